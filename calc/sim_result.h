@@ -1,0 +1,43 @@
+#pragma once
+// The refinancing simulation: current payments, balances at the refinancing month, the
+// figures after refinancing in the chosen pattern, and the fifteen texts of the result table.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "control_names.h"
+#include "sim_input.h"
+
+namespace tavrelo {
+
+// The nine values of one calculation, unrounded.
+struct SimValues {
+    double MonPay = 0;         // current monthly payment, yen
+    double BnsPay = 0;         // current bonus payment (one per half-year), yen
+    std::int16_t RestMon = 0;  // monthly payments from the refinancing month to the last
+    std::int16_t RestBns = 0;  // bonus payments left
+    double RestDebtMon = 0;    // balance of the monthly part at refinancing, yen
+    double RestDebtBns = 0;    // balance of the bonus part at refinancing, yen
+    double NewMonPay = 0;      // monthly payment after refinancing (reduce-payment pattern)
+    double NewBnsPay = 0;      // bonus payment after refinancing (reduce-payment pattern)
+    std::int16_t NewTrm = 0;   // months needed when the current payments continue
+};
+
+// The result table: texts by row and column (0 current, 1 after refinancing, 2 saving).
+struct SimResult {
+    std::array<std::array<std::string, kResultColumnCount>, kResultRowCount> texts;
+
+    const std::string& Text(ResultRow row, std::size_t column) const {
+        return texts[static_cast<std::size_t>(row)][column];
+    }
+    std::string& Text(ResultRow row, std::size_t column) {
+        return texts[static_cast<std::size_t>(row)][column];
+    }
+};
+
+// Both take an input that passed CheckSimInput.
+SimValues CalcSimValues(const SimInput& input);
+SimResult CalcSimResult(const SimInput& input);
+
+}  // namespace tavrelo

@@ -1,0 +1,53 @@
+#pragma once
+// Conversions between text and numbers, rounding, the logarithm, today's date and the display
+// patterns. Every conversion in the program goes through here, and none of them depends on
+// the process locale.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavrelo {
+
+// The number at the start of the text: leading blanks, an optional sign, digits with an
+// optional decimal point. Reading stops at the first character that cannot continue the
+// number; no number gives 0. A magnitude beyond the range of a double reads as the largest
+// finite double of that sign, one below the smallest subnormal as zero.
+double TextToNumber(std::string_view text);
+
+// Plain decimal text that TextToNumber reads back as the same value: the shortest such text,
+// "-" when negative, "." as the point, no exponent, no point for whole values; -0 gives "0".
+std::string NumberToText(double value);
+
+// Decimal digits of a whole number, "-" first when negative.
+std::string IntToText(std::int64_t value);
+
+// The nearest integer, ties to the even neighbour; values beyond the 16-bit range saturate to
+// -32768 or 32767, and NaN gives 0.
+std::int16_t RoundToInt16(double value);
+
+// The largest whole number not above the value.
+double Floor(double value);
+
+// The natural logarithm of a positive number.
+double NaturalLog(double value);
+
+struct Date {
+    int year = 1;
+    int month = 1;
+    int day = 1;
+};
+
+// Today's local date, read from the system clock.
+Date Today();
+int YearOf(Date date);
+int MonthOf(Date date);
+
+// Formats a whole number by one of the display patterns "#,###,##0", "###,###,##0" (digits
+// grouped by three with ",") or "#0" (no grouping). A fraction is dropped toward zero.
+std::string FormatNumber(double value, std::string_view pattern);
+
+// Number of characters (Unicode code points) in a UTF-8 text.
+int CharCount(std::string_view utf8);
+
+}  // namespace tavrelo

@@ -1,0 +1,94 @@
+// tavrelo-sim: the Calculate command without a window, one scenario per input line.
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scenario_io.h"
+#include "values.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: tavrelo-sim [--today YYYY-MM] < scenarios\n"
+    "\n"
+    "Reads one scenario per line: ten fields separated by TAB, the nine input texts\n"
+    "  txtDebt txtDebtBns txtKinri txtPayTrm txtLoanYYYY txtLoanMM txtKariYYYY txtKariMM "
+    "txtKinri2\n"
+    "then the pattern index (0 lower every payment, 1 shorten the term).\n"
+    "Writes one JSON line per scenario (UTF-8):\n"
+    "  {\"texts\":[nine normalised texts],\"result\":{\"PayMon\":[3 texts],\"PayBns\":[…],\n"
+    "   \"PayTrmYer\":[…],\"PayTrmMon\":[…],\"PayAll\":[…]}}       columns: current, after, "
+    "saving\n"
+    "  {\"texts\":[…],\"failure\":{\"message\":\"…\",\"field\":\"txtDebt\"}}   a check failed\n"
+    "  {\"error\":\"…\"}                                           a malformed line\n"
+    "--today fixes the date the contract-year check uses (default: the system clock).\n"
+    "Exit status: 0 when every line was well formed, 1 otherwise, 2 on a usage error.\n";
+
+std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash == 0 || text.size() - dash - 1 < 1 ||
+        text.size() - dash - 1 > 2 || dash > 4) {
+        return std::nullopt;
+    }
+    int year = 0;
+    int month = 0;
+    for (char c : text.substr(0, dash)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        year = year * 10 + (c - '0');
+    }
+    for (char c : text.substr(dash + 1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        month = month * 10 + (c - '0');
+    }
+    if (month < 1 || month > 12) return std::nullopt;
+    return tavrelo::Date{year, month, 1};
+}
+
+int Usage(std::FILE* stream, int status) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stream);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<tavrelo::Date> fixedToday;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") return Usage(stdout, 0);
+        if (arg == "--today" && i + 1 < argc) {
+            fixedToday = ParseYearMonth(argv[++i]);
+            if (!fixedToday) {
+                std::fprintf(stderr, "tavrelo-sim: --today wants YYYY-MM\n");
+                return 2;
+            }
+        } else {
+            return Usage(stderr, 2);
+        }
+    }
+
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    bool allWellFormed = true;
+    std::string line;
+    tavrelo::Scenario scenario;
+    std::string error;
+    while (std::getline(std::cin, line)) {
+        std::string out;
+        if (tavrelo::ParseScenario(line, scenario, error)) {
+            const int year = tavrelo::YearOf(fixedToday ? *fixedToday : tavrelo::Today());
+            out =
+                tavrelo::OutcomeToJson(tavrelo::Calculate(scenario.texts, scenario.simType, year));
+        } else {
+            allWellFormed = false;
+            out = tavrelo::ErrorToJson(error);
+        }
+        out += '\n';
+        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+    }
+    std::cout.flush();
+    return allWellFormed ? 0 : 1;
+}
