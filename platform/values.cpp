@@ -50,14 +50,14 @@ double TextToNumber(std::string_view text) {
     if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return 0.0;
 
     double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
-                                              std::chars_format::fixed);
+    const std::errc error =
+        std::from_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed)
+            .ec;
     if (error == std::errc::invalid_argument) {
         magnitude = 0.0;  // a lone "." has no digits
     } else if (error == std::errc::result_out_of_range) {
         magnitude = HasNonZeroIntegerDigit(text) ? DBL_MAX : 0.0;
     }
-    (void)end;
     return negative ? -magnitude : magnitude;
 }
 
@@ -65,7 +65,7 @@ std::string NumberToText(double value) {
     if (std::isnan(value) || value == 0.0) return "0";
     value = std::clamp(value, -DBL_MAX, DBL_MAX);
     // Fixed notation of a subnormal or of DBL_MAX needs a little over 330 characters.
-    std::array<char, 400> buffer{};
+    std::array<char, 400> buffer;  // filled by to_chars as far as result.ptr
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed);
     return std::string(buffer.data(), result.ptr);
@@ -105,7 +105,7 @@ int MonthOf(Date date) { return date.month; }
 std::string FormatNumber(double value, std::string_view pattern) {
     // Digits of the whole part, least significant first. Money fits 64 bits by far; larger
     // magnitudes take the general conversion.
-    std::array<char, 400> digits{};
+    std::array<char, 400> digits;  // filled below as far as count
     std::size_t count = 0;
     const double whole = std::trunc(std::fabs(std::clamp(value, -DBL_MAX, DBL_MAX)));
     if (whole < 0x1p63) {

@@ -74,21 +74,25 @@ int main(int argc, char** argv) {
     std::cin.tie(nullptr);
     bool allWellFormed = true;
     std::string line;
+    std::string pending;  // output gathered into large writes
     tavrelo::Scenario scenario;
     std::string error;
     while (std::getline(std::cin, line)) {
-        std::string out;
         if (tavrelo::ParseScenario(line, scenario, error)) {
             const int year = tavrelo::YearOf(fixedToday ? *fixedToday : tavrelo::Today());
-            out =
+            pending +=
                 tavrelo::OutcomeToJson(tavrelo::Calculate(scenario.texts, scenario.simType, year));
         } else {
             allWellFormed = false;
-            out = tavrelo::ErrorToJson(error);
+            pending += tavrelo::ErrorToJson(error);
         }
-        out += '\n';
-        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+        pending += '\n';
+        if (pending.size() >= 1 << 16) {
+            std::fwrite(pending.data(), 1, pending.size(), stdout);
+            pending.clear();
+        }
     }
-    std::cout.flush();
+    std::fwrite(pending.data(), 1, pending.size(), stdout);
+    std::fflush(stdout);
     return allWellFormed ? 0 : 1;
 }

@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"InnerBlank", "1 2", 1},
                     TextCase{"FullWidthDigits", "\xEF\xBC\x98", 0},
                     TextCase{"Huge", std::string(400, '9'), DBL_MAX},
-                    TextCase{"NegativeHuge", "-" + std::string(400, '9'), -DBL_MAX},
-                    TextCase{"Tiny", "0." + std::string(400, '0') + "1", 0},
-                    TextCase{"NegativeTiny", "-0." + std::string(400, '0') + "1", -0.0}),
+                    TextCase{"NegativeHuge", std::string("-").append(400, '9'), -DBL_MAX},
+                    TextCase{"Tiny", std::string("0.").append(400, '0').append("1"), 0},
+                    TextCase{"NegativeTiny", std::string("-0.").append(400, '0').append("1"), -0.0}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 TEST(TextToNumberTest, TakesTheNearestDouble) {
