@@ -62,16 +62,26 @@ void HelpFileTest::initTestCase() {
 void HelpFileTest::holdsEveryPage_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
-    QTest::newRow("start") << "index.html" << "Tavrelo ヘルプ";
-    QTest::newRow("refinancing") << "refinance.html" << "借り換えとは";
-    QTest::newRow("inputs") << "inputs.html" << "入力項目と入力できる範囲";
-    QTest::newRow("patterns") << "patterns.html" << "シミュレーションのパターンと計算結果の見方";
-    QTest::newRow("calculation") << "calculation.html" << "計算のしかた";
-    QTest::newRow("example") << "example.html" << "計算例";
-    QTest::newRow("messages") << "messages.html" << "メッセージと対処のしかた";
-    QTest::newRow("commands") << "commands.html" << "メニューとボタン";
-    QTest::newRow("keyboard") << "keyboard.html" << "キーボードでの操作";
-    QTest::newRow("viewer") << "viewer.html" << "ヘルプの使い方";
+    QTest::newRow("start") << "index.html"
+                           << "Tavrelo ヘルプ";
+    QTest::newRow("refinancing") << "refinance.html"
+                                 << "借り換えとは";
+    QTest::newRow("inputs") << "inputs.html"
+                            << "入力項目と入力できる範囲";
+    QTest::newRow("patterns") << "patterns.html"
+                              << "シミュレーションのパターンと計算結果の見方";
+    QTest::newRow("calculation") << "calculation.html"
+                                 << "計算のしかた";
+    QTest::newRow("example") << "example.html"
+                             << "計算例";
+    QTest::newRow("messages") << "messages.html"
+                              << "メッセージと対処のしかた";
+    QTest::newRow("commands") << "commands.html"
+                              << "メニューとボタン";
+    QTest::newRow("keyboard") << "keyboard.html"
+                              << "キーボードでの操作";
+    QTest::newRow("viewer") << "viewer.html"
+                            << "ヘルプの使い方";
 }
 
 void HelpFileTest::holdsEveryPage() {
@@ -81,6 +91,14 @@ void HelpFileTest::holdsEveryPage() {
     QVERIFY2(text.contains(QStringLiteral("<title>%1</title>").arg(title)), qPrintable(page));
     QVERIFY(text.contains(QStringLiteral("<h1>%1</h1>").arg(title)));
     QVERIFY(text.contains(QStringLiteral("charset=\"utf-8\"")));
+    // The page view only applies a style sheet whose link names its type.
+    QVERIFY(text.contains(
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">")));
+    // A line break between two Japanese characters shows as a stray blank.
+    const QRegularExpression brokenLine(
+        QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}、。「」（）]\\n\\s*[^<\\s]"));
+    const QRegularExpressionMatch broken = brokenLine.match(text);
+    QVERIFY2(!broken.hasMatch(), qPrintable(page + ": " + broken.captured()));
 }
 
 void HelpFileTest::contentsListEveryPage() {
@@ -115,17 +133,39 @@ void HelpFileTest::keywordLeadsToItsPage_data() {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("amount borrowed") << "借入額" << "inputs.html" << "100 から 9999 まで";
-    QTest::newRow("bonus") << "ボーナス" << "inputs.html" << "ちょうど半分";
-    QTest::newRow("rate") << "金利" << "inputs.html" << "1 から 10 まで";
-    QTest::newRow("term") << "返済期間" << "inputs.html" << "10 から 50 まで";
-    QTest::newRow("shorten term") << "期間短縮" << "patterns.html" << "残り返済期間を短縮！";
-    QTest::newRow("reduce payment") << "返済額軽減" << "patterns.html" << "毎回の返済額を軽減！";
-    QTest::newRow("total remaining") << "残り返済合計" << "patterns.html" << "残り返済合計";
-    QTest::newRow("rounding") << "切り捨て" << "calculation.html" << "切り捨て";
-    QTest::newRow("printing") << "印刷" << "commands.html" << "印刷できるプリンタがありません";
-    QTest::newRow("tab key") << "Tab キー" << "keyboard.html" << "Shift+Tab";
-    QTest::newRow("f1 key") << "F1 キー" << "keyboard.html" << "F1";
+    QTest::newRow("amount borrowed") << "借入額"
+                                     << "inputs.html"
+                                     << "100 から 9999 まで";
+    QTest::newRow("bonus") << "ボーナス"
+                           << "inputs.html"
+                           << "ちょうど半分";
+    QTest::newRow("rate") << "金利"
+                          << "inputs.html"
+                          << "1 から 10 まで";
+    QTest::newRow("term") << "返済期間"
+                          << "inputs.html"
+                          << "10 から 50 まで";
+    QTest::newRow("shorten term") << "期間短縮"
+                                  << "patterns.html"
+                                  << "残り返済期間を短縮！";
+    QTest::newRow("reduce payment") << "返済額軽減"
+                                    << "patterns.html"
+                                    << "毎回の返済額を軽減！";
+    QTest::newRow("total remaining") << "残り返済合計"
+                                     << "patterns.html"
+                                     << "残り返済合計";
+    QTest::newRow("rounding") << "切り捨て"
+                              << "calculation.html"
+                              << "切り捨て";
+    QTest::newRow("printing") << "印刷"
+                              << "commands.html"
+                              << "印刷できるプリンタがありません";
+    QTest::newRow("tab key") << "Tab キー"
+                             << "keyboard.html"
+                             << "Shift+Tab";
+    QTest::newRow("f1 key") << "F1 キー"
+                            << "keyboard.html"
+                            << "F1";
 }
 
 void HelpFileTest::keywordLeadsToItsPage() {
