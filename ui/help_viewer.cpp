@@ -30,7 +30,7 @@ QString NotFoundText(const QStringList& folders) {
     QString text =
         QStringLiteral("ヘルプファイル「%1」が見つかりません。\n\n次の場所を探しました。\n")
             .arg(QString::fromLatin1(kHelpFileName));
-    for (const QString& folder : folders) text += QStringLiteral("　%1\n").arg(folder);
+    for (const QString& folder : folders) text += QStringLiteral("・%1\n").arg(folder);
     text +=
         QStringLiteral("\nTavrelo をインストールし直してください。計算はヘルプなしでもできます。");
     return text;
@@ -62,7 +62,7 @@ void HelpViewer::BuildWindow() {
     setObjectName(QStringLiteral("HelpViewer"));
     setAccessibleName(QStringLiteral("Tavrelo ヘルプ"));
     setWindowTitle(QStringLiteral("Tavrelo ヘルプ"));
-    resize(820, 580);
+    resize(880, 600);
 
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("helpToolBar"));
@@ -90,6 +90,8 @@ void HelpViewer::BuildWindow() {
     });
     home->setObjectName(QStringLiteral("actHelpHome"));
     home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    home->setEnabled(false);
+    homeAction_ = home;
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("helpTabs"));
@@ -126,7 +128,7 @@ void HelpViewer::BuildWindow() {
     splitter->addWidget(tabs_);
     splitter->addWidget(page_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 570});
+    splitter->setSizes({280, 600});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -171,6 +173,7 @@ void HelpViewer::OpenHelpFile(const QStringList& folders) {
     }
     engine_ = engine;
     homePage_ = QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(helpNamespace));
+    homeAction_->setEnabled(true);
     page_->SetHelpEngine(engine_);
     ConnectEngine();
 }

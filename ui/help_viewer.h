@@ -6,6 +6,7 @@
 #include <memory>
 
 class HelpBrowser;
+class QAction;
 class QHelpEngine;
 class QHelpLink;
 class QLineEdit;
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<QTemporaryDir> collectionDir_;
     QHelpEngine* engine_ = nullptr;
 
+    QAction* homeAction_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* contentsTab_ = nullptr;
     QWidget* indexTab_ = nullptr;
