@@ -303,9 +303,10 @@ void HelpViewerTest::screenshot() {
     viewer.ShowKeywordSearch();
     auto* index = Child<QHelpIndexWidget>(viewer, "helpIndex");
     QVERIFY(WaitForIndex(index));
-    Type(Child<QLineEdit>(viewer, "txtKeyword"), "返済");
-    QTest::keyClick(Child<QLineEdit>(viewer, "txtKeyword"), Qt::Key_Down);
-    QTest::keyClick(Child<QLineEdit>(viewer, "txtKeyword"), Qt::Key_Return);
+    auto* keywordBox = Child<QLineEdit>(viewer, "txtKeyword");
+    Type(keywordBox, "残り");
+    QTest::keyClick(keywordBox, Qt::Key_Down);
+    QTest::keyClick(keywordBox, Qt::Key_Return);
     QTest::qWait(200);
     QVERIFY(viewer.grab().save(out));
 }
