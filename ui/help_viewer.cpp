@@ -56,7 +56,11 @@ HelpViewer::HelpViewer(const QStringList& folders, QWidget* parent) : QWidget(pa
     OpenHelpFile(folders);
 }
 
-HelpViewer::~HelpViewer() = default;
+HelpViewer::~HelpViewer() {
+    // The engine holds its collection file open: close it before its folder goes.
+    page_->SetHelpEngine(nullptr);
+    delete engine_;
+}
 
 void HelpViewer::BuildWindow() {
     setObjectName(QStringLiteral("HelpViewer"));
