@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTextBrowser>
+
+class QHelpEngineCore;
+
+// The page view of the help viewer: reads pages, style sheets and images out of the help file.
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpBrowser(QWidget* parent = nullptr);
+
+    // Pages come from `engine` from now on; none before. The engine must outlive the browser.
+    void SetHelpEngine(const QHelpEngineCore* engine);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    const QHelpEngineCore* engine_ = nullptr;
+};

@@ -1,0 +1,18 @@
+#include "help_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QStringList HelpFolders() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/tavrelo"))};
+}
+
+QString FindHelpFile(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder), QString::fromLatin1(kHelpFileName));
+        if (candidate.isFile()) return candidate.absoluteFilePath();
+    }
+    return {};
+}

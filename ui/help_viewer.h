@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+
+class HelpBrowser;
+class QAction;
+class QHelpEngine;
+class QHelpLink;
+class QLineEdit;
+class QTabWidget;
+class QTemporaryDir;
+
+// The help viewer: a window of its own, beside the main window, that shows the help file with
+// its table of contents, its keyword index (narrowed as the user types part of a keyword) and
+// the page view. It stays open until the user closes it; opening it again brings it forward.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    // Looks for the help file in HelpFolders().
+    explicit HelpViewer(QWidget* parent = nullptr);
+    // Looks for the help file in `folders`, in order.
+    explicit HelpViewer(const QStringList& folders, QWidget* parent = nullptr);
+    ~HelpViewer() override;
+
+    // Opens the viewer at the table of contents.
+    void ShowContents();
+    // Opens the viewer at the keyword index, with an empty keyword box that has the focus.
+    void ShowKeywordSearch();
+
+    // Whether the help file was found and opened; if not, the page view says why.
+    bool IsHelpLoaded() const { return engine_ != nullptr; }
+    // The help file in use; empty when none was found.
+    QString HelpFilePath() const { return helpFile_; }
+
+private:
+    void BuildWindow();
+    void OpenHelpFile(const QStringList& folders);
+    void ShowProblem(const QString& text);
+    void ConnectEngine();
+    void ShowHomeIfEmpty();
+    void OpenKeyword(const QList<QHelpLink>& documents, const QString& keyword);
+    void SelectPageInContents(const QUrl& page);
+    void BringToFront();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QString helpFile_;
+    QUrl homePage_;
+    std::unique_ptr<QTemporaryDir> collectionDir_;
+    QHelpEngine* engine_ = nullptr;
+
+    QAction* homeAction_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QWidget* contentsTab_ = nullptr;
+    QWidget* indexTab_ = nullptr;
+    QLineEdit* keywordBox_ = nullptr;
+    HelpBrowser* page_ = nullptr;
+};

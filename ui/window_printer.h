@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSizeF>
+
+class QPrinter;
+class QString;
+class QWidget;
+
+// The part of a window that is printed: a main window's central widget (no frame, no menu
+// bar), or the widget itself when it has no central widget.
+QWidget* ClientArea(QWidget* window);
+
+// The physical size, in inches, of an area laid out in pixels of 15 twips (96 to the inch).
+QSizeF PhysicalSizeInches(QSizeF pixels);
+
+// Prints an image of `area` with its current contents on one page of `printer`, at the area's
+// physical size, at the top left of the printable part of the page. Returns false when the
+// printer could not be started.
+bool PrintWidgetImage(QWidget* area, QPrinter* printer);
+
+// Prints the client area of `window` on `printer`.
+bool PrintClientArea(QWidget* window, QPrinter* printer);
+
+// The Print command: prints the client area of `window` on the default printer, without a
+// dialog. With no printer to print on, or when printing cannot start, a message box titled
+// `title` tells the user so.
+void PrintWindow(QWidget* window, const QString& title);
