@@ -109,7 +109,13 @@ void QtForm::SetCaption(std::string_view family, int column, std::string_view te
 }
 
 void QtForm::SetFocus(std::string_view control) {
-    if (auto* widget = Find<QWidget>(control)) widget->setFocus(Qt::OtherFocusReason);
+    auto* widget = Find<QWidget>(control);
+    if (!widget) return;
+    // Keystrokes reach the control only in the active window, which a closed message box
+    // does not always hand back by itself.
+    QWidget* window = widget->window();
+    if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 void QtForm::ShowMessage(std::string_view text, MessageStyle style, std::string_view title) {

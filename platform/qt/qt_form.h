@@ -39,6 +39,7 @@ public:
 
     void SetCaption(std::string_view family, int column, std::string_view text) override;
 
+    // Also makes the control's window the active one, once it is on the screen.
     void SetFocus(std::string_view control) override;
 
     // A modal box over the root's window once that is on the screen, otherwise on its own.
