@@ -77,13 +77,24 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     const QStyleOptionComboBox* combo =
         element == CE_ComboBoxLabel ? ChooseOnlyList(option) : nullptr;
     if (combo && (combo->state & State_HasFocus)) {
+        // The label may be drawn in the pen, the text or the button text colour.
+        QStyleOptionComboBox highlighted(*combo);
+        const QColor text = combo->palette.color(QPalette::HighlightedText);
+        highlighted.palette.setColor(QPalette::Text, text);
+        highlighted.palette.setColor(QPalette::ButtonText, text);
         painter->save();
-        painter->setPen(combo->palette.color(QPalette::HighlightedText));
-        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->setPen(text);
+        QProxyStyle::drawControl(element, &highlighted, painter, widget);
         painter->restore();
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) return 0;  // a plain list below the box, not a menu over it
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
