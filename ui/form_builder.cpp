@@ -131,6 +131,7 @@ void BuildMenus(QMenuBar* bar, const CommandRunner& run) {
         const QString name = FromView(spec.name);
         if (spec.kind == MenuKind::Menu) {
             menu = bar->addMenu(FromView(spec.caption));
+            menu->setFont(bar->font());  // a menu is a window of its own and inherits no font
             menu->setObjectName(name);
             menu->setAccessibleName(FromView(spec.caption).remove(u'&'));
             continue;

@@ -1,7 +1,12 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QStringList>
+#include <vector>
 
 #include "flat_style.h"
 
@@ -35,12 +40,53 @@ const QStringList& SerifSubstitutes() {
     return fonts;
 }
 
+// The installed family of that name, as the font database spells it, or an empty text.
+QString Installed(const QStringList& installed, const QString& family) {
+    for (const QString& name : installed) {
+        if (name.compare(family, Qt::CaseInsensitive) == 0) return name;
+    }
+    return QString();
+}
+
+// The family asked for when it is installed, else its first installed substitute. Naming an
+// installed family spares the font matching a search through the system's fallbacks, which
+// would otherwise add about two milliseconds to start-up.
+QString InstalledFamily(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    QStringList candidates = {family};
+    candidates += QFont::substitutes(family);
+    for (const QString& candidate : candidates) {
+        const QString name = Installed(installed, candidate);
+        if (!name.isEmpty()) return name;
+    }
+    return family;
+}
+
 QFont FontOf(std::string_view family) {
-    QFont font(FromView(family));
+    QFont font(InstalledFamily(FromView(family)));
     font.setPointSizeF(kFontPointSize);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
     return font;
+}
+
+// An XPM image kept as a resource, read through QImage's built-in XPM reader: QImageReader
+// would first load every image format plugin, which takes longer than the rest of start-up's
+// icon work together.
+QImage XpmResource(const QString& path) {
+    const QResource resource(path);
+    const QByteArray source = resource.uncompressedData();
+    std::vector<QByteArray> lines;
+    for (qsizetype at = source.indexOf('"'); at >= 0;) {
+        const qsizetype end = source.indexOf('"', at + 1);
+        if (end < 0) break;
+        lines.push_back(source.mid(at + 1, end - at - 1));
+        at = source.indexOf('"', end + 1);
+    }
+    std::vector<const char*> strings;
+    for (const QByteArray& line : lines) strings.push_back(line.constData());
+    if (strings.empty()) return QImage();
+    return QImage(strings.data());
 }
 
 }  // namespace
@@ -49,6 +95,7 @@ void InstallLook() {
     QFont::insertSubstitutions(FromView(kFormFontFamily), GothicSubstitutes());
     QFont::insertSubstitutions(FromView(kNoticeFontFamily), SerifSubstitutes());
     QApplication::setStyle(new FlatStyle);
+
     QApplication::setWindowIcon(ProgramIcon());
 }
 
@@ -73,8 +120,8 @@ QColor ToQColor(ColorValue value, const QPalette& system) {
 QIcon ProgramIcon() {
     InitProgramResources();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/tavrelo-16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/tavrelo-32.xpm"), QSize(32, 32));
+    icon.addPixmap(QPixmap::fromImage(XpmResource(QStringLiteral(":/icons/tavrelo-16.xpm"))));
+    icon.addPixmap(QPixmap::fromImage(XpmResource(QStringLiteral(":/icons/tavrelo-32.xpm"))));
     return icon;
 }
 

@@ -14,8 +14,9 @@ namespace tavrelo {
 // stand in for the window's fonts where these are not installed.
 void InstallLook();
 
-// The fonts the window asks for, by their own names; InstallLook maps each to an installed
-// font that can show its texts (a Japanese gothic font, a Times-metric serif).
+// The fonts the window asks for: each by its own name when that font is installed, else the
+// first installed of the substitutes InstallLook registers for that name (Japanese gothic
+// fonts for "ＭＳ ゴシック", Times-metric serifs for "Times New Roman").
 QFont FormFont();
 QFont NoticeFont();
 

@@ -41,6 +41,7 @@ MainWindow::MainWindow(DateSource today, QWidget* parent)
     bar->setObjectName(QStringLiteral("menuBar"));
     bar->setAccessibleName(QStringLiteral("メニュー"));
     bar->setNativeMenuBar(false);  // the menu bar belongs to the window, above its client area
+    bar->setFont(FormFont());      // its Japanese captions in the font the window has loaded
     const CommandRunner runner = [this](Command command) { run(command); };
     BuildMenus(bar, runner);
     setMenuBar(bar);

@@ -115,8 +115,7 @@ private slots:
                 QCOMPARE(label->frameShape(), look.bordered ? QFrame::Box : QFrame::NoFrame);
                 QCOMPARE(bool(label->alignment() & Qt::AlignRight), look.align == TextAlign::Right);
                 QCOMPARE(label->font().family(),
-                         FromView(spec.style == LabelStyle::Notice ? kNoticeFontFamily
-                                                                   : kFormFontFamily));
+                         (spec.style == LabelStyle::Notice ? NoticeFont() : FormFont()).family());
                 break;
             }
             case ControlKind::TextBox: {
@@ -126,7 +125,7 @@ private slots:
                 QCOMPARE(box->lengthLimit(), spec.lengthLimit);
                 QVERIFY(!box->isReadOnly());
                 QVERIFY(box->hasFrame());
-                QCOMPARE(box->font().family(), FromView(kFormFontFamily));
+                QCOMPARE(box->font().family(), FormFont().family());
                 break;
             }
             case ControlKind::List: {
@@ -341,6 +340,9 @@ private slots:
     // half the width of wide ones; the notice gets a Times-metric serif.
     void fonts() {
         const QFont form = FormFont();
+        const QString asked = FromView(kFormFontFamily);
+        QVERIFY(form.family() == asked ||
+                QFont::substitutes(asked).contains(form.family(), Qt::CaseInsensitive));
         QCOMPARE(form.pointSizeF(), 9.75);
         const QRawFont raw = QRawFont::fromFont(form, QFontDatabase::Japanese);
         QVERIFY(raw.isValid());
