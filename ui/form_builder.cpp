@@ -12,23 +12,20 @@
 
 #include "input_box.h"
 #include "look.h"
+#include "qt_text.h"
 
 namespace tavrelo {
 namespace {
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What a screen reader reads for a control: its own name in the table, or its text.
 QString AccessibleName(const ControlSpec& spec) {
-    if (!spec.accessibleName.empty()) return FromView(spec.accessibleName);
-    QString text = FromView(spec.text);
+    if (!spec.accessibleName.empty()) return ToQString(spec.accessibleName);
+    QString text = ToQString(spec.text);
     return text.remove(u'&');
 }
 
 QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent, const QPalette& system) {
-    auto* label = new QLabel(FromView(spec.text), parent);
+    auto* label = new QLabel(ToQString(spec.text), parent);
     const LabelLook look = LookOf(spec.style);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment((look.align == TextAlign::Right ? Qt::AlignRight : Qt::AlignHCenter) |
@@ -52,7 +49,7 @@ QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent, const QPalette& sys
 QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent, const QPalette& system) {
     auto* box = new InputBox(parent);
     box->setLengthLimit(spec.lengthLimit);
-    box->setText(FromView(spec.text));
+    box->setText(ToQString(spec.text));
     box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
     ApplyInputLook(box, system);
     return box;
@@ -72,7 +69,7 @@ QWidget* MakeList(QWidget* parent, const QPalette& system) {
 QWidget* MakeButton(const ControlSpec& spec, QWidget* parent, const CommandRunner& run) {
     // Push buttons keep the style's own face colour. Enter on a focused button is handled
     // by the window, so no button is auto-default.
-    auto* button = new QPushButton(FromView(spec.text), parent);
+    auto* button = new QPushButton(ToQString(spec.text), parent);
     button->setAutoDefault(false);
     button->setDefault(spec.command == Command::Calculate);
     const Command command = spec.command;
@@ -112,7 +109,7 @@ void BuildControls(QWidget* client, const TwipsScale& scale, const CommandRunner
                 widget = MakeButton(spec, client, run);
                 break;
         }
-        widget->setObjectName(FromView(spec.name));
+        widget->setObjectName(ToQString(spec.name));
         widget->setAccessibleName(AccessibleName(spec));
         widget->setGeometry(scale.ToPixels(spec.rect));
         if (spec.focusOrder >= 0) focusOrder.emplace_back(spec.focusOrder, widget);
@@ -128,17 +125,17 @@ void BuildControls(QWidget* client, const TwipsScale& scale, const CommandRunner
 void BuildMenus(QMenuBar* bar, const CommandRunner& run) {
     QMenu* menu = nullptr;
     for (const MenuSpec& spec : MainWindowMenus()) {
-        const QString name = FromView(spec.name);
+        const QString name = ToQString(spec.name);
         if (spec.kind == MenuKind::Menu) {
-            menu = bar->addMenu(FromView(spec.caption));
+            menu = bar->addMenu(ToQString(spec.caption));
             menu->setFont(bar->font());  // a menu is a window of its own and inherits no font
             menu->setObjectName(name);
-            menu->setAccessibleName(FromView(spec.caption).remove(u'&'));
+            menu->setAccessibleName(ToQString(spec.caption).remove(u'&'));
             continue;
         }
         QAction* action = spec.kind == MenuKind::Separator
                               ? menu->addSeparator()
-                              : menu->addAction(FromView(spec.caption));
+                              : menu->addAction(ToQString(spec.caption));
         action->setObjectName(name);
         if (spec.kind == MenuKind::Entry) {
             const Command command = spec.command;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flat_style.h"
+#include "qt_text.h"
 
 // The icons are compiled into this library; the linker keeps them only when referenced.
 static void InitProgramResources() { Q_INIT_RESOURCE(tavrelo); }
@@ -16,14 +17,10 @@ static void InitProgramResources() { Q_INIT_RESOURCE(tavrelo); }
 namespace tavrelo {
 namespace {
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Installed stand-ins, best first: monospaced Japanese gothic fonts whose narrow katakana are
 // half as wide as the wide characters, as in the font asked for.
-const QStringList& GothicSubstitutes() {
-    static const QStringList fonts = {
+QStringList GothicSubstitutes() {
+    return {
         QStringLiteral("IPAGothic"),
         QStringLiteral("IPAゴシック"),
         QStringLiteral("Noto Sans Mono CJK JP"),
@@ -31,13 +28,11 @@ const QStringList& GothicSubstitutes() {
         QStringLiteral("TakaoGothic"),
         QStringLiteral("Noto Sans CJK JP"),
     };
-    return fonts;
 }
 
-const QStringList& SerifSubstitutes() {
-    static const QStringList fonts = {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                                      QStringLiteral("DejaVu Serif")};
-    return fonts;
+QStringList SerifSubstitutes() {
+    return {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+            QStringLiteral("DejaVu Serif")};
 }
 
 // The installed family of that name, as the font database spells it, or an empty text.
@@ -63,7 +58,7 @@ QString InstalledFamily(const QString& family) {
 }
 
 QFont FontOf(std::string_view family) {
-    QFont font(InstalledFamily(FromView(family)));
+    QFont font(InstalledFamily(ToQString(family)));
     font.setPointSizeF(kFontPointSize);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
@@ -92,8 +87,8 @@ QImage XpmResource(const QString& path) {
 }  // namespace
 
 void InstallLook() {
-    QFont::insertSubstitutions(FromView(kFormFontFamily), GothicSubstitutes());
-    QFont::insertSubstitutions(FromView(kNoticeFontFamily), SerifSubstitutes());
+    QFont::insertSubstitutions(ToQString(kFormFontFamily), GothicSubstitutes());
+    QFont::insertSubstitutions(ToQString(kNoticeFontFamily), SerifSubstitutes());
     QApplication::setStyle(new FlatStyle);
 
     QApplication::setWindowIcon(ProgramIcon());

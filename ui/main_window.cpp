@@ -14,6 +14,7 @@
 #include "control_names.h"
 #include "form_builder.h"
 #include "look.h"
+#include "qt_text.h"
 #include "values.h"
 #include "version_box.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr std::string_view kReducePaymentEntry = "毎回の返済額を軽減！";
 constexpr std::string_view kShortenTermEntry = "残り返済期間を短縮！";
-const QString kHelpFileName = QStringLiteral("mervalo.hlp");
+constexpr std::string_view kHelpFileName = "mervalo.hlp";
 
 double LogicalDpi(const QWidget* widget) {
     const QScreen* screen = widget->screen();
@@ -89,7 +90,7 @@ void MainWindow::startUp(VersionBox versionBox) {
     if (auto* kinri2 = findChild<QLineEdit*>(QStringLiteral("txtKinri2"))) {
         ApplyInputLook(kinri2, QApplication::palette());
     }
-    registerHelpFile(kHelpFileName);
+    registerHelpFile(ToQString(kHelpFileName));
 }
 
 void MainWindow::placeOnScreen() {

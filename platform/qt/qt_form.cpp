@@ -7,13 +7,10 @@
 #include <QWidget>
 
 #include "input_box.h"
+#include "qt_text.h"
 
 namespace tavrelo {
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Position in UTF-16 units of the character (code point) with the given index.
 int Utf16Index(const QString& text, int characters) {

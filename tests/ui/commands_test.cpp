@@ -149,8 +149,7 @@ private slots:
         for (int round = 1; round <= 2; ++round) {
             runBy(how, "cmdClear", "mnuFileClear");
             for (std::string_view name : kInputControlNames) {
-                QCOMPARE(BoxText(window_.get(), QString::fromUtf8(name.data(), name.size())),
-                         QString());
+                QCOMPARE(BoxText(window_.get(), ToQString(name)), QString());
             }
             QCOMPARE(list->currentIndex(), 0);
             QCOMPARE(list->currentText(), QStringLiteral("毎回の返済額を軽減！"));

@@ -86,8 +86,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("key");
         for (std::string_view name : kInputControlNames) {
-            QTest::newRow(name.data())
-                << QString::fromUtf8(name.data(), name.size()) << int(Qt::Key_Return);
+            QTest::newRow(name.data()) << ToQString(name) << int(Qt::Key_Return);
         }
         QTest::newRow("cboSimType") << "cboSimType" << int(Qt::Key_Return);
         QTest::newRow("txtKinri, keypad Enter") << "txtKinri" << int(Qt::Key_Enter);

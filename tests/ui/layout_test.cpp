@@ -9,16 +9,13 @@
 #include "input_box.h"
 #include "look.h"
 #include "main_window_layout.h"
+#include "qt_text.h"
 #include "ui_test_support.h"
 
 using namespace tavrelo;
 using namespace tavrelo::testing;
 
 namespace {
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect At96Dpi(TwipsRect r) { return QRect(r.left / 15, r.top / 15, r.width / 15, r.height / 15); }
 
@@ -93,7 +90,7 @@ private slots:
     void controls() {
         QFETCH(int, row);
         const ControlSpec& spec = MainWindowControls()[row];
-        const QString name = FromView(spec.name);
+        const QString name = ToQString(spec.name);
         QWidget* widget = Control(window_.get(), name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), client());
@@ -102,7 +99,7 @@ private slots:
         QVERIFY(widget->isEnabled());
         QVERIFY(!widget->accessibleName().isEmpty());
         QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), spec.focusOrder >= 0);
-        const QString text = FromView(spec.text);
+        const QString text = ToQString(spec.text);
         switch (spec.kind) {
             case ControlKind::Label: {
                 auto* label = qobject_cast<QLabel*>(widget);
@@ -183,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QColor>("back");
         for (std::string_view name : kInputControlNames) {
-            QTest::newRow(name.data()) << FromView(name) << SystemWindow();
+            QTest::newRow(name.data()) << ToQString(name) << SystemWindow();
         }
         QTest::newRow("cboSimType") << "cboSimType" << kWhiteRgb;
     }
@@ -206,7 +203,7 @@ private slots:
     void inputsLieAboveLabels_data() {
         QTest::addColumn<QString>("control");
         for (std::string_view name : kInputControlNames)
-            QTest::newRow(name.data()) << FromView(name);
+            QTest::newRow(name.data()) << ToQString(name);
         QTest::newRow("cboSimType") << "cboSimType";
     }
     void inputsLieAboveLabels() {
@@ -240,24 +237,24 @@ private slots:
     void menus() {
         QFETCH(int, row);
         const MenuSpec& spec = MainWindowMenus()[row];
-        const QString name = FromView(spec.name);
+        const QString name = ToQString(spec.name);
         if (spec.kind == MenuKind::Menu) {
             auto* menu = Control<QMenu>(window_.get(), name);
             QVERIFY(menu);
-            QCOMPARE(menu->title(), FromView(spec.caption));
+            QCOMPARE(menu->title(), ToQString(spec.caption));
             QVERIFY(window_->menuBar()->actions().contains(menu->menuAction()));
             return;
         }
         // An entry belongs to the last menu above it in the table, in table order.
         int menuRow = row;
         while (MainWindowMenus()[menuRow].kind != MenuKind::Menu) --menuRow;
-        auto* menu = Control<QMenu>(window_.get(), FromView(MainWindowMenus()[menuRow].name));
+        auto* menu = Control<QMenu>(window_.get(), ToQString(MainWindowMenus()[menuRow].name));
         QVERIFY(menu);
         auto* action = menu->findChild<QAction*>(name);
         QVERIFY(action);
         QCOMPARE(menu->actions().indexOf(action), row - menuRow - 1);
         QCOMPARE(action->isSeparator(), spec.kind == MenuKind::Separator);
-        if (spec.kind == MenuKind::Entry) QCOMPARE(action->text(), FromView(spec.caption));
+        if (spec.kind == MenuKind::Entry) QCOMPARE(action->text(), ToQString(spec.caption));
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(action->isEnabled());
         QVERIFY(action->isVisible());
@@ -267,7 +264,7 @@ private slots:
     void resizingMovesNothing() {
         std::vector<QRect> before;
         for (const ControlSpec& spec : MainWindowControls()) {
-            before.push_back(Control(window_.get(), FromView(spec.name))->geometry());
+            before.push_back(Control(window_.get(), ToQString(spec.name))->geometry());
         }
         QVERIFY(window_->maximumWidth() > window_->minimumWidth());
         QVERIFY(window_->maximumHeight() > window_->minimumHeight());
@@ -276,7 +273,7 @@ private slots:
         QTRY_COMPARE(window_->size(), original + QSize(300, 200));
         std::size_t i = 0;
         for (const ControlSpec& spec : MainWindowControls()) {
-            QCOMPARE(Control(window_.get(), FromView(spec.name))->geometry(), before[i++]);
+            QCOMPARE(Control(window_.get(), ToQString(spec.name))->geometry(), before[i++]);
         }
         const QImage grown = client()->grab().toImage();
         QCOMPARE(grown.pixelColor(grown.width() - 1, grown.height() - 1), kGreyRgb);
@@ -340,7 +337,7 @@ private slots:
     // half the width of wide ones; the notice gets a Times-metric serif.
     void fonts() {
         const QFont form = FormFont();
-        const QString asked = FromView(kFormFontFamily);
+        const QString asked = ToQString(kFormFontFamily);
         QVERIFY(form.family() == asked ||
                 QFont::substitutes(asked).contains(form.family(), Qt::CaseInsensitive));
         QCOMPARE(form.pointSizeF(), 9.75);

@@ -17,6 +17,7 @@
 #include "control_names.h"
 #include "main_window.h"
 #include "qt_form.h"
+#include "qt_text.h"
 #include "values.h"
 
 namespace tavrelo::testing {
