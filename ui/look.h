@@ -10,8 +10,9 @@
 
 namespace tavrelo {
 
-// Once per process, before the first window is built: the flat style, and the fonts that
-// stand in for the window's fonts where these are not installed.
+// Once per process, before the first window is built: the flat style, menu bars inside their
+// windows, the fonts that stand in for the window's fonts where these are not installed, and
+// the program icon.
 void InstallLook();
 
 // The fonts the window asks for: each by its own name when that font is installed, else the
