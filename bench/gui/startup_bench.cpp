@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,9 +31,14 @@ long long MonotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-// Starts the program with the first-paint probe on; the milliseconds from just before the
-// start to the reported first paint, or nothing when it fails or takes over 30 seconds.
-std::optional<double> TimeToFirstPaint(const std::string& program, const char* option = nullptr) {
+struct Run {
+    double wallMs;  // from just before the start to the reported first paint
+    double cpuMs;   // processor time of the whole run, which ends just after that paint
+};
+
+// Starts the program with the first-paint probe on; nothing when it fails or takes over 30
+// seconds.
+std::optional<Run> TimeToFirstPaint(const std::string& program, const char* option = nullptr) {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
     std::vector<std::string> env = {"TAVRELO_BENCH_FIRST_PAINT=1"};
@@ -69,12 +75,15 @@ std::optional<double> TimeToFirstPaint(const std::string& program, const char* o
         output.append(buffer, static_cast<std::size_t>(n));
     }
     close(out[0]);
-    kill(pid, SIGKILL);  // harmless once it has ended by itself
-    waitpid(pid, nullptr, 0);
     const std::size_t at = output.find("first_paint_ns=");
+    if (at == std::string::npos) kill(pid, SIGKILL);
+    rusage usage{};
+    wait4(pid, nullptr, 0, &usage);
     if (at == std::string::npos) return std::nullopt;
     const long long painted = std::atoll(output.c_str() + at + 15);
-    return static_cast<double>(painted - started) / 1e6;
+    const auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return Run{static_cast<double>(painted - started) / 1e6,
+               ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values) {
@@ -96,27 +105,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_bench: no first paint reported (is there a display?)\n");
         return 1;
     }
-    std::vector<double> programTimes, bareTimes, labelTimes;
+    // Wall and processor times of the program, the bare window and the window with text.
+    std::vector<double> wall[3], cpu[3];
     for (int i = 0; i < runs; ++i) {
-        const auto p = TimeToFirstPaint(program);
-        const auto b = TimeToFirstPaint(bare);
-        const auto l = TimeToFirstPaint(bare, "--label");
-        if (!p || !b || !l) {
-            std::fprintf(stderr, "startup_bench: run %d reported no first paint\n", i + 1);
-            return 1;
+        const std::optional<Run> run[3] = {TimeToFirstPaint(program), TimeToFirstPaint(bare),
+                                           TimeToFirstPaint(bare, "--label")};
+        for (int k = 0; k < 3; ++k) {
+            if (!run[k]) {
+                std::fprintf(stderr, "startup_bench: run %d reported no first paint\n", i + 1);
+                return 1;
+            }
+            wall[k].push_back(run[k]->wallMs);
+            cpu[k].push_back(run[k]->cpuMs);
         }
-        programTimes.push_back(*p);
-        bareTimes.push_back(*b);
-        labelTimes.push_back(*l);
     }
-    const double programMedian = Median(programTimes);
-    const double bareMedian = Median(bareTimes);
-    const double labelMedian = Median(labelTimes);
-    std::printf("process start to first paint, median of %d runs each\n", runs);
-    std::printf("  tavrelo main window               %8.1f ms\n", programMedian);
-    std::printf("  bare QWidget window               %8.1f ms\n", bareMedian);
-    std::printf("  bare window with one line of text %8.1f ms\n", labelMedian);
-    std::printf("  ratio to the bare window          %8.2f\n", programMedian / bareMedian);
-    std::printf("  ratio to the window with text     %8.2f\n", programMedian / labelMedian);
+    double wallMedian[3], cpuMedian[3];
+    for (int k = 0; k < 3; ++k) {
+        wallMedian[k] = Median(wall[k]);
+        cpuMedian[k] = Median(cpu[k]);
+    }
+    const char* names[3] = {"tavrelo main window", "bare QWidget window",
+                            "bare window with one line of text"};
+    std::printf("process start to first paint, median of %d runs each (wall, processor)\n", runs);
+    for (int k = 0; k < 3; ++k) {
+        std::printf("  %-34s %7.1f ms %7.1f ms\n", names[k], wallMedian[k], cpuMedian[k]);
+    }
+    std::printf("  %-34s %7.2f    %7.2f\n", "ratio to the bare window",
+                wallMedian[0] / wallMedian[1], cpuMedian[0] / cpuMedian[1]);
+    std::printf("  %-34s %7.2f    %7.2f\n", "ratio to the window with text",
+                wallMedian[0] / wallMedian[2], cpuMedian[0] / cpuMedian[2]);
     return 0;
 }
