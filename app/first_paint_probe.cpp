@@ -1,0 +1,58 @@
+#include "first_paint_probe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace tavrelo {
+namespace {
+
+long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+// Sees every paint event of the application; the first one inside the watched window means
+// a repaint of it is under way, and a zero timer fires once that repaint has been flushed.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget && widget->window() == window_) {
+                seen_ = true;
+                QTimer::singleShot(0, this, [] {
+                    std::printf("first_paint_ns=%lld\n", MonotonicNanoseconds());
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+bool FirstPaintProbeRequested() {
+    const char* value = std::getenv("TAVRELO_BENCH_FIRST_PAINT");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+void WatchFirstPaint(QWidget* window) {
+    QCoreApplication::instance()->installEventFilter(new FirstPaintWatch(window));
+}
+
+}  // namespace tavrelo

@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "first_paint_probe.h"
+#include "look.h"
+#include "main_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tavrelo::InstallLook();
+    tavrelo::MainWindow window;
+    const bool timing = tavrelo::FirstPaintProbeRequested();
+    if (timing) tavrelo::WatchFirstPaint(&window);
+    window.start(timing ? tavrelo::MainWindow::VersionBox::Skip
+                        : tavrelo::MainWindow::VersionBox::Show);
+    return app.exec();
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs the desktop timings: start-up to first paint (program against a bare window) and one
+# Calculate end to end. Uses $DISPLAY when set, otherwise a private Xvfb display.
+#   bench/gui/run_gui_bench.sh [build folder] [runs]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-15}
+if [ -z "${DISPLAY:-}" ]; then
+    number=$((200 + $$ % 500))
+    display=:$number
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null' EXIT
+    export DISPLAY=$display
+    for _ in $(seq 50); do
+        [ -S "/tmp/.X11-unix/X$number" ] && break || sleep 0.1
+    done
+fi
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}
+"$build/bench/gui/startup_bench" "$runs"
+"$build/bench/gui/calculate_bench" --benchmark_min_time=0.5

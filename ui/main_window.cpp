@@ -1,0 +1,161 @@
+#include "main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "app_title.h"
+#include "control_names.h"
+#include "form_builder.h"
+#include "look.h"
+#include "qt_text.h"
+#include "values.h"
+#include "version_box.h"
+
+namespace tavrelo {
+namespace {
+
+constexpr std::string_view kReducePaymentEntry = "毎回の返済額を軽減！";
+constexpr std::string_view kShortenTermEntry = "残り返済期間を短縮！";
+constexpr std::string_view kHelpFileName = "mervalo.hlp";
+
+double LogicalDpi(const QWidget* widget) {
+    const QScreen* screen = widget->screen();
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(DateSource today, QWidget* parent)
+    : QMainWindow(parent), today_(today), form_(this), scale_(LogicalDpi(this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setAccessibleName(QStringLiteral("frmMain"));
+    setWindowIcon(ProgramIcon());
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setAccessibleName(QStringLiteral("メニュー"));
+    bar->setNativeMenuBar(false);  // the menu bar belongs to the window, above its client area
+    bar->setFont(FormFont());      // its Japanese captions in the font the window has loaded
+    const CommandRunner runner = [this](Command command) { run(command); };
+    BuildMenus(bar, runner);
+    setMenuBar(bar);
+
+    // The controls stand at fixed places from the client area's top-left corner; when the
+    // window grows, the grey background fills the rest.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmMainClient"));
+    client->setAccessibleName(QStringLiteral("frmMain"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, ToQColor(kWindowBack, QApplication::palette()));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    client->setFont(FormFont());
+    client->setMinimumSize(scale_.ToPixels(kClientArea.width, kClientArea.height));
+    BuildControls(client, scale_, runner);
+    setCentralWidget(client);
+    defaultButton_ = client->findChild<QPushButton*>(QStringLiteral("cmdSimulation"));
+
+    // The registered help file answers F1.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &MainWindow::showHelpContents);
+
+    resize(minimumSizeHint());
+}
+
+void MainWindow::start(VersionBox versionBox) {
+    if (started_) return;
+    started_ = true;
+    startUp(versionBox);
+    show();
+    form_.SetFocus(ControlName(InputField::Debt));
+}
+
+void MainWindow::startUp(VersionBox versionBox) {
+    SetAppTitle();
+    if (versionBox == VersionBox::Show) ShowVersion(form_);
+    placeOnScreen();
+    form_.AddListItem(kSimTypeList, kReducePaymentEntry, 0);
+    form_.AddListItem(kSimTypeList, kShortenTermEntry, 1);
+    form_.SetListIndex(kSimTypeList, ReducePayment);
+    form_.SetText(ControlName(InputField::KariYYYY), IntToText(YearOf(today_())));
+    form_.SetText(ControlName(InputField::KariMM), IntToText(MonthOf(today_())));
+    setWindowTitle(QString::fromStdString(AppTitle));
+    if (auto* kinri2 = findChild<QLineEdit*>(QStringLiteral("txtKinri2"))) {
+        ApplyInputLook(kinri2, QApplication::palette());
+    }
+    registerHelpFile(ToQString(kHelpFileName));
+}
+
+void MainWindow::placeOnScreen() {
+    const QScreen* screen = this->screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const int offset = scale_.Offset(kWindowOffset);
+    move(origin + QPoint(offset, offset));
+}
+
+void MainWindow::registerHelpFile(const QString& name) { helpFile_ = name; }
+
+void MainWindow::run(Command command) {
+    switch (command) {
+        case Command::Calculate:
+            return calculate();
+        case Command::Clear:
+            return clear();
+        case Command::Print:
+            return printWindow();
+        case Command::Exit:
+            return exitProgram();
+        case Command::HelpContents:
+            return showHelpContents();
+        case Command::HelpSearch:
+            return showHelpKeywordSearch();
+        case Command::About:
+            return showVersion();
+        case Command::None:
+            return;
+    }
+}
+
+void MainWindow::calculate() { DoSimulation(form_, today_); }
+
+void MainWindow::clear() { ClearForm(form_); }
+
+void MainWindow::printWindow() {}
+
+void MainWindow::exitProgram() { close(); }
+
+void MainWindow::showHelpContents() {}
+
+void MainWindow::showHelpKeywordSearch() {}
+
+void MainWindow::showVersion() { ShowVersion(form_); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // What a dialog does with its default button: Enter that reaches the window presses the
+    // focused button, or cmdSimulation when a text box or the list has the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (enter && plain) {
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        QAbstractButton* button = focused && isAncestorOf(focused) ? focused : defaultButton_;
+        if (button) button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The program ends with its main window, whatever other window may still be open.
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) QCoreApplication::quit();
+}
+
+}  // namespace tavrelo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "main_window_layout.h"
+#include "qt_form.h"
+#include "simulation.h"
+#include "twips.h"
+
+class QPushButton;
+
+namespace tavrelo {
+
+// frmMain, the program's one window: the input grid, the pattern list, three buttons, the
+// result table and the menu bar, at fixed places in a client area that resizing only
+// extends with grey. `today` is asked for the current date at start-up and by Calculate.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    enum class VersionBox { Show, Skip };  // Skip only for timing runs
+
+    explicit MainWindow(DateSource today = Today, QWidget* parent = nullptr);
+
+    // Start-up, once; then the window is shown with the focus in txtDebt.
+    void start(VersionBox versionBox = VersionBox::Show);
+
+    FormOps& form() { return form_; }
+    const TwipsScale& scale() const { return scale_; }
+
+    void run(Command command);
+
+    // The commands.
+    void calculate();
+    void clear();
+    void printWindow();
+    void exitProgram();
+    void showHelpContents();
+    void showHelpKeywordSearch();
+    void showVersion();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startUp(VersionBox versionBox);
+    void placeOnScreen();
+    void registerHelpFile(const QString& name);
+
+    DateSource today_;
+    QtForm form_;
+    TwipsScale scale_;
+    QPushButton* defaultButton_ = nullptr;
+    QString helpFile_;
+    bool started_ = false;
+};
+
+}  // namespace tavrelo
