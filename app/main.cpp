@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.Tavrelo"));
     tavrelo::InstallLook();
     tavrelo::MainWindow window;
     const bool timing = tavrelo::FirstPaintProbeRequested();

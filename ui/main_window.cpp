@@ -13,17 +13,19 @@
 #include "app_title.h"
 #include "control_names.h"
 #include "form_builder.h"
+#include "help_file.h"
+#include "help_viewer.h"
 #include "look.h"
 #include "qt_text.h"
 #include "values.h"
 #include "version_box.h"
+#include "window_printer.h"
 
 namespace tavrelo {
 namespace {
 
 constexpr std::string_view kReducePaymentEntry = "毎回の返済額を軽減！";
 constexpr std::string_view kShortenTermEntry = "残り返済期間を短縮！";
-constexpr std::string_view kHelpFileName = "mervalo.hlp";
 
 double LogicalDpi(const QWidget* widget) {
     const QScreen* screen = widget->screen();
@@ -90,7 +92,7 @@ void MainWindow::startUp(VersionBox versionBox) {
     if (auto* kinri2 = findChild<QLineEdit*>(QStringLiteral("txtKinri2"))) {
         ApplyInputLook(kinri2, QApplication::palette());
     }
-    registerHelpFile(ToQString(kHelpFileName));
+    registerHelpFile(QString::fromUtf8(kHelpFileName));
 }
 
 void MainWindow::placeOnScreen() {
@@ -127,13 +129,18 @@ void MainWindow::calculate() { DoSimulation(form_, today_); }
 
 void MainWindow::clear() { ClearForm(form_); }
 
-void MainWindow::printWindow() {}
+void MainWindow::printWindow() { PrintWindow(this, QString::fromStdString(AppTitle)); }
 
 void MainWindow::exitProgram() { close(); }
 
-void MainWindow::showHelpContents() {}
+HelpViewer& MainWindow::helpViewer() {
+    if (!helpViewer_) helpViewer_ = new HelpViewer(this);
+    return *helpViewer_;
+}
 
-void MainWindow::showHelpKeywordSearch() {}
+void MainWindow::showHelpContents() { helpViewer().ShowContents(); }
+
+void MainWindow::showHelpKeywordSearch() { helpViewer().ShowKeywordSearch(); }
 
 void MainWindow::showVersion() { ShowVersion(form_); }
 

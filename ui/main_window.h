@@ -8,6 +8,7 @@
 #include "simulation.h"
 #include "twips.h"
 
+class HelpViewer;
 class QPushButton;
 
 namespace tavrelo {
@@ -48,12 +49,14 @@ private:
     void startUp(VersionBox versionBox);
     void placeOnScreen();
     void registerHelpFile(const QString& name);
+    HelpViewer& helpViewer();
 
     DateSource today_;
     QtForm form_;
     TwipsScale scale_;
     QPushButton* defaultButton_ = nullptr;
     QString helpFile_;
+    HelpViewer* helpViewer_ = nullptr;  // made on first use, then kept open on its own
     bool started_ = false;
 };
 

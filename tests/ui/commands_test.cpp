@@ -2,9 +2,11 @@
 // Exit, and the version box from the Help menu.
 
 #include <QAction>
+#include <QPrinterInfo>
 #include <QSignalSpy>
 
 #include "app_title.h"
+#include "help_viewer.h"
 #include "look.h"
 #include "ui_test_support.h"
 
@@ -202,6 +204,47 @@ private slots:
         QCOMPARE(lines[5], QString());
         QCOMPARE(lines[6], QStringLiteral("最初にヘルプをご一読下さい。"));
         QVERIFY(!lines[1].isEmpty());
+    }
+
+    // Both help commands and F1 open the one help viewer, a window of its own that stays
+    // open after the command returns; a second call brings the same window forward.
+    void helpCommandsShareOneViewer_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("contents, then keyword search") << "mnuHelpContents" << "mnuHelpSearch";
+        QTest::newRow("keyword search, then contents") << "mnuHelpSearch" << "mnuHelpContents";
+        QTest::newRow("F1, then contents") << "F1" << "mnuHelpContents";
+    }
+    void helpCommandsShareOneViewer() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        auto open = [this](const QString& how) {
+            if (how == QStringLiteral("F1")) {
+                QTest::keyClick(Control<QLineEdit>(window_.get(), "txtDebt"), Qt::Key_F1);
+            } else {
+                Trigger(window_.get(), how);
+            }
+        };
+        open(first);
+        const auto viewers = window_->findChildren<HelpViewer*>();
+        QCOMPARE(viewers.size(), 1);
+        QTRY_VERIFY(viewers[0]->isVisible());
+        QVERIFY(viewers[0]->isWindow());
+        QVERIFY(!viewers[0]->isModal());
+        open(second);
+        QCOMPARE(window_->findChildren<HelpViewer*>(), viewers);
+        QVERIFY(viewers[0]->isVisible());
+    }
+
+    // This machine has no printer: the Print command says so in a box titled AppTitle.
+    void printWithoutAPrinterSaysSo() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed");
+        BoxCloser closer(window_.get());
+        Trigger(window_.get(), "mnuFilePrint");
+        QCOMPARE(closer.seen.size(), 1u);
+        QCOMPARE(closer.seen[0].title, QStringLiteral("Tavrelo v2.0c"));
+        QCOMPARE(closer.seen[0].text, QStringLiteral("印刷できるプリンタがありません"));
+        QCOMPARE(ResultTexts(window_.get()), AllZeroResults());
     }
 };
 
