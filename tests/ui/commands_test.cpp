@@ -211,9 +211,12 @@ private slots:
     void helpCommandsShareOneViewer_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("contents, then keyword search") << "mnuHelpContents" << "mnuHelpSearch";
-        QTest::newRow("keyword search, then contents") << "mnuHelpSearch" << "mnuHelpContents";
-        QTest::newRow("F1, then contents") << "F1" << "mnuHelpContents";
+        QTest::newRow("contents, then keyword search") << "mnuHelpContents"
+                                                       << "mnuHelpSearch";
+        QTest::newRow("keyword search, then contents") << "mnuHelpSearch"
+                                                       << "mnuHelpContents";
+        QTest::newRow("F1, then contents") << "F1"
+                                           << "mnuHelpContents";
     }
     void helpCommandsShareOneViewer() {
         QFETCH(QString, first);
