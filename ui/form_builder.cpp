@@ -18,15 +18,15 @@ namespace tavrelo {
 namespace {
 
 // What a screen reader reads for a control: its own name in the table, or its text.
-QString AccessibleName(const ControlSpec& spec) {
-    if (!spec.accessibleName.empty()) return ToQString(spec.accessibleName);
-    QString text = ToQString(spec.text);
+QString AccessibleName(const ControlEntry& entry) {
+    if (!entry.accessibleName.empty()) return ToQString(entry.accessibleName);
+    QString text = ToQString(entry.text);
     return text.remove(u'&');
 }
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent, const QPalette& system) {
-    auto* label = new QLabel(ToQString(spec.text), parent);
-    const LabelLook look = LookOf(spec.style);
+QWidget* MakeLabel(const ControlEntry& entry, QWidget* parent, const QPalette& system) {
+    auto* label = new QLabel(ToQString(entry.text), parent);
+    const LabelLook look = LookOf(entry.style);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment((look.align == TextAlign::Right ? Qt::AlignRight : Qt::AlignHCenter) |
                         Qt::AlignVCenter);
@@ -42,14 +42,14 @@ QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent, const QPalette& sys
         label->setLineWidth(1);
         if (look.align == TextAlign::Right) label->setIndent(2);
     }
-    if (spec.style == LabelStyle::Notice) label->setFont(NoticeFont());
+    if (entry.style == LabelStyle::Notice) label->setFont(NoticeFont());
     return label;
 }
 
-QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent, const QPalette& system) {
+QWidget* MakeTextBox(const ControlEntry& entry, QWidget* parent, const QPalette& system) {
     auto* box = new InputBox(parent);
-    box->setLengthLimit(spec.lengthLimit);
-    box->setText(ToQString(spec.text));
+    box->setLengthLimit(entry.lengthLimit);
+    box->setText(ToQString(entry.text));
     box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
     ApplyInputLook(box, system);
     return box;
@@ -66,13 +66,13 @@ QWidget* MakeList(QWidget* parent, const QPalette& system) {
     return list;
 }
 
-QWidget* MakeButton(const ControlSpec& spec, QWidget* parent, const CommandRunner& run) {
+QWidget* MakeButton(const ControlEntry& entry, QWidget* parent, const CommandRunner& run) {
     // Push buttons keep the style's own face colour. Enter on a focused button is handled
     // by the window, so no button is auto-default.
-    auto* button = new QPushButton(ToQString(spec.text), parent);
+    auto* button = new QPushButton(ToQString(entry.text), parent);
     button->setAutoDefault(false);
-    button->setDefault(spec.command == Command::Calculate);
-    const Command command = spec.command;
+    button->setDefault(entry.command == Command::Calculate);
+    const Command command = entry.command;
     QObject::connect(button, &QPushButton::clicked, button, [run, command] { run(command); });
     return button;
 }
@@ -91,14 +91,14 @@ void BuildControls(QWidget* client, const TwipsScale& scale, const CommandRunner
     const QPalette system = QApplication::palette();
     std::vector<std::pair<int, QWidget*>> focusOrder;
     std::vector<QWidget*> onTop;
-    for (const ControlSpec& spec : MainWindowControls()) {
+    for (const ControlEntry& entry : MainWindowControls()) {
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
             case ControlKind::Label:
-                widget = MakeLabel(spec, client, system);
+                widget = MakeLabel(entry, client, system);
                 break;
             case ControlKind::TextBox:
-                widget = MakeTextBox(spec, client, system);
+                widget = MakeTextBox(entry, client, system);
                 onTop.push_back(widget);
                 break;
             case ControlKind::List:
@@ -106,13 +106,13 @@ void BuildControls(QWidget* client, const TwipsScale& scale, const CommandRunner
                 onTop.push_back(widget);
                 break;
             case ControlKind::Button:
-                widget = MakeButton(spec, client, run);
+                widget = MakeButton(entry, client, run);
                 break;
         }
-        widget->setObjectName(ToQString(spec.name));
-        widget->setAccessibleName(AccessibleName(spec));
-        widget->setGeometry(scale.ToPixels(spec.rect));
-        if (spec.focusOrder >= 0) focusOrder.emplace_back(spec.focusOrder, widget);
+        widget->setObjectName(ToQString(entry.name));
+        widget->setAccessibleName(AccessibleName(entry));
+        widget->setGeometry(scale.ToPixels(entry.rect));
+        if (entry.focusOrder >= 0) focusOrder.emplace_back(entry.focusOrder, widget);
     }
     for (QWidget* widget : onTop) widget->raise();
     std::sort(focusOrder.begin(), focusOrder.end(),
@@ -124,21 +124,21 @@ void BuildControls(QWidget* client, const TwipsScale& scale, const CommandRunner
 
 void BuildMenus(QMenuBar* bar, const CommandRunner& run) {
     QMenu* menu = nullptr;
-    for (const MenuSpec& spec : MainWindowMenus()) {
-        const QString name = ToQString(spec.name);
-        if (spec.kind == MenuKind::Menu) {
-            menu = bar->addMenu(ToQString(spec.caption));
+    for (const MenuEntry& entry : MainWindowMenus()) {
+        const QString name = ToQString(entry.name);
+        if (entry.kind == MenuKind::Menu) {
+            menu = bar->addMenu(ToQString(entry.caption));
             menu->setFont(bar->font());  // a menu is a window of its own and inherits no font
             menu->setObjectName(name);
-            menu->setAccessibleName(ToQString(spec.caption).remove(u'&'));
+            menu->setAccessibleName(ToQString(entry.caption).remove(u'&'));
             continue;
         }
-        QAction* action = spec.kind == MenuKind::Separator
+        QAction* action = entry.kind == MenuKind::Separator
                               ? menu->addSeparator()
-                              : menu->addAction(ToQString(spec.caption));
+                              : menu->addAction(ToQString(entry.caption));
         action->setObjectName(name);
-        if (spec.kind == MenuKind::Entry) {
-            const Command command = spec.command;
+        if (entry.kind == MenuKind::Entry) {
+            const Command command = entry.command;
             QObject::connect(action, &QAction::triggered, action, [run, command] { run(command); });
         }
     }

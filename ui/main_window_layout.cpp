@@ -14,7 +14,7 @@ using C = Command;
 // Neighbouring cells overlap by 15 twips (one pixel at 96 dpi) so their borders share a line.
 // The result table's column i starts at 1380 + 1500 * i.
 // clang-format off
-constexpr std::array<ControlSpec, 69> kControls = {{
+constexpr std::array<ControlEntry, 69> kControls = {{
     // Title row and input area.
     {"Label1", K::Label, {60, 60, 4935, 255}, "現在のﾛｰﾝと借り換えに関する情報を入力して下さい", S::Header},
     {"Label2", K::Label, {60, 300, 1995, 255}, "借入額(うちﾎﾞｰﾅｽ分)", S::Caption},
@@ -96,7 +96,7 @@ constexpr std::array<ControlSpec, 69> kControls = {{
 }};
 // clang-format on
 
-constexpr std::array<MenuSpec, 12> kMenus = {{
+constexpr std::array<MenuEntry, 12> kMenus = {{
     {"mnuFile", MenuKind::Menu, "ファイル(&F)"},
     {"mnuFileSimulation", MenuKind::Entry, "計算(&S)", C::Calculate},
     {"mnuFileClear", MenuKind::Entry, "クリア(&C)", C::Clear},
@@ -130,7 +130,7 @@ LabelLook LookOf(LabelStyle style) {
     return {kWindowBack, kBlue, false, false, TextAlign::Centre};
 }
 
-std::span<const ControlSpec> MainWindowControls() { return kControls; }
-std::span<const MenuSpec> MainWindowMenus() { return kMenus; }
+std::span<const ControlEntry> MainWindowControls() { return kControls; }
+std::span<const MenuEntry> MainWindowMenus() { return kMenus; }
 
 }  // namespace tavrelo

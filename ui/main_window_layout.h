@@ -30,7 +30,7 @@ struct TwipsRect {
     int height = 0;
 };
 
-struct ControlSpec {
+struct ControlEntry {
     std::string_view name;
     ControlKind kind;
     TwipsRect rect;
@@ -45,7 +45,7 @@ struct ControlSpec {
 enum class MenuKind { Menu, Entry, Separator };
 
 // A menu opens the entries after it up to the next menu.
-struct MenuSpec {
+struct MenuEntry {
     std::string_view name;
     MenuKind kind;
     std::string_view caption;
@@ -91,7 +91,7 @@ inline constexpr std::string_view kFormFontFamily = "ＭＳ ゴシック";
 inline constexpr std::string_view kNoticeFontFamily = "Times New Roman";
 inline constexpr double kFontPointSize = 9.75;
 
-std::span<const ControlSpec> MainWindowControls();
-std::span<const MenuSpec> MainWindowMenus();
+std::span<const ControlEntry> MainWindowControls();
+std::span<const MenuEntry> MainWindowMenus();
 
 }  // namespace tavrelo

@@ -57,13 +57,13 @@ private slots:
     void tableHoldsEveryControlOnce() {
         std::set<std::string_view> names;
         int labels = 0, boxes = 0, lists = 0, buttons = 0, focusable = 0;
-        for (const ControlSpec& spec : MainWindowControls()) {
-            QVERIFY2(names.insert(spec.name).second, spec.name.data());
-            labels += spec.kind == ControlKind::Label;
-            boxes += spec.kind == ControlKind::TextBox;
-            lists += spec.kind == ControlKind::List;
-            buttons += spec.kind == ControlKind::Button;
-            focusable += spec.focusOrder >= 0;
+        for (const ControlEntry& entry : MainWindowControls()) {
+            QVERIFY2(names.insert(entry.name).second, entry.name.data());
+            labels += entry.kind == ControlKind::Label;
+            boxes += entry.kind == ControlKind::TextBox;
+            lists += entry.kind == ControlKind::List;
+            buttons += entry.kind == ControlKind::Button;
+            focusable += entry.focusOrder >= 0;
         }
         QCOMPARE(names.size(), 69u);
         QCOMPARE(labels, 56);
@@ -83,24 +83,24 @@ private slots:
     void controls_data() {
         QTest::addColumn<int>("row");
         int row = 0;
-        for (const ControlSpec& spec : MainWindowControls()) {
-            QTest::newRow(spec.name.data()) << row++;
+        for (const ControlEntry& entry : MainWindowControls()) {
+            QTest::newRow(entry.name.data()) << row++;
         }
     }
     void controls() {
         QFETCH(int, row);
-        const ControlSpec& spec = MainWindowControls()[row];
-        const QString name = ToQString(spec.name);
+        const ControlEntry& entry = MainWindowControls()[row];
+        const QString name = ToQString(entry.name);
         QWidget* widget = Control(window_.get(), name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), client());
-        QCOMPARE(widget->geometry(), At96Dpi(spec.rect));
+        QCOMPARE(widget->geometry(), At96Dpi(entry.rect));
         QVERIFY(widget->isVisible());
         QVERIFY(widget->isEnabled());
         QVERIFY(!widget->accessibleName().isEmpty());
-        QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), spec.focusOrder >= 0);
-        const QString text = ToQString(spec.text);
-        switch (spec.kind) {
+        QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), entry.focusOrder >= 0);
+        const QString text = ToQString(entry.text);
+        switch (entry.kind) {
             case ControlKind::Label: {
                 auto* label = qobject_cast<QLabel*>(widget);
                 QVERIFY(label);
@@ -108,18 +108,18 @@ private slots:
                 QCOMPARE(label->textFormat(), Qt::PlainText);
                 QCOMPARE(label->accessibleName().isEmpty(), false);
                 QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-                const LabelLook look = LookOf(spec.style);
+                const LabelLook look = LookOf(entry.style);
                 QCOMPARE(label->frameShape(), look.bordered ? QFrame::Box : QFrame::NoFrame);
                 QCOMPARE(bool(label->alignment() & Qt::AlignRight), look.align == TextAlign::Right);
                 QCOMPARE(label->font().family(),
-                         (spec.style == LabelStyle::Notice ? NoticeFont() : FormFont()).family());
+                         (entry.style == LabelStyle::Notice ? NoticeFont() : FormFont()).family());
                 break;
             }
             case ControlKind::TextBox: {
                 auto* box = qobject_cast<InputBox*>(widget);
                 QVERIFY(box);
                 QCOMPARE(box->text(), text);
-                QCOMPARE(box->lengthLimit(), spec.lengthLimit);
+                QCOMPARE(box->lengthLimit(), entry.lengthLimit);
                 QVERIFY(!box->isReadOnly());
                 QVERIFY(box->hasFrame());
                 QCOMPARE(box->font().family(), FormFont().family());
@@ -136,7 +136,7 @@ private slots:
                 auto* button = qobject_cast<QPushButton*>(widget);
                 QVERIFY(button);
                 QCOMPARE(button->text(), text);
-                QCOMPARE(button->isDefault(), spec.name == "cmdSimulation");
+                QCOMPARE(button->isDefault(), entry.name == "cmdSimulation");
                 QCOMPARE(button->accessibleName(), QString(text).remove(u'&'));
                 break;
             }
@@ -232,16 +232,16 @@ private slots:
     void menus_data() {
         QTest::addColumn<int>("row");
         int row = 0;
-        for (const MenuSpec& spec : MainWindowMenus()) QTest::newRow(spec.name.data()) << row++;
+        for (const MenuEntry& entry : MainWindowMenus()) QTest::newRow(entry.name.data()) << row++;
     }
     void menus() {
         QFETCH(int, row);
-        const MenuSpec& spec = MainWindowMenus()[row];
-        const QString name = ToQString(spec.name);
-        if (spec.kind == MenuKind::Menu) {
+        const MenuEntry& entry = MainWindowMenus()[row];
+        const QString name = ToQString(entry.name);
+        if (entry.kind == MenuKind::Menu) {
             auto* menu = Control<QMenu>(window_.get(), name);
             QVERIFY(menu);
-            QCOMPARE(menu->title(), ToQString(spec.caption));
+            QCOMPARE(menu->title(), ToQString(entry.caption));
             QVERIFY(window_->menuBar()->actions().contains(menu->menuAction()));
             return;
         }
@@ -253,8 +253,8 @@ private slots:
         auto* action = menu->findChild<QAction*>(name);
         QVERIFY(action);
         QCOMPARE(menu->actions().indexOf(action), row - menuRow - 1);
-        QCOMPARE(action->isSeparator(), spec.kind == MenuKind::Separator);
-        if (spec.kind == MenuKind::Entry) QCOMPARE(action->text(), ToQString(spec.caption));
+        QCOMPARE(action->isSeparator(), entry.kind == MenuKind::Separator);
+        if (entry.kind == MenuKind::Entry) QCOMPARE(action->text(), ToQString(entry.caption));
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(action->isEnabled());
         QVERIFY(action->isVisible());
@@ -263,8 +263,8 @@ private slots:
 
     void resizingMovesNothing() {
         std::vector<QRect> before;
-        for (const ControlSpec& spec : MainWindowControls()) {
-            before.push_back(Control(window_.get(), ToQString(spec.name))->geometry());
+        for (const ControlEntry& entry : MainWindowControls()) {
+            before.push_back(Control(window_.get(), ToQString(entry.name))->geometry());
         }
         QVERIFY(window_->maximumWidth() > window_->minimumWidth());
         QVERIFY(window_->maximumHeight() > window_->minimumHeight());
@@ -272,8 +272,8 @@ private slots:
         window_->resize(original + QSize(300, 200));
         QTRY_COMPARE(window_->size(), original + QSize(300, 200));
         std::size_t i = 0;
-        for (const ControlSpec& spec : MainWindowControls()) {
-            QCOMPARE(Control(window_.get(), ToQString(spec.name))->geometry(), before[i++]);
+        for (const ControlEntry& entry : MainWindowControls()) {
+            QCOMPARE(Control(window_.get(), ToQString(entry.name))->geometry(), before[i++]);
         }
         const QImage grown = client()->grab().toImage();
         QCOMPARE(grown.pixelColor(grown.width() - 1, grown.height() - 1), kGreyRgb);
@@ -294,8 +294,8 @@ private slots:
         const TwipsScale scale(dpi);
         const TwipsScale grid;
         int shared = 0;
-        for (const ControlSpec& a : MainWindowControls()) {
-            for (const ControlSpec& b : MainWindowControls()) {
+        for (const ControlEntry& a : MainWindowControls()) {
+            for (const ControlEntry& b : MainWindowControls()) {
                 const QRect a96 = grid.ToPixels(a.rect), b96 = grid.ToPixels(b.rect);
                 const bool rowsMeet = a96.top() <= b96.bottom() && b96.top() <= a96.bottom();
                 const bool columnsMeet = a96.left() <= b96.right() && b96.left() <= a96.right();
