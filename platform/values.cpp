@@ -65,10 +65,16 @@ std::string NumberToText(double value) {
     if (std::isnan(value) || value == 0.0) return "0";
     value = std::clamp(value, -DBL_MAX, DBL_MAX);
     // Fixed notation of a subnormal or of DBL_MAX needs a little over 330 characters.
-    std::array<char, 400> buffer;  // filled by to_chars as far as result.ptr
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
+    std::array<char, 400> buffer;  // filled by to_chars as far as the result's end
+    // A whole number below 2^53 is exactly its integer digits, which are quicker to write.
+    const bool smallWhole = std::fabs(value) < 0x1p53 && value == std::trunc(value);
+    const char* const end = smallWhole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                       static_cast<std::int64_t>(value))
+                                             .ptr
+                                       : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                       value, std::chars_format::fixed)
+                                             .ptr;
+    return std::string(static_cast<const char*>(buffer.data()), end);
 }
 
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
@@ -103,33 +109,28 @@ int YearOf(Date date) { return date.year; }
 int MonthOf(Date date) { return date.month; }
 
 std::string FormatNumber(double value, std::string_view pattern) {
-    // Digits of the whole part, least significant first. Money fits 64 bits by far; larger
+    // Digits of the whole part, most significant first. Money fits 64 bits by far; larger
     // magnitudes take the general conversion.
-    std::array<char, 400> digits;  // filled below as far as count
-    std::size_t count = 0;
+    std::array<char, 400> digits;  // filled by to_chars as far as the result's end
     const double whole = std::trunc(std::fabs(std::clamp(value, -DBL_MAX, DBL_MAX)));
-    if (whole < 0x1p63) {
-        auto n = static_cast<std::uint64_t>(whole);
-        do {
-            digits[count++] = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-    } else {
-        const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), whole,
-                                          std::chars_format::fixed, 0);
-        count = static_cast<std::size_t>(result.ptr - digits.data());
-        std::reverse(digits.data(), digits.data() + count);
-    }
+    const char* const end = whole < 0x1p63
+                                ? std::to_chars(digits.data(), digits.data() + digits.size(),
+                                                static_cast<std::uint64_t>(whole))
+                                      .ptr
+                                : std::to_chars(digits.data(), digits.data() + digits.size(), whole,
+                                                std::chars_format::fixed, 0)
+                                      .ptr;
+    const auto count = static_cast<std::size_t>(end - digits.data());
 
     const bool grouped = pattern.find(',') != std::string_view::npos;
-    std::string text;
-    text.reserve(count + count / 3 + 1);
-    if (value <= -1.0) text += '-';
-    for (std::size_t i = count; i-- > 0;) {
-        text += digits[i];
-        if (grouped && i > 0 && i % 3 == 0) text += ',';
+    std::array<char, 1 + 400 + 400 / 3> text;  // sign, digits and separators
+    char* out = text.data();
+    if (value <= -1.0) *out++ = '-';
+    for (std::size_t i = 0; i < count; ++i) {
+        if (grouped && i > 0 && (count - i) % 3 == 0) *out++ = ',';
+        *out++ = digits[i];
     }
-    return text;
+    return std::string(text.data(), out);
 }
 
 int CharCount(std::string_view utf8) {
