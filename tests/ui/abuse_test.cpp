@@ -64,21 +64,10 @@ void TypeText(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-class AbuseTest : public QObject {
+class AbuseTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window_;
-
 private slots:
-    void initTestCase() {
-        InstallLook();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void init() {
-        window_ = OpenWindow();
-        QVERIFY(window_);
-    }
-    void cleanup() { window_.reset(); }
 
     // A paste longer than the box's limit is cut to the limit, whatever the box held.
     void overLongPasteKeepsTheLimit_data() {

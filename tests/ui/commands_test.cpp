@@ -21,10 +21,8 @@ void Trigger(const QWidget* window, const QString& entry) {
 
 }  // namespace
 
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<MainWindow> window_;
 
     void runBy(const QString& how, const QString& button, const QString& entry) {
         if (how == QStringLiteral("button")) {
@@ -35,15 +33,6 @@ class CommandsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        InstallLook();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void init() {
-        window_ = OpenWindow();
-        QVERIFY(window_);
-    }
-    void cleanup() { window_.reset(); }
 
     void calculateFillsTheResultTable_data() {
         QTest::addColumn<QString>("how");

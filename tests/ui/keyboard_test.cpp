@@ -26,10 +26,8 @@ enum class Outcome { Calculated, Cleared, Closed };
 
 Q_DECLARE_METATYPE(Outcome)
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<MainWindow> window_;
 
     QWidget* control(const QString& name) const { return Control(window_.get(), name); }
 
@@ -60,16 +58,6 @@ class KeyboardTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        InstallLook();
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void init() {
-        window_ = OpenWindow();
-        QVERIFY(window_);
-        QCOMPARE(FocusedName(), QStringLiteral("txtDebt"));
-    }
-    void cleanup() { window_.reset(); }
 
     void tabVisitsAllThirteenAndWraps() {
         for (int i = 1; i <= kFocusOrder.size(); ++i) {

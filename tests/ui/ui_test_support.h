@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control_names.h"
+#include "look.h"
 #include "main_window.h"
 #include "qt_form.h"
 #include "qt_text.h"
@@ -78,6 +79,26 @@ inline QString FocusedName() {
     const QWidget* focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QStringLiteral("<none>");
 }
+
+// A test object whose every test function starts with a freshly opened main window.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<MainWindow> window_;
+
+private slots:
+    void initTestCase() {
+        InstallLook();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init() {
+        window_ = OpenWindow();
+        QVERIFY(window_);
+        QCOMPARE(FocusedName(), QStringLiteral("txtDebt"));
+    }
+    void cleanup() { window_.reset(); }
+};
 
 struct SeenBox {
     QString title;
