@@ -16,7 +16,6 @@
 #include "help_file.h"
 #include "help_viewer.h"
 #include "look.h"
-#include "qt_text.h"
 #include "values.h"
 #include "version_box.h"
 #include "window_printer.h"
