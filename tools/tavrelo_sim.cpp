@@ -1,11 +1,13 @@
 // tavrelo-sim: the Calculate command without a window, one scenario per input line.
 
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "line_driver.h"
 #include "scenario_io.h"
 #include "values.h"
 
@@ -24,8 +26,11 @@ constexpr std::string_view kUsage =
     "saving\n"
     "  {\"texts\":[…],\"failure\":{\"message\":\"…\",\"field\":\"txtDebt\"}}   a check failed\n"
     "  {\"error\":\"…\"}                                           a malformed line\n"
+    "A line longer than 1 MiB (1048576 bytes) is answered with an error and skipped.\n"
     "--today fixes the date the contract-year check uses (default: the system clock).\n"
-    "Exit status: 0 when every line was well formed, 1 otherwise, 2 on a usage error.\n";
+    "Exit status: 0 when every line was well formed, 1 when a line was malformed,\n"
+    "2 on a usage error, 3 when reading the input or writing the output failed (the\n"
+    "cause on stderr; the lines answered before the failure are written).\n";
 
 std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
     const std::size_t dash = text.find('-');
@@ -49,6 +54,10 @@ std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
 
 int Usage(std::FILE* stream, int status) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stream);
+    if (std::fflush(stream) != 0 || std::ferror(stream)) {
+        std::fprintf(stderr, "tavrelo-sim: cannot write the output: %s\n", std::strerror(errno));
+        return tavrelo::kStatusIoError;
+    }
     return status;
 }
 
@@ -70,29 +79,23 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    bool allWellFormed = true;
-    std::string line;
-    std::string pending;  // output gathered into large writes
     tavrelo::Scenario scenario;
     std::string error;
-    while (std::getline(std::cin, line)) {
-        if (tavrelo::ParseScenario(line, scenario, error)) {
+    tavrelo::LineMode mode;
+    mode.line = [&](std::string_view line, std::uint64_t, std::string& out) {
+        const bool wellFormed = tavrelo::ParseScenario(line, scenario, error);
+        if (wellFormed) {
             const int year = tavrelo::YearOf(fixedToday ? *fixedToday : tavrelo::Today());
-            pending +=
-                tavrelo::OutcomeToJson(tavrelo::Calculate(scenario.texts, scenario.simType, year));
+            out += tavrelo::OutcomeToJson(tavrelo::Calculate(scenario.texts, scenario.simType, year));
         } else {
-            allWellFormed = false;
-            pending += tavrelo::ErrorToJson(error);
+            out += tavrelo::ErrorToJson(error);
         }
-        pending += '\n';
-        if (pending.size() >= 1 << 16) {
-            std::fwrite(pending.data(), 1, pending.size(), stdout);
-            pending.clear();
-        }
-    }
-    std::fwrite(pending.data(), 1, pending.size(), stdout);
-    std::fflush(stdout);
-    return allWellFormed ? 0 : 1;
+        out += '\n';
+        return wellFormed;
+    };
+    mode.error = [](std::string_view reason, std::string& out) {
+        out += tavrelo::ErrorToJson(reason);
+        out += '\n';
+    };
+    return tavrelo::RunLines(mode, 1);
 }
