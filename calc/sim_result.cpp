@@ -1,5 +1,7 @@
 #include "sim_result.h"
 
+#include <array>
+
 #include "annuity.h"
 #include "values.h"
 
@@ -17,20 +19,36 @@ SimValues CalcSimValues(const SimInput& in) {
     SimValues v;
     const std::int16_t monthCount = static_cast<std::int16_t>(in.PayTrm * 12);
     const std::int16_t bonusCount = static_cast<std::int16_t>(in.PayTrm * 2);
-    v.MonPay = CalcPayment(in.Kinri / 12, (in.Debt - in.DebtBns) * 10000, monthCount);
-    v.BnsPay = CalcPayment(in.Kinri / 2, in.DebtBns * 10000, bonusCount);
-
     // Months strictly between the contract month and the refinancing month. The checks put
     // the refinancing month inside the term, so both counts fit 16 bits.
     const std::int32_t elapsed = in.KariIdx() - in.LoanIdx() - 1;
     v.RestMon = static_cast<std::int16_t>(monthCount - elapsed);
     v.RestBns = static_cast<std::int16_t>(bonusCount - elapsed / 6);
 
-    v.RestDebtMon = CalcBalance(in.Kinri / 12, v.MonPay, v.RestMon);
-    v.RestDebtBns = CalcBalance(in.Kinri / 2, v.BnsPay, v.RestBns);
-    v.NewMonPay = CalcPayment(in.Kinri2 / 12, v.RestDebtMon, v.RestMon);
-    v.NewBnsPay = CalcPayment(in.Kinri2 / 2, v.RestDebtBns, v.RestBns);
-    v.NewTrm = CalcPayTrm(in.Kinri2 / 12, v.RestDebtMon + v.RestDebtBns, v.MonPay + v.BnsPay / 6);
+    // Every growth factor depends on a rate and a count alone: all six are built at once,
+    // the balances' factors read off the chains of the payments'.
+    const double monthly = in.Kinri / 12;
+    const double halfYearly = in.Kinri / 2;
+    const double newMonthly = in.Kinri2 / 12;
+    const double newHalfYearly = in.Kinri2 / 2;
+    const std::array<GrowthRequest, 6> requests = {{
+        {monthly, monthCount},
+        {halfYearly, bonusCount},
+        {monthly, v.RestMon},
+        {halfYearly, v.RestBns},
+        {newMonthly, v.RestMon},
+        {newHalfYearly, v.RestBns},
+    }};
+    std::array<double, 6> x;
+    GrowthFactors(requests, x);
+
+    v.MonPay = PaymentFromGrowth(monthly, (in.Debt - in.DebtBns) * 10000, x[0]);
+    v.BnsPay = PaymentFromGrowth(halfYearly, in.DebtBns * 10000, x[1]);
+    v.RestDebtMon = BalanceFromGrowth(monthly, v.MonPay, x[2]);
+    v.RestDebtBns = BalanceFromGrowth(halfYearly, v.BnsPay, x[3]);
+    v.NewMonPay = PaymentFromGrowth(newMonthly, v.RestDebtMon, x[4]);
+    v.NewBnsPay = PaymentFromGrowth(newHalfYearly, v.RestDebtBns, x[5]);
+    v.NewTrm = CalcPayTrm(newMonthly, v.RestDebtMon + v.RestDebtBns, v.MonPay + v.BnsPay / 6);
     return v;
 }
 
