@@ -52,55 +52,69 @@ SimValues CalcSimValues(const SimInput& in) {
     return v;
 }
 
-SimResult CalcSimResult(const SimInput& in) {
-    const SimValues v = CalcSimValues(in);
+ResultCells CalcResultCells(const SimInput& in, const SimValues& v) {
     const double monPay = Floor(v.MonPay);
     const double bnsPay = Floor(v.BnsPay);
     const double restMon = v.RestMon;
     const double restBns = v.RestBns;
     const double total = monPay * restMon + bnsPay * restBns;
 
-    SimResult r;
-    auto put = [&r](ResultRow row, std::size_t column, std::string text) {
-        r.Text(row, column) = std::move(text);
+    ResultCells cells;
+    auto put = [&cells](ResultRow row, std::size_t column, double value, std::string_view pattern) {
+        cells[static_cast<std::size_t>(row)][column] = ResultCell{value, pattern};
     };
-    put(ResultRow::PayMon, 0, FormatNumber(monPay, kMoney));
-    put(ResultRow::PayBns, 0, FormatNumber(bnsPay, kMoney));
-    put(ResultRow::PayTrmYer, 0, FormatNumber(v.RestMon / 12, kCount));
-    put(ResultRow::PayTrmMon, 0, FormatNumber(v.RestMon % 12, kCount));
-    put(ResultRow::PayAll, 0, FormatNumber(total, kTotal));
+    auto zero = [&cells](ResultRow row, std::size_t column) {
+        cells[static_cast<std::size_t>(row)][column] = ResultCell{};
+    };
+    put(ResultRow::PayMon, 0, monPay, kMoney);
+    put(ResultRow::PayBns, 0, bnsPay, kMoney);
+    put(ResultRow::PayTrmYer, 0, v.RestMon / 12, kCount);
+    put(ResultRow::PayTrmMon, 0, v.RestMon % 12, kCount);
+    put(ResultRow::PayAll, 0, total, kTotal);
 
     if (in.SimType == ReducePayment) {
         const double newMonPay = Floor(v.NewMonPay);
         const double newBnsPay = Floor(v.NewBnsPay);
-        put(ResultRow::PayMon, 1, FormatNumber(newMonPay, kMoney));
-        put(ResultRow::PayBns, 1, FormatNumber(newBnsPay, kMoney));
-        put(ResultRow::PayTrmYer, 1, FormatNumber(v.RestMon / 12, kCount));
-        put(ResultRow::PayTrmMon, 1, FormatNumber(v.RestMon % 12, kCount));
-        put(ResultRow::PayAll, 1, FormatNumber(newMonPay * restMon + newBnsPay * restBns, kTotal));
+        put(ResultRow::PayMon, 1, newMonPay, kMoney);
+        put(ResultRow::PayBns, 1, newBnsPay, kMoney);
+        put(ResultRow::PayTrmYer, 1, v.RestMon / 12, kCount);
+        put(ResultRow::PayTrmMon, 1, v.RestMon % 12, kCount);
+        put(ResultRow::PayAll, 1, newMonPay * restMon + newBnsPay * restBns, kTotal);
 
-        put(ResultRow::PayMon, 2, FormatNumber(monPay - newMonPay, kMoney));
-        put(ResultRow::PayBns, 2, FormatNumber(bnsPay - newBnsPay, kMoney));
-        put(ResultRow::PayTrmYer, 2, "0");
-        put(ResultRow::PayTrmMon, 2, "0");
-        put(ResultRow::PayAll, 2,
-            FormatNumber((monPay - newMonPay) * restMon + (bnsPay - newBnsPay) * restBns, kTotal));
+        put(ResultRow::PayMon, 2, monPay - newMonPay, kMoney);
+        put(ResultRow::PayBns, 2, bnsPay - newBnsPay, kMoney);
+        zero(ResultRow::PayTrmYer, 2);
+        zero(ResultRow::PayTrmMon, 2);
+        put(ResultRow::PayAll, 2, (monPay - newMonPay) * restMon + (bnsPay - newBnsPay) * restBns,
+            kTotal);
     } else {
         // Integer division and remainder truncate toward zero, so a longer new term shows as
         // negative years and months alike.
         const int saved = v.RestMon - v.NewTrm;
         const double newTotal = monPay * v.NewTrm + bnsPay * (v.NewTrm / 6);
-        put(ResultRow::PayMon, 1, FormatNumber(monPay, kMoney));
-        put(ResultRow::PayBns, 1, FormatNumber(bnsPay, kMoney));
-        put(ResultRow::PayTrmYer, 1, FormatNumber(v.NewTrm / 12, kCount));
-        put(ResultRow::PayTrmMon, 1, FormatNumber(v.NewTrm % 12, kCount));
-        put(ResultRow::PayAll, 1, FormatNumber(newTotal, kTotal));
+        put(ResultRow::PayMon, 1, monPay, kMoney);
+        put(ResultRow::PayBns, 1, bnsPay, kMoney);
+        put(ResultRow::PayTrmYer, 1, v.NewTrm / 12, kCount);
+        put(ResultRow::PayTrmMon, 1, v.NewTrm % 12, kCount);
+        put(ResultRow::PayAll, 1, newTotal, kTotal);
 
-        put(ResultRow::PayMon, 2, "0");
-        put(ResultRow::PayBns, 2, "0");
-        put(ResultRow::PayTrmYer, 2, FormatNumber(saved / 12, kCount));
-        put(ResultRow::PayTrmMon, 2, FormatNumber(saved % 12, kCount));
-        put(ResultRow::PayAll, 2, FormatNumber(total - newTotal, kTotal));
+        zero(ResultRow::PayMon, 2);
+        zero(ResultRow::PayBns, 2);
+        put(ResultRow::PayTrmYer, 2, saved / 12, kCount);
+        put(ResultRow::PayTrmMon, 2, saved % 12, kCount);
+        put(ResultRow::PayAll, 2, total - newTotal, kTotal);
+    }
+    return cells;
+}
+
+SimResult CalcSimResult(const SimInput& in) {
+    const ResultCells cells = CalcResultCells(in, CalcSimValues(in));
+    SimResult r;
+    for (std::size_t row = 0; row < kResultRowCount; ++row) {
+        for (std::size_t column = 0; column < kResultColumnCount; ++column) {
+            const ResultCell& cell = cells[row][column];
+            r.texts[row][column] = cell.pattern.empty() ? "0" : FormatNumber(cell.value, cell.pattern);
+        }
     }
     return r;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "control_names.h"
 #include "sim_input.h"
@@ -36,8 +37,18 @@ struct SimResult {
     }
 };
 
-// Both take an input that passed CheckSimInput.
+// One cell of the result table before it becomes text: a whole number and the display pattern
+// it is written with, or, with no pattern, the literal text "0".
+struct ResultCell {
+    double value = 0;
+    std::string_view pattern;
+};
+using ResultCells = std::array<std::array<ResultCell, kResultColumnCount>, kResultRowCount>;
+
+// All take an input that passed CheckSimInput.
 SimValues CalcSimValues(const SimInput& input);
+// The fifteen cells from the nine values, in the input's pattern.
+ResultCells CalcResultCells(const SimInput& input, const SimValues& values);
 SimResult CalcSimResult(const SimInput& input);
 
 }  // namespace tavrelo

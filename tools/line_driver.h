@@ -1,11 +1,13 @@
 #pragma once
-// The driver's main loop: input lines to a mode's line handler, its answers to the output, in
-// input order, on one thread or several; read and write failures stop the run and are
-// reported, never taken for the end of the input or for success.
+// The driver's main loop: input lines to a mode, its answers to the output in input order,
+// on one thread or several; read and write failures stop the run and are reported, never
+// taken for the end of the input or for success.
 // SPDX-License-Identifier: MIT
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,15 +21,32 @@ enum DriverStatus : int {
     kStatusIoError = 3,    // reading the input or writing the output failed
 };
 
-// How one mode answers lines. Both append to out; neither may keep the views.
+// One input line, without its '\n'. A line over the bound comes without its text.
+struct InputLine {
+    std::string_view text;
+    std::uint64_t number = 0;  // counting from 1
+    bool tooLong = false;
+};
+
+// How one mode answers lines.
 struct LineMode {
-    // Answers one line (given without its '\n'); false when the line was malformed.
-    std::function<bool(std::string_view line, std::uint64_t number, std::string& out)> line;
-    // Answers a malformed line the driver itself rejects, with the reason.
-    std::function<void(std::string_view reason, std::string& out)> error;
-    // Lines given to one thread at a time when there are several: fewer where answers are long.
+    // Answers a run of lines in input order, appending to out; false when any was malformed.
+    // Each thread calls a copy of its own, so the copy's state is the thread's.
+    std::function<bool(std::span<const InputLine> lines, std::string& out)> lines;
+    // Lines given to one thread at a time: fewer where the answers are long.
     std::size_t linesPerBlock = 1024;
 };
+
+// Answers one line (given without its '\n'), appending to out; false when it was malformed.
+using LineFunction = std::function<bool(std::string_view line, std::uint64_t number, std::string& out)>;
+// Answers a line the driver itself rejects, with the reason.
+using ErrorFunction = std::function<void(std::string_view reason, std::string& out)>;
+
+// A mode that answers one line at a time.
+LineMode PerLineMode(LineFunction line, ErrorFunction error);
+
+// The reason given for a line longer than the bound.
+std::string TooLongReason(std::uint64_t number);
 
 struct DriverIo {
     int input = 0;
@@ -35,11 +54,11 @@ struct DriverIo {
     const char* program = "tavrelo-sim";  // names the program in messages on stderr
 };
 
-// The reason given for a line longer than the bound.
-std::string TooLongReason(std::uint64_t number);
+// Threads --jobs 0 stands for: one per processor core.
+unsigned AllCores();
 
-// Runs the mode over every input line; jobs threads compute (0: one per processor core).
-// Returns the exit status.
+// Runs the mode over every input line with jobs threads computing (at least one) and returns
+// the exit status. Memory stays bounded: a few blocks of lines per thread at most.
 int RunLines(const LineMode& mode, unsigned jobs, DriverIo io = {});
 
 }  // namespace tavrelo

@@ -3,18 +3,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "line_driver.h"
+#include "scenario_fast.h"
 #include "scenario_io.h"
 #include "values.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: tavrelo-sim [--today YYYY-MM] < scenarios\n"
+    "Usage: tavrelo-sim [--today YYYY-MM] [--jobs N] < scenarios\n"
     "\n"
     "Reads one scenario per line: ten fields separated by TAB, the nine input texts\n"
     "  txtDebt txtDebtBns txtKinri txtPayTrm txtLoanYYYY txtLoanMM txtKariYYYY txtKariMM "
@@ -28,6 +30,8 @@ constexpr std::string_view kUsage =
     "  {\"error\":\"…\"}                                           a malformed line\n"
     "A line longer than 1 MiB (1048576 bytes) is answered with an error and skipped.\n"
     "--today fixes the date the contract-year check uses (default: the system clock).\n"
+    "--jobs N computes on N threads (default 1; 0: one per processor core, up to 256);\n"
+    "the output is the same, in input order, whatever N.\n"
     "Exit status: 0 when every line was well formed, 1 when a line was malformed,\n"
     "2 on a usage error, 3 when reading the input or writing the output failed (the\n"
     "cause on stderr; the lines answered before the failure are written).\n";
@@ -52,6 +56,25 @@ std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
     return tavrelo::Date{year, month, 1};
 }
 
+// The current year from the system clock, looked up again only when the second has changed.
+class CurrentYear {
+public:
+    int Get() {
+        const std::time_t now = std::time(nullptr);
+        if (!known_ || now != second_) {
+            known_ = true;
+            second_ = now;
+            year_ = tavrelo::YearOf(tavrelo::Today());
+        }
+        return year_;
+    }
+
+private:
+    bool known_ = false;
+    std::time_t second_ = 0;
+    int year_ = 0;
+};
+
 int Usage(std::FILE* stream, int status) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stream);
     if (std::fflush(stream) != 0 || std::ferror(stream)) {
@@ -63,8 +86,22 @@ int Usage(std::FILE* stream, int status) {
 
 }  // namespace
 
+// A whole number of threads from 0 to 256; 0 stands for every core.
+std::optional<unsigned> ParseJobs(std::string_view text) {
+    constexpr unsigned kMaxJobs = 256;
+    if (text.empty() || text.size() > 3) return std::nullopt;
+    unsigned jobs = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        jobs = jobs * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (jobs > kMaxJobs) return std::nullopt;
+    return jobs == 0 ? tavrelo::AllCores() : jobs;
+}
+
 int main(int argc, char** argv) {
     std::optional<tavrelo::Date> fixedToday;
+    unsigned jobs = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") return Usage(stdout, 0);
@@ -74,28 +111,37 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "tavrelo-sim: --today wants YYYY-MM\n");
                 return 2;
             }
+        } else if (arg == "--jobs" && i + 1 < argc) {
+            const std::optional<unsigned> parsed = ParseJobs(argv[++i]);
+            if (!parsed) {
+                std::fprintf(stderr, "tavrelo-sim: --jobs wants a whole number from 0 to 256\n");
+                return 2;
+            }
+            jobs = *parsed;
         } else {
             return Usage(stderr, 2);
         }
     }
 
-    tavrelo::Scenario scenario;
-    std::string error;
-    tavrelo::LineMode mode;
-    mode.line = [&](std::string_view line, std::uint64_t, std::string& out) {
+    // Each thread gets a copy of this state: the scratch of the general path and the year.
+    auto line = [fixedToday, year = CurrentYear{}, scenario = tavrelo::Scenario{},
+                 error = std::string{}](std::string_view line, std::uint64_t,
+                                        std::string& out) mutable {
+        const int currentYear = fixedToday ? tavrelo::YearOf(*fixedToday) : year.Get();
+        if (tavrelo::AnswerScenarioFast(line, currentYear, out)) return true;
         const bool wellFormed = tavrelo::ParseScenario(line, scenario, error);
         if (wellFormed) {
-            const int year = tavrelo::YearOf(fixedToday ? *fixedToday : tavrelo::Today());
-            out += tavrelo::OutcomeToJson(tavrelo::Calculate(scenario.texts, scenario.simType, year));
+            out += tavrelo::OutcomeToJson(
+                tavrelo::Calculate(scenario.texts, scenario.simType, currentYear));
         } else {
             out += tavrelo::ErrorToJson(error);
         }
         out += '\n';
         return wellFormed;
     };
-    mode.error = [](std::string_view reason, std::string& out) {
+    auto error = [](std::string_view reason, std::string& out) {
         out += tavrelo::ErrorToJson(reason);
         out += '\n';
     };
-    return tavrelo::RunLines(mode, 1);
+    return tavrelo::RunLines(tavrelo::PerLineMode(line, error), jobs);
 }
