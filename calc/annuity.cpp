@@ -10,10 +10,11 @@ namespace tavrelo {
 
 namespace {
 
-// Chains run side by side: enough independent multiplications to cover the latency of one.
-constexpr std::size_t kChainWidth = 8;
+// Chains run side by side, at most: enough independent multiplications to keep the
+// multipliers busy while each waits for its last.
+constexpr std::size_t kMaxChains = 16;
 // Requests handled in one pass; more are taken in further passes.
-constexpr std::size_t kPassRequests = 16;
+constexpr std::size_t kPassRequests = 32;
 
 double Growth(double rate) { return 1.0 + rate / 100; }
 
@@ -25,22 +26,50 @@ double GrowthFactor(double rate, std::int16_t count) {
     return x;
 }
 
-// Multiplies every chain steps times by its factor. A chain that is done is multiplied by 1,
-// which leaves every double as it is.
-void Advance(std::array<double, kChainWidth>& x, const std::array<double, kChainWidth>& by,
-             int steps) {
-    std::array<double, kChainWidth> v = x;
-    for (int step = 0; step < steps; ++step) {
-        for (std::size_t c = 0; c < kChainWidth; ++c) v[c] = v[c] * by[c];
+using Chains = std::array<double, kMaxChains>;
+
+// Multiplies the first Width chains steps times, each by its factor. A chain that is done is
+// multiplied by 1, which leaves every double as it is.
+template <std::size_t Width>
+void Advance(Chains& x, const Chains& by, int steps) {
+    std::array<double, Width> v;
+    std::array<double, Width> m;
+    for (std::size_t c = 0; c < Width; ++c) {
+        v[c] = x[c];
+        m[c] = by[c];
     }
-    x = v;
+    for (int step = 0; step < steps; ++step) {
+        for (std::size_t c = 0; c < Width; ++c) v[c] = v[c] * m[c];
+    }
+    for (std::size_t c = 0; c < Width; ++c) x[c] = v[c];
 }
 
-// One pass over at most kPassRequests requests whose rates form at most kChainWidth chains.
+// The widest loop in vector lanes as wide as the processor has, chosen when the program
+// starts: each lane does the very multiplication the scalar loop does (IEEE multiplication
+// is correctly rounded, whatever the width), and nothing is fused or reordered.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void AdvanceSixteen(Chains& x, const Chains& by, int steps) {
+    Advance<16>(x, by, steps);
+}
+
+// As few chains side by side as there are: a narrower loop when one calculation runs alone.
+void AdvanceChains(std::size_t chains, Chains& x, const Chains& by, int steps) {
+    if (chains <= 4) {
+        Advance<4>(x, by, steps);
+    } else if (chains <= 8) {
+        Advance<8>(x, by, steps);
+    } else {
+        AdvanceSixteen(x, by, steps);
+    }
+}
+
+// One pass over at most kPassRequests requests whose rates form at most kMaxChains chains.
 // Returns the number of requests it took.
 std::size_t GrowthPass(std::span<const GrowthRequest> requests, std::span<double> factors) {
-    std::array<double, kChainWidth> growth{};
-    std::array<int, kChainWidth> last{};  // the longest count read off each chain
+    Chains growth{};
+    std::array<int, kMaxChains> last{};  // the longest count read off each chain
     std::array<std::size_t, kPassRequests> chainOf{};
     std::array<std::size_t, kPassRequests> order{};
     std::size_t chains = 0;
@@ -50,7 +79,7 @@ std::size_t GrowthPass(std::span<const GrowthRequest> requests, std::span<double
         std::size_t c = 0;
         while (c < chains && !(growth[c] == g)) ++c;
         if (c == chains) {
-            if (chains == kChainWidth) break;
+            if (chains == kMaxChains) break;
             growth[chains++] = g;
         }
         chainOf[taken] = c;
@@ -58,20 +87,24 @@ std::size_t GrowthPass(std::span<const GrowthRequest> requests, std::span<double
         order[taken] = taken;
     }
     // Read the factors off in order of their counts; phases end at each count.
-    std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(taken),
-              [&](std::size_t a, std::size_t b) { return requests[a].count < requests[b].count; });
-    std::array<double, kChainWidth> x;
+    for (std::size_t k = 1; k < taken; ++k) {  // a few entries: insertion sort
+        const std::size_t r = order[k];
+        std::size_t j = k;
+        for (; j > 0 && requests[order[j - 1]].count > requests[r].count; --j) order[j] = order[j - 1];
+        order[j] = r;
+    }
+    Chains x;
     x.fill(1.0);
     int done = 0;
     for (std::size_t k = 0; k < taken; ++k) {
         const std::size_t r = order[k];
         const int target = requests[r].count;
         if (target > done) {
-            std::array<double, kChainWidth> by;
-            for (std::size_t c = 0; c < kChainWidth; ++c) {
+            Chains by;
+            for (std::size_t c = 0; c < kMaxChains; ++c) {
                 by[c] = c < chains && last[c] >= target ? growth[c] : 1.0;
             }
-            Advance(x, by, target - done);
+            AdvanceChains(chains, x, by, target - done);
             done = target;
         }
         factors[r] = x[chainOf[r]];

@@ -1,6 +1,8 @@
 #include "sim_result.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "annuity.h"
 #include "values.h"
@@ -15,7 +17,24 @@ constexpr std::string_view kCount = "#0";
 
 }  // namespace
 
-SimValues CalcSimValues(const SimInput& in) {
+namespace {
+
+// Growth factors one calculation needs, in the order FromGrowth takes them.
+constexpr std::size_t kFactorCount = 6;
+// Calculations whose chains run side by side in one call.
+constexpr std::size_t kSideBySide = 4;
+
+struct Rates {
+    double monthly, halfYearly, newMonthly, newHalfYearly;
+};
+
+Rates RatesOf(const SimInput& in) {
+    return {in.Kinri / 12, in.Kinri / 2, in.Kinri2 / 12, in.Kinri2 / 2};
+}
+
+// The counts, and the requests for every growth factor: each depends on a rate and a count
+// alone, so the balances' factors are read off the chains of the payments'.
+SimValues Counts(const SimInput& in, std::span<GrowthRequest, kFactorCount> requests) {
     SimValues v;
     const std::int16_t monthCount = static_cast<std::int16_t>(in.PayTrm * 12);
     const std::int16_t bonusCount = static_cast<std::int16_t>(in.PayTrm * 2);
@@ -24,32 +43,50 @@ SimValues CalcSimValues(const SimInput& in) {
     const std::int32_t elapsed = in.KariIdx() - in.LoanIdx() - 1;
     v.RestMon = static_cast<std::int16_t>(monthCount - elapsed);
     v.RestBns = static_cast<std::int16_t>(bonusCount - elapsed / 6);
-
-    // Every growth factor depends on a rate and a count alone: all six are built at once,
-    // the balances' factors read off the chains of the payments'.
-    const double monthly = in.Kinri / 12;
-    const double halfYearly = in.Kinri / 2;
-    const double newMonthly = in.Kinri2 / 12;
-    const double newHalfYearly = in.Kinri2 / 2;
-    const std::array<GrowthRequest, 6> requests = {{
-        {monthly, monthCount},
-        {halfYearly, bonusCount},
-        {monthly, v.RestMon},
-        {halfYearly, v.RestBns},
-        {newMonthly, v.RestMon},
-        {newHalfYearly, v.RestBns},
-    }};
-    std::array<double, 6> x;
-    GrowthFactors(requests, x);
-
-    v.MonPay = PaymentFromGrowth(monthly, (in.Debt - in.DebtBns) * 10000, x[0]);
-    v.BnsPay = PaymentFromGrowth(halfYearly, in.DebtBns * 10000, x[1]);
-    v.RestDebtMon = BalanceFromGrowth(monthly, v.MonPay, x[2]);
-    v.RestDebtBns = BalanceFromGrowth(halfYearly, v.BnsPay, x[3]);
-    v.NewMonPay = PaymentFromGrowth(newMonthly, v.RestDebtMon, x[4]);
-    v.NewBnsPay = PaymentFromGrowth(newHalfYearly, v.RestDebtBns, x[5]);
-    v.NewTrm = CalcPayTrm(newMonthly, v.RestDebtMon + v.RestDebtBns, v.MonPay + v.BnsPay / 6);
+    const Rates r = RatesOf(in);
+    requests[0] = {r.monthly, monthCount};
+    requests[1] = {r.halfYearly, bonusCount};
+    requests[2] = {r.monthly, v.RestMon};
+    requests[3] = {r.halfYearly, v.RestBns};
+    requests[4] = {r.newMonthly, v.RestMon};
+    requests[5] = {r.newHalfYearly, v.RestBns};
     return v;
+}
+
+void FromGrowth(const SimInput& in, std::span<const double, kFactorCount> x, SimValues& v) {
+    const Rates r = RatesOf(in);
+    v.MonPay = PaymentFromGrowth(r.monthly, (in.Debt - in.DebtBns) * 10000, x[0]);
+    v.BnsPay = PaymentFromGrowth(r.halfYearly, in.DebtBns * 10000, x[1]);
+    v.RestDebtMon = BalanceFromGrowth(r.monthly, v.MonPay, x[2]);
+    v.RestDebtBns = BalanceFromGrowth(r.halfYearly, v.BnsPay, x[3]);
+    v.NewMonPay = PaymentFromGrowth(r.newMonthly, v.RestDebtMon, x[4]);
+    v.NewBnsPay = PaymentFromGrowth(r.newHalfYearly, v.RestDebtBns, x[5]);
+    v.NewTrm = CalcPayTrm(r.newMonthly, v.RestDebtMon + v.RestDebtBns, v.MonPay + v.BnsPay / 6);
+}
+
+}  // namespace
+
+SimValues CalcSimValues(const SimInput& in) {
+    SimValues v;
+    CalcSimValues({&in, 1}, {&v, 1});
+    return v;
+}
+
+void CalcSimValues(std::span<const SimInput> inputs, std::span<SimValues> values) {
+    std::array<GrowthRequest, kFactorCount * kSideBySide> requests;
+    std::array<double, kFactorCount * kSideBySide> x;
+    while (!inputs.empty()) {
+        const std::size_t n = std::min(inputs.size(), kSideBySide);
+        for (std::size_t i = 0; i < n; ++i) {
+            values[i] = Counts(inputs[i], std::span(requests).subspan(i * kFactorCount).first<kFactorCount>());
+        }
+        GrowthFactors(std::span(requests).first(n * kFactorCount), std::span(x).first(n * kFactorCount));
+        for (std::size_t i = 0; i < n; ++i) {
+            FromGrowth(inputs[i], std::span(x).subspan(i * kFactorCount).first<kFactorCount>(), values[i]);
+        }
+        inputs = inputs.subspan(n);
+        values = values.subspan(n);
+    }
 }
 
 ResultCells CalcResultCells(const SimInput& in, const SimValues& v) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ using ResultCells = std::array<std::array<ResultCell, kResultColumnCount>, kResu
 
 // All take an input that passed CheckSimInput.
 SimValues CalcSimValues(const SimInput& input);
+// The nine values of several calculations, each exactly as the one above gives it: the growth
+// chains of a few calculations run side by side. values has one entry per input.
+void CalcSimValues(std::span<const SimInput> inputs, std::span<SimValues> values);
 // The fifteen cells from the nine values, in the input's pattern.
 ResultCells CalcResultCells(const SimInput& input, const SimValues& values);
 SimResult CalcSimResult(const SimInput& input);

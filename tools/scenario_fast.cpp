@@ -3,14 +3,13 @@
 
 #include "scenario_fast.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "control_names.h"
-#include "sim_input.h"
-#include "sim_result.h"
 
 namespace tavrelo {
 
@@ -74,16 +73,19 @@ bool ReadPlainInt16(std::string_view text, std::int16_t& value) {
     return true;
 }
 
-// Splits into exactly ten fields; false for any other count.
+// Splits into exactly ten fields; false for any other count. One pass over a short line.
 bool SplitFields(std::string_view line, std::array<std::string_view, kFieldCount>& fields) {
     std::size_t count = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t');
-        if (count == kFieldCount) return false;
-        fields[count++] = line.substr(0, tab);
-        if (tab == std::string_view::npos) return count == kFieldCount;
-        line.remove_prefix(tab + 1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\t') continue;
+        if (count == kFieldCount - 1) return false;
+        fields[count++] = line.substr(start, i - start);
+        start = i + 1;
     }
+    if (count != kFieldCount - 1) return false;
+    fields[count] = line.substr(start);
+    return true;
 }
 
 bool ReadFields(const std::array<std::string_view, kFieldCount>& f, SimInput& in) {
@@ -102,74 +104,86 @@ bool ReadFields(const std::array<std::string_view, kFieldCount>& f, SimInput& in
            ReadPlainNumber(text(InputField::Kinri2), in.Kinri2);
 }
 
-// A whole number below 2^53 in magnitude as the display patterns write it; false for any
-// other value.
-bool AppendFigure(std::string& out, const ResultCell& cell) {
+// Writes a whole number below 2^53 in magnitude as the display patterns write it; nullptr
+// for any other value.
+char* PutFigure(char* out, const ResultCell& cell) {
     if (cell.pattern.empty()) {
-        out += '0';
-        return true;
+        *out++ = '0';
+        return out;
     }
     const double magnitude = std::fabs(cell.value);
-    if (!(magnitude < 0x1p53) || magnitude != std::trunc(magnitude)) return false;
-    std::array<char, 20> digits;
-    const char* const end =
-        std::to_chars(digits.data(), digits.data() + digits.size(),
-                      static_cast<std::uint64_t>(magnitude))
-            .ptr;
-    const auto count = static_cast<std::size_t>(end - digits.data());
-    const bool grouped = cell.pattern.find(',') != std::string_view::npos;
-    if (cell.value <= -1.0) out += '-';
-    for (std::size_t i = 0; i < count; ++i) {
-        if (grouped && i > 0 && (count - i) % 3 == 0) out += ',';
-        out += digits[i];
+    if (!(magnitude < 0x1p53) || magnitude != std::trunc(magnitude)) return nullptr;
+    const bool grouped = std::find(cell.pattern.begin(), cell.pattern.end(), ',') != cell.pattern.end();
+    // Digits from the last, a separator before every third.
+    std::array<char, 24> text;
+    char* first = text.data() + text.size();
+    auto n = static_cast<std::uint64_t>(magnitude);
+    for (int written = 0;; ++written) {
+        if (grouped && written > 0 && written % 3 == 0) *--first = ',';
+        *--first = static_cast<char>('0' + n % 10);
+        n /= 10;
+        if (n == 0) break;
     }
-    return true;
+    if (cell.value <= -1.0) *out++ = '-';
+    const auto size = static_cast<std::size_t>(text.data() + text.size() - first);
+    std::memcpy(out, first, size);
+    return out + size;
 }
 
-bool AppendResult(std::string& out, const ResultCells& cells) {
-    out += "\"result\":{";
-    for (std::size_t row = 0; row < kResultRowCount; ++row) {
-        if (row > 0) out += ',';
-        out += '"';
-        out += kResultFamilies[row].substr(3);  // the family name without "lbl" names the row
-        out += "\":[";
-        for (std::size_t column = 0; column < kResultColumnCount; ++column) {
-            if (column > 0) out += ',';
-            out += '"';
-            if (!AppendFigure(out, cells[row][column])) return false;
-            out += '"';
-        }
-        out += ']';
-    }
-    out += "}}\n";
-    return true;
+char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
+
+// The longest answer: nine texts of at most 16 characters, fifteen figures of at most 22.
+constexpr std::size_t kMaxAnswer = 1024;
 
 }  // namespace
 
-bool AnswerScenarioFast(std::string_view line, int currentYear, std::string& out) {
+bool ReadPlainScenario(std::string_view line, int currentYear, PlainScenario& scenario) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     std::array<std::string_view, kFieldCount> fields;
-    SimInput in;
-    if (!SplitFields(line, fields) || !ReadFields(fields, in)) return false;
+    if (!SplitFields(line, fields) || !ReadFields(fields, scenario.input)) return false;
     // A failed check takes the general path: it is rare and its message is built there.
-    if (CheckSimInput(in, currentYear)) return false;
-    const ResultCells cells = CalcResultCells(in, CalcSimValues(in));
-
-    const std::size_t start = out.size();
-    out += "{\"texts\":[";
-    for (std::size_t i = 0; i < kInputFieldCount; ++i) {
-        if (i > 0) out += ',';
-        out += '"';
-        out += fields[i];  // each is its own normalised text
-        out += '"';
-    }
-    out += "],";
-    if (!AppendResult(out, cells)) {
-        out.resize(start);
-        return false;
-    }
+    if (CheckSimInput(scenario.input, currentYear)) return false;
+    std::copy_n(fields.begin(), kInputFieldCount, scenario.texts.begin());
     return true;
+}
+
+bool AppendPlainAnswer(const PlainScenario& scenario, const SimValues& values, std::string& out) {
+    const ResultCells cells = CalcResultCells(scenario.input, values);
+    std::array<char, kMaxAnswer> buffer;
+    char* p = Put(buffer.data(), "{\"texts\":[");
+    for (std::size_t i = 0; i < kInputFieldCount; ++i) {
+        if (i > 0) *p++ = ',';
+        *p++ = '"';
+        p = Put(p, scenario.texts[i]);  // each is its own normalised text
+        *p++ = '"';
+    }
+    p = Put(p, "],\"result\":{");
+    for (std::size_t row = 0; row < kResultRowCount; ++row) {
+        if (row > 0) *p++ = ',';
+        *p++ = '"';
+        p = Put(p, kResultFamilies[row].substr(3));  // the family name without "lbl"
+        p = Put(p, "\":[");
+        for (std::size_t column = 0; column < kResultColumnCount; ++column) {
+            if (column > 0) *p++ = ',';
+            *p++ = '"';
+            p = PutFigure(p, cells[row][column]);
+            if (p == nullptr) return false;
+            *p++ = '"';
+        }
+        *p++ = ']';
+    }
+    p = Put(p, "}}\n");
+    out.append(buffer.data(), p);
+    return true;
+}
+
+bool AnswerScenarioFast(std::string_view line, int currentYear, std::string& out) {
+    PlainScenario scenario;
+    return ReadPlainScenario(line, currentYear, scenario) &&
+           AppendPlainAnswer(scenario, CalcSimValues(scenario.input), out);
 }
 
 }  // namespace tavrelo

@@ -3,14 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "line_driver.h"
-#include "scenario_fast.h"
-#include "scenario_io.h"
+#include "scenario_mode.h"
 #include "values.h"
 
 namespace {
@@ -56,25 +54,6 @@ std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
     return tavrelo::Date{year, month, 1};
 }
 
-// The current year from the system clock, looked up again only when the second has changed.
-class CurrentYear {
-public:
-    int Get() {
-        const std::time_t now = std::time(nullptr);
-        if (!known_ || now != second_) {
-            known_ = true;
-            second_ = now;
-            year_ = tavrelo::YearOf(tavrelo::Today());
-        }
-        return year_;
-    }
-
-private:
-    bool known_ = false;
-    std::time_t second_ = 0;
-    int year_ = 0;
-};
-
 int Usage(std::FILE* stream, int status) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stream);
     if (std::fflush(stream) != 0 || std::ferror(stream)) {
@@ -83,8 +62,6 @@ int Usage(std::FILE* stream, int status) {
     }
     return status;
 }
-
-}  // namespace
 
 // A whole number of threads from 0 to 256; 0 stands for every core.
 std::optional<unsigned> ParseJobs(std::string_view text) {
@@ -98,6 +75,8 @@ std::optional<unsigned> ParseJobs(std::string_view text) {
     if (jobs > kMaxJobs) return std::nullopt;
     return jobs == 0 ? tavrelo::AllCores() : jobs;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::optional<tavrelo::Date> fixedToday;
@@ -123,25 +102,5 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Each thread gets a copy of this state: the scratch of the general path and the year.
-    auto line = [fixedToday, year = CurrentYear{}, scenario = tavrelo::Scenario{},
-                 error = std::string{}](std::string_view line, std::uint64_t,
-                                        std::string& out) mutable {
-        const int currentYear = fixedToday ? tavrelo::YearOf(*fixedToday) : year.Get();
-        if (tavrelo::AnswerScenarioFast(line, currentYear, out)) return true;
-        const bool wellFormed = tavrelo::ParseScenario(line, scenario, error);
-        if (wellFormed) {
-            out += tavrelo::OutcomeToJson(
-                tavrelo::Calculate(scenario.texts, scenario.simType, currentYear));
-        } else {
-            out += tavrelo::ErrorToJson(error);
-        }
-        out += '\n';
-        return wellFormed;
-    };
-    auto error = [](std::string_view reason, std::string& out) {
-        out += tavrelo::ErrorToJson(reason);
-        out += '\n';
-    };
-    return tavrelo::RunLines(tavrelo::PerLineMode(line, error), jobs);
+    return tavrelo::RunLines(tavrelo::ScenarioMode(fixedToday), jobs);
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plain_loops.h"
 #include "sim_result.h"
@@ -51,16 +53,16 @@ TEST(SharedChains, SweepEqualsThePlainLoopsToTheBit) {
     EXPECT_EQ(reported, 0);
 }
 
-TEST(SharedChains, RandomLoansOfWiderRangesEqualThePlainLoopsToTheBit) {
+TEST(SharedChains, MillionRandomLoansOfWiderRangesEqualThePlainLoopsToTheBit) {
     // Rates from 0.01 % to 20 %, terms from 1 to 50 years, any refinancing month inside the
-    // term: the ranges the plan accepts, where the counts run from 1 to 600.
+    // term: the ranges the plan accepts, where the counts run from 1 to 600. Each loan alone
+    // and all of them side by side, in the vector lanes the processor has.
     std::mt19937_64 random(20020801);
     std::uniform_real_distribution<double> rate(0.01, 20);
     std::uniform_int_distribution<int> term(1, 50);
     std::uniform_real_distribution<double> debt(1, 99999);
-    int reported = 0;
-    for (int i = 0; i < 200000; ++i) {
-        SimInput in;
+    std::vector<SimInput> inputs(1000000);
+    for (SimInput& in : inputs) {
         in.Debt = debt(random);
         in.DebtBns = in.Debt * std::uniform_real_distribution<double>(0, 0.5)(random);
         in.Kinri = rate(random);
@@ -71,9 +73,18 @@ TEST(SharedChains, RandomLoansOfWiderRangesEqualThePlainLoopsToTheBit) {
         const int offset = std::uniform_int_distribution<int>(1, in.PayTrm * 12)(random);
         in.KariYYYY = static_cast<std::int16_t>(2000 + offset / 12);
         in.KariMM = static_cast<std::int16_t>(1 + offset % 12);
-        const std::string differs = Difference(CalcSimValues(in), plain::Values(in));
-        if (!differs.empty() && ++reported <= kReportLimit) {
-            ADD_FAILURE() << Describe(in) << ": " << differs;
+    }
+    std::vector<SimValues> sideBySide(inputs.size());
+    CalcSimValues(inputs, sideBySide);
+    int reported = 0;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const SimValues want = plain::Values(inputs[i]);
+        for (const auto& [how, got] : {std::pair{"alone", CalcSimValues(inputs[i])},
+                                       std::pair{"side by side", sideBySide[i]}}) {
+            const std::string differs = Difference(got, want);
+            if (!differs.empty() && ++reported <= kReportLimit) {
+                ADD_FAILURE() << Describe(inputs[i]) << ", " << how << ": " << differs;
+            }
         }
     }
     EXPECT_EQ(reported, 0);

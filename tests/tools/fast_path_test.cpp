@@ -10,6 +10,7 @@
 
 #include "scenario_fast.h"
 #include "scenario_io.h"
+#include "scenario_mode.h"
 
 namespace tavrelo {
 namespace {
@@ -140,6 +141,28 @@ TEST(FastPathTest, HostileLines) {
     }
     std::string fast;
     EXPECT_TRUE(AnswerScenarioFast(valid, kYear, fast)) << "the plain worked example is fast";
+}
+
+TEST(FastPathTest, ModeAnswersBlocksAsTheGeneralPathDoes) {
+    // Plain lines, others and lines over the bound mixed in one block: the plain ones are
+    // calculated side by side in an order of their own, the answers must keep the lines' order.
+    std::mt19937_64 random(14);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20000; ++i) texts.push_back(Join(RandomLine(random)));
+    texts.insert(texts.begin() + 5000, std::string(200000, '8'));
+    texts.insert(texts.begin() + 7000, "800\t400\t5.7\t20\t1992\t8\t2002\t8\t2.375\t0\r");
+    std::vector<InputLine> lines;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        lines.push_back(InputLine{texts[i], i + 1, i % 997 == 3});
+    }
+    const Date today{kYear, 8, 1};
+    std::string fast;
+    std::string general;
+    const bool fastWellFormed = ScenarioMode(today).lines(lines, fast);
+    const bool generalWellFormed = GeneralScenarioMode(today).lines(lines, general);
+    EXPECT_EQ(fastWellFormed, generalWellFormed);
+    ASSERT_EQ(fast.size(), general.size());
+    EXPECT_TRUE(fast == general);
 }
 
 }  // namespace
