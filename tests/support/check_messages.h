@@ -18,10 +18,10 @@ enum class Check {
     DebtBns,
     Kinri,
     PayTrm,
-    LoanYear,   // the only message that depends on the current year
+    LoanYear,  // the only message that depends on the current year
     LoanMonth,
     KariMonth,
-    HalfYear,   // refinancing within six months of the contract
+    HalfYear,  // refinancing within six months of the contract
     Kinri2,
     LowerRate,  // the new rate not below the current one
     PaidOff,    // refinancing after the last month of the term

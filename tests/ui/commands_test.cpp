@@ -68,34 +68,26 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("selected");
         QTest::newRow("amount too small, normalised")
-            << QStringList{"txtDebt", "50x"} << Message(Check::Debt)
-            << "txtDebt"
+            << QStringList{"txtDebt", "50x"} << Message(Check::Debt) << "txtDebt"
             << "50";
         QTest::newRow("normalised text longer than the box's limit")
-            << QStringList{"txtDebt", ".001"} << Message(Check::Debt)
-            << "txtDebt"
+            << QStringList{"txtDebt", ".001"} << Message(Check::Debt) << "txtDebt"
             << "0.001";
         QTest::newRow("bonus part above half")
-            << QStringList{"txtDebtBns", "500"}
-            << Message(Check::DebtBns)
-            << "txtDebtBns"
+            << QStringList{"txtDebtBns", "500"} << Message(Check::DebtBns) << "txtDebtBns"
             << "500";
         QTest::newRow("contract year before the range")
-            << QStringList{"txtLoanYYYY", "1940"} << Message(Check::LoanYear)
-            << "txtLoanYYYY"
+            << QStringList{"txtLoanYYYY", "1940"} << Message(Check::LoanYear) << "txtLoanYYYY"
             << "1940";
         QTest::newRow("contract month 13")
-            << QStringList{"txtLoanMM", "13"} << Message(Check::LoanMonth)
-            << "txtLoanMM"
+            << QStringList{"txtLoanMM", "13"} << Message(Check::LoanMonth) << "txtLoanMM"
             << "13";
         QTest::newRow("refinancing within half a year")
-            << QStringList{"txtKariYYYY", "1992", "txtKariMM", "9"}
-            << Message(Check::HalfYear)
+            << QStringList{"txtKariYYYY", "1992", "txtKariMM", "9"} << Message(Check::HalfYear)
             << "txtKariYYYY"
             << "1992";
         QTest::newRow("new rate not lower")
-            << QStringList{"txtKinri2", "6.0"} << Message(Check::LowerRate)
-            << "txtKinri2"
+            << QStringList{"txtKinri2", "6.0"} << Message(Check::LowerRate) << "txtKinri2"
             << "6";
     }
     void failingCheckShowsItsMessage() {
