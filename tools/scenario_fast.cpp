@@ -164,7 +164,7 @@ bool AppendPlainAnswer(const PlainScenario& scenario, const SimValues& values, s
     for (std::size_t row = 0; row < kResultRowCount; ++row) {
         if (row > 0) *p++ = ',';
         *p++ = '"';
-        p = Put(p, kResultFamilies[row].substr(3));  // the family name without "lbl"
+        p = Put(p, kResultRowNames[row]);
         p = Put(p, "\":[");
         for (std::size_t column = 0; column < kResultColumnCount; ++column) {
             if (column > 0) *p++ = ',';

@@ -13,12 +13,11 @@
 
 #include "plain_loops.h"
 #include "sim_result.h"
+#include "sweep_report.h"
 #include "valid_domain.h"
 
 namespace tavrelo {
 namespace {
-
-constexpr int kReportLimit = 10;
 
 // The first of the nine values that differs in any bit, or nothing.
 std::string Difference(const SimValues& got, const SimValues& want) {
@@ -43,14 +42,12 @@ std::string Difference(const SimValues& got, const SimValues& want) {
 }
 
 TEST(SharedChains, SweepEqualsThePlainLoopsToTheBit) {
-    int reported = 0;
+    SweepReport report;
     ForEachSweepInput([&](const SimInput& in) {
         const std::string differs = Difference(CalcSimValues(in), plain::Values(in));
-        if (!differs.empty() && ++reported <= kReportLimit) {
-            ADD_FAILURE() << Describe(in) << ": " << differs;
-        }
+        if (!differs.empty()) report(in, differs);
     });
-    EXPECT_EQ(reported, 0);
+    EXPECT_EQ(report.count(), 0);
 }
 
 TEST(SharedChains, MillionRandomLoansOfWiderRangesEqualThePlainLoopsToTheBit) {
@@ -76,18 +73,16 @@ TEST(SharedChains, MillionRandomLoansOfWiderRangesEqualThePlainLoopsToTheBit) {
     }
     std::vector<SimValues> sideBySide(inputs.size());
     CalcSimValues(inputs, sideBySide);
-    int reported = 0;
+    SweepReport report;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const SimValues want = plain::Values(inputs[i]);
         for (const auto& [how, got] : {std::pair{"alone", CalcSimValues(inputs[i])},
                                        std::pair{"side by side", sideBySide[i]}}) {
             const std::string differs = Difference(got, want);
-            if (!differs.empty() && ++reported <= kReportLimit) {
-                ADD_FAILURE() << Describe(inputs[i]) << ", " << how << ": " << differs;
-            }
+            if (!differs.empty()) report(inputs[i], std::string(how) + ": " + differs);
         }
     }
-    EXPECT_EQ(reported, 0);
+    EXPECT_EQ(report.count(), 0);
 }
 
 }  // namespace
