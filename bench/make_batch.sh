@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Writes a batch of scenario lines for timing the driver (run it with --today 2002-08):
+# Writes a batch of scenario lines for timing the driver (run it with --today 2002-08).
+# SPDX-License-Identifier: MIT
 #   make_batch.sh worked N   the worked example, N times, both patterns in turn
 #   make_batch.sh random N   N random valid loans: terms 10-50 years, any refinancing month
 #                            from the seventh after the contract to the last of the term
-# SPDX-License-Identifier: MIT
 set -euo pipefail
 kind=${1:?worked or random}
 count=${2:-1000000}
