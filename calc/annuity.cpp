@@ -138,6 +138,19 @@ double CalcBalance(double rate, double payment, std::int16_t count) {
     return BalanceFromGrowth(rate, payment, GrowthFactor(rate, count));
 }
 
+std::vector<double> CalcBalances(double rate, double payment, std::int16_t last) {
+    // The factor after k multiplications is GrowthFactor(rate, k), bit for bit.
+    std::vector<double> balances;
+    balances.reserve(last >= 0 ? static_cast<std::size_t>(last) + 1 : 0);
+    double x = GrowthFactor(rate, 0);
+    const double growth = Growth(rate);
+    for (int count = 0; count <= last; ++count) {
+        if (count > 0) x = x * growth;
+        balances.push_back(BalanceFromGrowth(rate, payment, x));
+    }
+    return balances;
+}
+
 std::int16_t CalcPayTrm(double rate, double balance, double payment) {
     const double a = NaturalLog(payment / (payment - balance / 100 * rate));
     const double b = NaturalLog(1 + rate / 100);

@@ -60,7 +60,8 @@ void FromGrowth(const SimInput& in, std::span<const double, kFactorCount> x, Sim
     v.RestDebtMon = BalanceFromGrowth(r.monthly, v.MonPay, x[2]);
     v.RestDebtBns = BalanceFromGrowth(r.halfYearly, v.BnsPay, x[3]);
     v.NewMonPay = PaymentFromGrowth(r.newMonthly, v.RestDebtMon, x[4]);
-    v.NewBnsPay = PaymentFromGrowth(r.newHalfYearly, v.RestDebtBns, x[5]);
+    // Without a bonus payment left the level-payment formula would divide zero by zero.
+    v.NewBnsPay = v.RestBns >= 1 ? PaymentFromGrowth(r.newHalfYearly, v.RestDebtBns, x[5]) : 0;
     v.NewTrm = CalcPayTrm(r.newMonthly, v.RestDebtMon + v.RestDebtBns, v.MonPay + v.BnsPay / 6);
 }
 
@@ -89,7 +90,15 @@ void CalcSimValues(std::span<const SimInput> inputs, std::span<SimValues> values
     }
 }
 
-ResultCells CalcResultCells(const SimInput& in, const SimValues& v) {
+SimValues CalcRefinancedValues(SimValues v, double kinri2) {
+    v.NewMonPay = CalcPayment(kinri2 / 12, v.RestDebtMon, v.RestMon);
+    // Without a bonus payment left the level-payment formula would divide zero by zero.
+    v.NewBnsPay = v.RestBns >= 1 ? CalcPayment(kinri2 / 2, v.RestDebtBns, v.RestBns) : 0;
+    v.NewTrm = CalcPayTrm(kinri2 / 12, v.RestDebtMon + v.RestDebtBns, v.MonPay + v.BnsPay / 6);
+    return v;
+}
+
+ResultCells CalcResultCells(const SimValues& v, std::int16_t simType) {
     const double monPay = Floor(v.MonPay);
     const double bnsPay = Floor(v.BnsPay);
     const double restMon = v.RestMon;
@@ -109,7 +118,7 @@ ResultCells CalcResultCells(const SimInput& in, const SimValues& v) {
     put(ResultRow::PayTrmMon, 0, v.RestMon % 12, kCount);
     put(ResultRow::PayAll, 0, total, kTotal);
 
-    if (in.SimType == ReducePayment) {
+    if (simType == ReducePayment) {
         const double newMonPay = Floor(v.NewMonPay);
         const double newBnsPay = Floor(v.NewBnsPay);
         put(ResultRow::PayMon, 1, newMonPay, kMoney);
@@ -144,8 +153,10 @@ ResultCells CalcResultCells(const SimInput& in, const SimValues& v) {
     return cells;
 }
 
-SimResult CalcSimResult(const SimInput& in) {
-    const ResultCells cells = CalcResultCells(in, CalcSimValues(in));
+SimResult CalcSimResult(const SimInput& in) { return FormatSimResult(CalcSimValues(in), in.SimType); }
+
+SimResult FormatSimResult(const SimValues& v, std::int16_t simType) {
+    const ResultCells cells = CalcResultCells(v, simType);
     SimResult r;
     for (std::size_t row = 0; row < kResultRowCount; ++row) {
         for (std::size_t column = 0; column < kResultColumnCount; ++column) {

@@ -46,13 +46,23 @@ struct ResultCell {
 };
 using ResultCells = std::array<std::array<ResultCell, kResultColumnCount>, kResultRowCount>;
 
-// All take an input that passed CheckSimInput.
+// Both take an input that passed CheckSimInput.
 SimValues CalcSimValues(const SimInput& input);
+SimResult CalcSimResult(const SimInput& input);
+
 // The nine values of several calculations, each exactly as the one above gives it: the growth
 // chains of a few calculations run side by side. values has one entry per input.
 void CalcSimValues(std::span<const SimInput> inputs, std::span<SimValues> values);
-// The fifteen cells from the nine values, in the input's pattern.
-ResultCells CalcResultCells(const SimInput& input, const SimValues& values);
-SimResult CalcSimResult(const SimInput& input);
+
+// The figures after refinancing (NewMonPay, NewBnsPay, NewTrm) from the current payments, the
+// remaining counts and the balances already in values, at the new annual rate kinri2. A part
+// with no payments left pays nothing after refinancing either.
+SimValues CalcRefinancedValues(SimValues values, double kinri2);
+
+// The fifteen cells of the result table from the nine values, in the pattern simType.
+ResultCells CalcResultCells(const SimValues& values, std::int16_t simType);
+
+// The fifteen texts of the result table from the nine values, in the pattern simType.
+SimResult FormatSimResult(const SimValues& values, std::int16_t simType);
 
 }  // namespace tavrelo

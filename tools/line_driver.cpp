@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "line_reader.h"
@@ -46,13 +47,21 @@ struct Block {
     std::vector<InputLine> lines;
     std::vector<std::size_t> offsets;  // where each line starts in text, and text's end
     std::string output;
+    std::string diagnostics;  // for stderr, written after the output
     bool wellFormed = true;
     std::uint64_t sequence = 0;
 };
 
 // Fills the block with the next lines; false when the input gave none (at its end or on an
 // error, which the reader keeps).
-bool ReadBlock(LineReader& reader, std::size_t linesPerBlock, Block& block) {
+// What the reader has seen of the input so far.
+struct ReadState {
+    bool started = false;   // past the input's first line
+    bool answered = false;  // a line has gone to the mode
+};
+
+bool ReadBlock(LineReader& reader, std::size_t linesPerBlock, ReadState& state, Block& block) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     block.text.clear();
     block.lines.clear();
     block.offsets.clear();
@@ -63,6 +72,11 @@ bool ReadBlock(LineReader& reader, std::size_t linesPerBlock, Block& block) {
         InputLine entry;
         entry.number = reader.LineNumber();
         entry.tooLong = status == LineReader::Status::TooLong;
+        if (!std::exchange(state.started, true) && line.starts_with(kByteOrderMark)) {
+            line.remove_prefix(kByteOrderMark.size());
+        }
+        if (!entry.tooLong && IsSkippedLine(line)) continue;
+        entry.first = !std::exchange(state.answered, true);
         block.offsets.push_back(block.text.size());
         if (!entry.tooLong) block.text.append(line);
         block.lines.push_back(entry);
@@ -76,9 +90,18 @@ bool ReadBlock(LineReader& reader, std::size_t linesPerBlock, Block& block) {
     return !block.lines.empty();
 }
 
+// The block's messages for stderr, in order; the output they follow has been handed to the
+// sink (it may still be in its buffer: stderr and stdout were never in step).
+void WriteDiagnostics(const Block& block) {
+    if (!block.diagnostics.empty()) {
+        std::fwrite(block.diagnostics.data(), 1, block.diagnostics.size(), stderr);
+    }
+}
+
 void Answer(const LineMode& mode, Block& block) {
     block.output.clear();
-    block.wellFormed = mode.lines(block.lines, block.output);
+    block.diagnostics.clear();
+    block.wellFormed = mode.lines(block.lines, block.output, block.diagnostics);
 }
 
 int Finish(const DriverIo& io, const LineReader& reader, OutputSink& sink, bool wellFormed) {
@@ -90,10 +113,12 @@ int Finish(const DriverIo& io, const LineReader& reader, OutputSink& sink, bool 
 int RunOneThread(const LineMode& mode, LineReader& reader, OutputSink& sink, const DriverIo& io) {
     bool wellFormed = true;
     Block block;
-    while (ReadBlock(reader, mode.linesPerBlock, block)) {
+    ReadState state;
+    while (ReadBlock(reader, mode.linesPerBlock, state, block)) {
         Answer(mode, block);
         wellFormed &= block.wellFormed;
         if (!sink.Write(block.output)) return WriteFailure(io, sink.Error());
+        WriteDiagnostics(block);
     }
     return Finish(io, reader, sink, wellFormed);
 }
@@ -114,10 +139,11 @@ public:
     int Run(LineReader& reader, OutputSink& sink, const DriverIo& io) {
         std::thread writer([this, &sink] { Write(sink); });
         std::uint64_t sequence = 0;
+        ReadState state;
         for (;;) {
             Block* block = TakeFree();
             if (block == nullptr) break;  // the writer failed
-            if (!ReadBlock(reader, mode_.linesPerBlock, *block)) {
+            if (!ReadBlock(reader, mode_.linesPerBlock, state, *block)) {
                 Return(block);
                 break;
             }
@@ -204,6 +230,8 @@ private:
                         failed_ = true;
                     }
                     changed_.notify_all();
+                } else {
+                    WriteDiagnostics(*block);
                 }
             }
             Return(block);
@@ -226,22 +254,9 @@ private:
 
 }  // namespace
 
-LineMode PerLineMode(LineFunction line, ErrorFunction error) {
-    LineMode mode;
-    mode.lines = [line = std::move(line), error = std::move(error)](
-                     std::span<const InputLine> lines, std::string& out) mutable {
-        bool wellFormed = true;
-        for (const InputLine& input : lines) {
-            if (input.tooLong) {
-                error(TooLongReason(input.number), out);
-                wellFormed = false;
-            } else {
-                wellFormed &= line(input.text, input.number, out);
-            }
-        }
-        return wellFormed;
-    };
-    return mode;
+bool IsSkippedLine(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line.starts_with('#') || line.find_first_not_of(' ') == std::string_view::npos;
 }
 
 std::string TooLongReason(std::uint64_t number) {
@@ -258,6 +273,7 @@ int RunLines(const LineMode& mode, unsigned jobs, DriverIo io) {
     OutputSink::EnlargePipe(io.output);
     LineReader reader(io.input);
     OutputSink sink(io.output);
+    sink.Write(mode.prologue);
     if (jobs <= 1) return RunOneThread(mode, reader, sink, io);
     Pipeline pipeline(mode, jobs);
     return pipeline.Run(reader, sink, io);

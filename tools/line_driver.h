@@ -21,29 +21,31 @@ enum DriverStatus : int {
     kStatusIoError = 3,    // reading the input or writing the output failed
 };
 
-// One input line, without its '\n'. A line over the bound comes without its text.
+// One input line, without its '\n'. A line over the bound comes without its text. Blank lines
+// and lines starting with "#" never reach a mode, and a UTF-8 byte-order mark at the start of
+// the input is dropped.
 struct InputLine {
     std::string_view text;
-    std::uint64_t number = 0;  // counting from 1
+    std::uint64_t number = 0;  // counting from 1, skipped lines included
     bool tooLong = false;
+    bool first = false;  // the first line the mode is given
 };
 
 // How one mode answers lines.
 struct LineMode {
-    // Answers a run of lines in input order, appending to out; false when any was malformed.
-    // Each thread calls a copy of its own, so the copy's state is the thread's.
-    std::function<bool(std::span<const InputLine> lines, std::string& out)> lines;
+    // Answers a run of lines in input order, appending to out and, for stderr, to diagnostics;
+    // false when any was malformed. Each thread calls a copy of its own, so the copy's state
+    // is the thread's.
+    std::function<bool(std::span<const InputLine> lines, std::string& out, std::string& diagnostics)>
+        lines;
     // Lines given to one thread at a time: fewer where the answers are long.
     std::size_t linesPerBlock = 1024;
+    // What the output starts with, whatever the input.
+    std::string prologue;
 };
 
-// Answers one line (given without its '\n'), appending to out; false when it was malformed.
-using LineFunction = std::function<bool(std::string_view line, std::uint64_t number, std::string& out)>;
-// Answers a line the driver itself rejects, with the reason.
-using ErrorFunction = std::function<void(std::string_view reason, std::string& out)>;
-
-// A mode that answers one line at a time.
-LineMode PerLineMode(LineFunction line, ErrorFunction error);
+// Whether a line carries nothing to answer: blank (spaces only) or a comment starting with "#".
+bool IsSkippedLine(std::string_view line);
 
 // The reason given for a line longer than the bound.
 std::string TooLongReason(std::uint64_t number);

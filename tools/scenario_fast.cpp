@@ -151,7 +151,7 @@ bool ReadPlainScenario(std::string_view line, int currentYear, PlainScenario& sc
 }
 
 bool AppendPlainAnswer(const PlainScenario& scenario, const SimValues& values, std::string& out) {
-    const ResultCells cells = CalcResultCells(scenario.input, values);
+    const ResultCells cells = CalcResultCells(values, scenario.input.SimType);
     std::array<char, kMaxAnswer> buffer;
     char* p = Put(buffer.data(), "{\"texts\":[");
     for (std::size_t i = 0; i < kInputFieldCount; ++i) {

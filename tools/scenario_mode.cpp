@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <string>
 
+#include "current_year.h"
 #include "scenario_fast.h"
 #include "scenario_io.h"
 
@@ -18,39 +18,16 @@ namespace {
 // Lines read before their plain scenarios are calculated side by side.
 constexpr std::size_t kGroup = 64;
 
-// The year the contract-year check uses: fixed, or from the system clock, read again only when
-// the second has changed.
-class CurrentYear {
-public:
-    explicit CurrentYear(std::optional<Date> fixed) : fixed_(fixed) {}
-
-    int Get() {
-        if (fixed_) return YearOf(*fixed_);
-        const std::time_t now = std::time(nullptr);
-        if (!known_ || now != second_) {
-            known_ = true;
-            second_ = now;
-            year_ = YearOf(Today());
-        }
-        return year_;
-    }
-
-private:
-    std::optional<Date> fixed_;
-    bool known_ = false;
-    std::time_t second_ = 0;
-    int year_ = 0;
-};
-
 // The general path for one line, with its scratch kept from line to line.
 class GeneralPath {
 public:
-    bool Answer(std::string_view line, int currentYear, std::string& out) {
-        const bool wellFormed = ParseScenario(line, scenario_, error_);
+    bool Answer(const InputLine& line, int currentYear, std::string& out, std::string& diagnostics) {
+        const bool wellFormed = ParseScenario(line.text, scenario_, error_);
         if (wellFormed) {
             out += OutcomeToJson(Calculate(scenario_.texts, scenario_.simType, currentYear));
         } else {
             out += ErrorToJson(error_);
+            diagnostics += "tavrelo-sim: line " + std::to_string(line.number) + ": " + error_ + "\n";
         }
         out += '\n';
         return wellFormed;
@@ -61,9 +38,11 @@ private:
     std::string error_;
 };
 
-void AnswerTooLong(const InputLine& line, std::string& out) {
-    out += ErrorToJson(TooLongReason(line.number));
+void AnswerTooLong(const InputLine& line, std::string& out, std::string& diagnostics) {
+    const std::string reason = TooLongReason(line.number);
+    out += ErrorToJson(reason);
     out += '\n';
+    diagnostics += "tavrelo-sim: " + reason + "\n";
 }
 
 }  // namespace
@@ -71,7 +50,8 @@ void AnswerTooLong(const InputLine& line, std::string& out) {
 LineMode ScenarioMode(std::optional<Date> fixedToday) {
     LineMode mode;
     mode.lines = [year = CurrentYear(fixedToday), general = GeneralPath()](
-                     std::span<const InputLine> lines, std::string& out) mutable {
+                     std::span<const InputLine> lines, std::string& out,
+                     std::string& diagnostics) mutable {
         bool wellFormed = true;
         std::array<PlainScenario, kGroup> plain;
         std::array<SimInput, kGroup> inputs;
@@ -105,10 +85,10 @@ LineMode ScenarioMode(std::optional<Date> fixedToday) {
                 }
                 if (isPlain[i]) ++k;
                 if (lines[i].tooLong) {
-                    AnswerTooLong(lines[i], out);
+                    AnswerTooLong(lines[i], out, diagnostics);
                     wellFormed = false;
                 } else {
-                    wellFormed &= general.Answer(lines[i].text, currentYear, out);
+                    wellFormed &= general.Answer(lines[i], currentYear, out, diagnostics);
                 }
             }
             lines = lines.subspan(n);
@@ -121,14 +101,15 @@ LineMode ScenarioMode(std::optional<Date> fixedToday) {
 LineMode GeneralScenarioMode(std::optional<Date> fixedToday) {
     LineMode mode;
     mode.lines = [year = CurrentYear(fixedToday), general = GeneralPath()](
-                     std::span<const InputLine> lines, std::string& out) mutable {
+                     std::span<const InputLine> lines, std::string& out,
+                     std::string& diagnostics) mutable {
         bool wellFormed = true;
         for (const InputLine& line : lines) {
             if (line.tooLong) {
-                AnswerTooLong(line, out);
+                AnswerTooLong(line, out, diagnostics);
                 wellFormed = false;
             } else {
-                wellFormed &= general.Answer(line.text, year.Get(), out);
+                wellFormed &= general.Answer(line, year.Get(), out, diagnostics);
             }
         }
         return wellFormed;

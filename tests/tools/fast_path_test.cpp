@@ -158,11 +158,14 @@ TEST(FastPathTest, ModeAnswersBlocksAsTheGeneralPathDoes) {
     const Date today{kYear, 8, 1};
     std::string fast;
     std::string general;
-    const bool fastWellFormed = ScenarioMode(today).lines(lines, fast);
-    const bool generalWellFormed = GeneralScenarioMode(today).lines(lines, general);
+    std::string fastMessages;
+    std::string generalMessages;
+    const bool fastWellFormed = ScenarioMode(today).lines(lines, fast, fastMessages);
+    const bool generalWellFormed = GeneralScenarioMode(today).lines(lines, general, generalMessages);
     EXPECT_EQ(fastWellFormed, generalWellFormed);
     ASSERT_EQ(fast.size(), general.size());
     EXPECT_TRUE(fast == general);
+    EXPECT_EQ(fastMessages, generalMessages);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ run_input_directory() { "$sim" "${args[@]}" </ >"$out"; }
 run_input_closed() { "$sim" "${args[@]}" <&- >"$out"; }
 run_overlong() { "$sim" "${args[@]}" <"$work/overlong.tsv" >"$out"; }
 
-# name | runner | exit status | the one line on stderr | stdout: "all" the whole answer,
+# name | runner | exit status | the line on stderr ("\n" between lines where there are more) | stdout: "all" the whole answer,
 # "prefix" a non-empty start of it, "none" nothing, "overlong" the answer to the overlong lines
 cases=(
     "success|run_success|0||all"
@@ -56,7 +56,7 @@ cases=(
     "output file at its size limit|run_size_limit|3|cannot write the output: File too large|prefix"
     "input a directory|run_input_directory|3|cannot read the input: Is a directory|none"
     "input closed|run_input_closed|3|cannot read the input: Bad file descriptor|none"
-    "lines over the bound, between valid lines|run_overlong|1||overlong"
+    "lines over the bound, between valid lines|run_overlong|1|line 2 is longer than 1048576 bytes\\ntavrelo-sim: line 4 is longer than 1048576 bytes|overlong"
 )
 
 failures=0
@@ -71,7 +71,7 @@ for entry in "${cases[@]}"; do
     errors=$(cat "$work/err")
     if [ -z "$message" ]; then
         [ -z "$errors" ] || problem+=" stderr not empty: $errors"
-    elif [ "$errors" != "tavrelo-sim: $message" ]; then
+    elif [ "$errors" != "$(printf 'tavrelo-sim: %b' "$message")" ]; then
         problem+=" stderr \"$errors\", expected one line \"tavrelo-sim: $message\""
     fi
     case $output in

@@ -5,7 +5,9 @@
 # end), and on an empty input.
 # SPDX-License-Identifier: MIT
 #
-#   jobs_test.sh SIM MAKE_BATCH SCENARIO_FILES...
+#   jobs_test.sh SIM MAKE_BATCH INPUT...
+# Each INPUT is a file of the ordinary mode, or FILE:OPTIONS:TODAY with the mode's options
+# separated by commas (e.g. plans.tsv:--plan,--from-balance:2025-04).
 set -u
 sim=$1
 make_batch=$2
@@ -30,16 +32,20 @@ trap 'rm -rf "$work"' EXIT
 
 failures=0
 lines=0
-for input in "$@" "$work/batch.tsv" "$work/empty.tsv"; do
-    "$sim" --today 2002-08 --jobs 1 <"$input" >"$work/one" 2>"$work/one.err"
+for entry in "$@" "$work/batch.tsv" "$work/empty.tsv" "$work/batch.tsv:--plan:2002-08" \
+    "$work/batch.tsv:--schedule:2002-08"; do
+    IFS=: read -r input options today <<<"$entry"
+    IFS=, read -r -a mode <<<"$options"
+    args=("${mode[@]}" --today "${today:-2002-08}")
+    "$sim" "${args[@]}" --jobs 1 <"$input" >"$work/one" 2>"$work/one.err"
     one=$?
     lines=$((lines + $(wc -l <"$work/one")))
     for jobs in 2 8 0; do
-        "$sim" --today 2002-08 --jobs "$jobs" <"$input" >"$work/many" 2>"$work/many.err"
+        "$sim" "${args[@]}" --jobs "$jobs" <"$input" >"$work/many" 2>"$work/many.err"
         many=$?
         if [ "$one" -ne "$many" ] || ! cmp -s "$work/one" "$work/many" ||
             ! cmp -s "$work/one.err" "$work/many.err"; then
-            echo "FAIL $(basename "$input") --jobs $jobs: status $many against $one, output $(cmp "$work/one" "$work/many" 2>&1)"
+            echo "FAIL $(basename "$input") ${mode[*]} --jobs $jobs: status $many against $one, output $(cmp "$work/one" "$work/many" 2>&1)"
             failures=$((failures + 1))
         fi
     done
