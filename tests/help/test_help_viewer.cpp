@@ -77,7 +77,8 @@ bool DamagePage(const QString& helpFile, const QString& page) {
             query.prepare(
                 "UPDATE FileDataTable SET Data = ? WHERE Id IN "
                 "(SELECT FileId FROM FileNameTable WHERE Name = ?)");
-            query.addBindValue(QByteArray("\x00\x00\x10\x00damaged", 11));
+            // A length of 4096 bytes, then what is no zlib stream.
+            query.addBindValue(QByteArray::fromHex("00001000") + "damaged");
             query.addBindValue(page);
             done = query.exec() && query.numRowsAffected() == 1;
             db.close();
