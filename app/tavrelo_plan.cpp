@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
     tavrelo::plan::InstallPlanLook();
     tavrelo::plan::PlanWindow window;
     window.show();
+    window.activateWindow();
     return app.exec();
 }

@@ -177,7 +177,8 @@ QComboBox* InputPanel::buildUnitChoice(std::string_view fee, QWidget* parent) {
     unit->setObjectName(QStringLiteral("cbo") + key.mid(3) + QStringLiteral("Unit"));
     unit->setAccessibleName(Plain(FindField(fee)->caption) + QStringLiteral("の単位"));
     unit->addItem(QStringLiteral("円"), static_cast<int>(FeeUnit::Yen));
-    unit->addItem(QStringLiteral("％（残高に対する割合）"), static_cast<int>(FeeUnit::Percent));
+    unit->addItem(QStringLiteral("％"), static_cast<int>(FeeUnit::Percent));
+    unit->setToolTip(QStringLiteral("円：金額で入力します。％：借り換え時の残高に対する割合で入力します。"));
     connect(unit, &QComboBox::currentIndexChanged, this, [this] {
         if (!quiet_) emit changed();
     });

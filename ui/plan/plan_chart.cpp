@@ -65,11 +65,12 @@ PlanChart::PlanChart(QChart* chart) : chart_(chart) {
     chart_->addAxis(balances_, Qt::AlignLeft);
     chart_->addAxis(differences_, Qt::AlignRight);
 
-    currentBalance_ = AddLine(chart_, QStringLiteral("いまのローンの残高"));
-    reduceBalance_ = AddLine(chart_, QStringLiteral("残高（") + PatternName(ReducePayment) + QStringLiteral("）"));
-    shortenBalance_ = AddLine(chart_, QStringLiteral("残高（") + PatternName(ShortenTerm) + QStringLiteral("）"));
-    reduceDifference_ = AddLine(chart_, QStringLiteral("累計差額（") + PatternName(ReducePayment) + QStringLiteral("）"));
-    shortenDifference_ = AddLine(chart_, QStringLiteral("累計差額（") + PatternName(ShortenTerm) + QStringLiteral("）"));
+    currentBalance_ = AddLine(chart_, QStringLiteral("現状の残高"));
+    // Short names keep the legend on one line: 軽減 and 短縮 stand for the two patterns.
+    reduceBalance_ = AddLine(chart_, QStringLiteral("軽減の残高"));
+    shortenBalance_ = AddLine(chart_, QStringLiteral("短縮の残高"));
+    reduceDifference_ = AddLine(chart_, QStringLiteral("軽減の累計差額"));
+    shortenDifference_ = AddLine(chart_, QStringLiteral("短縮の累計差額"));
     netCost_ = AddLine(chart_, QStringLiteral("諸費用"));
     breakEven_ = new QScatterSeries(chart_);
     breakEven_->setName(QStringLiteral("損益分岐"));

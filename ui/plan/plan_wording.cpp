@@ -30,7 +30,7 @@ QString WithYen(const QString& figure) { return figure + QStringLiteral("円"); 
 
 }  // namespace
 
-QString PatternName(std::int16_t simType) {
+QString PatternTitle(std::int16_t simType) {
     return simType == ReducePayment ? QStringLiteral("毎回の返済額を軽減")
                                     : QStringLiteral("残り返済期間を短縮");
 }
@@ -67,9 +67,9 @@ QString SummaryText(const Plan& plan) {
     if (better.netSaving <= 0)
         return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません。"
                               "損が少ないのは「%1」で、%2 です。")
-            .arg(PatternName(better.simType), NetSavingText(better.netSaving));
+            .arg(PatternTitle(better.simType), NetSavingText(better.netSaving));
     return QStringLiteral("諸費用を差し引くと「%1」のほうが %2 多く得になります（%3 の得）。")
-        .arg(PatternName(better.simType), Yen(margin), Yen(better.netSaving));
+        .arg(PatternTitle(better.simType), Yen(margin), Yen(better.netSaving));
 }
 
 QString ResultLineCaption(ResultLine line) {

@@ -13,7 +13,7 @@
 namespace tavrelo::plan {
 
 // 「毎回の返済額を軽減」 or 「残り返済期間を短縮」.
-QString PatternName(std::int16_t simType);
+QString PatternTitle(std::int16_t simType);
 
 // "1,234,567円"; negative amounts with "-".
 QString Yen(std::int64_t yen);

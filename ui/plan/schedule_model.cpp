@@ -98,12 +98,12 @@ QString ScheduleModel::columnTitle(int column) {
     switch (column) {
         case Month: return QStringLiteral("年月");
         case Bonus: return QStringLiteral("ボーナス月");
-        case CurrentMonthly: return QStringLiteral("いまのローン 毎月");
-        case CurrentBonus: return QStringLiteral("いまのローン ボーナス");
-        case NewMonthly: return QStringLiteral("新しいローン 毎月");
-        case NewBonus: return QStringLiteral("新しいローン ボーナス");
-        case CurrentBalance: return QStringLiteral("いまのローンの残高");
-        case NewBalance: return QStringLiteral("新しいローンの残高");
+        case CurrentMonthly: return QStringLiteral("現状の毎月返済額");
+        case CurrentBonus: return QStringLiteral("現状のボーナス返済額");
+        case NewMonthly: return QStringLiteral("借り換え後の毎月返済額");
+        case NewBonus: return QStringLiteral("借り換え後のボーナス返済額");
+        case CurrentBalance: return QStringLiteral("現状の残高");
+        case NewBalance: return QStringLiteral("借り換え後の残高");
         case Difference: return QStringLiteral("累計差額");
         case Note: return QStringLiteral("備考");
         default: return {};
