@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "plan_palette.h"
-#include "plan_wording.h"
 
 namespace tavrelo::plan {
 namespace {
