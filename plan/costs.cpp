@@ -50,6 +50,7 @@ CostReading ReadCostText(std::string_view typed, FeeUnit unit, bool percentAllow
     } else if (text.ends_with(kYenSign)) {
         text.resize(text.size() - kYenSign.size());
     }
+    text = AsciiAmountText(text);  // blanks before the sign
     r.percent = r.percentSign || unit == FeeUnit::Percent;
     if (r.percent && !percentAllowed) return r;
     // A yen amount may group its digits; a percentage is a plain decimal.

@@ -22,35 +22,48 @@ struct Payments {
     int bonuses = 0;
 };
 
-// Balance after `paid` months of a level-payment loan of `months` payments: the annuity of the
-// payments still due for each part.
-struct TwoPartBalance {
-    double monthlyRate, monthlyPayment;
-    int months;
-    double bonusRate, bonusPayment;
-    int bonuses;
+// What a two-part level-payment loan still owes: for each part, the annuity of the payments
+// still due, looked up by their count.
+class TwoPartBalance {
+public:
+    TwoPartBalance(double annualRate, double monthlyPayment, std::int16_t months,
+                   double bonusPayment, std::int16_t bonuses)
+        : monthly_(CalcBalances(annualRate / 12, monthlyPayment, months)),
+          bonus_(CalcBalances(annualRate / 2, bonusPayment, bonuses)) {}
 
     double After(int paidMonths, int paidBonuses) const {
-        const auto due = [](int count, int paid) { return static_cast<std::int16_t>(count - paid); };
-        return CalcBalance(monthlyRate, monthlyPayment, due(months, paidMonths)) +
-               CalcBalance(bonusRate, bonusPayment, due(bonuses, paidBonuses));
+        return Due(monthly_, paidMonths) + Due(bonus_, paidBonuses);
     }
+
+private:
+    static double Due(const std::vector<double>& byCount, int paid) {
+        const int due = static_cast<int>(byCount.size()) - 1 - paid;
+        return due > 0 ? byCount[static_cast<std::size_t>(due)] : 0;
+    }
+    std::vector<double> monthly_;
+    std::vector<double> bonus_;
 };
 
-// The shortened loan: the merged balance repaid monthly by the monthly-equivalent payment,
-// its last payment partial. CalcBalance(r, P, k) is the principal k payments repay, whose
-// future value after k months is what they take off the balance; the growth (1 + r)^k follows
-// from the same figure as 1 / (1 - r·CalcBalance/(100·P)).
-struct MergedBalance {
-    double rate, payment, start;
-    int months;
+// The shortened loan: the merged balance repaid monthly by the monthly-equivalent payment P at
+// the monthly rate r, its last payment partial. CalcBalance(r, P, k) is the principal the first
+// k payments repay; what is left of the balance grows over those k months by (1 + r)^k, which
+// follows from the same figure as 1 / (1 - r * CalcBalance / (100 * P)).
+class MergedBalance {
+public:
+    MergedBalance(double annualRate, double payment, double start, std::int16_t months)
+        : rate_(annualRate / 12), payment_(payment), start_(start),
+          repaid_(CalcBalances(rate_, payment, months)) {}
 
     double After(int paid) const {
-        if (paid >= months) return 0;
-        const double repaid = CalcBalance(rate, payment, static_cast<std::int16_t>(paid));
-        const double owed = (start - repaid) / (1 - rate * repaid / (100 * payment));
+        if (paid + 1 >= static_cast<int>(repaid_.size())) return 0;
+        const double repaid = repaid_[static_cast<std::size_t>(paid)];
+        const double owed = (start_ - repaid) / (1 - rate_ * repaid / (100 * payment_));
         return std::max(owed, 0.0);
     }
+
+private:
+    double rate_, payment_, start_;
+    std::vector<double> repaid_;
 };
 
 }  // namespace
@@ -63,12 +76,15 @@ std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16
                                             v.RestBns}
                                  : Payments{current.monthly, current.bonus, v.NewTrm, v.NewTrm / 6};
 
-    const TwoPartBalance currentBalance{loan.kinri / 12, v.MonPay, v.RestMon,
-                                        loan.kinri / 2,  v.BnsPay, v.RestBns};
-    const TwoPartBalance reducedBalance{loan.kinri2 / 12, v.NewMonPay, v.RestMon,
-                                        loan.kinri2 / 2,  v.NewBnsPay, v.RestBns};
-    const MergedBalance shortenedBalance{loan.kinri2 / 12, v.MonPay + v.BnsPay / 6,
-                                         v.RestDebtMon + v.RestDebtBns, v.NewTrm};
+    const TwoPartBalance currentBalance(loan.kinri, v.MonPay, v.RestMon, v.BnsPay, v.RestBns);
+    const std::optional<TwoPartBalance> reducedBalance =
+        reduce ? std::optional<TwoPartBalance>(std::in_place, loan.kinri2, v.NewMonPay, v.RestMon,
+                                               v.NewBnsPay, v.RestBns)
+               : std::nullopt;
+    const std::optional<MergedBalance> shortenedBalance =
+        reduce ? std::nullopt
+               : std::optional<MergedBalance>(std::in_place, loan.kinri2, v.MonPay + v.BnsPay / 6,
+                                              v.RestDebtMon + v.RestDebtBns, v.NewTrm);
 
     const int length = std::max(current.months, next.months);
     std::vector<ScheduleRow> rows(static_cast<std::size_t>(std::max(length, 0)));
@@ -99,8 +115,8 @@ std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16
             }
         }
         row.currentBalance = currentBalance.After(m + 1, currentBonuses);
-        row.newBalance = reduce ? reducedBalance.After(m + 1, nextBonuses)
-                                : shortenedBalance.After(m + 1);
+        row.newBalance = reduce ? reducedBalance->After(m + 1, nextBonuses)
+                                : shortenedBalance->After(m + 1);
         difference += row.currentMonthly + row.currentBonus - row.newMonthly - row.newBonus;
         row.difference = difference;
     }
