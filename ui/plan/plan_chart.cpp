@@ -106,12 +106,6 @@ void PlanChart::setPlan(const Plan& plan) {
     };
     collect(reduce, reduceBalance, reduceDifference, &current);
     collect(shorten, shortenBalance, shortenDifference, nullptr);
-    currentBalance_->replace(current);
-    reduceBalance_->replace(reduceBalance);
-    shortenBalance_->replace(shortenBalance);
-    reduceDifference_->replace(reduceDifference);
-    shortenDifference_->replace(shortenDifference);
-
     const std::vector<ScheduleRow>& longer = reduce.size() >= shorten.size() ? reduce : shorten;
     if (longer.empty()) {
         clear();
@@ -119,17 +113,24 @@ void PlanChart::setPlan(const Plan& plan) {
     }
     const double first = YearPosition(longer.front().when);
     const double last = YearPosition(longer.back().when);
+    // Each series lays its line out again whenever an axis it is on changes: the old points
+    // go first, so that the new ranges lay out nothing and the new points are laid out once.
+    clear();
+    years_->setRange(first, std::max(last, first + 1));
+    years_->setTickAnchor(std::ceil(first / 5) * 5);
+    SetNiceRange(balances_, 0, highBalance);
+    SetNiceRange(differences_, lowDifference, highDifference);
+    currentBalance_->replace(current);
+    reduceBalance_->replace(reduceBalance);
+    shortenBalance_->replace(shortenBalance);
+    reduceDifference_->replace(reduceDifference);
+    shortenDifference_->replace(shortenDifference);
     netCost_->replace(QList<QPointF>{{first, cost}, {last, cost}});
     QList<QPointF> marks;
     for (const PatternPlan& pattern : plan.patterns) {
         if (pattern.breakEven) marks.append({YearPosition(*pattern.breakEven), cost});
     }
     breakEven_->replace(marks);
-
-    years_->setRange(first, std::max(last, first + 1));
-    years_->setTickAnchor(std::ceil(first / 5) * 5);
-    SetNiceRange(balances_, 0, highBalance);
-    SetNiceRange(differences_, lowDifference, highDifference);
 }
 
 void PlanChart::clear() {
