@@ -46,7 +46,7 @@ void SetNiceRange(QValueAxis* axis, double low, double high) {
 
 PlanChart::PlanChart(QChart* chart) : chart_(chart) {
     chart_->setTitle(QStringLiteral("残高と累計差額"));
-    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->setBackgroundRoundness(0);
 
     years_ = new QValueAxis(chart_);
@@ -64,12 +64,12 @@ PlanChart::PlanChart(QChart* chart) : chart_(chart) {
     chart_->addAxis(balances_, Qt::AlignLeft);
     chart_->addAxis(differences_, Qt::AlignRight);
 
-    currentBalance_ = AddLine(chart_, QStringLiteral("現状の残高"));
+    currentBalance_ = AddLine(chart_, QStringLiteral("残高・現状"));
     // Short names keep the legend on one line: 軽減 and 短縮 stand for the two patterns.
-    reduceBalance_ = AddLine(chart_, QStringLiteral("軽減の残高"));
-    shortenBalance_ = AddLine(chart_, QStringLiteral("短縮の残高"));
-    reduceDifference_ = AddLine(chart_, QStringLiteral("軽減の累計差額"));
-    shortenDifference_ = AddLine(chart_, QStringLiteral("短縮の累計差額"));
+    reduceBalance_ = AddLine(chart_, QStringLiteral("残高・軽減"));
+    shortenBalance_ = AddLine(chart_, QStringLiteral("残高・短縮"));
+    reduceDifference_ = AddLine(chart_, QStringLiteral("累計差額・軽減"));
+    shortenDifference_ = AddLine(chart_, QStringLiteral("累計差額・短縮"));
     netCost_ = AddLine(chart_, QStringLiteral("諸費用"));
     breakEven_ = new QScatterSeries(chart_);
     breakEven_->setName(QStringLiteral("損益分岐"));
