@@ -1,6 +1,6 @@
 #include "sim_input.h"
 
-#include "check_messages.h"
+#include "input_messages.h"
 #include "values.h"
 
 namespace tavrelo {

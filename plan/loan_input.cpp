@@ -4,7 +4,7 @@
 
 #include "amount_text.h"
 #include "annuity.h"
-#include "check_messages.h"
+#include "input_messages.h"
 #include "sim_result.h"
 #include "values.h"
 

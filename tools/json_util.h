@@ -32,8 +32,7 @@ void StringArray(Writer& writer, const Texts& texts) {
 inline void ResultRows(Writer& writer, const SimResult& result) {
     writer.StartObject();
     for (std::size_t row = 0; row < kResultRowCount; ++row) {
-        // The family name without its "lbl" prefix names the row.
-        String(writer, kResultFamilies[row].substr(3));
+        String(writer, kResultRowNames[row]);
         StringArray(writer, result.texts[row]);
     }
     writer.EndObject();
