@@ -282,6 +282,13 @@ void HelpViewer::ShowContents() {
     if (engine_) engine_->contentWidget()->setFocus();
 }
 
+void HelpViewer::ShowPage(const QString& page) {
+    if (engine_) page_->setSource(homePage_.resolved(QUrl(page)));
+    ShowContents();
+}
+
+QUrl HelpViewer::CurrentPage() const { return page_->source(); }
+
 void HelpViewer::ShowKeywordSearch() {
     ShowHomeIfEmpty();
     tabs_->setCurrentWidget(indexTab_);

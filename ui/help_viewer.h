@@ -27,6 +27,11 @@ public:
     void ShowContents();
     // Opens the viewer at the keyword index, with an empty keyword box that has the focus.
     void ShowKeywordSearch();
+    // Opens the viewer at one page of the help file ("plan.html", "plan.html#costs"), with the
+    // table of contents beside it; at the contents when the help file is missing.
+    void ShowPage(const QString& page);
+    // The page on view; empty before any.
+    QUrl CurrentPage() const;
 
     // Whether the help file was found and opened; if not, the page view says why.
     bool IsHelpLoaded() const { return engine_ != nullptr; }
