@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
-#include <memory>
 
 class HelpBrowser;
 class QAction;
@@ -11,7 +10,6 @@ class QHelpEngine;
 class QHelpLink;
 class QLineEdit;
 class QTabWidget;
-class QTemporaryDir;
 
 // The help viewer: a window of its own, beside the main window, that shows the help file with
 // its table of contents, its keyword index (narrowed as the user types part of a keyword) and
@@ -53,7 +51,7 @@ private:
 
     QString helpFile_;
     QUrl homePage_;
-    std::unique_ptr<QTemporaryDir> collectionDir_;
+    QString collectionFolder_;
     QHelpEngine* engine_ = nullptr;
 
     QAction* homeAction_ = nullptr;
