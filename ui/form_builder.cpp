@@ -50,7 +50,8 @@ QWidget* MakeTextBox(const ControlEntry& entry, QWidget* parent, const QPalette&
     auto* box = new InputBox(parent);
     box->setLengthLimit(entry.lengthLimit);
     box->setText(ToQString(entry.text));
-    box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
+    // The boxes take numbers: composition starts in half-width Latin digits.
+    box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
     ApplyInputLook(box, system);
     return box;
 }
