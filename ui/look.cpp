@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "flat_style.h"
@@ -99,6 +102,25 @@ void InstallLook() {
 
 QFont FormFont() { return FontOf(kFormFontFamily); }
 QFont NoticeFont() { return FontOf(kNoticeFontFamily); }
+
+QPalette ClassicPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
+    QPalette classic;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            classic.setBrush(g, r, light.brush(g, r));  // marks the role as set
+        }
+    }
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        classic.setColor(group, QPalette::Base, Qt::white);
+        classic.setColor(group, QPalette::Text, Qt::black);
+        classic.setColor(group, QPalette::WindowText, Qt::black);
+    }
+    return classic;
+}
 
 QColor ToQColor(ColorValue value, const QPalette& system) {
     constexpr ColorValue kSystemFlag = 0x80000000;

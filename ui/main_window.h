@@ -50,6 +50,7 @@ private:
     void placeOnScreen();
     void registerHelpFile(const QString& name);
     HelpViewer& helpViewer();
+    void moveDefaultFrame(QWidget* focused);
 
     DateSource today_;
     QtForm form_;

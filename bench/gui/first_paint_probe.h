@@ -1,0 +1,12 @@
+#pragma once
+// For start-up timing only: once a window has been painted for the first time, the timed
+// program writes "first_paint_ns=<CLOCK_MONOTONIC nanoseconds>" to standard output and quits.
+
+class QWidget;
+
+namespace tavrelo {
+
+// Reports the first completed paint of the window, then ends the event loop.
+void WatchFirstPaint(QWidget* window);
+
+}  // namespace tavrelo
