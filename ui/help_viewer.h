@@ -10,6 +10,7 @@ class QAction;
 class QHelpEngine;
 class QHelpLink;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTemporaryDir;
 
@@ -43,6 +44,7 @@ private:
     void ShowHomeIfEmpty();
     void OpenKeyword(const QList<QHelpLink>& documents, const QString& keyword);
     void SelectPageInContents(const QUrl& page);
+    void FitContentsPane();
     void BringToFront();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,6 +54,7 @@ private:
     QHelpEngine* engine_ = nullptr;
 
     QAction* homeAction_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* contentsTab_ = nullptr;
     QWidget* indexTab_ = nullptr;
