@@ -42,10 +42,12 @@ std::string Quoted(std::string_view text) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The input method's wide forms that TextToNumber reads as ASCII.
+// clang-format off
 constexpr std::pair<std::string_view, char> kWideForms[] = {
     {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
     {"７", '7'}, {"８", '8'}, {"９", '9'}, {"．", '.'}, {"－", '-'}, {"\u2212", '-'},
 };
+// clang-format on
 
 // The text with each wide form replaced by its ASCII character.
 std::string AsciiForms(std::string_view text) {

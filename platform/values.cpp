@@ -46,8 +46,8 @@ char AsciiFormOfWide(std::string_view text, std::size_t& length) {
     if (text.size() < 3 || text[0] != '\xEF' || text[1] != '\xBC') return 0;
     const auto last = static_cast<unsigned char>(text[2]);
     if (last >= 0x90 && last <= 0x99) return static_cast<char>('0' + (last - 0x90));  // ０..９
-    if (last == 0x8E) return '.';                                                   // ．
-    if (last == 0x8D) return '-';                                                   // －
+    if (last == 0x8E) return '.';                                                     // ．
+    if (last == 0x8D) return '-';                                                     // －
     return 0;
 }
 

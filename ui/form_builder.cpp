@@ -135,7 +135,9 @@ void BuildMenus(QMenuBar* bar, const CommandRunner& run) {
             menu = bar->addMenu(ToQString(entry.caption));
             // A menu is a window of its own and inherits neither font nor palette.
             menu->setFont(bar->font());
-            menu->setPalette(bar->palette());
+            QPalette palette = bar->palette();
+            palette.setResolveMask(~QPalette::ResolveMask{0});  // every role, as the bar has it
+            menu->setPalette(palette);
             menu->setObjectName(name);
             menu->setAccessibleName(ToQString(entry.caption).remove(u'&'));
             continue;

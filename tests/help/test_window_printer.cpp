@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -165,8 +165,8 @@ QString PrintToPdf(QWidget* window, const QTemporaryDir& folder, const QString& 
 // The first page of a PDF file as an image of `dpi` dots to the inch.
 QImage Rasterise(const QString& pdf, int dpi) {
     const QString stem = pdf + QStringLiteral("-page");
-    Run(PDFTOPPM_EXECUTABLE, {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile",
-                              "-png", pdf, stem});
+    Run(PDFTOPPM_EXECUTABLE,
+        {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-png", pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -199,9 +199,9 @@ void WindowPrinterTest::printsOnePageAtThePhysicalSize() {
                           kClientWidthInches * kDpi, kClientHeightInches * kDpi);
     QVERIFY2(qAbs(ink.left() - expected.left()) <= 1.5 && qAbs(ink.top() - expected.top()) <= 1.5,
              qPrintable(QStringLiteral("%1,%2").arg(ink.left()).arg(ink.top())));
-    QVERIFY2(qAbs(ink.width() - expected.width()) <= 2 &&
-                 qAbs(ink.height() - expected.height()) <= 2,
-             qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    QVERIFY2(
+        qAbs(ink.width() - expected.width()) <= 2 && qAbs(ink.height() - expected.height()) <= 2,
+        qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
 }
 
 void WindowPrinterTest::printsTheCurrentContentsAsText() {
