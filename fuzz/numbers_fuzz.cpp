@@ -17,6 +17,7 @@
 #include <string_view>
 #include <utility>
 
+#include "digits.h"
 #include "fuzz_check.h"
 #include "result_checks.h"
 #include "values.h"
@@ -38,8 +39,6 @@ std::string Quoted(std::string_view text) {
     }
     return q + "\"";
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The input method's wide forms that TextToNumber reads as ASCII.
 // clang-format off

@@ -6,13 +6,13 @@
 #
 #   TAVRELO_FUZZ_SECONDS   seconds per target (default 60)
 #   TAVRELO_FUZZ_WORKERS   fuzzing processes per target (default 1; libFuzzer's -fork)
-#   TAVRELO_FUZZ_TARGETS   targets to run (default "calculate numbers")
+#   TAVRELO_FUZZ_TARGETS   targets to run (default "calculate numbers plan")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 seconds=${TAVRELO_FUZZ_SECONDS:-60}
 workers=${TAVRELO_FUZZ_WORKERS:-1}
-targets=${TAVRELO_FUZZ_TARGETS:-calculate numbers}
+targets=${TAVRELO_FUZZ_TARGETS:-calculate numbers plan}
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"

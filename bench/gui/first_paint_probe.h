@@ -6,6 +6,9 @@ class QWidget;
 
 namespace tavrelo {
 
+// The clock the report is written in; whoever compares with it must read this one.
+long long MonotonicNanoseconds();
+
 // Reports the first completed paint of the window, then ends the event loop.
 void WatchFirstPaint(QWidget* window);
 

@@ -4,13 +4,10 @@
 
 #include <cmath>
 
+#include "six_decimals.h"
+
 namespace tavrelo {
 namespace {
-
-// Figures printed to six decimal places must agree to the last printed digit.
-void ExpectSixDecimals(double got, double printed) {
-    EXPECT_EQ(std::round(got * 1e6) / 1e6, printed) << std::fixed << got;
-}
 
 TEST(CalcPaymentTest, KeepsTheRoundingTraceOfItsEvaluationOrder) {
     EXPECT_EQ(CalcPayment(0.5, 1000, 1), 1005.0000000000214);
@@ -36,6 +33,19 @@ TEST(CalcBalanceTest, NoPaymentsLeftNoBalance) {
             EXPECT_EQ(CalcBalance(rate, 27969.28, count), 0) << count << ' ' << rate;
         }
     }
+}
+
+TEST(CalcBalancesTest, EveryCountBitForBitAsCalcBalance) {
+    for (const double rate : {0.01 / 12, 2.375 / 12, 5.7 / 2, 20.0 / 2}) {
+        const std::vector<double> balances = CalcBalances(rate, 27969.284177605707, 600);
+        ASSERT_EQ(balances.size(), 601u);
+        for (int count = 0; count <= 600; ++count) {
+            ASSERT_EQ(balances[static_cast<std::size_t>(count)],
+                      CalcBalance(rate, 27969.284177605707, static_cast<std::int16_t>(count)))
+                << rate << ' ' << count;
+        }
+    }
+    EXPECT_EQ(CalcBalances(0.475, 1000, 0), std::vector<double>{0});
 }
 
 TEST(CalcBalanceTest, UndoesCalcPayment) {
