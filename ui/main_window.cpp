@@ -68,14 +68,19 @@ MainWindow::MainWindow(DateSource today, QWidget* parent)
     DescribeResultCells(client);
     setCentralWidget(client);
     defaultButton_ = client->findChild<QPushButton*>(QStringLiteral("cmdSimulation"));
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { moveDefaultFrame(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { moveDefaultFrame(now); });
 
     // The registered help file answers F1.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelpContents);
 
     resize(minimumSizeHint());
+}
+
+MainWindow::~MainWindow() {
+    // Closing while the window is torn down moves the focus; this window no longer follows it.
+    disconnect(focusWatch_);
 }
 
 void MainWindow::start(VersionBox versionBox) {
