@@ -7,8 +7,8 @@
 #include "qt_form.h"
 #include "simulation.h"
 #include "twips.h"
+#include "window_services.h"
 
-class HelpViewer;
 class QPushButton;
 
 namespace tavrelo {
@@ -50,7 +50,8 @@ private:
     void startUp(VersionBox versionBox);
     void placeOnScreen();
     void registerHelpFile(const QString& name);
-    HelpViewer& helpViewer();
+    QWidget* helpViewer();
+    WindowServices* services();
     void moveDefaultFrame(QWidget* focused);
 
     DateSource today_;
@@ -58,7 +59,7 @@ private:
     TwipsScale scale_;
     QPushButton* defaultButton_ = nullptr;
     QString helpFile_;
-    HelpViewer* helpViewer_ = nullptr;  // made on first use, then kept open on its own
+    QWidget* helpViewer_ = nullptr;  // made on first use, then kept open on its own
     bool started_ = false;
     QMetaObject::Connection focusWatch_;
 };
