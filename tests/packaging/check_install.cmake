@@ -1,7 +1,9 @@
 # Installs the build tree into a fresh prefix, then checks what the desktop finds there:
 # every file in its place, the desktop entry and the AppStream metadata accepted by their
 # validators, and the icon and program the entry names present.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DFILES=a;b;... -DAPP_ID=... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DFILES=a;b;... -DAPP_ID=...
+#         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P check_install.cmake
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -19,16 +21,21 @@ endforeach()
 set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
 set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
 
-execute_process(COMMAND desktop-file-validate ${desktop}
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(result OR output MATCHES "error|warning")
     message(FATAL_ERROR "desktop-file-validate rejects the desktop entry:\n${output}")
 endif()
 
-execute_process(COMMAND appstreamcli validate --no-net ${metainfo}
+# Pedantic, with one note allowed: the component id has upper-case letters. It is the
+# desktop entry's name, which the program also gives the desktop at start-up, and installed
+# desktops know the program by it.
+execute_process(COMMAND ${APPSTREAMCLI} validate --pedantic --no-net --no-color ${metainfo}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(result)
-    message(FATAL_ERROR "appstreamcli rejects the metainfo file:\n${output}")
+string(REGEX REPLACE "P: ${APP_ID}:[0-9]+: cid-contains-uppercase-letter ${APP_ID}\n" ""
+       remarks "${output}")
+if(result OR remarks MATCHES "(^|\n)[EWIP]: ")
+    message(FATAL_ERROR "appstreamcli has remarks on the metainfo file:\n${output}")
 endif()
 
 file(READ ${desktop} entry)
