@@ -10,13 +10,14 @@
 #include <ctime>
 
 namespace tavrelo {
-namespace {
 
 long long MonotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
+
+namespace {
 
 // Sees every paint event of the application; the first one inside the watched window means
 // a repaint of it is under way, and a zero timer fires once that repaint has been flushed.

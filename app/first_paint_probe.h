@@ -9,6 +9,9 @@ namespace tavrelo {
 
 bool FirstPaintProbeRequested();
 
+// The clock the report is written in; whoever compares with it must read this one.
+long long MonotonicNanoseconds();
+
 // Reports the first completed paint of the window, then ends the event loop.
 void WatchFirstPaint(QWidget* window);
 

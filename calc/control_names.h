@@ -22,10 +22,15 @@ constexpr std::string_view ControlName(InputField field) {
 
 inline constexpr std::string_view kSimTypeList = "cboSimType";
 
-// Rows of the result table and the label family that shows each.
+// Rows of the result table, the name of each (as the scenario driver writes it) and the
+// label family that shows each.
 enum class ResultRow { PayMon, PayBns, PayTrmYer, PayTrmMon, PayAll };
 inline constexpr std::size_t kResultRowCount = 5;
 inline constexpr std::size_t kResultColumnCount = 3;  // current, after refinancing, saving
+
+inline constexpr std::array<std::string_view, kResultRowCount> kResultRowNames = {
+    "PayMon", "PayBns", "PayTrmYer", "PayTrmMon", "PayAll",
+};
 
 inline constexpr std::array<std::string_view, kResultRowCount> kResultFamilies = {
     "lblPayMon", "lblPayBns", "lblPayTrmYer", "lblPayTrmMon", "lblPayAll",

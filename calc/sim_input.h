@@ -13,6 +13,8 @@ namespace tavrelo {
 
 enum SimType : std::int16_t { ReducePayment = 0, ShortenTerm = 1 };
 
+// The members keep the names of the boxes they are read from (txtDebt, txtKinri2, ...) on
+// purpose, so the calculation reads as the form it serves; see the glossary in CONTRIBUTING.md.
 struct SimInput {
     double Debt = 0;          // amount borrowed, units of 10,000 yen
     double DebtBns = 0;       // part of Debt repaid through bonus payments, units of 10,000 yen
@@ -28,6 +30,8 @@ struct SimInput {
     // Month indexes, in arithmetic wide enough that no year a box can hold overflows them.
     std::int32_t LoanIdx() const { return std::int32_t{LoanYYYY} * 12 + LoanMM; }
     std::int32_t KariIdx() const { return std::int32_t{KariYYYY} * 12 + KariMM; }
+
+    bool operator==(const SimInput&) const = default;
 };
 
 // Box texts indexed by InputField.

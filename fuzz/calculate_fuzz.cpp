@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "calculate.h"
+#include "check_messages.h"
 #include "fuzz_check.h"
 #include "result_checks.h"
 #include "values.h"
@@ -49,29 +50,10 @@ Scenario Split(std::string_view bytes) {
     return s;
 }
 
-// Every message the checks can give, with the box each focuses.
-const std::array<InputFailure, 11>& OwnFailures() {
-    static const std::array<InputFailure, 11> failures = {{
-        {"計算可能な借入額の範囲は 100万円～9999万円 です", InputField::Debt},
-        {"計算可能なボーナス分借入額の範囲は 借入額の50%以下 です", InputField::DebtBns},
-        {"計算可能な金利の範囲は 1～10％ です", InputField::Kinri},
-        {"計算可能な返済期間の範囲は 10～50年 です", InputField::PayTrm},
-        {"計算可能なローン契約の範囲は " + IntToText(kFuzzYear - 50) + "～" + IntToText(kFuzzYear) +
-             " です",
-         InputField::LoanYYYY},
-        {"ローン契約締結の月が正しく入力されていません", InputField::LoanMM},
-        {"借り換え予定の月が正しく入力されていません", InputField::KariMM},
-        {"半年以上返済していないローンに対しては計算できません", InputField::KariYYYY},
-        {"計算可能な借換後金利の範囲は 1～10％ です", InputField::Kinri2},
-        {"現在のローンより低い金利に対してのみ計算可能です", InputField::Kinri2},
-        {"返済が終わったローンに対しては計算できません", InputField::KariYYYY},
-    }};
-    return failures;
-}
-
 bool IsOwnFailure(const InputFailure& failure) {
-    for (const InputFailure& own : OwnFailures()) {
-        if (failure == own) return true;
+    static const std::array<InputFailure, kCheckCount> own = ExpectedFailures(kFuzzYear);
+    for (const InputFailure& expected : own) {
+        if (failure == expected) return true;
     }
     return false;
 }
@@ -98,13 +80,6 @@ bool IsWholeNumberBox(std::size_t field) {
            f != InputField::Kinri2;
 }
 
-bool SameValues(const SimInput& a, const SimInput& b) {
-    return a.Debt == b.Debt && a.DebtBns == b.DebtBns && a.Kinri == b.Kinri &&
-           a.PayTrm == b.PayTrm && a.LoanYYYY == b.LoanYYYY && a.LoanMM == b.LoanMM &&
-           a.KariYYYY == b.KariYYYY && a.KariMM == b.KariMM && a.Kinri2 == b.Kinri2 &&
-           a.SimType == b.SimType;
-}
-
 void CheckOutcome(const Scenario& s) {
     const CalcOutcome outcome = Calculate(s.texts, s.simType, kFuzzYear);
 
@@ -114,7 +89,7 @@ void CheckOutcome(const Scenario& s) {
                             outcome.written[i] + "\"");
         }
     }
-    Require(SameValues(ReadSimInput(outcome.written, s.simType), ReadSimInput(s.texts, s.simType)),
+    Require(ReadSimInput(outcome.written, s.simType) == ReadSimInput(s.texts, s.simType),
             "the written-back texts read back as other values");
 
     if (outcome.failure) {

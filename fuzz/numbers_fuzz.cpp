@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "digits.h"
 #include "fuzz_check.h"
 #include "result_checks.h"
 #include "values.h"
@@ -37,8 +38,6 @@ std::string Quoted(std::string_view text) {
     }
     return q + "\"";
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The leading number as TextToNumber is documented to see it: blanks (space, tab, the
 // ideographic space), an optional sign, digits with at most one point, and at least one digit.

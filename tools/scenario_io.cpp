@@ -69,8 +69,7 @@ std::string OutcomeToJson(const CalcOutcome& outcome) {
         writer.Key("result");
         writer.StartObject();
         for (std::size_t row = 0; row < kResultRowCount; ++row) {
-            // The family name without its "lbl" prefix names the row.
-            String(writer, kResultFamilies[row].substr(3));
+            String(writer, kResultRowNames[row]);
             StringArray(writer, outcome.result.texts[row]);
         }
         writer.EndObject();

@@ -8,12 +8,14 @@
 #include <QWidget>
 #include <cstring>
 
+#include "app_title.h"
 #include "first_paint_probe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Tavrelo v2.0c"));
+    tavrelo::SetAppTitle();
+    window.setWindowTitle(QString::fromStdString(tavrelo::AppTitle));
     window.resize(397, 215);
     window.move(20, 20);
     if (argc > 1 && std::strcmp(argv[1], "--label") == 0) {

@@ -12,10 +12,9 @@
 
 #include "look.h"
 #include "main_window.h"
+#include "test_dates.h"
 
 namespace {
-
-tavrelo::Date August2002() { return {2002, 8, 15}; }
 
 void PressEnter(QWidget* box) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -48,7 +47,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     tavrelo::InstallLook();
-    tavrelo::MainWindow window(August2002);
+    tavrelo::MainWindow window(tavrelo::August2002);
     window.start(tavrelo::MainWindow::VersionBox::Skip);
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
 

@@ -16,20 +16,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "first_paint_probe.h"
 
 extern char** environ;
 
 namespace {
 
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
+using tavrelo::MonotonicNanoseconds;
 
 struct Run {
     double wallMs;  // from just before the start to the reported first paint

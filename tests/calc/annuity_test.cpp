@@ -4,13 +4,10 @@
 
 #include <cmath>
 
+#include "six_decimals.h"
+
 namespace tavrelo {
 namespace {
-
-// Figures printed to six decimal places must agree to the last printed digit.
-void ExpectSixDecimals(double got, double printed) {
-    EXPECT_EQ(std::round(got * 1e6) / 1e6, printed) << std::fixed << got;
-}
 
 TEST(CalcPaymentTest, KeepsTheRoundingTraceOfItsEvaluationOrder) {
     EXPECT_EQ(CalcPayment(0.5, 1000, 1), 1005.0000000000214);

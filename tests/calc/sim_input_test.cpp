@@ -4,24 +4,13 @@
 
 #include <functional>
 
+#include "check_messages.h"
 #include "worked_example.h"
 
 namespace tavrelo {
 namespace {
 
 constexpr int kYear = 2002;
-
-const std::string kDebtMsg = "計算可能な借入額の範囲は 100万円～9999万円 です";
-const std::string kBonusMsg = "計算可能なボーナス分借入額の範囲は 借入額の50%以下 です";
-const std::string kKinriMsg = "計算可能な金利の範囲は 1～10％ です";
-const std::string kTermMsg = "計算可能な返済期間の範囲は 10～50年 です";
-const std::string kLoanYearMsg = "計算可能なローン契約の範囲は 1952～2002 です";
-const std::string kLoanMonthMsg = "ローン契約締結の月が正しく入力されていません";
-const std::string kKariMonthMsg = "借り換え予定の月が正しく入力されていません";
-const std::string kHalfYearMsg = "半年以上返済していないローンに対しては計算できません";
-const std::string kKinri2Msg = "計算可能な借換後金利の範囲は 1～10％ です";
-const std::string kLowerMsg = "現在のローンより低い金利に対してのみ計算可能です";
-const std::string kRepaidMsg = "返済が終わったローンに対しては計算できません";
 
 struct CheckCase {
     const char* name;
@@ -30,9 +19,7 @@ struct CheckCase {
     friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 };
 
-std::optional<InputFailure> Fails(const std::string& message, InputField field) {
-    return InputFailure{message, field};
-}
+std::optional<InputFailure> Fails(Check check) { return ExpectedFailure(check, kYear); }
 
 class CheckSimInputTest : public testing::TestWithParam<CheckCase> {};
 
@@ -48,84 +35,68 @@ INSTANTIATE_TEST_SUITE_P(
     Bounds, CheckSimInputTest,
     testing::Values(
         CheckCase{"WorkedExample", [](SimInput&) {}, kPasses},
-        CheckCase{"DebtLow", [](SimInput& i) { i.Debt = 99.9; }, Fails(kDebtMsg, InputField::Debt)},
-        CheckCase{"DebtZero", [](SimInput& i) { i.Debt = 0; }, Fails(kDebtMsg, InputField::Debt)},
+        CheckCase{"DebtLow", [](SimInput& i) { i.Debt = 99.9; }, Fails(Check::Debt)},
+        CheckCase{"DebtZero", [](SimInput& i) { i.Debt = 0; }, Fails(Check::Debt)},
         CheckCase{"DebtMin", [](SimInput& i) { i.Debt = 100, i.DebtBns = 50; }, kPasses},
         CheckCase{"DebtMax", [](SimInput& i) { i.Debt = 9999; }, kPasses},
-        CheckCase{"DebtHigh", [](SimInput& i) { i.Debt = 9999.01; },
-                  Fails(kDebtMsg, InputField::Debt)},
-        CheckCase{"BonusNegative", [](SimInput& i) { i.DebtBns = -5; },
-                  Fails(kBonusMsg, InputField::DebtBns)},
+        CheckCase{"DebtHigh", [](SimInput& i) { i.Debt = 9999.01; }, Fails(Check::Debt)},
+        CheckCase{"BonusNegative", [](SimInput& i) { i.DebtBns = -5; }, Fails(Check::DebtBns)},
         CheckCase{"BonusZero", [](SimInput& i) { i.DebtBns = 0; }, kPasses},
         CheckCase{"BonusHalf", [](SimInput& i) { i.DebtBns = 400; }, kPasses},
-        CheckCase{"BonusOverHalf", [](SimInput& i) { i.DebtBns = 401; },
-                  Fails(kBonusMsg, InputField::DebtBns)},
+        CheckCase{"BonusOverHalf", [](SimInput& i) { i.DebtBns = 401; }, Fails(Check::DebtBns)},
         CheckCase{"BonusOddHalf", [](SimInput& i) { i.Debt = 801, i.DebtBns = 400.5; }, kPasses},
-        CheckCase{"KinriLow", [](SimInput& i) { i.Kinri = 0.9; },
-                  Fails(kKinriMsg, InputField::Kinri)},
+        CheckCase{"KinriLow", [](SimInput& i) { i.Kinri = 0.9; }, Fails(Check::Kinri)},
         CheckCase{"KinriMin", [](SimInput& i) { i.Kinri = 1, i.Kinri2 = 1; },
-                  Fails(kLowerMsg, InputField::Kinri2)},
+                  Fails(Check::LowerRate)},
         CheckCase{"KinriMinPasses", [](SimInput& i) { i.Kinri = 1.001, i.Kinri2 = 1; }, kPasses},
         CheckCase{"KinriMax", [](SimInput& i) { i.Kinri = 10; }, kPasses},
-        CheckCase{"KinriHigh", [](SimInput& i) { i.Kinri = 10.1; },
-                  Fails(kKinriMsg, InputField::Kinri)},
-        CheckCase{"TermShort", [](SimInput& i) { i.PayTrm = 9; },
-                  Fails(kTermMsg, InputField::PayTrm)},
+        CheckCase{"KinriHigh", [](SimInput& i) { i.Kinri = 10.1; }, Fails(Check::Kinri)},
+        CheckCase{"TermShort", [](SimInput& i) { i.PayTrm = 9; }, Fails(Check::PayTrm)},
         CheckCase{"TermMin", [](SimInput& i) { i.PayTrm = 10; }, kPasses},
         CheckCase{"TermMax", [](SimInput& i) { i.PayTrm = 50; }, kPasses},
-        CheckCase{"TermLong", [](SimInput& i) { i.PayTrm = 51; },
-                  Fails(kTermMsg, InputField::PayTrm)},
+        CheckCase{"TermLong", [](SimInput& i) { i.PayTrm = 51; }, Fails(Check::PayTrm)},
         CheckCase{"LoanYearOldest", [](SimInput& i) { i.LoanYYYY = 1952, i.PayTrm = 50; }, kPasses},
-        CheckCase{"LoanYearTooOld", [](SimInput& i) { i.LoanYYYY = 1951; },
-                  Fails(kLoanYearMsg, InputField::LoanYYYY)},
+        CheckCase{"LoanYearTooOld", [](SimInput& i) { i.LoanYYYY = 1951; }, Fails(Check::LoanYear)},
         CheckCase{"LoanYearThisYear",
                   [](SimInput& i) { i.LoanYYYY = 2002, i.LoanMM = 1, i.KariYYYY = 2003; }, kPasses},
-        CheckCase{"LoanYearFuture", [](SimInput& i) { i.LoanYYYY = 2003; },
-                  Fails(kLoanYearMsg, InputField::LoanYYYY)},
-        CheckCase{"LoanMonthZero", [](SimInput& i) { i.LoanMM = 0; },
-                  Fails(kLoanMonthMsg, InputField::LoanMM)},
+        CheckCase{"LoanYearFuture", [](SimInput& i) { i.LoanYYYY = 2003; }, Fails(Check::LoanYear)},
+        CheckCase{"LoanMonthZero", [](SimInput& i) { i.LoanMM = 0; }, Fails(Check::LoanMonth)},
         CheckCase{"LoanMonthFirst", [](SimInput& i) { i.LoanMM = 1; }, kPasses},
         CheckCase{"LoanMonthLast", [](SimInput& i) { i.LoanMM = 12, i.LoanYYYY = 1991; }, kPasses},
-        CheckCase{"LoanMonthThirteen", [](SimInput& i) { i.LoanMM = 13; },
-                  Fails(kLoanMonthMsg, InputField::LoanMM)},
-        CheckCase{"KariMonthZero", [](SimInput& i) { i.KariMM = 0; },
-                  Fails(kKariMonthMsg, InputField::KariMM)},
+        CheckCase{"LoanMonthThirteen", [](SimInput& i) { i.LoanMM = 13; }, Fails(Check::LoanMonth)},
+        CheckCase{"KariMonthZero", [](SimInput& i) { i.KariMM = 0; }, Fails(Check::KariMonth)},
         CheckCase{"KariMonthFirst", [](SimInput& i) { i.KariMM = 1; }, kPasses},
         CheckCase{"KariMonthLast", [](SimInput& i) { i.KariMM = 12; }, kPasses},
-        CheckCase{"KariMonthThirteen", [](SimInput& i) { i.KariMM = 13; },
-                  Fails(kKariMonthMsg, InputField::KariMM)},
+        CheckCase{"KariMonthThirteen", [](SimInput& i) { i.KariMM = 13; }, Fails(Check::KariMonth)},
         CheckCase{"SixMonths", [](SimInput& i) { i.KariYYYY = 1993, i.KariMM = 2; },
-                  Fails(kHalfYearMsg, InputField::KariYYYY)},
+                  Fails(Check::HalfYear)},
         CheckCase{"SevenMonths", [](SimInput& i) { i.KariYYYY = 1993, i.KariMM = 3; }, kPasses},
-        CheckCase{"BeforeContract", [](SimInput& i) { i.KariYYYY = 1990; },
-                  Fails(kHalfYearMsg, InputField::KariYYYY)},
-        CheckCase{"Kinri2Low", [](SimInput& i) { i.Kinri2 = 0.9; },
-                  Fails(kKinri2Msg, InputField::Kinri2)},
+        CheckCase{"BeforeContract", [](SimInput& i) { i.KariYYYY = 1990; }, Fails(Check::HalfYear)},
+        CheckCase{"Kinri2Low", [](SimInput& i) { i.Kinri2 = 0.9; }, Fails(Check::Kinri2)},
         CheckCase{"Kinri2Min", [](SimInput& i) { i.Kinri2 = 1; }, kPasses},
         CheckCase{"Kinri2Max", [](SimInput& i) { i.Kinri = 10, i.Kinri2 = 10; },
-                  Fails(kLowerMsg, InputField::Kinri2)},
+                  Fails(Check::LowerRate)},
         CheckCase{"Kinri2High", [](SimInput& i) { i.Kinri = 10, i.Kinri2 = 10.1; },
-                  Fails(kKinri2Msg, InputField::Kinri2)},
-        CheckCase{"Kinri2Equal", [](SimInput& i) { i.Kinri2 = 5.7; },
-                  Fails(kLowerMsg, InputField::Kinri2)},
+                  Fails(Check::Kinri2)},
+        CheckCase{"Kinri2Equal", [](SimInput& i) { i.Kinri2 = 5.7; }, Fails(Check::LowerRate)},
         CheckCase{"Kinri2JustBelow", [](SimInput& i) { i.Kinri2 = 5.699; }, kPasses},
         CheckCase{"LastMonthOfTerm", [](SimInput& i) { i.KariYYYY = 2012; }, kPasses},
         CheckCase{"AfterTheTerm", [](SimInput& i) { i.KariYYYY = 2012, i.KariMM = 9; },
-                  Fails(kRepaidMsg, InputField::KariYYYY)},
+                  Fails(Check::PaidOff)},
         // Years a 16-bit month index cannot hold: the comparison stays the true one.
         CheckCase{"FarFutureRefinancing", [](SimInput& i) { i.KariYYYY = 9999; },
-                  Fails(kRepaidMsg, InputField::KariYYYY)},
+                  Fails(Check::PaidOff)},
         CheckCase{"SaturatedRefinancing", [](SimInput& i) { i.KariYYYY = 32767; },
-                  Fails(kRepaidMsg, InputField::KariYYYY)},
+                  Fails(Check::PaidOff)},
         CheckCase{"FarPastRefinancing", [](SimInput& i) { i.KariYYYY = -32768; },
-                  Fails(kHalfYearMsg, InputField::KariYYYY)},
+                  Fails(Check::HalfYear)},
         CheckCase{"SaturatedLoanYear", [](SimInput& i) { i.LoanYYYY = 32767; },
-                  Fails(kLoanYearMsg, InputField::LoanYYYY)}),
+                  Fails(Check::LoanYear)}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckSimInputTest, ReportsOnlyTheFirstFailureInTableOrder) {
     SimInput in;  // everything zero: every range check fails
-    EXPECT_EQ(CheckSimInput(in, kYear), Fails(kDebtMsg, InputField::Debt));
+    EXPECT_EQ(CheckSimInput(in, kYear), Fails(Check::Debt));
     in.Debt = 800;
     EXPECT_EQ(CheckSimInput(in, kYear)->field, InputField::Kinri);  // zero bonus is fine
     in.Kinri = 5.7;
@@ -137,11 +108,11 @@ TEST(CheckSimInputTest, ReportsOnlyTheFirstFailureInTableOrder) {
     in.LoanMM = 8;
     EXPECT_EQ(CheckSimInput(in, kYear)->field, InputField::KariMM);
     in.KariMM = 8;
-    EXPECT_EQ(CheckSimInput(in, kYear), Fails(kHalfYearMsg, InputField::KariYYYY));
+    EXPECT_EQ(CheckSimInput(in, kYear), Fails(Check::HalfYear));
     in.KariYYYY = 2002;
-    EXPECT_EQ(CheckSimInput(in, kYear), Fails(kKinri2Msg, InputField::Kinri2));
+    EXPECT_EQ(CheckSimInput(in, kYear), Fails(Check::Kinri2));
     in.Kinri2 = 6;
-    EXPECT_EQ(CheckSimInput(in, kYear), Fails(kLowerMsg, InputField::Kinri2));
+    EXPECT_EQ(CheckSimInput(in, kYear), Fails(Check::LowerRate));
     in.Kinri2 = 2.375;
     EXPECT_EQ(CheckSimInput(in, kYear), std::nullopt);
 }
@@ -193,15 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadSimInputTest, ReadsEveryFieldAndThePattern) {
     const SimInput in = ReadSimInput(WorkedExampleTexts(), ShortenTerm);
     const SimInput want = WorkedExample(ShortenTerm);
-    EXPECT_EQ(in.Debt, want.Debt);
-    EXPECT_EQ(in.DebtBns, want.DebtBns);
-    EXPECT_EQ(in.Kinri, want.Kinri);
-    EXPECT_EQ(in.PayTrm, want.PayTrm);
-    EXPECT_EQ(in.LoanYYYY, want.LoanYYYY);
-    EXPECT_EQ(in.LoanMM, want.LoanMM);
-    EXPECT_EQ(in.KariYYYY, want.KariYYYY);
-    EXPECT_EQ(in.KariMM, want.KariMM);
-    EXPECT_EQ(in.Kinri2, want.Kinri2);
+    EXPECT_EQ(in, want);
     EXPECT_EQ(in.SimType, ShortenTerm);
     EXPECT_EQ(NormalisedTexts(in), WorkedExampleTexts());
 }

@@ -5,14 +5,11 @@
 #include <cmath>
 #include <functional>
 
+#include "six_decimals.h"
 #include "worked_example.h"
 
 namespace tavrelo {
 namespace {
-
-void ExpectSixDecimals(double got, double printed, const char* what) {
-    EXPECT_EQ(std::round(got * 1e6) / 1e6, printed) << what << ' ' << std::fixed << got;
-}
 
 TEST(CalcSimValuesTest, WorkedExampleIntermediates) {
     const SimValues v = CalcSimValues(WorkedExample());

@@ -5,12 +5,11 @@
 #include "app_title.h"
 #include "control_names.h"
 #include "fake_form.h"
+#include "test_dates.h"
 #include "worked_example.h"
 
 namespace tavrelo {
 namespace {
-
-Date August2002() { return Date{2002, 8, 1}; }
 
 class SimulationTest : public testing::Test {
 protected:

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "check_messages.h"
+
 namespace {
 
 QString HelpFile() { return qEnvironmentVariable("TAVRELO_TEST_HELP_FILE"); }
@@ -197,17 +199,14 @@ void HelpFileTest::everyKeywordLeadsToAnAnchorThatExists() {
 
 void HelpFileTest::explainsEveryMessage_data() {
     QTest::addColumn<QString>("message");
-    QTest::newRow("1 amount") << "計算可能な借入額の範囲は 100万円～9999万円 です";
-    QTest::newRow("2 bonus") << "計算可能なボーナス分借入額の範囲は 借入額の50%以下 です";
-    QTest::newRow("3 rate") << "計算可能な金利の範囲は 1～10％ です";
-    QTest::newRow("4 term") << "計算可能な返済期間の範囲は 10～50年 です";
-    QTest::newRow("5 contract year") << "計算可能なローン契約の範囲は ";
-    QTest::newRow("6 contract month") << "ローン契約締結の月が正しく入力されていません";
-    QTest::newRow("7 refinancing month") << "借り換え予定の月が正しく入力されていません";
-    QTest::newRow("8 six months") << "半年以上返済していないローンに対しては計算できません";
-    QTest::newRow("9 new rate") << "計算可能な借換後金利の範囲は 1～10％ です";
-    QTest::newRow("10 lower rate") << "現在のローンより低い金利に対してのみ計算可能です";
-    QTest::newRow("paid off") << "返済が終わったローンに対しては計算できません";
+    for (std::size_t i = 0; i < tavrelo::kCheckCount; ++i) {
+        const auto check = static_cast<tavrelo::Check>(i + 1);
+        // The page shows the contract-year message for one example year; its start is fixed.
+        const std::string message = check == tavrelo::Check::LoanYear
+                                        ? std::string(tavrelo::kLoanYearMessageStart)
+                                        : tavrelo::ExpectedFailure(check, 2002).message;
+        QTest::addRow("check %zu", i + 1) << QString::fromStdString(message);
+    }
     QTest::newRow("no printer") << "印刷できるプリンタがありません";
     QTest::newRow("printing failed") << "印刷できませんでした";
 }

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "sim_result.h"
+#include "sweep_report.h"
 #include "textbook_loan.h"
 #include "valid_domain.h"
 
 namespace tavrelo {
 namespace {
 
-constexpr int kReportLimit = 10;
 // Closer than this to a whole number, the rounded-up period count may go either way.
 constexpr long double kWholeTolerance = 1e-6L;
 
@@ -34,10 +34,7 @@ struct Deviations {
 TEST(TextbookCrossCheck, FiguresMatchTheClosedForms) {
     Deviations d;
     std::size_t visited = 0;
-    int reported = 0;
-    auto report = [&reported](const SimInput& in, const std::string& problem) {
-        if (++reported <= kReportLimit) ADD_FAILURE() << Describe(in) << ": " << problem;
-    };
+    SweepReport report;
 
     ForEachSweepInput([&](const SimInput& in) {
         ++visited;
@@ -83,7 +80,7 @@ TEST(TextbookCrossCheck, FiguresMatchTheClosedForms) {
     });
 
     EXPECT_EQ(visited, SweepSize());
-    EXPECT_EQ(reported, 0) << "inputs that disagree with the closed forms";
+    EXPECT_EQ(report.count(), 0) << "inputs that disagree with the closed forms";
 
     std::ostringstream summary;
     summary << std::setprecision(3) << "textbook cross-check: " << visited << " inputs, "

@@ -9,13 +9,11 @@
 #include "result_checks.h"
 #include "sim_input.h"
 #include "sim_result.h"
+#include "sweep_report.h"
 #include "valid_domain.h"
 
 namespace tavrelo {
 namespace {
-
-// Stops the sweep's report after this many inputs with a problem.
-constexpr int kReportLimit = 10;
 
 std::string ValuesProblem(const SimInput& in, const SimValues& v) {
     const double money[] = {v.MonPay,      v.BnsPay,    v.RestDebtMon,
@@ -40,10 +38,7 @@ std::string ValuesProblem(const SimInput& in, const SimValues& v) {
 
 TEST(ValidDomainSweep, FiniteValuesAndWellFormedTablesEverywhere) {
     std::size_t visited = 0;
-    int reported = 0;
-    auto report = [&reported](const SimInput& in, const std::string& problem) {
-        if (++reported <= kReportLimit) ADD_FAILURE() << Describe(in) << ": " << problem;
-    };
+    SweepReport report;
     ForEachSweepInput([&](SimInput in) {
         ++visited;
         if (const auto failure = CheckSimInput(in, kSweepYear)) {
@@ -59,7 +54,7 @@ TEST(ValidDomainSweep, FiniteValuesAndWellFormedTablesEverywhere) {
         }
     });
     EXPECT_EQ(visited, SweepSize());
-    EXPECT_EQ(reported, 0) << "inputs with a problem";
+    EXPECT_EQ(report.count(), 0) << "inputs with a problem";
     RecordProperty("sweep_inputs", std::to_string(visited));
     std::cout << "valid domain sweep: " << visited << " inputs, " << 2 * visited
               << " result tables\n";

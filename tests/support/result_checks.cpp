@@ -2,15 +2,11 @@
 
 #include <array>
 
+#include "digits.h"
+
 namespace tavrelo {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr std::array<const char*, kResultRowCount> kRowNames = {
-    "PayMon", "PayBns", "PayTrmYer", "PayTrmMon", "PayAll",
-};
 
 bool IsMoneyRow(std::size_t row) {
     return row != static_cast<std::size_t>(ResultRow::PayTrmYer) &&
@@ -18,7 +14,7 @@ bool IsMoneyRow(std::size_t row) {
 }
 
 std::string Cell(std::size_t row, std::size_t column) {
-    return std::string(kRowNames[row]) + "[" + std::to_string(column) + "]";
+    return std::string(kResultRowNames[row]) + "[" + std::to_string(column) + "]";
 }
 
 }  // namespace

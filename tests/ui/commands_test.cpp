@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "app_title.h"
+#include "check_messages.h"
 #include "help_viewer.h"
 #include "look.h"
 #include "ui_test_support.h"
@@ -14,6 +15,10 @@ using namespace tavrelo;
 using namespace tavrelo::testing;
 
 namespace {
+
+QString Message(Check check) {
+    return QString::fromStdString(ExpectedFailure(check, August2002().year).message);
+}
 
 void Trigger(const QWidget* window, const QString& entry) {
     if (auto* action = window->findChild<QAction*>(entry)) action->trigger();
@@ -63,34 +68,26 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("selected");
         QTest::newRow("amount too small, normalised")
-            << QStringList{"txtDebt", "50x"} << "計算可能な借入額の範囲は 100万円～9999万円 です"
-            << "txtDebt"
+            << QStringList{"txtDebt", "50x"} << Message(Check::Debt) << "txtDebt"
             << "50";
         QTest::newRow("normalised text longer than the box's limit")
-            << QStringList{"txtDebt", ".001"} << "計算可能な借入額の範囲は 100万円～9999万円 です"
-            << "txtDebt"
+            << QStringList{"txtDebt", ".001"} << Message(Check::Debt) << "txtDebt"
             << "0.001";
         QTest::newRow("bonus part above half")
-            << QStringList{"txtDebtBns", "500"}
-            << "計算可能なボーナス分借入額の範囲は 借入額の50%以下 です"
-            << "txtDebtBns"
+            << QStringList{"txtDebtBns", "500"} << Message(Check::DebtBns) << "txtDebtBns"
             << "500";
         QTest::newRow("contract year before the range")
-            << QStringList{"txtLoanYYYY", "1940"} << "計算可能なローン契約の範囲は 1952～2002 です"
-            << "txtLoanYYYY"
+            << QStringList{"txtLoanYYYY", "1940"} << Message(Check::LoanYear) << "txtLoanYYYY"
             << "1940";
         QTest::newRow("contract month 13")
-            << QStringList{"txtLoanMM", "13"} << "ローン契約締結の月が正しく入力されていません"
-            << "txtLoanMM"
+            << QStringList{"txtLoanMM", "13"} << Message(Check::LoanMonth) << "txtLoanMM"
             << "13";
         QTest::newRow("refinancing within half a year")
-            << QStringList{"txtKariYYYY", "1992", "txtKariMM", "9"}
-            << "半年以上返済していないローンに対しては計算できません"
+            << QStringList{"txtKariYYYY", "1992", "txtKariMM", "9"} << Message(Check::HalfYear)
             << "txtKariYYYY"
             << "1992";
         QTest::newRow("new rate not lower")
-            << QStringList{"txtKinri2", "6.0"} << "現在のローンより低い金利に対してのみ計算可能です"
-            << "txtKinri2"
+            << QStringList{"txtKinri2", "6.0"} << Message(Check::LowerRate) << "txtKinri2"
             << "6";
     }
     void failingCheckShowsItsMessage() {

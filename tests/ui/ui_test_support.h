@@ -19,11 +19,10 @@
 #include "main_window.h"
 #include "qt_form.h"
 #include "qt_text.h"
+#include "test_dates.h"
 #include "values.h"
 
 namespace tavrelo::testing {
-
-inline Date August2002() { return {2002, 8, 15}; }
 
 // The main window after start-up (without the version box), active, focus in txtDebt.
 inline std::unique_ptr<MainWindow> OpenWindow(DateSource today = August2002) {
