@@ -45,6 +45,17 @@ foreach(file IN LISTS FILES)
     endif()
 endforeach()
 
+# The changelog's newest entry is the package's version.
+execute_process(COMMAND dpkg-deb --fsys-tarfile ${packages}
+                COMMAND tar -xO ./usr/share/doc/tavrelo/changelog.gz
+                COMMAND gzip -dc
+                OUTPUT_VARIABLE changelog)
+execute_process(COMMAND dpkg-deb --field ${packages} Version OUTPUT_VARIABLE version
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT changelog MATCHES "^tavrelo \\(${version}\\) ")
+    message(FATAL_ERROR "the changelog does not start with version ${version}:\n${changelog}")
+endif()
+
 execute_process(COMMAND ${LINTIAN} --fail-on error,warning --tag-display-limit 0
                         --display-info ${packages}
                 RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)

@@ -2,7 +2,7 @@
 # every file in its place, the desktop entry and the AppStream metadata accepted by their
 # validators, and the icon and program the entry names present.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DFILES=a;b;... -DAPP_ID=...
-#         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P check_install.cmake
+#         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DVERSION=... -P check_install.cmake
 # SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
@@ -42,6 +42,13 @@ file(READ ${desktop} entry)
 file(READ ${metainfo} component)
 if(NOT component MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
     message(FATAL_ERROR "the metainfo file does not launch ${APP_ID}.desktop")
+endif()
+# Its newest release is this version, as CHANGELOG.md says; the licence is the project's.
+if(NOT component MATCHES "<releases>[ \n]*<release version=\"${VERSION}\" date=\"[0-9-]+\">")
+    message(FATAL_ERROR "the metainfo file's newest release is not ${VERSION}")
+endif()
+if(NOT component MATCHES "<project_license>MIT</project_license>")
+    message(FATAL_ERROR "the metainfo file names no MIT project licence")
 endif()
 foreach(key "Name=" "Name\\[ja\\]=" "Categories=Office;Finance;")
     if(NOT entry MATCHES "\n${key}")
