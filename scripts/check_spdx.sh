@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Licence header check: every source file of the repository (C++, CMake, shell, Python,
 # scdoc and .in templates) names its licence on an SPDX-License-Identifier line in its header
-# comment (the first ten lines). Data, generated and expected-output files are not sources.
+# comment, the comment lines it starts with (after a "#!" line, the preamble of a manual page
+# or the declaration of an XML file). Data, generated and expected-output files are not
+# sources.
 #   scripts/check_spdx.sh [source folder]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -32,10 +34,30 @@ licence_of() {
     esac
 }
 
+# How a comment line starts, and whether the first line is not part of the header comment.
+comment_of() {
+    case "$1" in
+        *.cpp | *.h | *.h.in) echo "// 0" ;;
+        *.scd) echo "; 1" ;;
+        *.xml.in) echo "<!-- 1" ;;
+        *) echo "# 0" ;;
+    esac
+}
+
+has_licence_line() {
+    local mark skip
+    read -r mark skip < <(comment_of "$1")
+    awk -v mark="$mark" -v skip="$skip" -v line="SPDX-License-Identifier: $2" '
+        NR == 1 && (skip == 1 || /^#!/) { next }
+        index($0, mark) == 1 { if (index($0, line)) found = 1; next }
+        { exit }
+        END { exit !found }' "$1"
+}
+
 missing=0
 for file in "${files[@]}"; do
     [ -f "$file" ] && is_source "$file" || continue
-    if ! head -n 10 "$file" | grep -q "SPDX-License-Identifier: $(licence_of "$file")\b"; then
+    if ! has_licence_line "$file" "$(licence_of "$file")"; then
         echo "$file: no 'SPDX-License-Identifier: $(licence_of "$file")' line in its header comment"
         missing=$((missing + 1))
     fi
