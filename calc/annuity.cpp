@@ -14,6 +14,11 @@ double GrowthFactor(double rate, std::int16_t count) {
     return x;
 }
 
+// The balance repaid by the level payments that grow to the factor x.
+double BalanceForFactor(double rate, double payment, double x) {
+    return payment / rate / x * 100 * (x - 1);
+}
+
 }  // namespace
 
 double CalcPayment(double rate, double amount, std::int16_t count) {
@@ -22,8 +27,20 @@ double CalcPayment(double rate, double amount, std::int16_t count) {
 }
 
 double CalcBalance(double rate, double payment, std::int16_t count) {
-    const double x = GrowthFactor(rate, count);
-    return payment / rate / x * 100 * (x - 1);
+    return BalanceForFactor(rate, payment, GrowthFactor(rate, count));
+}
+
+std::vector<double> CalcBalances(double rate, double payment, std::int16_t last) {
+    // The factor after k multiplications is GrowthFactor(rate, k), bit for bit.
+    std::vector<double> balances;
+    balances.reserve(last >= 0 ? static_cast<std::size_t>(last) + 1 : 0);
+    double x = GrowthFactor(rate, 0);
+    const double growth = 1.0 + rate / 100;
+    for (int count = 0; count <= last; ++count) {
+        if (count > 0) x = x * growth;
+        balances.push_back(BalanceForFactor(rate, payment, x));
+    }
+    return balances;
 }
 
 std::int16_t CalcPayTrm(double rate, double balance, double payment) {

@@ -1,5 +1,6 @@
 #include "sim_input.h"
 
+#include "input_messages.h"
 #include "values.h"
 
 namespace tavrelo {
@@ -40,48 +41,60 @@ InputTexts NormalisedTexts(const SimInput& input) {
 }
 
 std::optional<InputFailure> CheckSimInput(const SimInput& in, int currentYear) {
-    auto fail = [](std::string message, InputField field) {
-        return std::optional<InputFailure>(InputFailure{std::move(message), field});
+    namespace msg = check_messages;
+    auto fail = [](std::string_view message, InputField field) {
+        return std::optional<InputFailure>(InputFailure{std::string(message), field});
     };
 
     if (in.Debt < 100 || in.Debt > 9999) {
-        return fail("計算可能な借入額の範囲は 100万円～9999万円 です", InputField::Debt);
+        return fail(msg::kDebtRange, InputField::Debt);
     }
     if (in.DebtBns < 0 || in.DebtBns > in.Debt * 0.5) {
-        return fail("計算可能なボーナス分借入額の範囲は 借入額の50%以下 です", InputField::DebtBns);
+        return fail(msg::kDebtBnsRange, InputField::DebtBns);
     }
     if (in.Kinri < 1 || in.Kinri > 10) {
-        return fail("計算可能な金利の範囲は 1～10％ です", InputField::Kinri);
+        return fail(msg::kKinriRange, InputField::Kinri);
     }
     if (in.PayTrm < 10 || in.PayTrm > 50) {
-        return fail("計算可能な返済期間の範囲は 10～50年 です", InputField::PayTrm);
+        return fail(msg::kPayTrmRange, InputField::PayTrm);
     }
     if (in.LoanYYYY < currentYear - 50 || in.LoanYYYY > currentYear) {
-        return fail("計算可能なローン契約の範囲は " + IntToText(currentYear - 50) + "～" +
-                        IntToText(currentYear) + " です",
-                    InputField::LoanYYYY);
+        return fail(msg::ContractYearRange(currentYear), InputField::LoanYYYY);
     }
     if (in.LoanMM < 1 || in.LoanMM > 12) {
-        return fail("ローン契約締結の月が正しく入力されていません", InputField::LoanMM);
+        return fail(msg::kLoanMonth, InputField::LoanMM);
     }
     if (in.KariMM < 1 || in.KariMM > 12) {
-        return fail("借り換え予定の月が正しく入力されていません", InputField::KariMM);
+        return fail(msg::kKariMonth, InputField::KariMM);
     }
     if (in.LoanIdx() + 6 >= in.KariIdx()) {
-        return fail("半年以上返済していないローンに対しては計算できません", InputField::KariYYYY);
+        return fail(msg::kTooEarly, InputField::KariYYYY);
     }
     if (in.Kinri2 < 1 || in.Kinri2 > 10) {
-        return fail("計算可能な借換後金利の範囲は 1～10％ です", InputField::Kinri2);
+        return fail(msg::kKinri2Range, InputField::Kinri2);
     }
     if (in.Kinri2 >= in.Kinri) {
-        return fail("現在のローンより低い金利に対してのみ計算可能です", InputField::Kinri2);
+        return fail(msg::kKinri2NotLower, InputField::Kinri2);
     }
     // Past the last month of the term nothing is left to refinance, and the figures would
     // divide zero by zero.
     if (in.KariIdx() > in.LoanIdx() + std::int32_t{in.PayTrm} * 12) {
-        return fail("返済が終わったローンに対しては計算できません", InputField::KariYYYY);
+        return fail(msg::kRepaid, InputField::KariYYYY);
     }
     return std::nullopt;
 }
+
+namespace check_messages {
+
+std::string YearRange(std::string_view what, int first, int last) {
+    return "計算可能な" + std::string(what) + "の範囲は " + IntToText(first) + "～" + IntToText(last) +
+           " です";
+}
+
+std::string ContractYearRange(int currentYear) {
+    return YearRange("ローン契約", currentYear - 50, currentYear);
+}
+
+}  // namespace check_messages
 
 }  // namespace tavrelo

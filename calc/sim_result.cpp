@@ -28,14 +28,20 @@ SimValues CalcSimValues(const SimInput& in) {
 
     v.RestDebtMon = CalcBalance(in.Kinri / 12, v.MonPay, v.RestMon);
     v.RestDebtBns = CalcBalance(in.Kinri / 2, v.BnsPay, v.RestBns);
-    v.NewMonPay = CalcPayment(in.Kinri2 / 12, v.RestDebtMon, v.RestMon);
-    v.NewBnsPay = CalcPayment(in.Kinri2 / 2, v.RestDebtBns, v.RestBns);
-    v.NewTrm = CalcPayTrm(in.Kinri2 / 12, v.RestDebtMon + v.RestDebtBns, v.MonPay + v.BnsPay / 6);
+    return CalcRefinancedValues(v, in.Kinri2);
+}
+
+SimValues CalcRefinancedValues(SimValues v, double kinri2) {
+    v.NewMonPay = CalcPayment(kinri2 / 12, v.RestDebtMon, v.RestMon);
+    // Without a bonus payment left the level-payment formula would divide zero by zero.
+    v.NewBnsPay = v.RestBns >= 1 ? CalcPayment(kinri2 / 2, v.RestDebtBns, v.RestBns) : 0;
+    v.NewTrm = CalcPayTrm(kinri2 / 12, v.RestDebtMon + v.RestDebtBns, v.MonPay + v.BnsPay / 6);
     return v;
 }
 
-SimResult CalcSimResult(const SimInput& in) {
-    const SimValues v = CalcSimValues(in);
+SimResult CalcSimResult(const SimInput& in) { return FormatSimResult(CalcSimValues(in), in.SimType); }
+
+SimResult FormatSimResult(const SimValues& v, std::int16_t simType) {
     const double monPay = Floor(v.MonPay);
     const double bnsPay = Floor(v.BnsPay);
     const double restMon = v.RestMon;
@@ -52,7 +58,7 @@ SimResult CalcSimResult(const SimInput& in) {
     put(ResultRow::PayTrmMon, 0, FormatNumber(v.RestMon % 12, kCount));
     put(ResultRow::PayAll, 0, FormatNumber(total, kTotal));
 
-    if (in.SimType == ReducePayment) {
+    if (simType == ReducePayment) {
         const double newMonPay = Floor(v.NewMonPay);
         const double newBnsPay = Floor(v.NewBnsPay);
         put(ResultRow::PayMon, 1, FormatNumber(newMonPay, kMoney));

@@ -40,4 +40,12 @@ struct SimResult {
 SimValues CalcSimValues(const SimInput& input);
 SimResult CalcSimResult(const SimInput& input);
 
+// The figures after refinancing (NewMonPay, NewBnsPay, NewTrm) from the current payments, the
+// remaining counts and the balances already in values, at the new annual rate kinri2. A part
+// with no payments left pays nothing after refinancing either.
+SimValues CalcRefinancedValues(SimValues values, double kinri2);
+
+// The fifteen texts of the result table from the nine values, in the pattern simType.
+SimResult FormatSimResult(const SimValues& values, std::int16_t simType);
+
 }  // namespace tavrelo

@@ -6,7 +6,7 @@
 #
 #   TAVRELO_FUZZ_SECONDS   seconds per target (default 60)
 #   TAVRELO_FUZZ_WORKERS   fuzzing processes per target (default 1; libFuzzer's -fork)
-#   TAVRELO_FUZZ_TARGETS   targets to run (default "calculate numbers")
+#   TAVRELO_FUZZ_TARGETS   targets to run (default "calculate numbers plan")
 #   TAVRELO_CLANG_VERSION  clang version (default 14, the one .ci/packages.txt installs)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 seconds=${TAVRELO_FUZZ_SECONDS:-60}
 workers=${TAVRELO_FUZZ_WORKERS:-1}
-targets=${TAVRELO_FUZZ_TARGETS:-calculate numbers}
+targets=${TAVRELO_FUZZ_TARGETS:-calculate numbers plan}
 
 clang_version=${TAVRELO_CLANG_VERSION:-14}
 

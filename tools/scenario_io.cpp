@@ -1,7 +1,7 @@
 #include "scenario_io.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "json_util.h"
+#include "line_fields.h"
 
 namespace tavrelo {
 
@@ -9,34 +9,15 @@ namespace {
 
 constexpr std::size_t kFieldCount = kInputFieldCount + 1;
 
-// Texts are written as UTF-8, not escaped to \u. Every text written is either a normalised
-// box text (ASCII) or one of the program's own, so none needs validating.
-using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
-
-void String(JsonWriter& writer, std::string_view text) {
-    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-}
-
-template <typename Texts>
-void StringArray(JsonWriter& writer, const Texts& texts) {
-    writer.StartArray();
-    for (const std::string& text : texts) String(writer, text);
-    writer.EndArray();
-}
+using json::String;
+using json::StringArray;
+using JsonWriter = json::Writer;
 
 }  // namespace
 
 bool ParseScenario(std::string_view line, Scenario& scenario, std::string& error) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
     std::array<std::string_view, kFieldCount> fields;
-    std::size_t count = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t');
-        if (count < kFieldCount) fields[count] = line.substr(0, tab);
-        ++count;
-        if (tab == std::string_view::npos) break;
-        line.remove_prefix(tab + 1);
-    }
+    const std::size_t count = SplitTabFields(line, fields);
     if (count != kFieldCount) {
         error = "expected 10 TAB-separated fields, found " + std::to_string(count);
         return false;
@@ -67,12 +48,7 @@ std::string OutcomeToJson(const CalcOutcome& outcome) {
         writer.EndObject();
     } else {
         writer.Key("result");
-        writer.StartObject();
-        for (std::size_t row = 0; row < kResultRowCount; ++row) {
-            String(writer, kResultRowNames[row]);
-            StringArray(writer, outcome.result.texts[row]);
-        }
-        writer.EndObject();
+        json::ResultRows(writer, outcome.result);
     }
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());

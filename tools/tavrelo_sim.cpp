@@ -1,4 +1,5 @@
-// tavrelo-sim: the Calculate command without a window, one scenario per input line.
+// tavrelo-sim: the Calculate command and the refinancing plan without a window, one scenario
+// per input line.
 
 #include <cstdio>
 #include <iostream>
@@ -6,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "plan_io.h"
 #include "scenario_io.h"
 #include "values.h"
 
@@ -13,8 +15,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: tavrelo-sim [--today YYYY-MM] < scenarios\n"
+    "       tavrelo-sim --plan [--from-balance] [--today YYYY-MM] < plans\n"
+    "       tavrelo-sim --schedule [--from-balance] [--today YYYY-MM] < plans\n"
+    "       tavrelo-sim --help | --version\n"
     "\n"
-    "Reads one scenario per line: ten fields separated by TAB, the nine input texts\n"
+    "Without options: the Calculate command. One scenario per line, ten fields separated by\n"
+    "TAB, the nine input texts\n"
     "  txtDebt txtDebtBns txtKinri txtPayTrm txtLoanYYYY txtLoanMM txtKariYYYY txtKariMM "
     "txtKinri2\n"
     "then the pattern index (0 lower every payment, 1 shorten the term).\n"
@@ -24,15 +30,58 @@ constexpr std::string_view kUsage =
     "saving\n"
     "  {\"texts\":[…],\"failure\":{\"message\":\"…\",\"field\":\"txtDebt\"}}   a check failed\n"
     "  {\"error\":\"…\"}                                           a malformed line\n"
-    "--today fixes the date the contract-year check uses (default: the system clock).\n"
+    "Example:\n"
+    "  printf '800\\t400\\t5.7\\t20\\t1992\\t8\\t2002\\t8\\t2.375\\t0\\n' | tavrelo-sim --today 2002-08\n"
+    "\n"
+    "--plan: is refinancing worth it after its costs? Both patterns at once, with the plan's\n"
+    "wider ranges (rates 0.01-20 %, amounts 1-99999 万円, terms 1-50 years). One plan per line,\n"
+    "fifteen fields separated by TAB: the nine input texts as above (no pattern index), then\n"
+    "six costs in yen\n"
+    "  handling guarantee registration stamp early refund\n"
+    "(事務手数料, 保証料, 登記費用, 印紙税, 繰上返済手数料, 保証料の戻り). An empty cost is 0, but an\n"
+    "empty stamp duty is taken from the table for loan contracts; the two fees may end in \"%\"\n"
+    "for a percentage of the balance at refinancing. Writes one JSON line per plan:\n"
+    "  {\"texts\":[…],\"balance\":yen,\"costs\":{\"handling\":yen,…,\"refund\":yen,\"net\":yen},\n"
+    "   \"plans\":[{\"result\":{…five rows…},\"net_saving\":yen,\"break_even\":\"YYYY-MM\"|null},\n"
+    "            {…the shorten pattern…,\"shortens\":true|false}]}\n"
+    "  {\"texts\":[…],\"failure\":{\"message\":\"…\",\"field\":\"txtKinri2\"|\"handling\"|…}}\n"
+    "break_even is the first month from which the payments saved stay at or above the net\n"
+    "cost; null when they never reach it. shortens is false when the new term is not shorter.\n"
+    "Example:\n"
+    "  printf '800\\t400\\t5.7\\t20\\t1992\\t8\\t2002\\t8\\t2.375\\t55000\\t0\\t150000\\t\\t\\t\\n' |\n"
+    "    tavrelo-sim --plan --today 2002-08\n"
+    "\n"
+    "--plan --from-balance: the current loan from today's statement instead of the contract.\n"
+    "The nine loan fields are\n"
+    "  balance (yen) bonus-part (yen) years-left months-left rate bonus-month\n"
+    "  refinancing-year refinancing-month new-rate\n"
+    "(the remaining term counts the refinancing month; the other bonus month is six months\n"
+    "after bonus-month, which may be 0 without a bonus part), then the six costs.\n"
+    "Example:\n"
+    "  printf '25,304,369\\t0\\t23\\t3\\t1.5\\t0\\t2025\\t4\\t0.6\\t2.2%%\\t0\\t300000\\t\\t33000\\t0\\n' |\n"
+    "    tavrelo-sim --plan --from-balance --today 2025-04\n"
+    "\n"
+    "--schedule [--from-balance]: the same lines; writes each plan's month-by-month schedule of\n"
+    "both patterns as CSV (UTF-8 with a byte-order mark, CRLF line ends): a header row, then\n"
+    "per pattern and month the payments of the current and the new loan, what each still owes\n"
+    "and the payments saved so far; a blank line between plans; a failure or a malformed line\n"
+    "as a comment line starting with \"#\".\n"
+    "Example:\n"
+    "  printf '800\\t400\\t5.7\\t20\\t1992\\t8\\t2002\\t8\\t2.375\\t55000\\t0\\t150000\\t\\t\\t\\n' |\n"
+    "    tavrelo-sim --schedule --today 2002-08 > schedule.csv\n"
+    "\n"
+    "In every mode blank lines and lines starting with \"#\" are skipped, a UTF-8 byte-order\n"
+    "mark at the start of the input is ignored, and a malformed line's error names its line\n"
+    "number (on standard error without --plan or --schedule).\n"
+    "--today fixes the date the year checks use (default: the system clock): a four-digit year\n"
+    "and a month 1-12.\n"
     "Exit status: 0 when every line was well formed, 1 otherwise, 2 on a usage error.\n";
 
+// A four-digit year, "-", and a month 1-12 of one or two digits.
 std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
     const std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos || dash == 0 || text.size() - dash - 1 < 1 ||
-        text.size() - dash - 1 > 2 || dash > 4) {
-        return std::nullopt;
-    }
+    const std::size_t monthDigits = text.size() - dash - 1;
+    if (dash != 4 || monthDigits < 1 || monthDigits > 2) return std::nullopt;
     int year = 0;
     int month = 0;
     for (char c : text.substr(0, dash)) {
@@ -47,6 +96,17 @@ std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
     return tavrelo::Date{year, month, 1};
 }
 
+// Blank lines and comments carry no scenario.
+bool IsSkipped(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line.starts_with('#') || line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+int UsageError(const std::string& problem) {
+    std::fprintf(stderr, "tavrelo-sim: %s\nTry 'tavrelo-sim --help'.\n", problem.c_str());
+    return 2;
+}
+
 int Usage(std::FILE* stream, int status) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stream);
     return status;
@@ -56,37 +116,66 @@ int Usage(std::FILE* stream, int status) {
 
 int main(int argc, char** argv) {
     std::optional<tavrelo::Date> fixedToday;
+    bool plan = false;
+    tavrelo::PlanMode mode;
+    bool fromBalance = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") return Usage(stdout, 0);
-        if (arg == "--today" && i + 1 < argc) {
+        if (arg == "--version") {
+            std::printf("tavrelo-sim %s\n", TAVRELO_VERSION);
+            return 0;
+        }
+        if (arg == "--today") {
+            if (i + 1 >= argc) return UsageError("--today wants YYYY-MM");
             fixedToday = ParseYearMonth(argv[++i]);
             if (!fixedToday) {
-                std::fprintf(stderr, "tavrelo-sim: --today wants YYYY-MM\n");
-                return 2;
+                return UsageError("--today wants a four-digit year and a month 1-12 (YYYY-MM), not '" +
+                                  std::string(argv[i]) + "'");
             }
+        } else if (arg == "--plan") {
+            plan = true;
+        } else if (arg == "--schedule") {
+            plan = mode.schedule = true;
+        } else if (arg == "--from-balance") {
+            fromBalance = true;
         } else {
-            return Usage(stderr, 2);
+            return UsageError("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (fromBalance && !plan) return UsageError("--from-balance goes with --plan or --schedule");
+    if (fromBalance) mode.way = tavrelo::LoanWay::Statement;
 
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     bool allWellFormed = true;
     std::string line;
     std::string pending;  // output gathered into large writes
     tavrelo::Scenario scenario;
     std::string error;
+    std::size_t lineNumber = 0;
+    std::size_t scenarios = 0;
+    if (plan) tavrelo::AppendPlanOutputStart(pending, mode);
     while (std::getline(std::cin, line)) {
-        if (tavrelo::ParseScenario(line, scenario, error)) {
-            const int year = tavrelo::YearOf(fixedToday ? *fixedToday : tavrelo::Today());
+        ++lineNumber;
+        std::string_view text = line;
+        if (lineNumber == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        if (IsSkipped(text)) continue;
+        const int year = tavrelo::YearOf(fixedToday ? *fixedToday : tavrelo::Today());
+        if (plan) {
+            allWellFormed &= tavrelo::AppendPlanLine(pending, text, lineNumber, mode, year, scenarios == 0);
+        } else if (tavrelo::ParseScenario(text, scenario, error)) {
             pending +=
                 tavrelo::OutcomeToJson(tavrelo::Calculate(scenario.texts, scenario.simType, year));
+            pending += '\n';
         } else {
             allWellFormed = false;
             pending += tavrelo::ErrorToJson(error);
+            pending += '\n';
+            std::fprintf(stderr, "tavrelo-sim: line %zu: %s\n", lineNumber, error.c_str());
         }
-        pending += '\n';
+        ++scenarios;
         if (pending.size() >= 1 << 16) {
             std::fwrite(pending.data(), 1, pending.size(), stdout);
             pending.clear();

@@ -35,6 +35,19 @@ TEST(CalcBalanceTest, NoPaymentsLeftNoBalance) {
     }
 }
 
+TEST(CalcBalancesTest, EveryCountBitForBitAsCalcBalance) {
+    for (const double rate : {0.01 / 12, 2.375 / 12, 5.7 / 2, 20.0 / 2}) {
+        const std::vector<double> balances = CalcBalances(rate, 27969.284177605707, 600);
+        ASSERT_EQ(balances.size(), 601u);
+        for (int count = 0; count <= 600; ++count) {
+            ASSERT_EQ(balances[static_cast<std::size_t>(count)],
+                      CalcBalance(rate, 27969.284177605707, static_cast<std::int16_t>(count)))
+                << rate << ' ' << count;
+        }
+    }
+    EXPECT_EQ(CalcBalances(0.475, 1000, 0), std::vector<double>{0});
+}
+
 TEST(CalcBalanceTest, UndoesCalcPayment) {
     const double payment = CalcPayment(0.2, 1e7, 300);
     EXPECT_NEAR(CalcBalance(0.2, payment, 300), 1e7, 1e-6);

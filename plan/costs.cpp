@@ -1,0 +1,118 @@
+// The six costs of refinancing read from their texts.
+// SPDX-License-Identifier: MIT
+#include "costs.h"
+
+#include <array>
+
+#include "amount_text.h"
+#include "values.h"
+
+namespace tavrelo {
+
+namespace {
+
+constexpr std::string_view kYenSign = "円";
+
+struct CostRule {
+    std::string_view message;
+    bool percentAllowed;
+};
+
+// By CostField.
+constexpr std::array<CostRule, kCostFieldCount> kCostRules = {{
+    {"計算可能な事務手数料の範囲は 0～999999999円（整数）または 借入残高の0～100％ です", true},
+    {"計算可能な保証料の範囲は 0～999999999円（整数）または 借入残高の0～100％ です", true},
+    {"計算可能な登記費用の範囲は 0～999999999円（整数） です", false},
+    {"計算可能な印紙税の範囲は 0～999999999円（整数） です（空欄なら借入残高から求めます）",
+     false},
+    {"計算可能な繰上返済手数料の範囲は 0～999999999円（整数） です", false},
+    {"計算可能な保証料の戻りの範囲は 0～999999999円（整数） です", false},
+}};
+
+struct CostReading {
+    bool valid = false;
+    bool empty = false;
+    bool percent = false;
+    bool percentSign = false;  // written with a trailing "%"
+    double number = 0;
+};
+
+CostReading ReadCostText(std::string_view typed, FeeUnit unit, bool percentAllowed) {
+    CostReading r;
+    std::string text = AsciiAmountText(typed);
+    if (text.empty()) {
+        r.valid = r.empty = true;
+        return r;
+    }
+    if (text.ends_with('%')) {
+        r.percentSign = true;
+        text.pop_back();
+    } else if (text.ends_with(kYenSign)) {
+        text.resize(text.size() - kYenSign.size());
+    }
+    text = AsciiAmountText(text);  // blanks before the sign
+    r.percent = r.percentSign || unit == FeeUnit::Percent;
+    if (r.percent && !percentAllowed) return r;
+    // A yen amount may group its digits; a percentage is a plain decimal.
+    if (!r.percent) text = WithoutGrouping(text);
+    if (!IsPlainDecimal(text, r.percent)) return r;
+    r.number = TextToNumber(text);
+    r.valid = r.percent ? r.number <= 100 : r.number <= static_cast<double>(kMaxCostYen);
+    return r;
+}
+
+}  // namespace
+
+std::int64_t StampDuty(double amount) {
+    // Upper bounds (inclusive) of the bands of the stamp-duty table for loan contracts.
+    struct Band {
+        double upTo;
+        std::int64_t duty;
+    };
+    constexpr std::array<Band, 9> kBands = {{
+        {9'999, 0},
+        {100'000, 200},
+        {500'000, 400},
+        {1'000'000, 1'000},
+        {5'000'000, 2'000},
+        {10'000'000, 10'000},
+        {50'000'000, 20'000},
+        {100'000'000, 60'000},
+        {500'000'000, 100'000},
+    }};
+    const double yen = Floor(amount);
+    for (const Band band : kBands) {
+        if (yen <= band.upTo) return band.duty;
+    }
+    return 200'000;
+}
+
+std::optional<PlanFailure> ReadCosts(const CostTexts& texts, double balance, PlanCosts& costs,
+                                     CostTexts& written) {
+    written = texts;
+    std::array<std::int64_t, kCostFieldCount> yen{};
+    for (std::size_t i = 0; i < kCostFieldCount; ++i) {
+        const auto field = static_cast<CostField>(i);
+        const FeeUnit unit = field == CostField::Handling    ? texts.handlingUnit
+                             : field == CostField::Guarantee ? texts.guaranteeUnit
+                                                             : FeeUnit::Yen;
+        const CostReading r = ReadCostText(texts.texts[i], unit, kCostRules[i].percentAllowed);
+        if (!r.valid) {
+            return PlanFailure{std::string(kCostRules[i].message), ToPlanField(field)};
+        }
+        if (r.empty) {
+            written.texts[i].clear();
+            yen[i] = field == CostField::Stamp ? StampDuty(balance) : 0;
+        } else if (r.percent) {
+            written.texts[i] = NumberToText(r.number) + (r.percentSign ? "%" : "");
+            yen[i] = static_cast<std::int64_t>(Floor(balance * r.number / 100));
+        } else {
+            written.texts[i] = IntToText(static_cast<std::int64_t>(r.number));
+            yen[i] = static_cast<std::int64_t>(r.number);
+        }
+    }
+    costs = PlanCosts{yen[0], yen[1], yen[2], yen[3], yen[4], yen[5]};
+    return std::nullopt;
+}
+
+}  // namespace tavrelo

@@ -1,0 +1,145 @@
+// The cost rules: fees in yen or as a percentage of the balance, the stamp-duty table on both
+// sides of each bound, a refund larger than the costs, and every rejected cost.
+// SPDX-License-Identifier: MIT
+#include "costs.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrelo {
+namespace {
+
+struct StampCase {
+    double amount;
+    std::int64_t duty;
+};
+
+class StampDutyTest : public testing::TestWithParam<StampCase> {};
+
+TEST_P(StampDutyTest, TableForLoanContracts) {
+    EXPECT_EQ(StampDuty(GetParam().amount), GetParam().duty) << std::fixed << GetParam().amount;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, StampDutyTest,
+    testing::Values(StampCase{0, 0}, StampCase{9'999.99, 0}, StampCase{10'000, 200},
+                    StampCase{100'000, 200}, StampCase{100'000.99, 200}, StampCase{100'001, 400},
+                    StampCase{500'000, 400}, StampCase{500'001, 1'000},
+                    StampCase{1'000'000, 1'000}, StampCase{1'000'001, 2'000},
+                    StampCase{5'000'000, 2'000}, StampCase{5'000'001, 10'000},
+                    StampCase{10'000'000, 10'000}, StampCase{10'000'001, 20'000},
+                    StampCase{50'000'000, 20'000}, StampCase{50'000'001, 60'000},
+                    StampCase{100'000'000, 60'000}, StampCase{100'000'001, 100'000},
+                    StampCase{500'000'000, 100'000}, StampCase{500'000'001, 200'000},
+                    StampCase{999'990'000, 200'000}));
+
+// Balance at refinancing of the cases below: 25,304,369.6 yen.
+constexpr double kBalance = 25'304'369.6;
+
+struct CostCase {
+    const char* name;
+    std::array<std::string, 6> texts;
+    FeeUnit handlingUnit;
+    FeeUnit guaranteeUnit;
+    PlanCosts costs;
+    std::array<std::string, 6> written;
+    friend void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadCostsTest : public testing::TestWithParam<CostCase> {};
+
+TEST_P(ReadCostsTest, YenAndPercentages) {
+    const CostCase& c = GetParam();
+    CostTexts texts{c.texts, c.handlingUnit, c.guaranteeUnit};
+    PlanCosts costs;
+    CostTexts written;
+    const auto failure = ReadCosts(texts, kBalance, costs, written);
+    ASSERT_FALSE(failure) << failure->message;
+    EXPECT_EQ(costs, c.costs);
+    EXPECT_EQ(written.texts, c.written);
+}
+
+constexpr auto kYen = FeeUnit::Yen;
+constexpr auto kPct = FeeUnit::Percent;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReadCostsTest,
+    testing::Values(
+        // Empty is 0, but an empty stamp duty comes from the table (above 10 M, up to 50 M).
+        CostCase{"AllEmpty", {"", "", "", "", "", ""}, kYen, kYen, {0, 0, 0, 20000, 0, 0},
+                 {"", "", "", "", "", ""}},
+        CostCase{"StampGiven", {"", "", "", "0", "", ""}, kYen, kYen, {0, 0, 0, 0, 0, 0},
+                 {"", "", "", "0", "", ""}},
+        // Floor(25,304,369.6 × 2.2 / 100) = Floor(556,696.13) and 0.5 % of it 126,521.848.
+        CostCase{"PercentSign", {"2.2%", "0.5％", "", "", "", ""}, kYen, kYen,
+                 {556696, 126521, 0, 20000, 0, 0}, {"2.2%", "0.5%", "", "", "", ""}},
+        CostCase{"PercentUnit", {"2.2", "0.5", "", "", "", ""}, kPct, kPct,
+                 {556696, 126521, 0, 20000, 0, 0}, {"2.2", "0.5", "", "", "", ""}},
+        CostCase{"WholeBalance", {"100%", "0%", "", "", "", ""}, kYen, kYen,
+                 {25304369, 0, 0, 20000, 0, 0}, {"100%", "0%", "", "", "", ""}},
+        CostCase{"GroupedYen", {"55,000", "1,234,567円", "３０００００", "", "33000 円", ""},
+                 kYen, kYen, {55000, 1234567, 300000, 20000, 33000, 0},
+                 {"55000", "1234567", "300000", "", "33000", ""}},
+        CostCase{"Blanks", {" 55000 ", "\xE3\x80\x80" "0", "", "", "", ""}, kYen, kYen,
+                 {55000, 0, 0, 20000, 0, 0}, {"55000", "0", "", "", "", ""}},
+        CostCase{"Largest", {"999999999", "", "", "", "", ""}, kYen, kYen,
+                 {999999999, 0, 0, 20000, 0, 0}, {"999999999", "", "", "", "", ""}},
+        CostCase{"RefundLargerThanCosts", {"10000", "", "", "0", "", "250000"}, kYen, kYen,
+                 {10000, 0, 0, 0, 0, 250000}, {"10000", "", "", "0", "", "250000"}}),
+    [](const testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
+
+TEST(PlanCostsTest, NetCostMayBeNegative) {
+    EXPECT_EQ((PlanCosts{10000, 0, 0, 0, 0, 250000}).Net(), -240000);
+    EXPECT_EQ((PlanCosts{1, 2, 4, 8, 16, 32}).Net(), -1);
+    EXPECT_EQ((PlanCosts{55000, 10, 150000, 10000, 33000, 3}).Net(), 248007);
+}
+
+struct RejectCase {
+    const char* name;
+    CostField field;
+    std::string text;
+    FeeUnit unit;
+};
+
+class RejectedCostTest : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(RejectedCostTest, NamesTheCostAndKeepsItsText) {
+    const RejectCase& c = GetParam();
+    CostTexts texts;
+    texts.handlingUnit = texts.guaranteeUnit = c.unit;
+    texts.Text(c.field) = c.text;
+    // A later cost that is wrong as well is not the one reported.
+    texts.Text(CostField::Refund) = c.field == CostField::Refund ? c.text : "-1";
+    PlanCosts costs;
+    CostTexts written;
+    const auto failure = ReadCosts(texts, kBalance, costs, written);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->field, ToPlanField(c.field));
+    const char* const names[] = {"事務手数料", "保証料", "登記費用", "印紙税", "繰上返済手数料",
+                                 "保証料の戻り"};
+    EXPECT_EQ(failure->message.find(std::string("計算可能な") + names[static_cast<int>(c.field)] + "の範囲は"), 0u)
+        << failure->message;
+    EXPECT_EQ(written.Text(c.field), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rejected, RejectedCostTest,
+    testing::Values(RejectCase{"HandlingNegative", CostField::Handling, "-1", kYen},
+                    RejectCase{"HandlingFraction", CostField::Handling, "55000.5", kYen},
+                    RejectCase{"HandlingAbove100Percent", CostField::Handling, "100.01%", kYen},
+                    RejectCase{"HandlingPercentUnitAbove", CostField::Handling, "101", kPct},
+                    RejectCase{"HandlingLetters", CostField::Handling, "abc", kYen},
+                    RejectCase{"HandlingTrailingLetters", CostField::Handling, "55000x", kYen},
+                    RejectCase{"GuaranteeBadGrouping", CostField::Guarantee, "1,00", kYen},
+                    RejectCase{"GuaranteeGroupedPercent", CostField::Guarantee, "1,000%", kYen},
+                    RejectCase{"GuaranteeTooLarge", CostField::Guarantee, "1000000000", kYen},
+                    RejectCase{"RegistrationPercent", CostField::Registration, "1%", kYen},
+                    RejectCase{"RegistrationExponent", CostField::Registration, "1e5", kYen},
+                    RejectCase{"StampNegative", CostField::Stamp, "-200", kYen},
+                    RejectCase{"StampPoint", CostField::Stamp, ".", kYen},
+                    RejectCase{"EarlyYenAndPercent", CostField::Early, "5円%", kYen},
+                    RejectCase{"RefundNegative", CostField::Refund, "-5000", kYen},
+                    RejectCase{"RefundHuge", CostField::Refund, "99999999999999999999999", kYen}),
+    [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrelo

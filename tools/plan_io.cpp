@@ -1,0 +1,137 @@
+// Reading plan lines and writing plans as JSON or their schedules as CSV.
+// SPDX-License-Identifier: MIT
+#include "plan_io.h"
+
+#include <array>
+
+#include "json_util.h"
+#include "line_fields.h"
+#include "scenario_io.h"
+#include "schedule_csv.h"
+#include "values.h"
+
+namespace tavrelo {
+
+namespace {
+
+std::string YearMonthText(YearMonth when) {
+    return IntToText(when.year) + (when.month < 10 ? "-0" : "-") + IntToText(when.month);
+}
+
+void Integer(json::Writer& writer, std::string_view key, std::int64_t value) {
+    json::String(writer, key);
+    writer.Int64(value);
+}
+
+void Costs(json::Writer& writer, const PlanCosts& costs) {
+    writer.StartObject();
+    Integer(writer, PlanFieldName(PlanField::Handling), costs.handling);
+    Integer(writer, PlanFieldName(PlanField::Guarantee), costs.guarantee);
+    Integer(writer, PlanFieldName(PlanField::Registration), costs.registration);
+    Integer(writer, PlanFieldName(PlanField::Stamp), costs.stamp);
+    Integer(writer, PlanFieldName(PlanField::Early), costs.early);
+    Integer(writer, PlanFieldName(PlanField::Refund), costs.refund);
+    Integer(writer, "net", costs.Net());
+    writer.EndObject();
+}
+
+void Pattern(json::Writer& writer, const PatternPlan& pattern) {
+    writer.StartObject();
+    writer.Key("result");
+    json::ResultRows(writer, pattern.result);
+    Integer(writer, "net_saving", pattern.netSaving);
+    writer.Key("break_even");
+    if (pattern.breakEven) {
+        json::String(writer, YearMonthText(*pattern.breakEven));
+    } else {
+        writer.Null();
+    }
+    if (pattern.simType != ReducePayment) {
+        writer.Key("shortens");
+        writer.Bool(pattern.shortens);
+    }
+    writer.EndObject();
+}
+
+std::string LineError(std::size_t lineNumber, std::string_view error) {
+    return "line " + std::to_string(lineNumber) + ": " + std::string(error);
+}
+
+}  // namespace
+
+bool ParsePlanLine(std::string_view line, LoanWay way, PlanTexts& texts, std::string& error) {
+    std::array<std::string_view, kPlanLineFieldCount> fields;
+    const std::size_t count = SplitTabFields(line, fields);
+    if (count != kPlanLineFieldCount) {
+        error = "expected 15 TAB-separated fields (9 loan fields, then 6 costs), found " +
+                std::to_string(count);
+        return false;
+    }
+    texts.way = way;
+    for (std::size_t i = 0; i < kLoanFieldCount; ++i) texts.loan[i] = fields[i];
+    for (std::size_t i = 0; i < kCostFieldCount; ++i) {
+        texts.costs.texts[i] = fields[kLoanFieldCount + i];
+    }
+    texts.costs.handlingUnit = FeeUnit::Yen;  // a trailing "%" makes a fee a percentage
+    texts.costs.guaranteeUnit = FeeUnit::Yen;
+    return true;
+}
+
+void AppendPlanJson(std::string& out, const PlanOutcome& outcome) {
+    rapidjson::StringBuffer buffer;
+    json::Writer writer(buffer);
+    writer.StartObject();
+    writer.Key("texts");
+    json::StringArray(writer, outcome.written.loan);
+    if (outcome.failure) {
+        writer.Key("failure");
+        writer.StartObject();
+        writer.Key("message");
+        json::String(writer, outcome.failure->message);
+        writer.Key("field");
+        json::String(writer, PlanFieldName(outcome.failure->field));
+        writer.EndObject();
+    } else {
+        const Plan& plan = outcome.plan;
+        Integer(writer, "balance", static_cast<std::int64_t>(Floor(plan.balance)));
+        writer.Key("costs");
+        Costs(writer, plan.costs);
+        writer.Key("plans");
+        writer.StartArray();
+        for (const PatternPlan& pattern : plan.patterns) Pattern(writer, pattern);
+        writer.EndArray();
+    }
+    writer.EndObject();
+    out.append(buffer.GetString(), buffer.GetSize());
+}
+
+void AppendPlanOutputStart(std::string& out, PlanMode mode) {
+    if (mode.schedule) out += kUtf8ByteOrderMark;
+}
+
+bool AppendPlanLine(std::string& out, std::string_view line, std::size_t lineNumber, PlanMode mode,
+                    int currentYear, bool first) {
+    if (mode.schedule && !first) out += kCsvScenarioSeparator;
+    PlanTexts texts;
+    std::string error;
+    const bool wellFormed = ParsePlanLine(line, mode.way, texts, error);
+    if (!wellFormed) {
+        if (mode.schedule) {
+            AppendCsvComment(out, LineError(lineNumber, error));
+        } else {
+            out += ErrorToJson(LineError(lineNumber, error));
+            out += '\n';
+        }
+        return false;
+    }
+    const PlanOutcome outcome = CalculatePlan(texts, currentYear);
+    if (mode.schedule) {
+        AppendScheduleCsv(out, outcome);
+    } else {
+        AppendPlanJson(out, outcome);
+        out += '\n';
+    }
+    return true;
+}
+
+}  // namespace tavrelo

@@ -1,0 +1,37 @@
+// The driver's plan modes, one input line at a time: a plan line (the nine loan texts of its
+// way, then six costs, TAB-separated) in, a JSON line or the line's schedule as CSV out.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "plan.h"
+
+namespace tavrelo {
+
+struct PlanMode {
+    LoanWay way = LoanWay::Contract;  // --from-balance: the statement way
+    bool schedule = false;            // --schedule: CSV instead of JSON
+};
+
+inline constexpr std::size_t kPlanLineFieldCount = kLoanFieldCount + kCostFieldCount;
+
+// Splits a line (a trailing CR dropped) into the loan texts and the cost texts; the fees may
+// end in "%". On a malformed line returns false and says why.
+bool ParsePlanLine(std::string_view line, LoanWay way, PlanTexts& texts, std::string& error);
+
+// {"texts":[…],"balance":…,"costs":{…},"plans":[{…},{…}]} or {"texts":[…],"failure":{…}}
+void AppendPlanJson(std::string& out, const PlanOutcome& outcome);
+
+// What the output starts with before any line: the byte-order mark of the CSV.
+void AppendPlanOutputStart(std::string& out, PlanMode mode);
+
+// One input line's output, appended: a JSON line, or the scenario's CSV block (preceded by
+// the blank line that separates it from an earlier one unless first is set); a malformed line
+// as {"error":"line N: …"} or a CSV comment. Returns whether the line was well formed.
+bool AppendPlanLine(std::string& out, std::string_view line, std::size_t lineNumber, PlanMode mode,
+                    int currentYear, bool first);
+
+}  // namespace tavrelo
