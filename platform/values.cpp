@@ -97,12 +97,19 @@ double Floor(double value) { return std::floor(value); }
 
 double NaturalLog(double value) { return std::log(value); }
 
-Date Today() {
-    const std::time_t now = std::time(nullptr);
+Date LocalDate(std::time_t clock) {
+    constexpr Date kEpoch{1970, 1, 1};
+    constexpr int kFirstYear = std::numeric_limits<std::int16_t>::min();
+    constexpr int kLastYear = std::numeric_limits<std::int16_t>::max();
     std::tm local{};
-    localtime_r(&now, &local);
+    if (localtime_r(&clock, &local) == nullptr) return kEpoch;
+    // tm_year counts from 1900; compared before adding, as the sum may not fit an int.
+    if (local.tm_year > kLastYear - 1900) return Date{kLastYear, 12, 31};
+    if (local.tm_year < kFirstYear - 1900) return Date{kFirstYear, 1, 1};
     return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
+
+Date Today() { return LocalDate(std::time(nullptr)); }
 
 int YearOf(Date date) { return date.year; }
 

@@ -4,6 +4,7 @@
 // the process locale.
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ struct Date {
 
 // Today's local date, read from the system clock.
 Date Today();
+// The local date at a clock reading. A year beyond what 16 bits hold gives the nearest date
+// they do (31 December 32767, 1 January -32768); a reading the calendar cannot place at all
+// gives 1 January 1970.
+Date LocalDate(std::time_t clock);
 int YearOf(Date date);
 int MonthOf(Date date);
 

@@ -23,7 +23,8 @@ fi
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install build-notest --prefix "$prefix" >/dev/null
-for file in bin/tavrelo bin/tavrelo-sim share/man/man1/tavrelo.1.gz share/man/man1/tavrelo-sim.1.gz \
+for file in bin/tavrelo bin/tavrelo-plan bin/tavrelo-sim \
+            share/man/man1/tavrelo.1.gz share/man/man1/tavrelo-plan.1.gz share/man/man1/tavrelo-sim.1.gz \
             share/tavrelo/mervalo.hlp share/doc/tavrelo/copyright share/doc/tavrelo/changelog.gz; do
     [ -e "$prefix/$file" ] || { echo "BUILD_TESTING=OFF installs no $file" >&2; exit 1; }
 done

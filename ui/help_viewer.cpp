@@ -15,11 +15,11 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "help_browser.h"
+#include "help_collection.h"
 #include "help_file.h"
 
 namespace {
@@ -51,7 +51,8 @@ QString CannotOpenText(const QString& file, const QString& detail) {
 
 HelpViewer::HelpViewer(QWidget* parent) : HelpViewer(HelpFolders(), parent) {}
 
-HelpViewer::HelpViewer(const QStringList& folders, QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpViewer::HelpViewer(const QStringList& folders, QWidget* parent)
+    : QWidget(parent, Qt::Window), collectionFolder_(HelpCollectionFolder()) {
     BuildWindow();
     OpenHelpFile(folders);
 }
@@ -161,16 +162,17 @@ void HelpViewer::OpenHelpFile(const QStringList& folders) {
         ShowProblem(CannotOpenText(helpFile_, {}));
         return;
     }
-    // Qt Help keeps a collection file of its own; it lives in a folder of this viewer only,
-    // never beside the help file, which may be read-only or shared.
-    collectionDir_ = std::make_unique<QTemporaryDir>();
-    if (!collectionDir_->isValid()) {
-        ShowProblem(CannotOpenText(helpFile_, collectionDir_->errorString()));
+    // Qt Help keeps a collection file of its own; it lives in the user's cache folder, never
+    // beside the help file, which may be read-only or shared.
+    const HelpCollection collection = PrepareHelpCollection(helpFile_, collectionFolder_);
+    if (collection.path.isEmpty()) {
+        ShowProblem(collection.problem.isEmpty() ? CannotOpenText(helpFile_, collection.detail)
+                                                 : collection.problem);
         return;
     }
-    auto* engine = new QHelpEngine(collectionDir_->filePath(QStringLiteral("mervalo.qhc")), this);
-    engine->setReadOnly(false);
-    if (!engine->setupData() || !engine->registerDocumentation(helpFile_)) {
+    auto* engine = new QHelpEngine(collection.path, this);
+    engine->setReadOnly(true);
+    if (!engine->setupData()) {
         ShowProblem(CannotOpenText(helpFile_, engine->error()));
         delete engine;
         return;
@@ -279,6 +281,13 @@ void HelpViewer::ShowContents() {
     BringToFront();
     if (engine_) engine_->contentWidget()->setFocus();
 }
+
+void HelpViewer::ShowPage(const QString& page) {
+    if (engine_) page_->setSource(homePage_.resolved(QUrl(page)));
+    ShowContents();
+}
+
+QUrl HelpViewer::CurrentPage() const { return page_->source(); }
 
 void HelpViewer::ShowKeywordSearch() {
     ShowHomeIfEmpty();

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
-#include <memory>
 
 class HelpBrowser;
 class QAction;
@@ -11,7 +10,6 @@ class QHelpEngine;
 class QHelpLink;
 class QLineEdit;
 class QTabWidget;
-class QTemporaryDir;
 
 // The help viewer: a window of its own, beside the main window, that shows the help file with
 // its table of contents, its keyword index (narrowed as the user types part of a keyword) and
@@ -29,6 +27,11 @@ public:
     void ShowContents();
     // Opens the viewer at the keyword index, with an empty keyword box that has the focus.
     void ShowKeywordSearch();
+    // Opens the viewer at one page of the help file ("plan.html", "plan.html#costs"), with the
+    // table of contents beside it; at the contents when the help file is missing.
+    void ShowPage(const QString& page);
+    // The page on view; empty before any.
+    QUrl CurrentPage() const;
 
     // Whether the help file was found and opened; if not, the page view says why.
     bool IsHelpLoaded() const { return engine_ != nullptr; }
@@ -48,7 +51,7 @@ private:
 
     QString helpFile_;
     QUrl homePage_;
-    std::unique_ptr<QTemporaryDir> collectionDir_;
+    QString collectionFolder_;
     QHelpEngine* engine_ = nullptr;
 
     QAction* homeAction_ = nullptr;

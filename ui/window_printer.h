@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPrinterInfo>
 #include <QSizeF>
+#include <chrono>
+#include <optional>
 
 class QPrinter;
 class QString;
@@ -21,7 +24,16 @@ bool PrintWidgetImage(QWidget* area, QPrinter* printer);
 // Prints the client area of `window` on `printer`.
 bool PrintClientArea(QWidget* window, QPrinter* printer);
 
+// How long Print waits for the print system to name the default printer.
+inline constexpr std::chrono::milliseconds kPrinterAnswerBound{5000};
+
+// The default printer (null when there is none), looked up off the GUI thread while the
+// windows keep repainting; nothing when the print system has not answered within `bound`.
+// A lookup still unanswered from an earlier call is waited for again, not started anew.
+std::optional<QPrinterInfo> DefaultPrinterWithin(std::chrono::milliseconds bound);
+
 // The Print command: prints the client area of `window` on the default printer, without a
-// dialog. With no printer to print on, or when printing cannot start, a message box titled
-// `title` tells the user so.
+// dialog. With no printer to print on, a print system that does not answer within
+// kPrinterAnswerBound, or when printing cannot start, a message box titled `title` tells the
+// user so.
 void PrintWindow(QWidget* window, const QString& title);

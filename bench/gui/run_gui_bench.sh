@@ -19,3 +19,6 @@ fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}
 "$build/bench/gui/startup_bench" "$runs"
 "$build/bench/gui/calculate_bench" --benchmark_min_time=0.5
+if [ -x "$build/bench/gui/plan_recalculate_bench" ]; then
+    "$build/bench/gui/plan_recalculate_bench"
+fi

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <limits>
+
 #include "app_title.h"
 #include "control_names.h"
 #include "fake_form.h"
@@ -112,6 +115,15 @@ TEST_F(SimulationTest, ContractYearCheckUsesTheDateGiven) {
     ASSERT_EQ(form.messages.size(), 1u);
     EXPECT_EQ(form.messages[0].text, "計算可能なローン契約の範囲は 1993～2043 です");
     EXPECT_EQ(form.focus, "txtLoanYYYY");
+}
+
+// A clock far outside the calendar still gives a year the check can name in its message.
+TEST_F(SimulationTest, ContractYearCheckReadsSensiblyWithABrokenClock) {
+    DoSimulation(form, [] { return LocalDate(std::numeric_limits<std::time_t>::max()); });
+    DoSimulation(form, [] { return LocalDate(std::time_t{971891136000}); });  // 3 Jan 32768
+    ASSERT_EQ(form.messages.size(), 2u);
+    EXPECT_EQ(form.messages[0].text, "計算可能なローン契約の範囲は 1920～1970 です");
+    EXPECT_EQ(form.messages[1].text, "計算可能なローン契約の範囲は 32717～32767 です");
 }
 
 TEST_F(SimulationTest, RefinancingAfterTheTermIsRefused) {

@@ -84,6 +84,12 @@ void HelpFileTest::holdsEveryPage_data() {
                               << "キーボードでの操作";
     QTest::newRow("viewer") << "viewer.html"
                             << "ヘルプの使い方";
+    QTest::newRow("plan window") << "plan.html"
+                                 << "借り換えプランの画面";
+    QTest::newRow("plan costs") << "plan_costs.html"
+                                << "諸費用の入力";
+    QTest::newRow("plan exports") << "plan_export.html"
+                                  << "CSV・PDFへの保存と印刷";
 }
 
 void HelpFileTest::holdsEveryPage() {
@@ -168,6 +174,24 @@ void HelpFileTest::keywordLeadsToItsPage_data() {
     QTest::newRow("f1 key") << "F1 キー"
                             << "keyboard.html"
                             << "F1";
+    QTest::newRow("handling fee") << "事務手数料"
+                                  << "plan_costs.html"
+                                  << "2.2％";
+    QTest::newRow("guarantee fee") << "保証料"
+                                   << "plan_costs.html"
+                                   << "円か％";
+    QTest::newRow("break-even") << "損益分岐"
+                                << "plan.html"
+                                << "諸費用を回収できません";
+    QTest::newRow("schedule") << "返済予定表"
+                              << "plan.html"
+                              << "Ctrl+C";
+    QTest::newRow("csv") << "CSV"
+                         << "plan_export.html"
+                         << "BOM 付きの UTF-8";
+    QTest::newRow("pdf") << "PDF"
+                         << "plan_export.html"
+                         << "A4";
 }
 
 void HelpFileTest::keywordLeadsToItsPage() {

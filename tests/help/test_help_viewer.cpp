@@ -8,8 +8,14 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "help_file.h"
 #include "help_viewer.h"
@@ -50,6 +56,49 @@ bool WaitForContents(QHelpContentWidget* contents) {
     return QTest::qWaitFor([contents] { return contents->model()->rowCount() > 0; }, 10000);
 }
 
+// The collection files in a folder.
+QStringList Collections(const QString& folder) {
+    return QDir(folder).entryList({"*.qhc"}, QDir::Files);
+}
+
+ino_t Inode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Makes the data of `page` in a copy of the help file something that is not a page.
+bool DamagePage(const QString& helpFile, const QString& page) {
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(helpFile);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(
+                "UPDATE FileDataTable SET Data = ? WHERE Id IN "
+                "(SELECT FileId FROM FileNameTable WHERE Name = ?)");
+            // A length of 4096 bytes, then what is no zlib stream.
+            query.addBindValue(QByteArray::fromHex("00001000") + "damaged");
+            query.addBindValue(page);
+            done = query.exec() && query.numRowsAffected() == 1;
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase("damage");
+    return done;
+}
+
+// Run as a child: opens the viewer on the help file in argv[2], says "ready", and waits to be
+// killed.
+int HoldViewer(int argc, char** argv) {
+    QApplication app(argc, argv);
+    HelpViewer viewer({QString::fromLocal8Bit(argv[2])});
+    viewer.ShowContents();
+    std::printf(viewer.IsHelpLoaded() ? "ready\n" : "not loaded\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
 }  // namespace
 
 class HelpViewerTest : public QObject {
@@ -69,10 +118,20 @@ private slots:
     void keepsItsCollectionFileAwayFromTheHelpFile();
     void saysSoWhenTheHelpFileCannotBeUsed_data();
     void saysSoWhenTheHelpFileCannotBeUsed();
+    void keepsOneCollectionInTheCacheFolderAcrossRuns();
+    void leavesNothingInTheTemporaryFolderWhenKilled();
+    void saysWhichFolderCannotBeUsed_data();
+    void saysWhichFolderCannotBeUsed();
+    void saysWhichPageIsDamaged();
     void screenshot();
+
+private:
+    QTemporaryDir cacheHome_;  // the user's cache folder for this run
 };
 
 void HelpViewerTest::initTestCase() {
+    QVERIFY(cacheHome_.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome_.path()));
     QVERIFY2(QFileInfo(HelpFile()).isFile(), qPrintable(HelpFile()));
 }
 
@@ -294,6 +353,136 @@ void HelpViewerTest::saysSoWhenTheHelpFileCannotBeUsed() {
     if (content.isNull()) QVERIFY2(text.contains(folder.path()), qPrintable(text));
 }
 
+void HelpViewerTest::keepsOneCollectionInTheCacheFolderAcrossRuns() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QVERIFY(folder.startsWith(cacheHome_.path()));
+    QTemporaryDir helpA, helpB;
+    QVERIFY(QFile::copy(HelpFile(), helpA.filePath("mervalo.hlp")));
+    QVERIFY(QFile::copy(HelpFile(), helpB.filePath("mervalo.hlp")));
+    const auto open = [](const QString& helpFolder) {
+        HelpViewer viewer({helpFolder});
+        viewer.ShowContents();
+        return viewer.IsHelpLoaded() &&
+               Child<QTextBrowser>(viewer, "helpPage")->toPlainText().contains("Tavrelo ヘルプ");
+    };
+    const QString collection = QDir(folder).filePath("mervalo.qhc");
+
+    QVERIFY(open(helpA.path()));
+    QCOMPARE(Collections(folder), QStringList{"mervalo.qhc"});
+    const ino_t first = Inode(collection);
+    // The next run takes the same collection as it is.
+    QVERIFY(open(helpA.path()));
+    QCOMPARE(Inode(collection), first);
+    // Another help file, then the first one changed: rebuilt each time, still one per user.
+    QVERIFY(open(helpB.path()));
+    const ino_t second = Inode(collection);
+    QVERIFY(second != first);
+    QVERIFY(DamagePage(helpB.filePath("mervalo.hlp"), "keyboard.html"));
+    QVERIFY(open(helpB.path()));
+    QVERIFY(Inode(collection) != second);
+    QCOMPARE(Collections(folder), QStringList{"mervalo.qhc"});
+    // A collection that is not one is replaced as well.
+    QFile broken(collection);
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a collection");
+    broken.close();
+    QVERIFY(open(helpA.path()));
+    QCOMPARE(Collections(folder), QStringList{"mervalo.qhc"});
+}
+
+// Killed with SIGTERM while the viewer is open, the program leaves nothing in the temporary
+// folder, and one collection in the cache folder.
+void HelpViewerTest::leavesNothingInTheTemporaryFolderWhenKilled() {
+    QTemporaryDir temporary, cache, runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());  // a desktop session always has one
+    environment.insert("TMPDIR", temporary.path());
+    environment.insert("XDG_CACHE_HOME", cache.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (int run = 1; run <= 2; ++run) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"--hold-viewer", HelpFolder()});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(30000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+        child.terminate();  // SIGTERM
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+    QCOMPARE(Collections(cache.filePath("test_help_viewer")), QStringList{"mervalo.qhc"});
+}
+
+void HelpViewerTest::saysWhichFolderCannotBeUsed_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("cache folder a file") << "folder is a file" << "フォルダではなくファイル";
+    QTest::newRow("a file on the way") << "parent is a file" << "フォルダではなくファイル";
+    QTest::newRow("read-only") << "read-only" << "書き込む権限がありません";
+}
+
+void HelpViewerTest::saysWhichFolderCannotBeUsed() {
+    QFETCH(QString, how);
+    QFETCH(QString, says);
+    QTemporaryDir home;
+    const QString folder = home.filePath("test_help_viewer");
+    if (how == "folder is a file") {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (how == "parent is a file") {
+        QFile file(home.filePath("cache"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+            QSKIP("this user may write in a read-only folder");
+    }
+    const QString cacheHome = how == "parent is a file" ? home.filePath("cache") : home.path();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome));
+    HelpViewer viewer({HelpFolder()});
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome_.path()));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!viewer.IsHelpLoaded());
+    viewer.ShowContents();
+    const QString text = Child<QTextBrowser>(viewer, "helpPage")->toPlainText();
+    const QString named = how == "parent is a file" ? cacheHome + "/test_help_viewer" : folder;
+    QVERIFY2(text.contains("作業用フォルダ「" + named + "」を使えません"), qPrintable(text));
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY2(text.contains("もう一度開いてください"), qPrintable(text));
+    QVERIFY2(!text.contains("インストールし直して"), qPrintable(text));
+}
+
+// A page whose data in the help file is damaged says so, naming the page, instead of
+// showing nothing; the other pages still show.
+void HelpViewerTest::saysWhichPageIsDamaged() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(HelpFile(), folder.filePath("mervalo.hlp")));
+    QVERIFY(QFile::setPermissions(folder.filePath("mervalo.hlp"),
+                                  QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(DamagePage(folder.filePath("mervalo.hlp"), "messages.html"));
+    HelpViewer viewer({folder.path()});
+    QVERIFY(viewer.IsHelpLoaded());
+    viewer.ShowContents();
+    auto* page = Child<QTextBrowser>(viewer, "helpPage");
+    QVERIFY(page->toPlainText().contains("Tavrelo ヘルプ"));
+    const QUrl home = page->source();
+    page->setSource(home.resolved(QUrl("messages.html")));
+    const QString text = page->toPlainText();
+    QVERIFY2(text.contains("ページ「messages.html」が壊れている"), qPrintable(text));
+    QVERIFY(!text.contains("現在のローンより低い金利"));
+    QVERIFY2(text.contains("インストールし直してください"), qPrintable(text));
+    // A link to a page the file does not hold at all.
+    page->setSource(home.resolved(QUrl("nowhere.html")));
+    QVERIFY2(page->toPlainText().contains("ページ「nowhere.html」が壊れているか見つからない"),
+             qPrintable(page->toPlainText()));
+    page->setSource(home.resolved(QUrl("inputs.html")));
+    QVERIFY(page->toPlainText().contains("入力項目と入力できる範囲"));
+}
+
 // Writes a picture of the viewer showing a real page when TAVRELO_HELP_SCREENSHOT names a file.
 void HelpViewerTest::screenshot() {
     const QString out = qEnvironmentVariable("TAVRELO_HELP_SCREENSHOT");
@@ -311,5 +500,11 @@ void HelpViewerTest::screenshot() {
     QVERIFY(viewer.grab().save(out));
 }
 
-QTEST_MAIN(HelpViewerTest)
+int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--hold-viewer") == 0) return HoldViewer(argc, argv);
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    HelpViewerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_help_viewer.moc"

@@ -26,7 +26,7 @@ set(needed
     "fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic | fonts-takao-gothic"
     "fonts-liberation | fonts-liberation2 | fonts-croscore"
     # Found by dpkg-shlibdeps from the programs' libraries.
-    libqt6widgets6 libqt6help6 libqt6printsupport6 libc6)
+    libqt6widgets6 libqt6help6 libqt6printsupport6 libqt6charts6 libc6)
 foreach(package IN LISTS needed)
     string(REPLACE "|" "\\|" pattern "${package}")
     if(NOT fields MATCHES "[ ,]${pattern}[ ,(\n]")

@@ -5,9 +5,12 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -200,6 +203,64 @@ TEST(DateTest, TodayIsAPlausibleLocalDate) {
     EXPECT_EQ(YearOf(Date{2002, 8, 1}), 2002);
     EXPECT_EQ(MonthOf(Date{2002, 8, 1}), 8);
 }
+
+// The date at a clock reading, in UTC so the cases do not depend on the machine's zone.
+struct ClockCase {
+    const char* name;
+    std::time_t clock;
+    Date date;
+};
+
+class LocalDateTest : public testing::TestWithParam<ClockCase> {
+protected:
+    void SetUp() override {
+        if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (savedZone_) {
+            setenv("TZ", savedZone_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> savedZone_;
+};
+
+TEST_P(LocalDateTest, GivesADateEveryCheckCanUse) {
+    const ClockCase& c = GetParam();
+    const Date date = LocalDate(c.clock);
+    EXPECT_EQ(date.year, c.date.year);
+    EXPECT_EQ(date.month, c.date.month);
+    EXPECT_EQ(date.day, c.date.day);
+    EXPECT_GE(date.year, std::numeric_limits<std::int16_t>::min());
+    EXPECT_LE(date.year, std::numeric_limits<std::int16_t>::max());
+}
+
+// Seconds since 1970 at the start of 1 January of the years 32768 and -32768, and of the
+// first year whose tm_year no longer fits an int.
+constexpr std::time_t kYear32768 = 971890963200;
+constexpr std::time_t kYearMinus32768 = -1096225488000;
+constexpr std::time_t kBeyondTmYear = 67768036191676800;
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, LocalDateTest,
+    testing::Values(
+        ClockCase{"August2002", 1029369600, {2002, 8, 15}},
+        ClockCase{"Epoch", 0, {1970, 1, 1}},
+        ClockCase{"LastSecondOfYear32767", kYear32768 - 1, {32767, 12, 31}},
+        ClockCase{"Year32768", kYear32768, {32767, 12, 31}},
+        ClockCase{"LastSecondTheCalendarHolds", kBeyondTmYear - 1, {32767, 12, 31}},
+        ClockCase{"PastTheCalendar", kBeyondTmYear, {1970, 1, 1}},
+        ClockCase{"LargestClock", std::numeric_limits<std::time_t>::max(), {1970, 1, 1}},
+        ClockCase{"FirstDayOfYearMinus32768", kYearMinus32768, {-32768, 1, 1}},
+        ClockCase{"BeforeYearMinus32768", kYearMinus32768 - 1, {-32768, 1, 1}},
+        ClockCase{"SmallestClock", std::numeric_limits<std::time_t>::min(), {1970, 1, 1}}),
+    [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 TEST(CharCountTest, CountsCodePoints) {
     EXPECT_EQ(CharCount(""), 0);

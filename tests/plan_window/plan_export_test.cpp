@@ -1,0 +1,194 @@
+// The plan window's exports: the CSV holds the very bytes the driver writes for the same
+// inputs; the PDF report has its pages, its column titles on every schedule page and the
+// figures in its text; a failed write says so and leaves no file behind.
+// SPDX-License-Identifier: MIT
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "plan_report.h"
+#include "plan_test_support.h"
+#include "plan_wording.h"
+
+using namespace tavrelo;
+using namespace tavrelo::plan;
+using namespace tavrelo::plan::testing;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a poppler tool prints for the file.
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(PDFINFO_EXECUTABLE, {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    // In layout order: a row at a time, as printed.
+    return Run(PDFTOTEXT_EXECUTABLE, {"-layout", "-enc", "UTF-8", "-f", number, "-l", number, pdf, "-"});
+}
+
+}  // namespace
+
+class PlanExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void csvIsWhatTheDriverWrites_data();
+    void csvIsWhatTheDriverWrites();
+    void pdfHoldsTheReport_data();
+    void pdfHoldsTheReport();
+    void aFailedWriteSaysSoAndKeepsTheOldFile_data();
+    void aFailedWriteSaysSoAndKeepsTheOldFile();
+};
+
+void PlanExportTest::initTestCase() { InstallPlanLook(); }
+
+void PlanExportTest::csvIsWhatTheDriverWrites_data() {
+    QTest::addColumn<QString>("debtBonus");
+    QTest::addColumn<QString>("handling");
+    QTest::addColumn<int>("handlingUnit");
+    QTest::addColumn<QString>("stamp");
+    QTest::addColumn<QString>("driverHandling");
+    QTest::newRow("example") << "0" << "2.2" << 1 << "" << "2.2%";
+    QTest::newRow("bonus part, fee in yen, stamp given") << "1000" << "55000" << 0 << "10000" << "55000";
+}
+
+void PlanExportTest::csvIsWhatTheDriverWrites() {
+    QFETCH(QString, debtBonus);
+    QFETCH(QString, handling);
+    QFETCH(int, handlingUnit);
+    QFETCH(QString, stamp);
+    QFETCH(QString, driverHandling);
+    WindowFixture fixture;
+    fixture.type("txtDebtBns", debtBonus);
+    fixture.type("txtHandling", handling);
+    fixture.window().findChild<QComboBox*>(QStringLiteral("cboHandlingUnit"))->setCurrentIndex(handlingUnit);
+    fixture.type("txtStamp", stamp);
+    QVERIFY(fixture.window().resultsCurrent());
+    const QString csv = fixture.path("schedule.csv");
+    QCOMPARE(fixture.window().saveCsv(csv), QString());
+
+    const QStringList fields = {"3000", debtBonus, "1.5", "35", "2016", "5", "2026", "6", "0.6",
+                                driverHandling, "0", "150000", stamp, "0", "0"};
+    QProcess driver;
+    driver.start(TAVRELO_SIM, {"--plan", "--schedule", "--today", "2026-05"});
+    QVERIFY(driver.waitForStarted());
+    driver.write((fields.join('\t') + '\n').toUtf8());
+    driver.closeWriteChannel();
+    QVERIFY(driver.waitForFinished(30000));
+    QCOMPARE(driver.exitCode(), 0);
+    const QByteArray expected = driver.readAllStandardOutput();
+    QVERIFY(expected.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(expected.contains("\r\n"));
+    QCOMPARE(ReadAll(csv), expected);
+}
+
+void PlanExportTest::pdfHoldsTheReport_data() {
+    QTest::addColumn<int>("pattern");
+    QTest::newRow("reduce") << 0;
+    QTest::newRow("shorten") << 1;
+}
+
+void PlanExportTest::pdfHoldsTheReport() {
+    QFETCH(int, pattern);
+    WindowFixture fixture;
+    fixture.window().findChild<QComboBox*>(QStringLiteral("cboSchedulePattern"))->setCurrentIndex(pattern);
+    const Plan& plan = fixture.window().outcome().plan;
+    const PatternPlan& listed = plan.patterns[static_cast<std::size_t>(pattern)];
+    const QString pdf = fixture.path("plan.pdf");
+    QCOMPARE(fixture.window().savePdf(pdf), QString());
+    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+
+    // The example runs its last 25 years from June 2026: 300 months, 25 on the chart page and
+    // 275 on six pages after it.
+    QCOMPARE(listed.schedule.size(), std::size_t{300});
+    const int pages = PageCount(pdf);
+    QCOMPARE(pages, 2 + 6);
+    QCOMPARE(pages, ReportPageCount(listed.schedule.size()));
+
+    const QString first = PageText(pdf, 1);
+    for (const PatternPlan& each : plan.patterns) {
+        QVERIFY2(first.contains(Yen(each.netSaving)), qPrintable(first));
+        QVERIFY(first.contains(BreakEvenText(each.breakEven)));
+        QVERIFY(first.contains(Yen(each.saving)));
+    }
+    QVERIFY(first.contains(Yen(plan.costs.Net())));
+    QVERIFY(first.contains(FlooredYen(plan.balance)));
+    QVERIFY(first.contains(QStringLiteral("3000万円")));
+    QVERIFY(first.contains(QStringLiteral("2.2％")));
+
+    // The chart's axes on the second page; every schedule page starts with the column titles;
+    // every month is listed once, in order, the last on the last page.
+    QVERIFY(PageText(pdf, 2).contains(QStringLiteral("万円")));
+    QStringList months;
+    const QRegularExpression month(QStringLiteral("(\\d{4})年(\\d{1,2})月"));
+    for (int page = 2; page <= pages; ++page) {
+        const QString text = PageText(pdf, page);
+        QVERIFY2(text.contains(QStringLiteral("累計差額")), qPrintable(QString::number(page)));
+        QVERIFY(text.contains(QStringLiteral("返済予定表（%1）").arg(PatternTitle(listed.simType))));
+        QVERIFY(text.contains(QStringLiteral("%1 / %2 ページ").arg(page).arg(pages)));
+        for (const QRegularExpressionMatch& m : month.globalMatch(text)) months << m.captured(0);
+    }
+    QStringList expected;
+    for (const ScheduleRow& row : listed.schedule) expected << MonthText(row.when);
+    expected << MonthText(*listed.breakEven);  // named again in the note under the table
+    QCOMPARE(months, expected);
+}
+
+void PlanExportTest::aFailedWriteSaysSoAndKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("csv") << false;
+    QTest::newRow("pdf") << true;
+}
+
+void PlanExportTest::aFailedWriteSaysSoAndKeepsTheOldFile() {
+    QFETCH(bool, pdf);
+    WindowFixture fixture;
+    const auto save = [&](const QString& path) {
+        return pdf ? fixture.window().savePdf(path) : fixture.window().saveCsv(path);
+    };
+    // A folder that is not there.
+    const QString missing = fixture.path("no such folder/plan.out");
+    const QString error = save(missing);
+    QVERIFY(error.contains(QStringLiteral("保存できませんでした")));
+    QVERIFY(!QFile::exists(missing));
+
+    // A name that is taken by a folder.
+    QDir(fixture.path({})).mkdir("taken.out");
+    QVERIFY(save(fixture.path("taken.out")).contains(QStringLiteral("保存できませんでした")));
+    QVERIFY(QFileInfo(fixture.path("taken.out")).isDir());
+    QCOMPARE(QDir(fixture.path({})).entryList(QDir::Files | QDir::Hidden).size(), 0);
+
+    // A folder that cannot be written to: the file there stays as it was, nothing beside it.
+    if (QFileInfo(QDir::rootPath()).isWritable()) QSKIP("running as root: every folder is writable");
+    QDir(fixture.path({})).mkdir("locked");
+    const QString locked = fixture.path("locked/plan.out");
+    {
+        QFile old(locked);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QFile::setPermissions(fixture.path("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    QVERIFY(!save(locked).isEmpty());
+    QFile::setPermissions(fixture.path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(ReadAll(locked), QByteArray("old"));
+    QCOMPARE(QDir(fixture.path("locked")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+QTEST_MAIN(PlanExportTest)
+#include "plan_export_test.moc"

@@ -1,0 +1,72 @@
+// Shared by the plan window tests: a fixed date, a window over settings of its own, the
+// example's texts as the plan core reads them, and reaching the window's controls.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "input_panel.h"
+#include "plan.h"
+#include "plan_look.h"
+#include "plan_window.h"
+#include "results_panel.h"
+
+namespace tavrelo::plan::testing {
+
+// 15 May 2026: the example was contracted in May 2016 and is refinanced in June 2026.
+inline Date May2026() { return {2026, 5, 15}; }
+inline constexpr int kCurrentYear = 2026;
+
+// The example in the core's own terms, written out rather than taken from the window.
+inline PlanTexts ExampleTexts() {
+    PlanTexts texts;
+    texts.way = LoanWay::Contract;
+    texts.loan = {"3000", "0", "1.5", "35", "2016", "5", "2026", "6", "0.6"};
+    texts.costs.texts = {"2.2", "0", "150000", "", "0", "0"};
+    texts.costs.handlingUnit = FeeUnit::Percent;
+    return texts;
+}
+
+// A window whose settings live in a folder of the test.
+class WindowFixture {
+public:
+    WindowFixture() { open(); }
+
+    void open() {
+        window_ = std::make_unique<PlanWindow>(May2026, settingsFile());
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the plan window was not shown");
+    }
+    void reopen() {
+        window_->close();
+        window_.reset();
+        open();
+    }
+    QString settingsFile() const { return dir_.filePath(QStringLiteral("tavrelo-plan.conf")); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    PlanWindow& window() { return *window_; }
+
+    QLineEdit* box(const char* key) { return window_->inputPanel()->box(key); }
+    // Types into a box as the user does: the box emptied, then the new text.
+    void type(const char* key, const QString& text) {
+        QLineEdit* edit = box(key);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    QString figure(ResultLine line, int column) {
+        return window_->resultsPanel()->figure(line, column)->text();
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<PlanWindow> window_;
+};
+
+}  // namespace tavrelo::plan::testing

@@ -1,0 +1,385 @@
+// The plan window driven offscreen: its figures against the plan core's, a failing check
+// shown at its box with the results marked out of date, the schedule and its break-even row,
+// switching ways, going back to the example, the keyboard and the help.
+// SPDX-License-Identifier: MIT
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QTabBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "help_viewer.h"
+#include "plan_calculation.h"
+#include "plan_test_support.h"
+#include "plan_wording.h"
+#include "qt_text.h"
+#include "schedule_model.h"
+#include "schedule_view.h"
+
+using namespace tavrelo;
+using namespace tavrelo::plan;
+using namespace tavrelo::plan::testing;
+
+Q_DECLARE_METATYPE(tavrelo::plan::ResultLine)
+
+namespace {
+
+QString CoreText(const SimResult& result, ResultRow row, int column) {
+    return ToQString(result.Text(row, static_cast<std::size_t>(column)));
+}
+
+}  // namespace
+
+class PlanWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensWithTheExample();
+    void exampleFiguresEqualTheCore_data();
+    void exampleFiguresEqualTheCore();
+    void summarySaysWhichPatternSavesMore();
+    void aLossShowsInRed();
+    void failingCheckMarksItsBoxAndTheResults_data();
+    void failingCheckMarksItsBoxAndTheResults();
+    void correctingTheValueBringsTheResultsBack();
+    void breakEvenRowIsHighlighted_data();
+    void breakEvenRowIsHighlighted();
+    void noBreakEvenMarksNoRow();
+    void copyingTheScheduleGivesTabSeparatedRows();
+    void switchingWaysKeepsWhatWasTypedInEach();
+    void statementExampleDescribesTheSameLoan();
+    void backToTheExample();
+    void everyControlHasANameAndTabFollowsReadingOrder();
+    void accessKeysReachTheirBoxes();
+    void f1OpensTheHelpAtThePlanPage();
+
+private:
+    std::unique_ptr<WindowFixture> fixture_;
+    PlanOutcome example_;
+};
+
+void PlanWindowTest::initTestCase() {
+    InstallPlanLook();
+    example_ = CalculatePlan(ExampleTexts(), kCurrentYear);
+    QVERIFY(!example_.failure);
+}
+
+void PlanWindowTest::init() { fixture_ = std::make_unique<WindowFixture>(); }
+void PlanWindowTest::cleanup() { fixture_.reset(); }
+
+void PlanWindowTest::opensWithTheExample() {
+    PlanWindow& window = fixture_->window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tavrelo 借り換えプラン"));
+    QCOMPARE(ToPlanTexts(window.inputPanel()->inputs()), ExampleTexts());
+    QVERIFY(window.resultsCurrent());
+    QCOMPARE(window.outcome().plan.patterns[1].netSaving, example_.plan.patterns[1].netSaving);
+}
+
+void PlanWindowTest::exampleFiguresEqualTheCore_data() {
+    QTest::addColumn<ResultLine>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("expected");
+    const Plan& plan = example_.plan;
+    for (int column = 0; column < 3; ++column) {
+        const PatternPlan& pattern = plan.patterns[column == 2 ? 1 : 0];
+        const SimResult& table = pattern.result;
+        const int c = column == 0 ? 0 : 1;
+        const QByteArray name = QByteArray::number(column);
+        QTest::newRow("monthly " + name) << ResultLine::Monthly << column << CoreText(table, ResultRow::PayMon, c) + "円";
+        QTest::newRow("bonus " + name) << ResultLine::Bonus << column << CoreText(table, ResultRow::PayBns, c) + "円";
+        QTest::newRow("term " + name) << ResultLine::Term << column
+                                      << CoreText(table, ResultRow::PayTrmYer, c) + "年" +
+                                             CoreText(table, ResultRow::PayTrmMon, c) + "か月";
+        QTest::newRow("total " + name) << ResultLine::Total << column << CoreText(table, ResultRow::PayAll, c) + "円";
+        if (column == 0) continue;
+        // The saving is the table's own saving column; the costs, net saving and break-even the
+        // plan's figures.
+        QTest::newRow("saving " + name) << ResultLine::Saving << column << CoreText(table, ResultRow::PayAll, 2) + "円";
+        QTest::newRow("costs " + name) << ResultLine::Costs << column << Yen(plan.costs.Net());
+        QTest::newRow("net " + name) << ResultLine::NetSaving << column << Yen(pattern.netSaving);
+        QVERIFY(pattern.breakEven.has_value());
+        QTest::newRow("break-even " + name)
+            << ResultLine::BreakEven << column
+            << QStringLiteral("%1年%2月に諸費用を回収").arg(pattern.breakEven->year).arg(pattern.breakEven->month);
+    }
+}
+
+void PlanWindowTest::exampleFiguresEqualTheCore() {
+    QFETCH(ResultLine, line);
+    QFETCH(int, column);
+    QFETCH(QString, expected);
+    QCOMPARE(fixture_->figure(line, column), expected);
+    QVERIFY(!fixture_->window().resultsPanel()->figure(line, column)->accessibleName().isEmpty());
+}
+
+void PlanWindowTest::summarySaysWhichPatternSavesMore() {
+    const Plan& plan = example_.plan;
+    const PatternPlan& reduce = plan.patterns[0];
+    const PatternPlan& shorten = plan.patterns[1];
+    const PatternPlan& better = reduce.netSaving > shorten.netSaving ? reduce : shorten;
+    const std::int64_t margin = std::abs(reduce.netSaving - shorten.netSaving);
+    auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
+    QVERIFY(summary->isVisible());
+    QVERIFY2(summary->text().contains(QStringLiteral("「%1」のほうが %2 多く得").arg(PatternTitle(better.simType), Yen(margin))),
+             qPrintable(summary->text()));
+}
+
+void PlanWindowTest::aLossShowsInRed() {
+    // Costs far above any saving: both patterns lose.
+    fixture_->type("txtRegistration", QStringLiteral("9000000"));
+    QVERIFY(fixture_->window().resultsCurrent());
+    for (int column : {1, 2}) {
+        QLabel* net = fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, column);
+        QVERIFY2(net->text().startsWith('-') && net->text().contains(QStringLiteral("損")), qPrintable(net->text()));
+        const QColor shown = net->palette().color(QPalette::Active, QPalette::WindowText);
+        QVERIFY2(shown.red() > shown.green() + 60 && shown.red() > shown.blue() + 60, qPrintable(shown.name()));
+        QCOMPARE(fixture_->window().resultsPanel()->figure(ResultLine::BreakEven, column)->text(),
+                 QStringLiteral("諸費用を回収できません"));
+    }
+    auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
+    QVERIFY2(summary->text().contains(QStringLiteral("得になりません")), qPrintable(summary->text()));
+    // A gain is not red.
+    fixture_->type("txtRegistration", QStringLiteral("150000"));
+    QLabel* net = fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 2);
+    QCOMPARE(net->palette().color(QPalette::Active, QPalette::WindowText),
+             fixture_->window().palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+void PlanWindowTest::failingCheckMarksItsBoxAndTheResults_data() {
+    QTest::addColumn<bool>("statement");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("amount too small") << false << "txtDebt" << "0.5";
+    QTest::newRow("bonus over half") << false << "txtDebtBns" << "2000";
+    QTest::newRow("new rate not lower") << false << "txtKinri2" << "1.5";
+    QTest::newRow("contract month") << false << "txtLoanMM" << "13";
+    QTest::newRow("refinancing month") << false << "txtKariMM" << "0";
+    QTest::newRow("handling fee not a number") << false << "txtHandling" << "abc";
+    QTest::newRow("stamp duty negative") << false << "txtStamp" << "-200";
+    QTest::newRow("refund not whole") << false << "txtRefund" << "10.5";
+    QTest::newRow("statement balance empty") << true << "txtRestDebt" << "";
+    QTest::newRow("statement rate") << true << "txtRestKinri" << "25";
+    QTest::newRow("statement months") << true << "txtRestMon" << "12";
+}
+
+void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
+    QFETCH(bool, statement);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    PlanWindow& window = fixture_->window();
+    if (statement) window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    QVERIFY(window.resultsCurrent());
+    fixture_->type(key.toLatin1().constData(), text);
+
+    // The message is the plan core's own, for these very inputs.
+    const PlanOutcome expected = Recalculate(window.inputPanel()->inputs(), kCurrentYear);
+    QVERIFY(expected.failure);
+    QCOMPARE(BoxKey(window.inputPanel()->inputs().way, expected.failure->field), key);
+    QCOMPARE(window.inputPanel()->failingKey(), key);
+    QLineEdit* box = window.inputPanel()->box(key.toStdString());
+    QVERIFY(box->property("failing").toBool());
+    QCOMPARE(box->accessibleDescription(), QString::fromStdString(expected.failure->message));
+    const QList<QLabel*> shown = window.findChildren<QLabel*>();
+    const auto message = std::find_if(shown.begin(), shown.end(), [&](QLabel* label) {
+        return label->isVisible() && label->text() == QString::fromStdString(expected.failure->message);
+    });
+    QVERIFY2(message != shown.end(), expected.failure->message.c_str());
+    // Next to its box: in the same row, below it.
+    QVERIFY(std::abs((*message)->mapToGlobal(QPoint()).x() - box->mapToGlobal(QPoint()).x()) < 200);
+    QVERIFY((*message)->mapToGlobal(QPoint()).y() > box->mapToGlobal(QPoint()).y());
+
+    // The results say they are out of date, and nothing can be exported from them.
+    QVERIFY(!window.resultsCurrent());
+    QVERIFY(window.resultsPanel()->isOutOfDate());
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblSummary"))->isVisible());
+    QVERIFY(!window.resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
+    QVERIFY(!window.scheduleView()->isEnabled());
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCsv"))->isEnabled());
+    QVERIFY(!window.saveCsv(fixture_->path("x.csv")).isEmpty());
+    QVERIFY(!QFile::exists(fixture_->path("x.csv")));
+    // No message box: nothing modal is open.
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void PlanWindowTest::correctingTheValueBringsTheResultsBack() {
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    QVERIFY(!fixture_->window().resultsCurrent());
+    fixture_->type("txtKinri2", QStringLiteral("0.6"));
+    QVERIFY(fixture_->window().resultsCurrent());
+    QVERIFY(fixture_->window().inputPanel()->failingKey().isEmpty());
+    QVERIFY(!fixture_->box("txtKinri2")->property("failing").toBool());
+    QVERIFY(!fixture_->window().findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
+    QVERIFY(fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
+    QCOMPARE(fixture_->figure(ResultLine::NetSaving, 2), Yen(example_.plan.patterns[1].netSaving));
+}
+
+void PlanWindowTest::breakEvenRowIsHighlighted_data() {
+    QTest::addColumn<int>("pattern");
+    QTest::newRow("reduce") << 0;
+    QTest::newRow("shorten") << 1;
+}
+
+void PlanWindowTest::breakEvenRowIsHighlighted() {
+    QFETCH(int, pattern);
+    PlanWindow& window = fixture_->window();
+    window.findChild<QComboBox*>(QStringLiteral("cboSchedulePattern"))->setCurrentIndex(pattern);
+    const PatternPlan& expected = example_.plan.patterns[static_cast<std::size_t>(pattern)];
+    ScheduleModel* model = window.scheduleModel();
+    QCOMPARE(model->rowCount(), static_cast<int>(expected.schedule.size()));
+    QVERIFY(expected.breakEven);
+    int marked = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const bool breakEven = model->index(row, 0).data(ScheduleModel::BreakEvenRole).toBool();
+        QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).isValid(), breakEven);
+        if (breakEven) {
+            QCOMPARE(marked, -1);
+            marked = row;
+        }
+    }
+    QVERIFY(marked >= 0);
+    QVERIFY(expected.schedule[static_cast<std::size_t>(marked)].when == *expected.breakEven);
+    QCOMPARE(model->index(marked, 0).data().toString(), MonthText(*expected.breakEven));
+    QCOMPARE(model->index(marked, ScheduleModel::Note).data().toString(), QStringLiteral("諸費用を回収"));
+    QVERIFY(model->index(marked, 0).data(Qt::FontRole).value<QFont>().bold());
+    // The bonus months are marked, every sixth month from the contract (May: May and November).
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const ScheduleRow& r = expected.schedule[static_cast<std::size_t>(row)];
+        QCOMPARE(model->index(row, ScheduleModel::Bonus).data().toString().isEmpty(), !r.bonusMonth);
+        QCOMPARE(r.bonusMonth, r.when.month == 5 || r.when.month == 11);
+    }
+}
+
+void PlanWindowTest::noBreakEvenMarksNoRow() {
+    fixture_->type("txtRegistration", QStringLiteral("9000000"));
+    ScheduleModel* model = fixture_->window().scheduleModel();
+    QVERIFY(model->rowCount() > 0);
+    QCOMPARE(model->breakEvenRow(), -1);
+    for (int row = 0; row < model->rowCount(); ++row)
+        QVERIFY(!model->index(row, 0).data(Qt::BackgroundRole).isValid());
+}
+
+void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {
+    ScheduleView* view = fixture_->window().scheduleView();
+    const int row = fixture_->window().scheduleModel()->breakEvenRow();
+    view->selectRow(row);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].startsWith(QStringLiteral("年月\tボーナス月\t")));
+    const QStringList cells = lines[1].split('\t');
+    QCOMPARE(cells.size(), static_cast<qsizetype>(ScheduleModel::ColumnCount));
+    QCOMPARE(cells.first(), MonthText(*example_.plan.patterns[0].breakEven));
+    QCOMPARE(cells.last(), QStringLiteral("諸費用を回収"));
+}
+
+void PlanWindowTest::switchingWaysKeepsWhatWasTypedInEach() {
+    PlanWindow& window = fixture_->window();
+    fixture_->type("txtDebt", QStringLiteral("2500"));
+    window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    QVERIFY(window.resultsCurrent());
+    fixture_->type("txtRestDebt", QStringLiteral("25304369"));
+    const std::int64_t statementBalance = static_cast<std::int64_t>(window.outcome().plan.balance);
+    QCOMPARE(statementBalance, 25304369);
+    window.findChild<QRadioButton*>(QStringLiteral("optContract"))->click();
+    QCOMPARE(fixture_->box("txtDebt")->text(), QStringLiteral("2500"));
+    QCOMPARE(window.inputPanel()->inputs().way, LoanWay::Contract);
+    window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    QCOMPARE(fixture_->box("txtRestDebt")->text(), QStringLiteral("25304369"));
+    QCOMPARE(static_cast<std::int64_t>(window.outcome().plan.balance), statementBalance);
+}
+
+void PlanWindowTest::statementExampleDescribesTheSameLoan() {
+    // The statement way opens with the example loan's balance and term at the refinancing: the
+    // same current payments.
+    PlanWindow& window = fixture_->window();
+    window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    QVERIFY(window.resultsCurrent());
+    const SimValues& contract = example_.plan.loan.values;
+    const SimValues& statement = window.outcome().plan.loan.values;
+    QCOMPARE(statement.RestMon, contract.RestMon);
+    QCOMPARE(std::floor(statement.MonPay), std::floor(contract.MonPay));
+}
+
+void PlanWindowTest::backToTheExample() {
+    fixture_->type("txtDebt", QStringLiteral("x"));
+    fixture_->window().findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    auto* command = fixture_->window().findChild<QAction*>(QStringLiteral("mnuFileExample"));
+    QVERIFY(command);
+    command->trigger();
+    QCOMPARE(ToPlanTexts(fixture_->window().inputPanel()->inputs()), ExampleTexts());
+    QVERIFY(fixture_->window().resultsCurrent());
+}
+
+void PlanWindowTest::everyControlHasANameAndTabFollowsReadingOrder() {
+    PlanWindow& window = fixture_->window();
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget);
+        // A table's headers and corner button and a tab widget's bar are parts of their view.
+        const auto partOfAView = [](QWidget* w) {
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                if (qobject_cast<QAbstractItemView*>(p)) return true;
+            return qobject_cast<QTabBar*>(w) != nullptr;
+        };
+        if (partOfAView(widget)) continue;
+        if (!control || !widget->isVisible() || widget->objectName().startsWith("qt_")) continue;
+        QVERIFY2(!widget->objectName().isEmpty(), widget->metaObject()->className());
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+    // Tab from the first control visits the inputs top to bottom, then the commands.
+    const QStringList expected = {
+        "optContract", "txtDebt", "txtDebtBns", "txtKinri", "txtPayTrm", "txtLoanYYYY", "txtLoanMM",
+        "txtKariYYYY", "txtKariMM", "txtKinri2", "txtHandling", "cboHandlingUnit", "txtGuarantee",
+        "cboGuaranteeUnit", "txtRegistration", "txtStamp", "txtEarly", "txtRefund", "cmdCsv", "cmdPdf",
+        "cmdPrint", "tabDetails",
+    };
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.findChild<QWidget*>("optContract")->setFocus();
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        // The tab bar holds the focus for its tab widget.
+        visited << (qobject_cast<QTabBar*>(focus) ? focus->parentWidget()->objectName() : focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, expected);
+}
+
+void PlanWindowTest::accessKeysReachTheirBoxes() {
+    PlanWindow& window = fixture_->window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const struct {
+        Qt::Key key;
+        const char* box;
+    } cases[] = {{Qt::Key_M, "txtDebt"}, {Qt::Key_N, "txtKinri2"}, {Qt::Key_A, "txtHandling"}, {Qt::Key_S, "txtStamp"}};
+    for (const auto& each : cases) {
+        QTest::keyClick(&window, each.key, Qt::AltModifier);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(each.box));
+    }
+}
+
+void PlanWindowTest::f1OpensTheHelpAtThePlanPage() {
+    PlanWindow& window = fixture_->window();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    HelpViewer* viewer = window.helpViewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY2(viewer->IsHelpLoaded(), "the help file is copied next to the test");
+    QCOMPARE(viewer->CurrentPage().fileName(), QStringLiteral("plan.html"));
+}
+
+QTEST_MAIN(PlanWindowTest)
+#include "plan_window_test.moc"

@@ -1,0 +1,264 @@
+// The plan window's inputs: the current loan in either of its two ways, the refinancing and
+// the costs, each box with its unit and a place for the message of a failing check.
+// SPDX-License-Identifier: MIT
+#include "input_panel.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "plan_palette.h"
+#include "qt_text.h"
+
+namespace tavrelo::plan {
+namespace {
+
+QString Plain(std::string_view caption) {
+    QString text = ToQString(caption);
+    const qsizetype open = text.indexOf(QStringLiteral("(&"));
+    return open >= 0 ? text.left(open) : text.remove(QLatin1Char('&'));
+}
+
+QString GroupTitle(FieldGroup group) {
+    switch (group) {
+        case FieldGroup::Contract: return QStringLiteral("契約内容");
+        case FieldGroup::Statement: return QStringLiteral("返済予定表の残高");
+        case FieldGroup::Refinancing: return QStringLiteral("借り換え");
+        case FieldGroup::Costs: return QStringLiteral("諸費用");
+    }
+    return {};
+}
+
+const char* const kFailingProperty = "failing";
+
+}  // namespace
+
+InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("planInputs"));
+    setAccessibleName(QStringLiteral("入力"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildWayBox());
+    auto* refinancing = new QGroupBox(GroupTitle(FieldGroup::Refinancing), this);
+    refinancing->setObjectName(QStringLiteral("grpRefinancing"));
+    refinancing->setAccessibleName(GroupTitle(FieldGroup::Refinancing));
+    (new QVBoxLayout(refinancing))->addWidget(buildGroup(FieldGroup::Refinancing, refinancing));
+    layout->addWidget(refinancing);
+    auto* costs = new QGroupBox(GroupTitle(FieldGroup::Costs), this);
+    costs->setObjectName(QStringLiteral("grpCosts"));
+    costs->setAccessibleName(GroupTitle(FieldGroup::Costs));
+    (new QVBoxLayout(costs))->addWidget(buildGroup(FieldGroup::Costs, costs));
+    layout->addWidget(costs);
+    layout->addStretch(1);
+}
+
+QWidget* InputPanel::buildWayBox() {
+    auto* box = new QGroupBox(QStringLiteral("いまのローン"), this);
+    box->setObjectName(QStringLiteral("grpLoan"));
+    box->setAccessibleName(QStringLiteral("いまのローン"));
+    auto* layout = new QVBoxLayout(box);
+
+    wayChoice_ = new QButtonGroup(box);
+    auto* choices = new QHBoxLayout;
+    const struct {
+        LoanWay way;
+        const char* name;
+        QString caption;
+    } ways[] = {
+        {LoanWay::Contract, "optContract", QStringLiteral("契約内容から(&C)")},
+        {LoanWay::Statement, "optStatement", QStringLiteral("返済予定表の残高から(&L)")},
+    };
+    for (const auto& way : ways) {
+        auto* option = new QRadioButton(way.caption, box);
+        option->setObjectName(QString::fromLatin1(way.name));
+        option->setAccessibleName(QString(way.caption).remove(QRegularExpression("\\(&.\\)")));
+        wayChoice_->addButton(option, static_cast<int>(way.way));
+        choices->addWidget(option);
+        focusChain_ << option;
+    }
+    choices->addStretch(1);
+    layout->addLayout(choices);
+
+    wayPages_ = new QStackedWidget(box);
+    wayPages_->setObjectName(QStringLiteral("stkLoanWay"));
+    wayPages_->setAccessibleName(QStringLiteral("いまのローンの入力"));
+    wayPages_->addWidget(buildGroup(FieldGroup::Contract, wayPages_));
+    wayPages_->addWidget(buildGroup(FieldGroup::Statement, wayPages_));
+    layout->addWidget(wayPages_);
+    wayChoice_->button(0)->setChecked(true);
+    connect(wayChoice_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked) return;
+        showWay(static_cast<LoanWay>(id));
+        if (!quiet_) emit changed();
+    });
+    return box;
+}
+
+QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("page") + GroupTitle(group));
+    auto* form = new QFormLayout(page);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    QLabel* caption = nullptr;
+    QHBoxLayout* row = nullptr;
+    QString rowKey;
+    for (const FieldSpec& field : FieldSpecs()) {
+        if (field.group != group) continue;
+        const QString key = ToQString(field.key);
+        if (!field.caption.empty()) {
+            auto* cell = new QWidget(page);
+            auto* cellLayout = new QVBoxLayout(cell);
+            cellLayout->setContentsMargins(0, 0, 0, 0);
+            cellLayout->setSpacing(2);
+            row = new QHBoxLayout;
+            cellLayout->addLayout(row);
+            auto* message = new QLabel(cell);
+            message->setObjectName(QStringLiteral("msg") + key.mid(3));
+            message->setWordWrap(true);
+            message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            message->hide();
+            cellLayout->addWidget(message);
+            messages_.insert(key, message);
+            rowKey = key;
+            caption = new QLabel(ToQString(field.caption), page);
+            caption->setObjectName(QStringLiteral("lbl") + key.mid(3));
+            caption->setAccessibleName(Plain(field.caption));
+            form->addRow(caption, cell);
+        }
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(key);
+        edit->setAccessibleName(ToQString(field.accessibleName));
+        edit->setMaxLength(field.maxLength);
+        edit->setAlignment(Qt::AlignRight);
+        const int digits = std::min(field.maxLength, 12) + 3;
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * digits +
+                            edit->fontMetrics().height());
+        if (field.key == kStampDuty) edit->setPlaceholderText(QStringLiteral("表から"));
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (!quiet_) emit changed();
+        });
+        if (caption && !caption->buddy()) caption->setBuddy(edit);
+        row->addWidget(edit);
+        focusChain_ << edit;
+        boxes_.insert(key, edit);
+        rowOf_.insert(key, rowKey);
+        if (field.key == kHandlingFee || field.key == kGuaranteeFee) {
+            QComboBox* unit = buildUnitChoice(field.key, page);
+            row->addWidget(unit);
+            focusChain_ << unit;
+        } else {
+            auto* unit = new QLabel(ToQString(field.unit), page);
+            unit->setObjectName(QStringLiteral("unit") + key.mid(3));
+            row->addWidget(unit);
+        }
+        if (field.key == kStampDuty)
+            edit->setToolTip(QStringLiteral("空欄のときは、借り換え時の残高から印紙税額の表で決めます。"));
+    }
+    for (QHBoxLayout* each : page->findChildren<QHBoxLayout*>()) each->addStretch(1);
+    return page;
+}
+
+QComboBox* InputPanel::buildUnitChoice(std::string_view fee, QWidget* parent) {
+    auto* unit = new QComboBox(parent);
+    const QString key = ToQString(fee);
+    unit->setObjectName(QStringLiteral("cbo") + key.mid(3) + QStringLiteral("Unit"));
+    unit->setAccessibleName(Plain(FindField(fee)->caption) + QStringLiteral("の単位"));
+    unit->addItem(QStringLiteral("円"), static_cast<int>(FeeUnit::Yen));
+    unit->addItem(QStringLiteral("％"), static_cast<int>(FeeUnit::Percent));
+    unit->setToolTip(QStringLiteral("円：金額で入力します。％：借り換え時の残高に対する割合で入力します。"));
+    connect(unit, &QComboBox::currentIndexChanged, this, [this] {
+        if (!quiet_) emit changed();
+    });
+    (fee == kHandlingFee ? handlingUnit_ : guaranteeUnit_) = unit;
+    return unit;
+}
+
+void InputPanel::showWay(LoanWay way) { wayPages_->setCurrentIndex(static_cast<int>(way)); }
+
+PlanInputs InputPanel::inputs() const {
+    PlanInputs inputs;
+    inputs.way = static_cast<LoanWay>(wayChoice_->checkedId());
+    for (auto it = boxes_.begin(); it != boxes_.end(); ++it) inputs.texts.insert(it.key(), it.value()->text());
+    inputs.handlingUnit = static_cast<FeeUnit>(handlingUnit_->currentData().toInt());
+    inputs.guaranteeUnit = static_cast<FeeUnit>(guaranteeUnit_->currentData().toInt());
+    return inputs;
+}
+
+void InputPanel::setInputs(const PlanInputs& inputs) {
+    quiet_ = true;
+    wayChoice_->button(static_cast<int>(inputs.way))->setChecked(true);
+    showWay(inputs.way);
+    for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
+        const QString text = inputs.texts.value(it.key());
+        if (it.value()->text() != text) it.value()->setText(text);
+    }
+    handlingUnit_->setCurrentIndex(static_cast<int>(inputs.handlingUnit));
+    guaranteeUnit_->setCurrentIndex(static_cast<int>(inputs.guaranteeUnit));
+    quiet_ = false;
+}
+
+void InputPanel::markBox(QLineEdit* box, bool failing) {
+    if (box->property(kFailingProperty).toBool() == failing) return;
+    box->setProperty(kFailingProperty, failing);
+    const QList<QAction*> actions = box->actions();
+    for (QAction* action : actions) {
+        box->removeAction(action);
+        delete action;
+    }
+    QPalette palette = box->palette();
+    if (failing) {
+        auto* mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                 QStringLiteral("入力に誤りがあります"), box);
+        box->addAction(mark, QLineEdit::TrailingPosition);
+        palette.setColor(QPalette::Text, AlertColor(palette));
+        box->setPalette(palette);
+    } else {
+        box->setPalette(QPalette());
+        box->setAccessibleDescription(QString());
+    }
+}
+
+void InputPanel::showFailure(const QString& key, const QString& message) {
+    if (failingKey_ != key) clearFailure();
+    QLineEdit* failing = boxes_.value(key);
+    QLabel* label = messages_.value(rowOf_.value(key));
+    if (!failing || !label) return;
+    failingKey_ = key;
+    markBox(failing, true);
+    failing->setAccessibleDescription(message);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, AlertColor(palette));
+    label->setPalette(palette);
+    label->setText(message);
+    label->setAccessibleName(message);
+    label->show();
+}
+
+void InputPanel::clearFailure() {
+    if (failingKey_.isEmpty()) return;
+    if (QLineEdit* failing = boxes_.value(failingKey_)) markBox(failing, false);
+    if (QLabel* label = messages_.value(rowOf_.value(failingKey_))) {
+        label->clear();
+        label->hide();
+    }
+    failingKey_.clear();
+}
+
+QLineEdit* InputPanel::box(std::string_view key) const { return boxes_.value(ToQString(key)); }
+
+QList<QWidget*> InputPanel::focusChain() const { return focusChain_; }
+
+}  // namespace tavrelo::plan

@@ -1,0 +1,59 @@
+// The plan window's inputs: the current loan in either of its two ways, the refinancing and
+// the costs, each box with its unit and a place for the message of a failing check.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include "plan_inputs.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+
+namespace tavrelo::plan {
+
+class InputPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit InputPanel(QWidget* parent = nullptr);
+
+    PlanInputs inputs() const;
+    // Shows `inputs` without announcing a change for each box.
+    void setInputs(const PlanInputs& inputs);
+
+    // Marks the box named `key` and shows `message` next to it; any earlier mark goes.
+    void showFailure(const QString& key, const QString& message);
+    void clearFailure();
+    QString failingKey() const { return failingKey_; }
+
+    QLineEdit* box(std::string_view key) const;
+    // The controls in reading order, for the window's tab order.
+    QList<QWidget*> focusChain() const;
+
+signals:
+    void changed();
+
+private:
+    QWidget* buildWayBox();
+    QWidget* buildGroup(FieldGroup group, QWidget* parent);
+    QComboBox* buildUnitChoice(std::string_view fee, QWidget* parent);
+    void showWay(LoanWay way);
+    void markBox(QLineEdit* box, bool failing);
+
+    QButtonGroup* wayChoice_ = nullptr;
+    QStackedWidget* wayPages_ = nullptr;
+    QHash<QString, QLineEdit*> boxes_;
+    QHash<QString, QLabel*> messages_;  // by the key of the row's first box
+    QHash<QString, QString> rowOf_;     // box key -> key of its row's first box
+    QComboBox* handlingUnit_ = nullptr;
+    QComboBox* guaranteeUnit_ = nullptr;
+    QList<QWidget*> focusChain_;
+    QString failingKey_;
+    bool quiet_ = false;
+};
+
+}  // namespace tavrelo::plan

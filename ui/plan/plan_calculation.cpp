@@ -1,0 +1,77 @@
+// The plan window's inputs as the plan core reads them, and the box a failing check names.
+// SPDX-License-Identifier: MIT
+#include "plan_calculation.h"
+
+#include <array>
+
+#include "qt_text.h"
+#include "values.h"
+
+namespace tavrelo::plan {
+namespace {
+
+// Box keys in the order of the core's texts.
+constexpr std::array<std::string_view, kLoanFieldCount> kStatementKeys = {
+    "txtRestDebt", "txtRestDebtBns", "txtRestYer",  "txtRestMon", "txtRestKinri",
+    "txtBnsMM",    "txtKariYYYY",    "txtKariMM",   "txtKinri2",
+};
+constexpr std::array<std::string_view, kCostFieldCount> kCostKeys = {
+    kHandlingFee, kGuaranteeFee, "txtRegistration", kStampDuty, "txtEarly", "txtRefund",
+};
+
+const std::array<std::string_view, kLoanFieldCount>& LoanKeys(LoanWay way) {
+    return way == LoanWay::Contract ? kInputControlNames : kStatementKeys;
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+PlanTexts ToPlanTexts(const PlanInputs& inputs) {
+    PlanTexts texts;
+    texts.way = inputs.way;
+    const auto& keys = LoanKeys(inputs.way);
+    for (std::size_t i = 0; i < kLoanFieldCount; ++i) texts.loan[i] = Utf8(inputs.Text(keys[i]));
+    for (std::size_t i = 0; i < kCostFieldCount; ++i)
+        texts.costs.texts[i] = Utf8(inputs.Text(kCostKeys[i]));
+    texts.costs.handlingUnit = inputs.handlingUnit;
+    texts.costs.guaranteeUnit = inputs.guaranteeUnit;
+    return texts;
+}
+
+QString BoxKey(LoanWay way, PlanField field) {
+    const int index = static_cast<int>(field);
+    if (field >= PlanField::Handling)
+        return ToQString(kCostKeys[static_cast<std::size_t>(index - static_cast<int>(PlanField::Handling))]);
+    if (field <= PlanField::Kinri2) {
+        // The statement way's rate and refinancing boxes are named as in the contract way.
+        if (way == LoanWay::Statement && field == PlanField::Kinri)
+            return ToQString(kStatementKeys[static_cast<std::size_t>(StatementField::Kinri)]);
+        return ToQString(kInputControlNames[static_cast<std::size_t>(index)]);
+    }
+    return ToQString(kStatementKeys[static_cast<std::size_t>(index - static_cast<int>(PlanField::RestDebt))]);
+}
+
+PlanOutcome Recalculate(const PlanInputs& inputs, int currentYear) {
+    return CalculatePlan(ToPlanTexts(inputs), currentYear);
+}
+
+void SetStatementFromPlan(PlanInputs& inputs, const Plan& plan) {
+    const SimValues& values = plan.loan.values;
+    inputs.SetText("txtRestDebt", ToQString(IntToText(static_cast<std::int64_t>(
+                                      Floor(values.RestDebtMon + values.RestDebtBns)))));
+    inputs.SetText("txtRestDebtBns",
+                   ToQString(IntToText(static_cast<std::int64_t>(Floor(values.RestDebtBns)))));
+    inputs.SetText("txtRestYer", ToQString(IntToText(values.RestMon / 12)));
+    inputs.SetText("txtRestMon", ToQString(IntToText(values.RestMon % 12)));
+    inputs.SetText("txtRestKinri", ToQString(NumberToText(plan.loan.kinri)));
+    const int refinancing = plan.loan.refinancing.year * 12 + plan.loan.refinancing.month;
+    if (plan.loan.bonusPhase) {
+        // The bonus month of the statement: the first bonus month from the refinancing on.
+        int month = refinancing;
+        while (((month - *plan.loan.bonusPhase) % 6 + 6) % 6 != 0) ++month;
+        inputs.SetText("txtBnsMM", ToQString(IntToText((month - 1) % 12 + 1)));
+    }
+}
+
+}  // namespace tavrelo::plan

@@ -1,0 +1,181 @@
+// The plan's chart: balances and cumulative differences against the net cost, in 万円 by year.
+// SPDX-License-Identifier: MIT
+#include "plan_chart.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "plan_palette.h"
+
+namespace tavrelo::plan {
+namespace {
+
+constexpr double kManYen = 10000.0;
+
+double YearPosition(YearMonth month) { return month.year + (month.month - 1) / 12.0; }
+
+QLineSeries* AddLine(QChart* chart, const QString& name) {
+    auto* series = new QLineSeries(chart);
+    series->setName(name);
+    chart->addSeries(series);
+    return series;
+}
+
+void Attach(QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+// A range from `low` to `high` that includes 0, widened to round figures.
+void SetNiceRange(QValueAxis* axis, double low, double high) {
+    low = std::min(low, 0.0);
+    high = std::max(high, 0.0);
+    if (high - low < 1) high = low + 1;
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+}
+
+}  // namespace
+
+PlanChart::PlanChart(QChart* chart) : chart_(chart) {
+    chart_->setTitle(QStringLiteral("残高と累計差額"));
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    chart_->setBackgroundRoundness(0);
+
+    years_ = new QValueAxis(chart_);
+    years_->setTitleText(QStringLiteral("年"));
+    years_->setLabelFormat(QStringLiteral("%d"));
+    years_->setTickType(QValueAxis::TicksDynamic);
+    years_->setTickInterval(5);
+    balances_ = new QValueAxis(chart_);
+    balances_->setTitleText(QStringLiteral("残高（万円）"));
+    balances_->setLabelFormat(QStringLiteral("%.0f"));
+    differences_ = new QValueAxis(chart_);
+    differences_->setTitleText(QStringLiteral("累計差額・諸費用（万円）"));
+    differences_->setLabelFormat(QStringLiteral("%.0f"));
+    chart_->addAxis(years_, Qt::AlignBottom);
+    chart_->addAxis(balances_, Qt::AlignLeft);
+    chart_->addAxis(differences_, Qt::AlignRight);
+
+    currentBalance_ = AddLine(chart_, QStringLiteral("残高・現状"));
+    // Short names keep the legend on one line: 軽減 and 短縮 stand for the two patterns.
+    reduceBalance_ = AddLine(chart_, QStringLiteral("残高・軽減"));
+    shortenBalance_ = AddLine(chart_, QStringLiteral("残高・短縮"));
+    reduceDifference_ = AddLine(chart_, QStringLiteral("累計差額・軽減"));
+    shortenDifference_ = AddLine(chart_, QStringLiteral("累計差額・短縮"));
+    netCost_ = AddLine(chart_, QStringLiteral("諸費用"));
+    breakEven_ = new QScatterSeries(chart_);
+    breakEven_->setName(QStringLiteral("損益分岐"));
+    breakEven_->setMarkerSize(11);
+    chart_->addSeries(breakEven_);
+
+    for (QLineSeries* series : {currentBalance_, reduceBalance_, shortenBalance_})
+        Attach(series, years_, balances_);
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{reduceDifference_, shortenDifference_, netCost_, breakEven_})
+        Attach(series, years_, differences_);
+}
+
+void PlanChart::setPlan(const Plan& plan) {
+    const std::vector<ScheduleRow>& reduce = plan.Pattern(ReducePayment).schedule;
+    const std::vector<ScheduleRow>& shorten = plan.Pattern(ShortenTerm).schedule;
+    QList<QPointF> current, reduceBalance, shortenBalance, reduceDifference, shortenDifference;
+    double highBalance = plan.balance / kManYen;
+    const double cost = static_cast<double>(plan.costs.Net()) / kManYen;
+    double lowDifference = cost, highDifference = cost;
+    const auto collect = [&](const std::vector<ScheduleRow>& rows, QList<QPointF>& balance,
+                             QList<QPointF>& difference, QList<QPointF>* currentLoan) {
+        balance.reserve(static_cast<qsizetype>(rows.size()));
+        difference.reserve(static_cast<qsizetype>(rows.size()));
+        for (const ScheduleRow& row : rows) {
+            const double x = YearPosition(row.when);
+            balance.append({x, row.newBalance / kManYen});
+            const double d = static_cast<double>(row.difference) / kManYen;
+            difference.append({x, d});
+            lowDifference = std::min(lowDifference, d);
+            highDifference = std::max(highDifference, d);
+            if (currentLoan) currentLoan->append({x, row.currentBalance / kManYen});
+        }
+    };
+    collect(reduce, reduceBalance, reduceDifference, &current);
+    collect(shorten, shortenBalance, shortenDifference, nullptr);
+    const std::vector<ScheduleRow>& longer = reduce.size() >= shorten.size() ? reduce : shorten;
+    if (longer.empty()) {
+        clear();
+        return;
+    }
+    const double first = YearPosition(longer.front().when);
+    const double last = YearPosition(longer.back().when);
+    // Each series lays its line out again whenever an axis it is on changes: the old points
+    // go first, so that the new ranges lay out nothing and the new points are laid out once.
+    clear();
+    years_->setRange(first, std::max(last, first + 1));
+    years_->setTickAnchor(std::ceil(first / 5) * 5);
+    SetNiceRange(balances_, 0, highBalance);
+    SetNiceRange(differences_, lowDifference, highDifference);
+    currentBalance_->replace(current);
+    reduceBalance_->replace(reduceBalance);
+    shortenBalance_->replace(shortenBalance);
+    reduceDifference_->replace(reduceDifference);
+    shortenDifference_->replace(shortenDifference);
+    netCost_->replace(QList<QPointF>{{first, cost}, {last, cost}});
+    QList<QPointF> marks;
+    for (const PatternPlan& pattern : plan.patterns) {
+        if (pattern.breakEven) marks.append({YearPosition(*pattern.breakEven), cost});
+    }
+    breakEven_->replace(marks);
+}
+
+void PlanChart::clear() {
+    for (QLineSeries* series : {currentBalance_, reduceBalance_, shortenBalance_, reduceDifference_,
+                                shortenDifference_, netCost_})
+        series->clear();
+    breakEven_->clear();
+}
+
+void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
+    chart_->setTheme(IsDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart_->setBackgroundBrush(palette.color(QPalette::Base));
+    chart_->setPlotAreaBackgroundVisible(false);
+    const QColor text = palette.color(QPalette::Text);
+    QFont title = font;
+    title.setBold(true);
+    chart_->setTitleFont(title);
+    chart_->setTitleBrush(text);
+    chart_->legend()->setFont(font);
+    chart_->legend()->setLabelColor(text);
+    for (QValueAxis* axis : {years_, balances_, differences_}) {
+        axis->setLabelsFont(font);
+        axis->setLabelsBrush(text);
+        axis->setTitleFont(font);
+        axis->setTitleBrush(text);
+    }
+    // Balances solid, differences dashed, the cost dotted: the lines stay apart without colour.
+    // Each pattern keeps one colour for its balance and its difference.
+    const auto pen = [](QLineSeries* series, Qt::PenStyle style, const QColor& colour) {
+        QPen p = series->pen();
+        p.setWidthF(2);
+        p.setStyle(style);
+        p.setColor(colour);
+        series->setPen(p);
+    };
+    const QColor reduce = reduceBalance_->pen().color();
+    const QColor shorten = shortenBalance_->pen().color();
+    pen(currentBalance_, Qt::SolidLine, currentBalance_->pen().color());
+    pen(reduceBalance_, Qt::SolidLine, reduce);
+    pen(shortenBalance_, Qt::SolidLine, shorten);
+    pen(reduceDifference_, Qt::DashLine, reduce);
+    pen(shortenDifference_, Qt::DashLine, shorten);
+    pen(netCost_, Qt::DotLine, text);
+    breakEven_->setColor(AlertColor(palette));
+    breakEven_->setBorderColor(text);
+}
+
+}  // namespace tavrelo::plan

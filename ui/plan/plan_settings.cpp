@@ -1,0 +1,89 @@
+// What the plan window remembers between runs: the last inputs and its geometry (QSettings).
+// SPDX-License-Identifier: MIT
+#include "plan_settings.h"
+
+#include <QSettings>
+
+#include "qt_text.h"
+
+namespace tavrelo::plan {
+namespace {
+
+const QString kGroup = QStringLiteral("plan");
+const QString kFormatKey = QStringLiteral("format");
+constexpr int kFormat = 1;
+constexpr qsizetype kMaxGeometryBytes = 4096;
+
+// An entry that holds a text: what QSettings reads back from its own file.
+bool IsText(const QVariant& value) { return value.metaType().id() == QMetaType::QString; }
+
+// A whole number from `low` to `high` written by SaveState, or `fallback`.
+int SmallNumber(const QSettings& settings, const QString& key, int low, int high, int fallback) {
+    const QVariant value = settings.value(key);
+    if (!IsText(value)) return fallback;
+    bool ok = false;
+    const int number = value.toString().toInt(&ok);
+    return ok && number >= low && number <= high ? number : fallback;
+}
+
+// A box text as the user could have typed it: no longer than the box takes, no control
+// characters.
+bool IsBoxText(const QString& text, const FieldSpec& field) {
+    if (text.size() > field.maxLength) return false;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
+    }
+    return true;
+}
+
+QString UnitKey(std::string_view fee) { return ToQString(fee) + QStringLiteral("Unit"); }
+
+}  // namespace
+
+RememberedState LoadState(QSettings& settings, const RememberedState& fallback) {
+    RememberedState state = fallback;
+    if (settings.status() != QSettings::NoError) return state;
+    settings.beginGroup(kGroup);
+    if (SmallNumber(settings, kFormatKey, kFormat, kFormat, 0) != kFormat) {
+        settings.endGroup();
+        return state;
+    }
+    state.inputs.way = static_cast<LoanWay>(
+        SmallNumber(settings, QStringLiteral("way"), 0, 1, static_cast<int>(fallback.inputs.way)));
+    for (const FieldSpec& field : FieldSpecs()) {
+        const QVariant value = settings.value(ToQString(field.key));
+        if (IsText(value) && IsBoxText(value.toString(), field))
+            state.inputs.SetText(field.key, value.toString());
+    }
+    state.inputs.handlingUnit = static_cast<FeeUnit>(SmallNumber(
+        settings, UnitKey(kHandlingFee), 0, 1, static_cast<int>(fallback.inputs.handlingUnit)));
+    state.inputs.guaranteeUnit = static_cast<FeeUnit>(SmallNumber(
+        settings, UnitKey(kGuaranteeFee), 0, 1, static_cast<int>(fallback.inputs.guaranteeUnit)));
+    state.schedulePattern =
+        SmallNumber(settings, QStringLiteral("schedulePattern"), 0, 1, fallback.schedulePattern);
+    const QVariant geometry = settings.value(QStringLiteral("geometry"));
+    if (geometry.metaType().id() == QMetaType::QByteArray &&
+        geometry.toByteArray().size() <= kMaxGeometryBytes)
+        state.geometry = geometry.toByteArray();
+    settings.endGroup();
+    return state;
+}
+
+void SaveState(QSettings& settings, const RememberedState& state) {
+    settings.remove(kGroup);
+    settings.beginGroup(kGroup);
+    settings.setValue(kFormatKey, QString::number(kFormat));
+    settings.setValue(QStringLiteral("way"), QString::number(static_cast<int>(state.inputs.way)));
+    for (const FieldSpec& field : FieldSpecs())
+        settings.setValue(ToQString(field.key), state.inputs.Text(field.key));
+    settings.setValue(UnitKey(kHandlingFee),
+                      QString::number(static_cast<int>(state.inputs.handlingUnit)));
+    settings.setValue(UnitKey(kGuaranteeFee),
+                      QString::number(static_cast<int>(state.inputs.guaranteeUnit)));
+    settings.setValue(QStringLiteral("schedulePattern"), QString::number(state.schedulePattern));
+    if (!state.geometry.isEmpty()) settings.setValue(QStringLiteral("geometry"), state.geometry);
+    settings.endGroup();
+    settings.sync();
+}
+
+}  // namespace tavrelo::plan

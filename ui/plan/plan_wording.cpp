@@ -1,0 +1,122 @@
+// The plan window's and the report's wording of the results.
+// SPDX-License-Identifier: MIT
+#include "plan_wording.h"
+
+#include "qt_text.h"
+#include "values.h"
+
+namespace tavrelo::plan {
+namespace {
+
+constexpr std::string_view kGrouped = "#,###,##0";
+
+QString Grouped(std::int64_t value) {
+    // The display pattern groups the magnitude; the sign goes in front.
+    const QString digits = ToQString(FormatNumber(static_cast<double>(value < 0 ? -value : value), kGrouped));
+    return value < 0 ? QStringLiteral("-") + digits : digits;
+}
+
+QString TableText(const SimResult& result, ResultRow row, int column) {
+    return ToQString(result.Text(row, static_cast<std::size_t>(column)));
+}
+
+QString TermText(const SimResult& result, int column) {
+    return QStringLiteral("%1年%2か月")
+        .arg(TableText(result, ResultRow::PayTrmYer, column),
+             TableText(result, ResultRow::PayTrmMon, column));
+}
+
+QString WithYen(const QString& figure) { return figure + QStringLiteral("円"); }
+
+}  // namespace
+
+QString PatternTitle(std::int16_t simType) {
+    return simType == ReducePayment ? QStringLiteral("毎回の返済額を軽減")
+                                    : QStringLiteral("残り返済期間を短縮");
+}
+
+QString Yen(std::int64_t yen) { return Grouped(yen) + QStringLiteral("円"); }
+
+QString FlooredYen(double yen) { return Yen(static_cast<std::int64_t>(Floor(yen))); }
+
+QString MonthText(YearMonth month) { return QStringLiteral("%1年%2月").arg(month.year).arg(month.month); }
+
+QString BreakEvenText(const std::optional<YearMonth>& month) {
+    if (!month) return QStringLiteral("諸費用を回収できません");
+    return MonthText(*month) + QStringLiteral("に諸費用を回収");
+}
+
+QString NetSavingText(std::int64_t netSaving) {
+    if (netSaving < 0) return Yen(netSaving) + QStringLiteral("（損）");
+    return Yen(netSaving);
+}
+
+QString SummaryText(const Plan& plan) {
+    const PatternPlan& reduce = plan.Pattern(ReducePayment);
+    const PatternPlan& shorten = plan.Pattern(ShortenTerm);
+    if (reduce.netSaving == shorten.netSaving) {
+        if (reduce.netSaving <= 0)
+            return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません（%1）。")
+                .arg(NetSavingText(reduce.netSaving));
+        return QStringLiteral("諸費用を差し引いた節約額は、どちらのパターンも %1 で同じです。")
+            .arg(Yen(reduce.netSaving));
+    }
+    const PatternPlan& better = reduce.netSaving > shorten.netSaving ? reduce : shorten;
+    const PatternPlan& other = &better == &reduce ? shorten : reduce;
+    const std::int64_t margin = better.netSaving - other.netSaving;
+    if (better.netSaving <= 0)
+        return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません。"
+                              "損が少ないのは「%1」で、%2 です。")
+            .arg(PatternTitle(better.simType), NetSavingText(better.netSaving));
+    return QStringLiteral("諸費用を差し引くと「%1」のほうが %2 多く得になります（%3 の得）。")
+        .arg(PatternTitle(better.simType), Yen(margin), Yen(better.netSaving));
+}
+
+QString ResultLineCaption(ResultLine line) {
+    switch (line) {
+        case ResultLine::Monthly: return QStringLiteral("毎月の返済額");
+        case ResultLine::Bonus: return QStringLiteral("ボーナス時の返済額");
+        case ResultLine::Term: return QStringLiteral("残り返済期間");
+        case ResultLine::Total: return QStringLiteral("残り返済合計");
+        case ResultLine::Saving: return QStringLiteral("返済合計の減る額");
+        case ResultLine::Costs: return QStringLiteral("諸費用");
+        case ResultLine::NetSaving: return QStringLiteral("諸費用を引いた節約額");
+        case ResultLine::BreakEven: return QStringLiteral("損益分岐");
+    }
+    return {};
+}
+
+QString ResultLineText(const Plan& plan, ResultLine line, int column) {
+    // Column 0 is the current loan, the same in both tables; its saving and cost rows are empty.
+    const PatternPlan& pattern = plan.Pattern(column == 2 ? ShortenTerm : ReducePayment);
+    const SimResult& result = pattern.result;
+    const int tableColumn = column == 0 ? 0 : 1;
+    switch (line) {
+        case ResultLine::Monthly: return WithYen(TableText(result, ResultRow::PayMon, tableColumn));
+        case ResultLine::Bonus: return WithYen(TableText(result, ResultRow::PayBns, tableColumn));
+        case ResultLine::Term: return TermText(result, tableColumn);
+        case ResultLine::Total: return WithYen(TableText(result, ResultRow::PayAll, tableColumn));
+        default: break;
+    }
+    if (column == 0) return QStringLiteral("—");
+    switch (line) {
+        case ResultLine::Saving: return Yen(pattern.saving);
+        case ResultLine::Costs: return Yen(plan.costs.Net());
+        case ResultLine::NetSaving: return NetSavingText(pattern.netSaving);
+        case ResultLine::BreakEven: return BreakEvenText(pattern.breakEven);
+        default: return {};
+    }
+}
+
+QList<CostLine> CostLines(const PlanCosts& costs) {
+    return {
+        {QStringLiteral("事務手数料"), costs.handling},
+        {QStringLiteral("保証料"), costs.guarantee},
+        {QStringLiteral("登記費用"), costs.registration},
+        {QStringLiteral("印紙税"), costs.stamp},
+        {QStringLiteral("繰上返済手数料"), costs.early},
+        {QStringLiteral("保証料の戻り"), -costs.refund},
+    };
+}
+
+}  // namespace tavrelo::plan

@@ -1,0 +1,164 @@
+// Both patterns side by side, with the summary line, the balance at refinancing and the costs.
+// SPDX-License-Identifier: MIT
+#include "results_panel.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "plan_palette.h"
+
+namespace tavrelo::plan {
+namespace {
+
+constexpr const char* kLineNames[kResultLineCount] = {
+    "Monthly", "Bonus", "Term", "Total", "Saving", "Costs", "NetSaving", "BreakEven",
+};
+constexpr const char* kColumnNames[3] = {"Current", "Reduce", "Shorten"};
+
+QString ColumnTitle(int column) {
+    return column == 0 ? QStringLiteral("現状") : PatternTitle(column == 1 ? ReducePayment : ShortenTerm);
+}
+
+QLabel* SelectableLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("planResults"));
+    setAccessibleName(QStringLiteral("結果"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    summary_ = SelectableLabel(this, QStringLiteral("lblSummary"));
+    summary_->setWordWrap(true);
+    QFont strong = summary_->font();
+    strong.setBold(true);
+    strong.setPointSizeF(strong.pointSizeF() * 1.15);
+    summary_->setFont(strong);
+    layout->addWidget(summary_);
+
+    stale_ = SelectableLabel(this, QStringLiteral("lblOutOfDate"));
+    stale_->setWordWrap(true);
+    stale_->setText(QStringLiteral("入力に誤りがあるため、下の結果は最新ではありません。印のついた欄を直すと計算し直します。"));
+    stale_->setAccessibleName(stale_->text());
+    stale_->hide();
+    layout->addWidget(stale_);
+
+    figures_ = new QFrame(this);
+    figures_->setObjectName(QStringLiteral("frmFigures"));
+    figures_->setAccessibleName(QStringLiteral("二つのパターンの比較"));
+    auto* grid = new QGridLayout(figures_);
+    grid->setContentsMargins(0, 4, 0, 4);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(4);
+    QFont bold = font();
+    bold.setBold(true);
+    for (int column = 0; column < 3; ++column) {
+        auto* title = new QLabel(ColumnTitle(column), figures_);
+        title->setObjectName(QStringLiteral("lblTitle") + QLatin1String(kColumnNames[column]));
+        title->setFont(bold);
+        title->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        grid->addWidget(title, 0, column + 1);
+    }
+    for (int line = 0; line < kResultLineCount; ++line) {
+        const QString caption = ResultLineCaption(static_cast<ResultLine>(line));
+        auto* heading = new QLabel(caption, figures_);
+        heading->setObjectName(QStringLiteral("lblCaption") + QLatin1String(kLineNames[line]));
+        grid->addWidget(heading, line + 1, 0);
+        for (int column = 0; column < 3; ++column) {
+            QLabel* cell = SelectableLabel(
+                figures_, QStringLiteral("lbl%1_%2").arg(QLatin1String(kLineNames[line]),
+                                                         QLatin1String(kColumnNames[column])));
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setAccessibleName(ColumnTitle(column) + QStringLiteral("：") + caption);
+            const ResultLine kind = static_cast<ResultLine>(line);
+            if (kind == ResultLine::NetSaving || kind == ResultLine::BreakEven) cell->setFont(bold);
+            grid->addWidget(cell, line + 1, column + 1);
+            cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)] = cell;
+        }
+    }
+    grid->setColumnStretch(4, 1);
+    layout->addWidget(figures_);
+
+    shortenNote_ = SelectableLabel(this, QStringLiteral("lblShortenNote"));
+    shortenNote_->setWordWrap(true);
+    shortenNote_->hide();
+    layout->addWidget(shortenNote_);
+    balance_ = SelectableLabel(this, QStringLiteral("lblBalance"));
+    layout->addWidget(balance_);
+    costs_ = SelectableLabel(this, QStringLiteral("lblCostLines"));
+    costs_->setWordWrap(true);
+    layout->addWidget(costs_);
+    setOutOfDate(true);
+}
+
+QLabel* ResultsPanel::figure(ResultLine line, int column) const {
+    return cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
+}
+
+void ResultsPanel::setPlan(const Plan& plan) {
+    for (int line = 0; line < kResultLineCount; ++line) {
+        for (int column = 0; column < 3; ++column) {
+            QLabel* cell = cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
+            const QString text = ResultLineText(plan, static_cast<ResultLine>(line), column);
+            cell->setText(text);
+            cell->setAccessibleDescription(text);
+        }
+    }
+    netSavings_ = {plan.Pattern(ReducePayment).netSaving, plan.Pattern(ShortenTerm).netSaving};
+    summary_->setText(SummaryText(plan));
+    summary_->setAccessibleName(summary_->text());
+    const PatternPlan& shorten = plan.Pattern(ShortenTerm);
+    shortenNote_->setVisible(!shorten.shortens);
+    shortenNote_->setText(QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm)));
+    balance_->setText(QStringLiteral("借り換え時の残高：%1").arg(FlooredYen(plan.balance)));
+    balance_->setAccessibleName(balance_->text());
+    QStringList parts;
+    for (const CostLine& cost : CostLines(plan.costs)) parts << cost.caption + QStringLiteral(" ") + Yen(cost.yen);
+    costs_->setText(QStringLiteral("諸費用の内訳：%1　合計 %2")
+                        .arg(parts.join(QStringLiteral("、")), Yen(plan.costs.Net())));
+    costs_->setAccessibleName(costs_->text());
+    colourLosses();
+}
+
+void ResultsPanel::colourLosses() {
+    for (int pattern = 0; pattern < 2; ++pattern) {
+        QLabel* cell = figure(ResultLine::NetSaving, pattern + 1);
+        QPalette palette = this->palette();
+        // Greyed with the rest while out of date.
+        if (netSavings_[static_cast<std::size_t>(pattern)] < 0) {
+            palette.setColor(QPalette::Active, QPalette::WindowText, AlertColor(palette));
+            palette.setColor(QPalette::Inactive, QPalette::WindowText, AlertColor(palette));
+        }
+        cell->setPalette(palette);
+    }
+    QPalette alert = palette();
+    alert.setColor(QPalette::WindowText, AlertColor(alert));
+    stale_->setPalette(alert);
+}
+
+void ResultsPanel::setOutOfDate(bool outOfDate) {
+    outOfDate_ = outOfDate;
+    stale_->setVisible(outOfDate);
+    summary_->setVisible(!outOfDate);
+    figures_->setEnabled(!outOfDate);
+    balance_->setEnabled(!outOfDate);
+    costs_->setEnabled(!outOfDate);
+    shortenNote_->setEnabled(!outOfDate);
+}
+
+void ResultsPanel::changeEvent(QEvent* event) {
+    // The loss colour follows a new desktop palette.
+    if (event->type() == QEvent::PaletteChange) colourLosses();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace tavrelo::plan

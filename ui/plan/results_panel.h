@@ -1,0 +1,46 @@
+// Both patterns side by side: the summary line, the figures of the current loan and of each
+// pattern, the balance at refinancing and the costs; marked out of date while a check fails.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "plan.h"
+#include "plan_wording.h"
+
+class QLabel;
+
+namespace tavrelo::plan {
+
+class ResultsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultsPanel(QWidget* parent = nullptr);
+
+    void setPlan(const Plan& plan);
+    // While a check fails the figures stay greyed under a line saying they are out of date.
+    void setOutOfDate(bool outOfDate);
+    bool isOutOfDate() const { return outOfDate_; }
+
+    // The label that shows `line` in `column` (0 current loan, 1 reduce, 2 shorten).
+    QLabel* figure(ResultLine line, int column) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void colourLosses();
+
+    QLabel* summary_ = nullptr;
+    QLabel* stale_ = nullptr;
+    QWidget* figures_ = nullptr;
+    std::array<std::array<QLabel*, 3>, kResultLineCount> cells_{};
+    QLabel* balance_ = nullptr;
+    QLabel* costs_ = nullptr;
+    QLabel* shortenNote_ = nullptr;
+    std::array<std::int64_t, 2> netSavings_{};
+    bool outOfDate_ = true;
+};
+
+}  // namespace tavrelo::plan

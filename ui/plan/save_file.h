@@ -1,0 +1,25 @@
+// Writing a file whole or not at all: a temporary file beside the target, renamed over it.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace tavrelo::plan {
+
+// What became of one save: empty on success, otherwise a Japanese message for the user that
+// names the file and says that nothing was changed.
+using SaveError = QString;
+
+// Writes `bytes` to `path`: either the whole file is there afterwards or the file is as it was.
+SaveError SaveBytes(const QString& path, const QByteArray& bytes);
+
+// Lets `write` fill the file through a device; `write` returns false (and may fill `detail`)
+// when it could not produce the contents, and the file is then left as it was.
+SaveError SaveThrough(const QString& path,
+                      const std::function<bool(QIODevice& device, QString& detail)>& write);
+
+}  // namespace tavrelo::plan

@@ -1,0 +1,120 @@
+// The month-by-month schedule of one pattern as a table model.
+// SPDX-License-Identifier: MIT
+#include "schedule_model.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "plan_palette.h"
+#include "plan_wording.h"
+
+namespace tavrelo::plan {
+namespace {
+
+// Bonus payments show only in the months that have them.
+QString BonusYen(const ScheduleRow& row, std::int64_t yen) {
+    return row.bonusMonth || yen != 0 ? Yen(yen) : QString();
+}
+
+}  // namespace
+
+ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ScheduleModel::setSchedule(std::vector<ScheduleRow> rows, std::optional<YearMonth> breakEven) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    breakEvenRow_ = -1;
+    if (breakEven) {
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (rows_[i].when == *breakEven) {
+                breakEvenRow_ = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    endResetModel();
+}
+
+int ScheduleModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ScheduleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString ScheduleModel::cellText(int row, int column) const {
+    const ScheduleRow& r = rows_[static_cast<std::size_t>(row)];
+    switch (column) {
+        case Month: return MonthText(r.when);
+        case Bonus: return r.bonusMonth ? QStringLiteral("○") : QString();
+        case CurrentMonthly: return Yen(r.currentMonthly);
+        case CurrentBonus: return BonusYen(r, r.currentBonus);
+        case NewMonthly: return Yen(r.newMonthly);
+        case NewBonus: return BonusYen(r, r.newBonus);
+        case CurrentBalance: return FlooredYen(r.currentBalance);
+        case NewBalance: return FlooredYen(r.newBalance);
+        case Difference: return Yen(r.difference);
+        case Note: return row == breakEvenRow_ ? QStringLiteral("諸費用を回収") : QString();
+        default: return {};
+    }
+}
+
+QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const bool breakEven = index.row() == breakEvenRow_;
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return cellText(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            if (index.column() == Month || index.column() == Note) return int(Qt::AlignLeft | Qt::AlignVCenter);
+            if (index.column() == Bonus) return int(Qt::AlignCenter);
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (breakEven) return MarkedRowColor(QGuiApplication::palette());
+            return {};
+        case Qt::FontRole:
+            if (breakEven) {
+                QFont font;
+                font.setBold(true);
+                return font;
+            }
+            return {};
+        case Qt::ToolTipRole:
+            if (breakEven) return QStringLiteral("この月に、それまでの返済額の差が諸費用に届き、以後も下回りません。");
+            if (rows_[static_cast<std::size_t>(index.row())].bonusMonth && index.column() == Bonus)
+                return QStringLiteral("ボーナス返済の月");
+            return {};
+        case BreakEvenRole:
+            return breakEven;
+        default:
+            return {};
+    }
+}
+
+QString ScheduleModel::columnTitle(int column) {
+    switch (column) {
+        case Month: return QStringLiteral("年月");
+        case Bonus: return QStringLiteral("ボーナス月");
+        case CurrentMonthly: return QStringLiteral("現状の毎月返済額");
+        case CurrentBonus: return QStringLiteral("現状のボーナス返済額");
+        case NewMonthly: return QStringLiteral("借り換え後の毎月返済額");
+        case NewBonus: return QStringLiteral("借り換え後のボーナス返済額");
+        case CurrentBalance: return QStringLiteral("現状の残高");
+        case NewBalance: return QStringLiteral("借り換え後の残高");
+        case Difference: return QStringLiteral("累計差額");
+        case Note: return QStringLiteral("備考");
+        default: return {};
+    }
+}
+
+QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
+        return columnTitle(section);
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole) return section + 1;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+}  // namespace tavrelo::plan

@@ -1,0 +1,44 @@
+// The month-by-month schedule of one pattern as a table model: one row per month, the bonus
+// months marked, the break-even month highlighted.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractTableModel>
+#include <optional>
+#include <vector>
+
+#include "schedule.h"
+
+namespace tavrelo::plan {
+
+class ScheduleModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        Month, Bonus, CurrentMonthly, CurrentBonus, NewMonthly, NewBonus,
+        CurrentBalance, NewBalance, Difference, Note, ColumnCount
+    };
+    // Data role that is true on the break-even row.
+    static constexpr int BreakEvenRole = Qt::UserRole + 1;
+
+    explicit ScheduleModel(QObject* parent = nullptr);
+
+    void setSchedule(std::vector<ScheduleRow> rows, std::optional<YearMonth> breakEven);
+    // The row of the break-even month, or -1.
+    int breakEvenRow() const { return breakEvenRow_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The text of a cell as the table shows it.
+    QString cellText(int row, int column) const;
+    static QString columnTitle(int column);
+
+private:
+    std::vector<ScheduleRow> rows_;
+    int breakEvenRow_ = -1;
+};
+
+}  // namespace tavrelo::plan
