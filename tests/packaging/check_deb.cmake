@@ -23,6 +23,7 @@ endif()
 # Each entry: one dependency, or a group of alternatives, exactly as declared.
 set(needed
     libqt6sql6-sqlite
+    qt6-translations-l10n
     "fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic | fonts-takao-gothic"
     "fonts-liberation | fonts-liberation2 | fonts-croscore"
     # Found by dpkg-shlibdeps from the programs' libraries.
