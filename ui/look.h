@@ -21,6 +21,11 @@ void InstallLook();
 QFont FormFont();
 QFont NoticeFont();
 
+// The light system colours the window's colours were designed against, whatever the desktop
+// theme: Fusion's light palette, with the system window background white and the window text
+// black. Every role of every group is set, so nothing of the desktop's palette shows through.
+QPalette ClassicPalette();
+
 // A colour value in the toolkit's terms; system colours are looked up in `system`.
 QColor ToQColor(ColorValue value, const QPalette& system);
 

@@ -87,6 +87,9 @@ inline constexpr ColorValue kWindowBack = kWindowGrey;
 // The window's top-left corner, from the screen's left and top edges.
 inline constexpr int kWindowOffset = 300;
 
+// The list's caption: a screen reader reads it as the list's label.
+inline constexpr std::string_view kListCaption = "Label5";
+
 inline constexpr std::string_view kFormFontFamily = "ＭＳ ゴシック";
 inline constexpr std::string_view kNoticeFontFamily = "Times New Roman";
 inline constexpr double kFontPointSize = 9.75;

@@ -121,6 +121,11 @@ void QtForm::ShowMessage(std::string_view text, MessageStyle style, std::string_
         style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
         ToQString(title), MessageBoxText(text), QMessageBox::Ok,
         window->isVisible() ? window : nullptr);
+    // The box looks like the window it speaks for, and blocks only that window: another
+    // window of the program, such as the help, stays usable while the box is up.
+    box.setPalette(window->palette());
+    box.setFont(window->font());
+    if (box.parentWidget()) box.setWindowModality(Qt::WindowModal);
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setAccessibleName(ToQString(title));

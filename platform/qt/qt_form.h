@@ -42,7 +42,8 @@ public:
     // Also makes the control's window the active one, once it is on the screen.
     void SetFocus(std::string_view control) override;
 
-    // A modal box over the root's window once that is on the screen, otherwise on its own.
+    // A box modal to the root's window once that is on the screen (other windows of the
+    // program stay usable), otherwise application-modal; in the window's palette and font.
     void ShowMessage(std::string_view text, MessageStyle style, std::string_view title) override;
 
 private:

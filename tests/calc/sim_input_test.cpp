@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteBackCase{"YearTooLarge", InputField::KariYYYY, "99999", "32767"},
                     WriteBackCase{"YearTooSmall", InputField::KariYYYY, "-99999", "-32768"},
                     WriteBackCase{"NegativeZeroRate", InputField::Kinri2, "-0", "0"},
-                    WriteBackCase{"RateLeadingPoint", InputField::Kinri2, ".5", "0.5"}),
+                    WriteBackCase{"RateLeadingPoint", InputField::Kinri2, ".5", "0.5"},
+                    WriteBackCase{"WideDigits", InputField::Debt, "３５００", "3500"},
+                    WriteBackCase{"WideRate", InputField::Kinri2, "２．３７５", "2.375"},
+                    WriteBackCase{"WideMonth", InputField::KariMM, "１２", "12"},
+                    WriteBackCase{"WideMinus", InputField::DebtBns, "－５", "-5"}),
     [](const testing::TestParamInfo<WriteBackCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadSimInputTest, ReadsEveryFieldAndThePattern) {

@@ -5,8 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 namespace tavrelo {
@@ -46,11 +44,6 @@ private:
 };
 
 }  // namespace
-
-bool FirstPaintProbeRequested() {
-    const char* value = std::getenv("TAVRELO_BENCH_FIRST_PAINT");
-    return value && std::strcmp(value, "1") == 0;
-}
 
 void WatchFirstPaint(QWidget* window) {
     QCoreApplication::instance()->installEventFilter(new FirstPaintWatch(window));
