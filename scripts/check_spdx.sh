@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Licence header check: every source file of the repository (C++, CMake, shell, Python,
 # scdoc and .in templates) names its licence on an SPDX-License-Identifier line in its header
-# comment, the comment lines it starts with (after a "#!" line, the preamble of a manual page
-# or the declaration of an XML file). Data, generated and expected-output files are not
+# comment, the comment lines it starts with (after a "#!" line, a header's "#pragma once",
+# the preamble of a manual page or the declaration of an XML file). Data, generated and expected-output files are not
 # sources.
 #   scripts/check_spdx.sh [source folder]
 # SPDX-License-Identifier: MIT
@@ -48,7 +48,7 @@ has_licence_line() {
     local mark skip
     read -r mark skip < <(comment_of "$1")
     awk -v mark="$mark" -v skip="$skip" -v line="SPDX-License-Identifier: $2" '
-        NR == 1 && (skip == 1 || /^#!/) { next }
+        NR == 1 && (skip == 1 || /^#!/ || (mark == "//" && /^#pragma once$/)) { next }
         index($0, mark) == 1 { if (index($0, line)) found = 1; next }
         { exit }
         END { exit !found }' "$1"
