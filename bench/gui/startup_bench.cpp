@@ -5,6 +5,7 @@
 // resident memory, and the program's ratios to the bare windows.
 //   startup_bench [runs] [program] [bare window]
 // Needs a display (or QT_QPA_PLATFORM=offscreen); run_gui_bench.sh provides one.
+// SPDX-License-Identifier: MIT
 
 #include <fcntl.h>
 #include <poll.h>

@@ -30,7 +30,7 @@ private slots:
     void loadsFromWhereItIsInstalled_data() {
         QTest::addColumn<QString>("libraryFolder");  // relative to the prefix
         QTest::newRow("beside the program (build tree)") << "bin";
-        QTest::newRow("private library folder") << QStringLiteral(INSTALL_LIBDIR "/tavrelo");
+        QTest::newRow("private library folder") << QStringLiteral(PRIVATE_LIBDIR);
     }
     void loadsFromWhereItIsInstalled() {
         QFETCH(QString, libraryFolder);
