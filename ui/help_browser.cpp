@@ -3,6 +3,8 @@
 #include <QHelpEngineCore>
 #include <QTextDocument>
 
+namespace tavrelo {
+
 namespace {
 
 // Shown instead of a page that the help file cannot give: damaged, or missing from it.
@@ -18,7 +20,7 @@ QString PageProblemHtml(const QString& page) {
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { setOpenExternalLinks(true); }
 
-void HelpBrowser::SetHelpEngine(const QHelpEngineCore* engine) { engine_ = engine; }
+void HelpBrowser::setHelpEngine(const QHelpEngineCore* engine) { engine_ = engine; }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (engine_ && name.scheme() == QLatin1String("qthelp")) {
@@ -30,3 +32,5 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     }
     return QTextBrowser::loadResource(type, name);
 }
+
+}  // namespace tavrelo

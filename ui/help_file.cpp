@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace tavrelo {
+
 QStringList HelpFolders() {
     const QString programDir = QCoreApplication::applicationDirPath();
     return {programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/tavrelo"))};
@@ -16,3 +18,5 @@ QString FindHelpFile(const QStringList& folders) {
     }
     return {};
 }
+
+}  // namespace tavrelo

@@ -63,7 +63,7 @@ MainWindow::MainWindow(DateSource today, QWidget* parent)
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFont(FormFont());
-    client->setMinimumSize(scale_.ToPixels(kClientArea.width, kClientArea.height));
+    client->setMinimumSize(scale_.toPixels(kClientArea.width, kClientArea.height));
     BuildControls(client, scale_, runner);
     DescribeResultCells(client);
     setCentralWidget(client);
@@ -111,7 +111,7 @@ void MainWindow::startUp(VersionBox versionBox) {
 void MainWindow::placeOnScreen() {
     const QScreen* screen = this->screen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    const int offset = scale_.Offset(kWindowOffset);
+    const int offset = scale_.offset(kWindowOffset);
     move(origin + QPoint(offset, offset));
 }
 
@@ -164,9 +164,9 @@ HelpViewer& MainWindow::helpViewer() {
     return *helpViewer_;
 }
 
-void MainWindow::showHelpContents() { helpViewer().ShowContents(); }
+void MainWindow::showHelpContents() { helpViewer().showContents(); }
 
-void MainWindow::showHelpKeywordSearch() { helpViewer().ShowKeywordSearch(); }
+void MainWindow::showHelpKeywordSearch() { helpViewer().showKeywordSearch(); }
 
 void MainWindow::showVersion() { ShowVersion(form_); }
 

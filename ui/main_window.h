@@ -8,10 +8,11 @@
 #include "simulation.h"
 #include "twips.h"
 
-class HelpViewer;
 class QPushButton;
 
 namespace tavrelo {
+
+class HelpViewer;
 
 // frmMain, the program's one window: the input grid, the pattern list, three buttons, the
 // result table and the menu bar, at fixed places in a client area that resizing only

@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+namespace tavrelo {
+
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
@@ -171,3 +173,5 @@ void PrintWindow(QWidget* window, const QString& title) {
     if (!PrintClientArea(window, &printer))
         QMessageBox::warning(window, title, QStringLiteral("印刷できませんでした"));
 }
+
+}  // namespace tavrelo

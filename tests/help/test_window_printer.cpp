@@ -17,6 +17,8 @@
 
 #include "window_printer.h"
 
+using namespace tavrelo;
+
 namespace {
 
 // The main window's client area is 5955 x 2910 twips: 397 x 194 pixels of 15 twips.
