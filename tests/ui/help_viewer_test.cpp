@@ -127,7 +127,6 @@ private slots:
     void saysWhichFolderCannotBeUsed_data();
     void saysWhichFolderCannotBeUsed();
     void saysWhichPageIsDamaged();
-    void screenshot();
 
 private:
     QTemporaryDir cacheHome_;  // the user's cache folder for this run
@@ -448,7 +447,7 @@ void HelpViewerTest::leavesNothingInTheTemporaryFolderWhenKilled() {
         QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
     }
-    QCOMPARE(Collections(cache.filePath("test_help_viewer")), QStringList{"mervalo.qhc"});
+    QCOMPARE(Collections(cache.filePath("help_viewer_test")), QStringList{"mervalo.qhc"});
 }
 
 void HelpViewerTest::saysWhichFolderCannotBeUsed_data() {
@@ -463,7 +462,7 @@ void HelpViewerTest::saysWhichFolderCannotBeUsed() {
     QFETCH(QString, how);
     QFETCH(QString, says);
     QTemporaryDir home;
-    const QString folder = home.filePath("test_help_viewer");
+    const QString folder = home.filePath("help_viewer_test");
     if (how == "folder is a file") {
         QFile file(folder);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -485,7 +484,7 @@ void HelpViewerTest::saysWhichFolderCannotBeUsed() {
     QVERIFY(!viewer.isHelpLoaded());
     viewer.showContents();
     const QString text = Child<QTextBrowser>(viewer, "helpPage")->toPlainText();
-    const QString named = how == "parent is a file" ? cacheHome + "/test_help_viewer" : folder;
+    const QString named = how == "parent is a file" ? cacheHome + "/help_viewer_test" : folder;
     QVERIFY2(text.contains("作業用フォルダ「" + named + "」を使えません"), qPrintable(text));
     QVERIFY2(text.contains(says), qPrintable(text));
     QVERIFY2(text.contains("もう一度開いてください"), qPrintable(text));
@@ -519,23 +518,6 @@ void HelpViewerTest::saysWhichPageIsDamaged() {
     QVERIFY(page->toPlainText().contains("入力項目と入力できる範囲"));
 }
 
-// Writes a picture of the viewer showing a real page when TAVRELO_HELP_SCREENSHOT names a file.
-void HelpViewerTest::screenshot() {
-    const QString out = qEnvironmentVariable("TAVRELO_HELP_SCREENSHOT");
-    if (out.isEmpty()) QSKIP("TAVRELO_HELP_SCREENSHOT not set");
-    HelpViewer viewer({HelpFolder()});
-    viewer.resize(900, 600);
-    viewer.showKeywordSearch();
-    auto* index = Child<QHelpIndexWidget>(viewer, "helpIndex");
-    QVERIFY(WaitForIndex(index));
-    auto* keywordBox = Child<QLineEdit>(viewer, "txtKeyword");
-    Type(keywordBox, "残り");
-    QTest::keyClick(keywordBox, Qt::Key_Down);
-    QTest::keyClick(keywordBox, Qt::Key_Return);
-    QTest::qWait(200);
-    QVERIFY(viewer.grab().save(out));
-}
-
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--hold-viewer") == 0) return HoldViewer(argc, argv);
     QApplication app(argc, argv);
@@ -543,4 +525,4 @@ int main(int argc, char** argv) {
     HelpViewerTest test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_help_viewer.moc"
+#include "help_viewer_test.moc"

@@ -304,4 +304,4 @@ void WindowPrinterTest::withoutAPrinterTheUserIsTold() {
 }
 
 QTEST_MAIN(WindowPrinterTest)
-#include "test_window_printer.moc"
+#include "window_printer_test.moc"

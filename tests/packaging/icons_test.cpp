@@ -100,4 +100,4 @@ void IconTest::renderingsMatchTheDrawings() {
 }
 
 QTEST_GUILESS_MAIN(IconTest)
-#include "test_icons.moc"
+#include "icons_test.moc"
