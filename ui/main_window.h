@@ -50,7 +50,6 @@ protected:
 private:
     void startUp(VersionBox versionBox);
     void placeOnScreen();
-    void registerHelpFile(const QString& name);
     HelpViewer& helpViewer();
     void moveDefaultFrame(QWidget* focused);
 
@@ -58,7 +57,6 @@ private:
     QtForm form_;
     TwipsScale scale_;
     QPushButton* defaultButton_ = nullptr;
-    QString helpFile_;
     HelpViewer* helpViewer_ = nullptr;  // made on first use, then kept open on its own
     bool started_ = false;
     QMetaObject::Connection focusWatch_;
