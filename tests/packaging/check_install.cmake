@@ -1,7 +1,8 @@
 # Installs the build tree into a fresh prefix, then checks what the desktop finds there:
 # every file in its place, the desktop entry and the AppStream metadata accepted by their
 # validators, and the icon and program the entry names present.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DFILES=a;b;... -DAPP_ID=... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DFILES=a;b;... -DAPP_ID=... -DICON_SIZES=16;32;...
+#         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -45,7 +46,10 @@ if(NOT entry MATCHES "\nIcon=([^\n]+)")
     message(FATAL_ERROR "the desktop entry names no icon")
 endif()
 set(icon ${CMAKE_MATCH_1})
-foreach(size 16 32 128)
+if(NOT ICON_SIZES)
+    message(FATAL_ERROR "no icon sizes given")
+endif()
+foreach(size IN LISTS ICON_SIZES)
     if(NOT EXISTS ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${icon}.png)
         message(FATAL_ERROR "icon ${icon} missing at ${size}x${size}")
     endif()
