@@ -1,3 +1,6 @@
+// main of the desktop program tavrelo: the look, the main window, the event loop.
+// SPDX-License-Identifier: MIT
+
 #include <QApplication>
 
 #include "look.h"

@@ -1,3 +1,6 @@
+// The refinancing simulation and its result table.
+// SPDX-License-Identifier: MIT
+
 #include "sim_result.h"
 
 #include <algorithm>

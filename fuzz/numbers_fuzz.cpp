@@ -5,6 +5,7 @@
 // eight as the bits of a double. For both numbers NumberToText must give plain decimal text
 // that reads back as the same value and is a fixed point of the round trip; RoundToInt16 must
 // agree with rounding to nearest-even and saturating; FormatNumber must write the whole part.
+// SPDX-License-Identifier: MIT
 
 #include <bit>
 #include <cfloat>

@@ -1,3 +1,6 @@
+// Value services: text and number conversions, rounding, dates, display patterns.
+// SPDX-License-Identifier: MIT
+
 #include "values.h"
 
 #include <algorithm>

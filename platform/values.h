@@ -2,6 +2,7 @@
 // Conversions between text and numbers, rounding, the logarithm, today's date and the display
 // patterns. Every conversion in the program goes through here, and none of them depends on
 // the process locale.
+// SPDX-License-Identifier: MIT
 
 #include <cstdint>
 #include <ctime>

@@ -1,3 +1,6 @@
+// Building the main window's controls and menu bar from the layout tables.
+// SPDX-License-Identifier: MIT
+
 #include "form_builder.h"
 
 #include <QAction>

@@ -1,3 +1,6 @@
+// The help viewer: contents, keyword index and pages of the help file.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QStringList>

@@ -1,3 +1,6 @@
+// The program's look: style, fonts, colours and icon.
+// SPDX-License-Identifier: MIT
+
 #include "look.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #pragma once
 // The program's look: its style, fonts, colours and icon.
+// SPDX-License-Identifier: MIT
 
 #include <QColor>
 #include <QFont>

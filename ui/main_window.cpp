@@ -1,3 +1,6 @@
+// The main window frmMain: start-up, commands and menus.
+// SPDX-License-Identifier: MIT
+
 #include "main_window.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// The main window frmMain.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QMainWindow>

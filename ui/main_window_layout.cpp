@@ -1,3 +1,6 @@
+// The main window's layout tables.
+// SPDX-License-Identifier: MIT
+
 #include "main_window_layout.h"
 
 #include <array>

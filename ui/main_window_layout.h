@@ -2,6 +2,7 @@
 // The main window as data: every control with its name, kind, place and size in twips,
 // initial text, look, length limit and place in the focus order; the menu bar entries; and
 // the colours of each look.
+// SPDX-License-Identifier: MIT
 
 #include <cstdint>
 #include <span>

@@ -1,3 +1,6 @@
+// Printing a window's client area at its physical size.
+// SPDX-License-Identifier: MIT
+
 #include "window_printer.h"
 
 #include <QApplication>

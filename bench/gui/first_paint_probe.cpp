@@ -1,3 +1,6 @@
+// Reports a window's first paint for the start-up timing.
+// SPDX-License-Identifier: MIT
+
 #include "first_paint_probe.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #pragma once
 // For start-up timing only: once a window has been painted for the first time, the timed
 // program writes "first_paint_ns=<CLOCK_MONOTONIC nanoseconds>" to standard output and quits.
+// SPDX-License-Identifier: MIT
 
 class QWidget;
 

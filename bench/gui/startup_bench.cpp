@@ -4,6 +4,7 @@
 // many times in turn; prints the medians and the program's ratio to the bare window.
 //   startup_bench [runs] [program] [bare window]
 // Needs a display (or QT_QPA_PLATFORM=offscreen); run_gui_bench.sh provides one.
+// SPDX-License-Identifier: MIT
 
 #include <fcntl.h>
 #include <poll.h>

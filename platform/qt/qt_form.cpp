@@ -1,3 +1,6 @@
+// The form operations over a tree of Qt widgets.
+// SPDX-License-Identifier: MIT
+
 #include "qt_form.h"
 
 #include <QComboBox>

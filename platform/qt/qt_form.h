@@ -6,6 +6,7 @@
 //   result label QLabel named "<family>_<column>", e.g. "lblPayMon_0" .. "lblPayAll_2"
 // A name that matches no control of the expected kind makes the operation do nothing (and
 // a read give an empty text or -1).
+// SPDX-License-Identifier: MIT
 
 #include <QString>
 #include <string>

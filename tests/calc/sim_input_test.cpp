@@ -1,3 +1,6 @@
+// Tests of reading, writing back and checking the inputs.
+// SPDX-License-Identifier: MIT
+
 #include "sim_input.h"
 
 #include <gtest/gtest.h>

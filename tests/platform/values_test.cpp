@@ -1,3 +1,6 @@
+// Tests of the value services.
+// SPDX-License-Identifier: MIT
+
 #include "values.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The help viewer: where it finds the help file, the state each of its two entry points opens
 // it in, narrowing the keyword index, reuse of the one window, and a help file that is missing
 // or cannot be read.
+// SPDX-License-Identifier: MIT
 #include <QHelpContentWidget>
 #include <QHelpIndexWidget>
 #include <QInputMethodEvent>

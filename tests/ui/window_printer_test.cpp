@@ -1,5 +1,6 @@
 // Printing the window's client area: what is printed, at what size, and what the user is told
 // when there is no printer. The printer is a PDF file here; everything else is the real path.
+// SPDX-License-Identifier: MIT
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
