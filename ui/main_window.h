@@ -11,10 +11,11 @@
 #include "simulation.h"
 #include "twips.h"
 
-class HelpViewer;
 class QPushButton;
 
 namespace tavrelo {
+
+class HelpViewer;
 
 // frmMain, the program's one window: the input grid, the pattern list, three buttons, the
 // result table and the menu bar, at fixed places in a client area that resizing only
@@ -52,7 +53,6 @@ protected:
 private:
     void startUp(VersionBox versionBox);
     void placeOnScreen();
-    void registerHelpFile(const QString& name);
     HelpViewer& helpViewer();
     void moveDefaultFrame(QWidget* focused);
 
@@ -60,7 +60,6 @@ private:
     QtForm form_;
     TwipsScale scale_;
     QPushButton* defaultButton_ = nullptr;
-    QString helpFile_;
     HelpViewer* helpViewer_ = nullptr;  // made on first use, then kept open on its own
     bool started_ = false;
     QMetaObject::Connection focusWatch_;
