@@ -16,7 +16,6 @@
 #include "app_title.h"
 #include "control_names.h"
 #include "form_builder.h"
-#include "help_file.h"
 #include "look.h"
 #include "result_cells.h"
 #include "values.h"
@@ -79,7 +78,7 @@ MainWindow::MainWindow(DateSource today, QWidget* parent)
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFont(FormFont());
-    client->setMinimumSize(scale_.ToPixels(kClientArea.width, kClientArea.height));
+    client->setMinimumSize(scale_.toPixels(kClientArea.width, kClientArea.height));
     {
         const WindowFontWhileBuilding windowFont(FormFont());
         BuildControls(client, scale_, runner);
@@ -90,7 +89,7 @@ MainWindow::MainWindow(DateSource today, QWidget* parent)
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { moveDefaultFrame(now); });
 
-    // The registered help file answers F1.
+    // F1 opens the help at its table of contents, as Help > Contents does.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelpContents);
 
@@ -121,20 +120,19 @@ void MainWindow::startUp(VersionBox versionBox) {
     form_.SetText(ControlName(InputField::KariMM), IntToText(MonthOf(today_())));
     setWindowTitle(QString::fromStdString(AppTitle));
     setAccessibleName(windowTitle());  // what a screen reader announces for the window
+    // The start-up step that re-applies the text-box look to txtKinri2. The box already has
+    // it from the layout table, so this changes nothing while the palette is the same.
     if (auto* kinri2 = findChild<QLineEdit*>(QStringLiteral("txtKinri2"))) {
         ApplyInputLook(kinri2, palette());
     }
-    registerHelpFile(QString::fromUtf8(kHelpFileName));
 }
 
 void MainWindow::placeOnScreen() {
     const QScreen* screen = this->screen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    const int offset = scale_.Offset(kWindowOffset);
+    const int offset = scale_.offset(kWindowOffset);
     move(origin + QPoint(offset, offset));
 }
-
-void MainWindow::registerHelpFile(const QString& name) { helpFile_ = name; }
 
 void MainWindow::run(Command command) {
     switch (command) {

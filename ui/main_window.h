@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace tavrelo {
 
+
 // frmMain, the program's one window: the input grid, the pattern list, three buttons, the
 // result table and the menu bar, at fixed places in a client area that resizing only
 // extends with grey. `today` is asked for the current date at start-up and by Calculate.
@@ -52,7 +53,6 @@ protected:
 private:
     void startUp(VersionBox versionBox);
     void placeOnScreen();
-    void registerHelpFile(const QString& name);
     QWidget* helpViewer();
     WindowServices* services();
     void moveDefaultFrame(QWidget* focused);
@@ -61,7 +61,6 @@ private:
     QtForm form_;
     TwipsScale scale_;
     QPushButton* defaultButton_ = nullptr;
-    QString helpFile_;
     QWidget* helpViewer_ = nullptr;  // made on first use, then kept open on its own
     bool started_ = false;
     QMetaObject::Connection focusWatch_;

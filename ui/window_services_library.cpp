@@ -19,12 +19,12 @@ void InstallHelpTranslations() {
 class Services final : public tavrelo::WindowServices {
 public:
     void printWindow(QWidget* window, const QString& title) override {
-        PrintWindow(window, title);
+        tavrelo::PrintWindow(window, title);
     }
 
     QWidget* makeHelpViewer(QWidget* parent) override {
         InstallHelpTranslations();
-        auto* viewer = new HelpViewer(parent);
+        auto* viewer = new tavrelo::HelpViewer(parent);
         viewer->setFont(parent->font());  // its own texts in the window's Japanese font
         // A window beside its parent, not kept above it: a message box, modal to the parent
         // only, then leaves the help usable.
@@ -34,11 +34,11 @@ public:
     }
 
     void showHelpContents(QWidget* viewer) override {
-        static_cast<HelpViewer*>(viewer)->ShowContents();
+        static_cast<tavrelo::HelpViewer*>(viewer)->showContents();
     }
 
     void showHelpKeywordSearch(QWidget* viewer) override {
-        static_cast<HelpViewer*>(viewer)->ShowKeywordSearch();
+        static_cast<tavrelo::HelpViewer*>(viewer)->showKeywordSearch();
     }
 };
 

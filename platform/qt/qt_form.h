@@ -49,7 +49,7 @@ public:
 
 private:
     template <typename Widget>
-    Widget* Find(std::string_view name) const;
+    Widget* find(std::string_view name) const;
 
     QWidget* root_;
 };

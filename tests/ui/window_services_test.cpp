@@ -50,7 +50,7 @@ private slots:
         parent.setFont(QFont(QStringLiteral("Liberation Serif"), 13));
         std::unique_ptr<QWidget> viewer(loaded.services->makeHelpViewer(&parent));
         QVERIFY(viewer);
-        QCOMPARE(viewer->metaObject()->className(), "HelpViewer");
+        QCOMPARE(viewer->metaObject()->className(), "tavrelo::HelpViewer");
         QVERIFY(viewer->isWindow());
         QCOMPARE(viewer->font(), parent.font());
         loaded.services->showHelpContents(viewer.get());
