@@ -49,6 +49,7 @@ private slots:
     void correctingTheValueBringsTheResultsBack();
     void breakEvenRowIsHighlighted_data();
     void breakEvenRowIsHighlighted();
+    void bonusMonthsAreMarkedOnlyWithABonusPart();
     void noBreakEvenMarksNoRow();
     void copyingTheScheduleGivesTabSeparatedRows();
     void switchingWaysKeepsWhatWasTypedInEach();
@@ -247,12 +248,38 @@ void PlanWindowTest::breakEvenRowIsHighlighted() {
     QCOMPARE(model->index(marked, 0).data().toString(), MonthText(*expected.breakEven));
     QCOMPARE(model->index(marked, ScheduleModel::Note).data().toString(), QStringLiteral("諸費用を回収"));
     QVERIFY(model->index(marked, 0).data(Qt::FontRole).value<QFont>().bold());
-    // The bonus months are marked, every sixth month from the contract (May: May and November).
+}
+
+void PlanWindowTest::bonusMonthsAreMarkedOnlyWithABonusPart() {
+    // The example has no bonus part: no month is marked and the bonus columns stay empty and
+    // hidden.
+    PlanWindow& window = fixture_->window();
+    ScheduleModel* model = window.scheduleModel();
+    const auto bonusColumnsHidden = [&window] {
+        const ScheduleView* view = window.scheduleView();
+        return view->isColumnHidden(ScheduleModel::Bonus) && view->isColumnHidden(ScheduleModel::CurrentBonus) &&
+               view->isColumnHidden(ScheduleModel::NewBonus);
+    };
     for (int row = 0; row < model->rowCount(); ++row) {
-        const ScheduleRow& r = expected.schedule[static_cast<std::size_t>(row)];
-        QCOMPARE(model->index(row, ScheduleModel::Bonus).data().toString().isEmpty(), !r.bonusMonth);
-        QCOMPARE(r.bonusMonth, r.when.month == 5 || r.when.month == 11);
+        for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
+            QVERIFY(model->index(row, column).data().toString().isEmpty());
     }
+    QVERIFY(bonusColumnsHidden());
+    QVERIFY(!window.scheduleView()->selectionText().contains(QStringLiteral("ボーナス")));
+
+    // With a bonus part, every sixth month from the contract (May: May and November).
+    fixture_->type("txtDebtBns", QStringLiteral("500"));
+    QVERIFY(window.resultsCurrent());
+    QVERIFY(!bonusColumnsHidden());
+    int marked = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString month = model->index(row, ScheduleModel::Month).data().toString();
+        const bool bonus = month.endsWith(QStringLiteral("年5月")) || month.endsWith(QStringLiteral("年11月"));
+        QCOMPARE(model->index(row, ScheduleModel::Bonus).data().toString(), bonus ? QStringLiteral("○") : QString());
+        QCOMPARE(model->index(row, ScheduleModel::CurrentBonus).data().toString().isEmpty(), !bonus);
+        marked += bonus;
+    }
+    QCOMPARE(marked, int(window.outcome().plan.loan.values.RestBns));
 }
 
 void PlanWindowTest::noBreakEvenMarksNoRow() {
@@ -272,9 +299,10 @@ void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[0].startsWith(QStringLiteral("年月\tボーナス月\t")));
+    // The example has no bonus part: its three bonus columns are hidden and not copied.
+    QVERIFY(lines[0].startsWith(QStringLiteral("年月\t現状の毎月返済額\t")));
     const QStringList cells = lines[1].split('\t');
-    QCOMPARE(cells.size(), static_cast<qsizetype>(ScheduleModel::ColumnCount));
+    QCOMPARE(cells.size(), static_cast<qsizetype>(ScheduleModel::ColumnCount - 3));
     QCOMPARE(cells.first(), MonthText(*example_.plan.patterns[0].breakEven));
     QCOMPARE(cells.last(), QStringLiteral("諸費用を回収"));
 }

@@ -278,6 +278,8 @@ void PlanWindow::showSchedule() {
     const PatternPlan& pattern = outcome_.plan.Pattern(schedulePattern());
     const bool first = scheduleModel_->rowCount() == 0;
     scheduleModel_->setSchedule(pattern.schedule, pattern.breakEven);
+    for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
+        scheduleView_->setColumnHidden(column, !scheduleModel_->hasBonusMonths());
     if (first) scheduleView_->fitColumns();
 }
 
