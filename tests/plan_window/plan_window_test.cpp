@@ -3,6 +3,7 @@
 // switching ways, going back to the example, the keyboard and the help.
 // SPDX-License-Identifier: MIT
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -44,6 +45,7 @@ private slots:
     void exampleFiguresEqualTheCore();
     void summarySaysWhichPatternSavesMore();
     void aLossShowsInRed();
+    void aShortenPatternThatDoesNotShortenSaysSo();
     void failingCheckMarksItsBoxAndTheResults_data();
     void failingCheckMarksItsBoxAndTheResults();
     void correctingTheValueBringsTheResultsBack();
@@ -115,7 +117,13 @@ void PlanWindowTest::exampleFiguresEqualTheCore() {
     QFETCH(int, column);
     QFETCH(QString, expected);
     QCOMPARE(fixture_->figure(line, column), expected);
-    QVERIFY(!fixture_->window().resultsPanel()->figure(line, column)->accessibleName().isEmpty());
+    // A screen reader reads the figure with its row and column: 「残り返済期間を短縮：諸費用 675,284円」.
+    QLabel* cell = fixture_->window().resultsPanel()->figure(line, column);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(cell);
+    QVERIFY(reader);
+    const QString name = reader->text(QAccessible::Name);
+    QVERIFY(name.contains(QStringLiteral("：") + ResultLineCaption(line)));
+    QCOMPARE(reader->text(QAccessible::Description), name + QLatin1Char(' ') + expected);
 }
 
 void PlanWindowTest::summarySaysWhichPatternSavesMore() {
@@ -149,6 +157,20 @@ void PlanWindowTest::aLossShowsInRed() {
     QLabel* net = fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 2);
     QCOMPARE(net->palette().color(QPalette::Active, QPalette::WindowText),
              fixture_->window().palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+void PlanWindowTest::aShortenPatternThatDoesNotShortenSaysSo() {
+    // Just below the current rate the shortened term comes out the same: 25 years.
+    auto* note = fixture_->window().findChild<QLabel*>(QStringLiteral("lblShortenNote"));
+    QVERIFY(!note->isVisible());
+    fixture_->type("txtKinri2", QStringLiteral("1.499"));
+    QVERIFY(fixture_->window().resultsCurrent());
+    QVERIFY(!fixture_->window().outcome().plan.Pattern(ShortenTerm).shortens);
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("短くなりません")));
+    QCOMPARE(note->accessibleName(), note->text());
+    fixture_->type("txtKinri2", QStringLiteral("0.6"));
+    QVERIFY(!note->isVisible());
 }
 
 void PlanWindowTest::failingCheckMarksItsBoxAndTheResults_data() {
@@ -200,6 +222,8 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblSummary"))->isVisible());
     QVERIFY(!window.resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
+    QVERIFY(window.resultsPanel()->figure(ResultLine::NetSaving, 1)->accessibleDescription().endsWith(
+        QStringLiteral("（最新ではありません）")));
     QVERIFY(!window.scheduleView()->isEnabled());
     QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCsv"))->isEnabled());
     QVERIFY(!window.saveCsv(fixture_->path("x.csv")).isEmpty());
