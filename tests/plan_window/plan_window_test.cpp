@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +62,7 @@ private slots:
     void backToTheExample();
     void everyControlHasANameAndTabFollowsReadingOrder();
     void accessKeysReachTheirBoxes();
+    void accessKeysDoNotClash();
     void f1OpensTheHelpAtThePlanPage();
 
 private:
@@ -418,6 +422,34 @@ void PlanWindowTest::accessKeysReachTheirBoxes() {
         QTest::keyClick(&window, each.key, Qt::AltModifier);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(each.box));
+    }
+}
+
+void PlanWindowTest::accessKeysDoNotClash() {
+    // In each way, the access keys of what is shown (menu titles, labels, buttons, tabs) are
+    // all different.
+    PlanWindow& window = fixture_->window();
+    const auto key = [](const QString& text) {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("&([^&])")).match(text);
+        return match.hasMatch() ? match.captured(1).toUpper() : QString();
+    };
+    for (const char* way : {"optContract", "optStatement"}) {
+        window.findChild<QRadioButton*>(QString::fromLatin1(way))->click();
+        QMap<QString, QString> owners;
+        const auto claim = [&](const QString& text, const QString& owner) {
+            const QString k = key(text);
+            if (k.isEmpty()) return;
+            QVERIFY2(!owners.contains(k), qPrintable(QStringLiteral("%1: %2 and %3").arg(k, owners.value(k), owner)));
+            owners.insert(k, owner);
+        };
+        for (QAction* menu : window.menuBar()->actions()) claim(menu->text(), menu->text());
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible() && label->buddy()) claim(label->text(), label->objectName());
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->isVisible()) claim(button->text(), button->objectName());
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+        for (int tab = 0; tab < tabs->count(); ++tab) claim(tabs->tabText(tab), tabs->tabText(tab));
+        QVERIFY(owners.size() >= 20);
     }
 }
 
