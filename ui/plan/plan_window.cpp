@@ -155,7 +155,11 @@ QWidget* PlanWindow::buildCentralArea() {
     layout->addWidget(buildTabs(right), 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    return splitter;
+    // On a screen smaller than the window's least size (a small laptop at 200 %) the whole
+    // window scrolls rather than running off the screen.
+    QScrollArea* area = Scrolling(splitter, this, QStringLiteral("scrPlan"));
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
 }
 
 QWidget* PlanWindow::buildButtons(QWidget* parent) {
