@@ -47,6 +47,8 @@ private slots:
     void exampleFiguresEqualTheCore_data();
     void exampleFiguresEqualTheCore();
     void summarySaysWhichPatternSavesMore();
+    void summaryWording_data();
+    void summaryWording();
     void aLossShowsInRed();
     void aShortenPatternThatDoesNotShortenSaysSo();
     void failingCheckMarksItsBoxAndTheResults_data();
@@ -138,8 +140,40 @@ void PlanWindowTest::summarySaysWhichPatternSavesMore() {
     const std::int64_t margin = std::abs(reduce.netSaving - shorten.netSaving);
     auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
     QVERIFY(summary->isVisible());
-    QVERIFY2(summary->text().contains(QStringLiteral("「%1」のほうが %2 多く得").arg(PatternTitle(better.simType), Yen(margin))),
+    QVERIFY2(summary->text().contains(QStringLiteral("「%1」のほうが%2多く得").arg(PatternTitle(better.simType), Yen(margin))),
              qPrintable(summary->text()));
+}
+
+void PlanWindowTest::summaryWording_data() {
+    QTest::addColumn<qint64>("reduce");
+    QTest::addColumn<qint64>("shorten");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("shorten saves more") << qint64(100) << qint64(350)
+        << "諸費用を差し引くと「残り返済期間を短縮」のほうが250円多く得になります（350円の得）。";
+    QTest::newRow("reduce saves more, the other loses") << qint64(100) << qint64(-50)
+        << "諸費用を差し引くと「毎回の返済額を軽減」のほうが150円多く得になります（100円の得）。";
+    QTest::newRow("both the same") << qint64(700) << qint64(700)
+        << "諸費用を差し引いた節約額は、どちらのパターンも700円で同じです。";
+    QTest::newRow("both lose") << qint64(-2700268) << qint64(-2523358)
+        << "諸費用を差し引くと、どちらのパターンでも得になりません。損が少ないのは「残り返済期間を短縮」で、2,523,358円の損です。";
+    QTest::newRow("both lose the same") << qint64(-90) << qint64(-90)
+        << "諸費用を差し引くと、どちらのパターンでも90円の損になります。";
+    QTest::newRow("one breaks even, one loses") << qint64(0) << qint64(-5)
+        << "諸費用を差し引くと、どちらのパターンでも得になりません。「毎回の返済額を軽減」なら得も損もありません。";
+    QTest::newRow("both break even") << qint64(0) << qint64(0)
+        << "諸費用を差し引くと、どちらのパターンでも得も損もありません。";
+}
+
+void PlanWindowTest::summaryWording() {
+    QFETCH(qint64, reduce);
+    QFETCH(qint64, shorten);
+    QFETCH(QString, expected);
+    Plan plan;
+    plan.patterns[0].simType = ReducePayment;
+    plan.patterns[0].netSaving = reduce;
+    plan.patterns[1].simType = ShortenTerm;
+    plan.patterns[1].netSaving = shorten;
+    QCOMPARE(SummaryText(plan), expected);
 }
 
 void PlanWindowTest::aLossShowsInRed() {
