@@ -253,8 +253,8 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     // Next to its box: in the same row, below it.
     QVERIFY(std::abs((*message)->mapToGlobal(QPoint()).x() - box->mapToGlobal(QPoint()).x()) < 200);
     QVERIFY((*message)->mapToGlobal(QPoint()).y() > box->mapToGlobal(QPoint()).y());
-    // Wrapped, not cut off: the label is as tall as its lines need.
-    QVERIFY2((*message)->height() >= (*message)->heightForWidth((*message)->width()),
+    // Wrapped, not cut off: once laid out, the label is as tall as its lines need.
+    QTRY_VERIFY2((*message)->height() >= (*message)->heightForWidth((*message)->width()),
              qPrintable(QStringLiteral("%1 < %2").arg((*message)->height()).arg((*message)->heightForWidth((*message)->width()))));
 
     // The results say they are out of date, and nothing can be exported from them.
