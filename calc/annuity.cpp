@@ -120,10 +120,12 @@ void ManyFactors(std::span<const GrowthRequest> requests, std::span<double> fact
     }
     auto countOf = [&requests](std::uint16_t r) { return requests[r].count; };
     if (longest < kSortedCounts) {
-        std::array<std::uint16_t, kSortedCounts + 1> start{};
+        std::array<std::uint16_t, kSortedCounts> start;
+        const auto counts = std::span(start).first(static_cast<std::size_t>(longest) + 1);
+        std::fill(counts.begin(), counts.end(), std::uint16_t{0});
         for (std::size_t k = 0; k < counted; ++k) ++start[static_cast<std::size_t>(countOf(order[k]))];
         std::uint16_t sum = 0;
-        for (std::uint16_t& s : start) sum = static_cast<std::uint16_t>(sum + std::exchange(s, sum));
+        for (std::uint16_t& s : counts) sum = static_cast<std::uint16_t>(sum + std::exchange(s, sum));
         std::array<std::uint16_t, kPassRequests> unsorted;
         std::copy_n(order.begin(), counted, unsorted.begin());
         for (std::size_t k = 0; k < counted; ++k) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -104,6 +105,53 @@ bool ReadFields(const std::array<std::string_view, kFieldCount>& f, SimInput& in
            ReadPlainNumber(text(InputField::Kinri2), in.Kinri2);
 }
 
+// "000" to "999": the digits of a group of three at a time.
+constexpr std::array<char, 3000> kDigitTriples = [] {
+    std::array<char, 3000> triples{};
+    for (int i = 0; i < 1000; ++i) {
+        triples[static_cast<std::size_t>(3 * i)] = static_cast<char>('0' + i / 100);
+        triples[static_cast<std::size_t>(3 * i + 1)] = static_cast<char>('0' + i / 10 % 10);
+        triples[static_cast<std::size_t>(3 * i + 2)] = static_cast<char>('0' + i % 10);
+    }
+    return triples;
+}();
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTenWhole = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t p = 1;
+    for (std::uint64_t& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The number of decimal digits of n (1 for 0), without a loop: 1233 / 4096 is just above
+// log10(2). Making n odd changes no count and gives 0 its one digit.
+std::size_t DigitCount(std::uint64_t n) {
+    n |= 1;
+    const auto guess = static_cast<std::size_t>((std::bit_width(n) * 1233) >> 12);
+    return guess + (n >= kPowersOfTenWhole[guess] ? 1 : 0);
+}
+
+// Writes n's digits, with a separator before every third from the last where grouped, from
+// the last digit back, straight into place: nothing written is read back.
+char* PutDigits(char* out, std::uint64_t n, bool grouped) {
+    const std::size_t digits = DigitCount(n);
+    char* const end = out + digits + (grouped ? (digits - 1) / 3 : 0);
+    char* p = end;
+    while (n >= 1000) {
+        const std::uint64_t rest = n / 1000;
+        p -= 3;
+        std::memcpy(p, &kDigitTriples[static_cast<std::size_t>(n - rest * 1000) * 3], 3);
+        if (grouped) *--p = ',';
+        n = rest;
+    }
+    const std::size_t lead = static_cast<std::size_t>(p - out);
+    std::memcpy(out, &kDigitTriples[static_cast<std::size_t>(n) * 3 + 3 - lead], lead);
+    return end;
+}
+
 // Writes a whole number below 2^53 in magnitude as the display patterns write it; nullptr
 // for any other value.
 char* PutFigure(char* out, const ResultCell& cell) {
@@ -112,27 +160,44 @@ char* PutFigure(char* out, const ResultCell& cell) {
         return out;
     }
     const double magnitude = std::fabs(cell.value);
-    if (!(magnitude < 0x1p53) || magnitude != std::trunc(magnitude)) return nullptr;
-    const bool grouped = std::find(cell.pattern.begin(), cell.pattern.end(), ',') != cell.pattern.end();
-    // Digits from the last, a separator before every third.
-    std::array<char, 24> text;
-    char* first = text.data() + text.size();
-    auto n = static_cast<std::uint64_t>(magnitude);
-    for (int written = 0;; ++written) {
-        if (grouped && written > 0 && written % 3 == 0) *--first = ',';
-        *--first = static_cast<char>('0' + n % 10);
-        n /= 10;
-        if (n == 0) break;
-    }
+    if (!(magnitude < 0x1p53)) return nullptr;
+    const auto n = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(n) != magnitude) return nullptr;
     if (cell.value <= -1.0) *out++ = '-';
-    const auto size = static_cast<std::size_t>(text.data() + text.size() - first);
-    std::memcpy(out, first, size);
-    return out + size;
+    bool grouped = false;
+    for (char c : cell.pattern) grouped |= c == ',';
+    return PutDigits(out, n, grouped);
 }
 
-char* Put(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+// Fixed texts: copied with their size known when compiled.
+template <std::size_t N>
+char* Put(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + (N - 1);
+}
+
+// A short text of the line, byte by byte: a call per text would cost more.
+char* PutShort(char* out, std::string_view text) {
+    for (char c : text) *out++ = c;
+    return out;
+}
+
+// The start of each result row, padded to one size to be copied whole.
+constexpr std::size_t kRowStartSize = 16;
+constexpr std::array<std::array<char, kRowStartSize>, kResultRowCount> kRowStarts = [] {
+    std::array<std::array<char, kRowStartSize>, kResultRowCount> starts{};
+    for (std::size_t row = 0; row < kResultRowCount; ++row) {
+        std::size_t k = 0;
+        if (row > 0) starts[row][k++] = ',';
+        starts[row][k++] = '"';
+        for (char c : kResultRowNames[row]) starts[row][k++] = c;
+        for (char c : std::string_view("\":[\"")) starts[row][k++] = c;
+    }
+    return starts;
+}();
+
+constexpr std::size_t RowStartLength(std::size_t row) {
+    return (row > 0 ? 1 : 0) + 1 + kResultRowNames[row].size() + 4;
 }
 
 // The longest answer: nine texts of at most 16 characters, fifteen figures of at most 22.
@@ -153,27 +218,21 @@ bool ReadPlainScenario(std::string_view line, int currentYear, PlainScenario& sc
 bool AppendPlainAnswer(const PlainScenario& scenario, const SimValues& values, std::string& out) {
     const ResultCells cells = CalcResultCells(values, scenario.input.SimType);
     std::array<char, kMaxAnswer> buffer;
-    char* p = Put(buffer.data(), "{\"texts\":[");
+    char* p = Put(buffer.data(), "{\"texts\":[\"");
     for (std::size_t i = 0; i < kInputFieldCount; ++i) {
-        if (i > 0) *p++ = ',';
-        *p++ = '"';
-        p = Put(p, scenario.texts[i]);  // each is its own normalised text
-        *p++ = '"';
+        if (i > 0) p = Put(p, "\",\"");
+        p = PutShort(p, scenario.texts[i]);  // each is its own normalised text
     }
-    p = Put(p, "],\"result\":{");
+    p = Put(p, "\"],\"result\":{");
     for (std::size_t row = 0; row < kResultRowCount; ++row) {
-        if (row > 0) *p++ = ',';
-        *p++ = '"';
-        p = Put(p, kResultRowNames[row]);
-        p = Put(p, "\":[");
+        std::memcpy(p, kRowStarts[row].data(), kRowStartSize);
+        p += RowStartLength(row);
         for (std::size_t column = 0; column < kResultColumnCount; ++column) {
-            if (column > 0) *p++ = ',';
-            *p++ = '"';
+            if (column > 0) p = Put(p, "\",\"");
             p = PutFigure(p, cells[row][column]);
             if (p == nullptr) return false;
-            *p++ = '"';
         }
-        *p++ = ']';
+        p = Put(p, "\"]");
     }
     p = Put(p, "}}\n");
     out.append(buffer.data(), p);
