@@ -155,7 +155,8 @@ public:
             total_ = sequence;
             reading_ = false;
         }
-        changed_.notify_all();
+        workQueued_.notify_all();
+        blockAnswered_.notify_all();
         writer.join();
         for (std::thread& worker : workers_) worker.join();
         if (sink.Failed()) return WriteFailure(io, sink.Error());
@@ -165,7 +166,7 @@ public:
 private:
     Block* TakeFree() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !free_.empty() || failed_; });
+        blockFreed_.wait(lock, [this] { return !free_.empty() || failed_; });
         if (failed_) return nullptr;
         Block* block = free_.back();
         free_.pop_back();
@@ -177,7 +178,7 @@ private:
             std::lock_guard lock(mutex_);
             free_.push_back(block);
         }
-        changed_.notify_all();
+        blockFreed_.notify_one();
     }
 
     void Queue(Block* block) {
@@ -185,7 +186,7 @@ private:
             std::lock_guard lock(mutex_);
             work_.push_back(block);
         }
-        changed_.notify_all();
+        workQueued_.notify_one();
     }
 
     void Work() {
@@ -194,7 +195,7 @@ private:
             Block* block = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return !work_.empty() || !reading_; });
+                workQueued_.wait(lock, [this] { return !work_.empty() || !reading_; });
                 if (work_.empty()) return;
                 block = work_.front();
                 work_.erase(work_.begin());
@@ -204,7 +205,7 @@ private:
                 std::lock_guard lock(mutex_);
                 slots_[block->sequence % slots_.size()] = block;
             }
-            changed_.notify_all();
+            blockAnswered_.notify_one();  // only the writer waits for it
         }
     }
 
@@ -214,7 +215,7 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 Block** slot = &slots_[next % slots_.size()];
-                changed_.wait(lock, [&] {
+                blockAnswered_.wait(lock, [&] {
                     return (*slot != nullptr && (*slot)->sequence == next) ||
                            (!reading_ && next == total_);
                 });
@@ -229,7 +230,7 @@ private:
                         std::lock_guard lock(mutex_);
                         failed_ = true;
                     }
-                    changed_.notify_all();
+                    blockFreed_.notify_all();
                 } else {
                     WriteDiagnostics(*block);
                 }
@@ -240,7 +241,10 @@ private:
 
     const LineMode& mode_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // Each side waits on its own: a change wakes only the thread that can act on it.
+    std::condition_variable blockFreed_;     // the reader waits for a free block
+    std::condition_variable workQueued_;     // workers wait for a block to answer
+    std::condition_variable blockAnswered_;  // the writer waits for the next block in order
     std::vector<std::unique_ptr<Block>> blocks_;
     std::vector<Block*> free_;
     std::vector<Block*> work_;
