@@ -208,8 +208,14 @@ double CalcBalance(double rate, double payment, std::int16_t count) {
 }
 
 std::vector<double> CalcBalances(double rate, double payment, std::int16_t last) {
-    // The factor after k multiplications is GrowthFactor(rate, k), bit for bit.
     std::vector<double> balances;
+    CalcBalances(rate, payment, last, balances);
+    return balances;
+}
+
+void CalcBalances(double rate, double payment, std::int16_t last, std::vector<double>& balances) {
+    // The factor after k multiplications is GrowthFactor(rate, k), bit for bit.
+    balances.clear();
     balances.reserve(last >= 0 ? static_cast<std::size_t>(last) + 1 : 0);
     double x = GrowthFactor(rate, 0);
     const double growth = Growth(rate);
@@ -217,7 +223,6 @@ std::vector<double> CalcBalances(double rate, double payment, std::int16_t last)
         if (count > 0) x = x * growth;
         balances.push_back(BalanceFromGrowth(rate, payment, x));
     }
-    return balances;
 }
 
 std::int16_t CalcPayTrm(double rate, double balance, double payment) {
