@@ -161,12 +161,12 @@ char* PutFigure(char* out, const ResultCell& cell) {
     }
     const double magnitude = std::fabs(cell.value);
     if (!(magnitude < 0x1p53)) return nullptr;
-    const auto n = static_cast<std::uint64_t>(magnitude);
+    // Signed conversions: a single instruction each way, where unsigned ones are not.
+    const auto n = static_cast<std::int64_t>(magnitude);
     if (static_cast<double>(n) != magnitude) return nullptr;
     if (cell.value <= -1.0) *out++ = '-';
-    bool grouped = false;
-    for (char c : cell.pattern) grouped |= c == ',';
-    return PutDigits(out, n, grouped);
+    const bool grouped = cell.pattern.find(',') != std::string_view::npos;
+    return PutDigits(out, static_cast<std::uint64_t>(n), grouped);
 }
 
 // Fixed texts: copied with their size known when compiled.
