@@ -105,6 +105,24 @@ bool ReadFields(const std::array<std::string_view, kFieldCount>& f, SimInput& in
            ReadPlainNumber(text(InputField::Kinri2), in.Kinri2);
 }
 
+// Copies size bytes, at most 16, as two copies of a size known when compiled that overlap
+// in the middle: a call to memcpy would cost more than the copy. Reads and writes only the
+// size bytes.
+void CopyShort(char* out, const char* from, std::size_t size) {
+    if (size >= 8) {
+        std::memcpy(out, from, 8);
+        std::memcpy(out + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + size - 4, from + size - 4, 4);
+    } else if (size >= 2) {
+        std::memcpy(out, from, 2);
+        std::memcpy(out + size - 2, from + size - 2, 2);
+    } else if (size == 1) {
+        *out = *from;
+    }
+}
+
 // "000" to "999": the digits of a group of three at a time.
 constexpr std::array<char, 3000> kDigitTriples = [] {
     std::array<char, 3000> triples{};
@@ -148,7 +166,7 @@ char* PutDigits(char* out, std::uint64_t n, bool grouped) {
         n = rest;
     }
     const std::size_t lead = static_cast<std::size_t>(p - out);
-    std::memcpy(out, &kDigitTriples[static_cast<std::size_t>(n) * 3 + 3 - lead], lead);
+    CopyShort(out, &kDigitTriples[static_cast<std::size_t>(n) * 3 + 3 - lead], lead);
     return end;
 }
 
@@ -176,10 +194,10 @@ char* Put(char* out, const char (&text)[N]) {
     return out + (N - 1);
 }
 
-// A short text of the line, byte by byte: a call per text would cost more.
+// A short text of the line (at most kMaxDigits + 1 bytes), without a call to memcpy.
 char* PutShort(char* out, std::string_view text) {
-    for (char c : text) *out++ = c;
-    return out;
+    CopyShort(out, text.data(), text.size());
+    return out + text.size();
 }
 
 // The start of each result row, padded to one size to be copied whole.
