@@ -74,15 +74,48 @@ bool ReadPlainInt16(std::string_view text, std::int16_t& value) {
     return true;
 }
 
-// Splits into exactly ten fields; false for any other count. One pass over a short line.
+// Copies size bytes, at most 16, as two copies of a size known when compiled that overlap
+// in the middle: a call to memcpy would cost more than the copy. Reads and writes only the
+// size bytes.
+void CopyShort(char* out, const char* from, std::size_t size) {
+    if (size >= 8) {
+        std::memcpy(out, from, 8);
+        std::memcpy(out + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + size - 4, from + size - 4, 4);
+    } else if (size >= 2) {
+        std::memcpy(out, from, 2);
+        std::memcpy(out + size - 2, from + size - 2, 2);
+    } else if (size == 1) {
+        *out = *from;
+    }
+}
+
+// Bytes 0x80 where the word's byte is a TAB, 0 elsewhere: eight bytes compared at once, with
+// no branch per byte (where the TABs fall varies from line to line).
+std::uint64_t TabBytes(std::uint64_t word) {
+    constexpr std::uint64_t kTabs = 0x0909090909090909;
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
+    const std::uint64_t x = word ^ kTabs;  // a zero byte where a TAB was
+    return ~(((x & kLow) + kLow) | x | kLow);
+}
+
+// Splits into exactly ten fields; false for any other count.
 bool SplitFields(std::string_view line, std::array<std::string_view, kFieldCount>& fields) {
+    static_assert(std::endian::native == std::endian::little, "byte k of a word is its k-th lowest");
     std::size_t count = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '\t') continue;
-        if (count == kFieldCount - 1) return false;
-        fields[count++] = line.substr(start, i - start);
-        start = i + 1;
+    for (std::size_t base = 0; base < line.size(); base += 8) {
+        const std::size_t size = std::min<std::size_t>(8, line.size() - base);
+        std::uint64_t word = 0;  // bytes past the line stay 0, never a TAB
+        CopyShort(reinterpret_cast<char*>(&word), line.data() + base, size);
+        for (std::uint64_t tabs = TabBytes(word); tabs != 0; tabs &= tabs - 1) {
+            const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(tabs)) / 8;
+            if (count == kFieldCount - 1) return false;
+            fields[count++] = line.substr(start, i - start);
+            start = i + 1;
+        }
     }
     if (count != kFieldCount - 1) return false;
     fields[count] = line.substr(start);
@@ -105,33 +138,17 @@ bool ReadFields(const std::array<std::string_view, kFieldCount>& f, SimInput& in
            ReadPlainNumber(text(InputField::Kinri2), in.Kinri2);
 }
 
-// Copies size bytes, at most 16, as two copies of a size known when compiled that overlap
-// in the middle: a call to memcpy would cost more than the copy. Reads and writes only the
-// size bytes.
-void CopyShort(char* out, const char* from, std::size_t size) {
-    if (size >= 8) {
-        std::memcpy(out, from, 8);
-        std::memcpy(out + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-        std::memcpy(out, from, 4);
-        std::memcpy(out + size - 4, from + size - 4, 4);
-    } else if (size >= 2) {
-        std::memcpy(out, from, 2);
-        std::memcpy(out + size - 2, from + size - 2, 2);
-    } else if (size == 1) {
-        *out = *from;
-    }
-}
-
-// "000" to "999": the digits of a group of three at a time.
-constexpr std::array<char, 3000> kDigitTriples = [] {
-    std::array<char, 3000> triples{};
+// ",000" to ",999": a separator and the digits of a group of three, four bytes each, so that
+// a group is one store.
+constexpr std::array<char, 4000> kGroups = [] {
+    std::array<char, 4000> groups{};
     for (int i = 0; i < 1000; ++i) {
-        triples[static_cast<std::size_t>(3 * i)] = static_cast<char>('0' + i / 100);
-        triples[static_cast<std::size_t>(3 * i + 1)] = static_cast<char>('0' + i / 10 % 10);
-        triples[static_cast<std::size_t>(3 * i + 2)] = static_cast<char>('0' + i % 10);
+        groups[static_cast<std::size_t>(4 * i)] = ',';
+        groups[static_cast<std::size_t>(4 * i + 1)] = static_cast<char>('0' + i / 100);
+        groups[static_cast<std::size_t>(4 * i + 2)] = static_cast<char>('0' + i / 10 % 10);
+        groups[static_cast<std::size_t>(4 * i + 3)] = static_cast<char>('0' + i % 10);
     }
-    return triples;
+    return groups;
 }();
 
 constexpr std::array<std::uint64_t, 20> kPowersOfTenWhole = [] {
@@ -160,19 +177,41 @@ char* PutDigits(char* out, std::uint64_t n, bool grouped) {
     char* p = end;
     while (n >= 1000) {
         const std::uint64_t rest = n / 1000;
-        p -= 3;
-        std::memcpy(p, &kDigitTriples[static_cast<std::size_t>(n - rest * 1000) * 3], 3);
-        if (grouped) *--p = ',';
+        const char* group = &kGroups[static_cast<std::size_t>(n - rest * 1000) * 4];
+        if (grouped) {
+            p -= 4;
+            std::memcpy(p, group, 4);
+        } else {
+            p -= 3;
+            std::memcpy(p, group + 1, 3);
+        }
         n = rest;
     }
     const std::size_t lead = static_cast<std::size_t>(p - out);
-    CopyShort(out, &kDigitTriples[static_cast<std::size_t>(n) * 3 + 3 - lead], lead);
+    CopyShort(out, &kGroups[static_cast<std::size_t>(n) * 4 + 4 - lead], lead);
     return end;
 }
 
+// Whether display patterns group digits, the last pattern's answer kept: the cells of a
+// table share a few patterns.
+class Grouping {
+public:
+    bool Of(std::string_view pattern) {
+        if (pattern.data() != pattern_.data() || pattern.size() != pattern_.size()) {
+            pattern_ = pattern;
+            grouped_ = pattern.find(',') != std::string_view::npos;
+        }
+        return grouped_;
+    }
+
+private:
+    std::string_view pattern_;
+    bool grouped_ = false;
+};
+
 // Writes a whole number below 2^53 in magnitude as the display patterns write it; nullptr
 // for any other value.
-char* PutFigure(char* out, const ResultCell& cell) {
+char* PutFigure(char* out, const ResultCell& cell, Grouping& grouping) {
     if (cell.pattern.empty()) {
         *out++ = '0';
         return out;
@@ -183,8 +222,7 @@ char* PutFigure(char* out, const ResultCell& cell) {
     const auto n = static_cast<std::int64_t>(magnitude);
     if (static_cast<double>(n) != magnitude) return nullptr;
     if (cell.value <= -1.0) *out++ = '-';
-    const bool grouped = cell.pattern.find(',') != std::string_view::npos;
-    return PutDigits(out, static_cast<std::uint64_t>(n), grouped);
+    return PutDigits(out, static_cast<std::uint64_t>(n), grouping.Of(cell.pattern));
 }
 
 // Fixed texts: copied with their size known when compiled.
@@ -236,6 +274,7 @@ bool ReadPlainScenario(std::string_view line, int currentYear, PlainScenario& sc
 bool AppendPlainAnswer(const PlainScenario& scenario, const SimValues& values, std::string& out) {
     const ResultCells cells = CalcResultCells(values, scenario.input.SimType);
     std::array<char, kMaxAnswer> buffer;
+    Grouping grouping;
     char* p = Put(buffer.data(), "{\"texts\":[\"");
     for (std::size_t i = 0; i < kInputFieldCount; ++i) {
         if (i > 0) p = Put(p, "\",\"");
@@ -247,7 +286,7 @@ bool AppendPlainAnswer(const PlainScenario& scenario, const SimValues& values, s
         p += RowStartLength(row);
         for (std::size_t column = 0; column < kResultColumnCount; ++column) {
             if (column > 0) p = Put(p, "\",\"");
-            p = PutFigure(p, cells[row][column]);
+            p = PutFigure(p, cells[row][column], grouping);
             if (p == nullptr) return false;
         }
         p = Put(p, "\"]");
