@@ -32,28 +32,32 @@ double GrowthFactor(double rate, std::int16_t count) {
     return x;
 }
 
-// Width factors at once, each multiplied by its growth for its own count of periods: a lane
-// past its count is multiplied by 1, which leaves every double as it is. Each lane does the
-// very multiplications of the plain loop, in the same order; only independent ones run
-// side by side.
+// Width factors at once, each multiplied by its growth for its own count of periods. The
+// periods run in phases that end where a lane's count is reached; in each, a lane already
+// done is multiplied by 1, which leaves every double as it is. Each lane does the very
+// multiplications of the plain loop, in the same order; only independent ones run side by
+// side, and the loop of a phase is multiplications alone.
 template <std::size_t Width>
-[[gnu::always_inline]] inline void RunLanes(const double* growth, const double* count, int periods, double* x) {
+[[gnu::always_inline]] inline void RunLanes(const double* growth, const double* count, double* x) {
     std::array<double, Width> v;
-    std::array<double, Width> g;
-    std::array<double, Width> n;
+    std::array<double, Width> by;
+    std::array<int, Width> ends;  // the lanes' counts, ascending
     for (std::size_t c = 0; c < Width; ++c) {
         v[c] = 1.0;
-        g[c] = growth[c];
-        n[c] = count[c];
+        int end = static_cast<int>(count[c]);
+        std::size_t k = c;  // a few lanes: insertion sort
+        for (; k > 0 && ends[k - 1] > end; --k) ends[k] = ends[k - 1];
+        ends[k] = end;
     }
-    // Up to the shortest count every lane multiplies; past it, each lane up to its own.
-    const int common = static_cast<int>(std::min(periods, static_cast<int>(*std::min_element(n.begin(), n.end()))));
-    for (int period = 0; period < common; ++period) {
-        for (std::size_t c = 0; c < Width; ++c) v[c] = v[c] * g[c];
-    }
-    for (int period = std::max(common, 0); period < periods; ++period) {
-        const double done = period;
-        for (std::size_t c = 0; c < Width; ++c) v[c] = v[c] * (done < n[c] ? g[c] : 1.0);
+    int done = 0;
+    for (const int end : ends) {
+        if (end <= done) continue;
+        // A lane with a count past done reaches at least this end.
+        for (std::size_t c = 0; c < Width; ++c) by[c] = count[c] > done ? growth[c] : 1.0;
+        for (int period = done; period < end; ++period) {
+            for (std::size_t c = 0; c < Width; ++c) v[c] = v[c] * by[c];
+        }
+        done = end;
     }
     for (std::size_t c = 0; c < Width; ++c) x[c] = v[c];
 }
@@ -66,14 +70,12 @@ template <std::size_t Width>
 #define TAVRELO_VECTOR_CLONES
 #endif
 
-TAVRELO_VECTOR_CLONES void RunManyLanes(const double* growth, const double* count, int periods,
-                                        double* x) {
-    RunLanes<kLanes>(growth, count, periods, x);
+TAVRELO_VECTOR_CLONES void RunManyLanes(const double* growth, const double* count, double* x) {
+    RunLanes<kLanes>(growth, count, x);
 }
 
-TAVRELO_VECTOR_CLONES void RunFewLanes(const double* growth, const double* count, int periods,
-                                       double* x) {
-    RunLanes<kFewLanes>(growth, count, periods, x);
+TAVRELO_VECTOR_CLONES void RunFewLanes(const double* growth, const double* count, double* x) {
+    RunLanes<kFewLanes>(growth, count, x);
 }
 
 // A few requests: one set of lanes, no sorting.
@@ -83,13 +85,11 @@ void FewFactors(std::span<const GrowthRequest> requests, std::span<double> facto
     std::array<double, kFewLanes> x;
     growth.fill(1.0);
     count.fill(0.0);
-    int periods = 0;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         growth[i] = Growth(requests[i].rate);
         count[i] = requests[i].count;
-        periods = std::max(periods, int{requests[i].count});
     }
-    RunFewLanes(growth.data(), count.data(), periods, x.data());
+    RunFewLanes(growth.data(), count.data(), x.data());
     std::copy_n(x.begin(), requests.size(), factors.begin());
 }
 
@@ -165,10 +165,15 @@ void ManyFactors(std::span<const GrowthRequest> requests, std::span<double> fact
         distinctGrowth[d] = 1.0;
         distinctCount[d] = 0.0;
     }
-    for (std::size_t first = 0; first < distinct; first += kLanes) {
-        const std::size_t last = std::min(first + kLanes, distinct) - 1;
-        RunManyLanes(&distinctGrowth[first], &distinctCount[first],
-                     static_cast<int>(distinctCount[last]), &distinctFactor[first]);
+    for (std::size_t first = 0; first < distinct;) {
+        // The last few factors in fewer lanes: idle lanes cost multiplications too.
+        if (distinct - first <= kFewLanes) {
+            RunFewLanes(&distinctGrowth[first], &distinctCount[first], &distinctFactor[first]);
+            first += kFewLanes;
+        } else {
+            RunManyLanes(&distinctGrowth[first], &distinctCount[first], &distinctFactor[first]);
+            first += kLanes;
+        }
     }
     for (std::size_t k = 0; k < counted; ++k) {
         const std::size_t r = order[k];
@@ -199,6 +204,15 @@ double BalanceFromGrowth(double rate, double payment, double growth) {
     return payment / rate / growth * 100 * (growth - 1);
 }
 
+namespace {
+
+// Replaces each growth factor with BalanceFromGrowth of it.
+TAVRELO_VECTOR_CLONES void BalancesFromGrowth(double rate, double payment, double* x, std::size_t size) {
+    for (std::size_t k = 0; k < size; ++k) x[k] = payment / rate / x[k] * 100 * (x[k] - 1);
+}
+
+}  // namespace
+
 double CalcPayment(double rate, double amount, std::int16_t count) {
     return PaymentFromGrowth(rate, amount, GrowthFactor(rate, count));
 }
@@ -214,15 +228,19 @@ std::vector<double> CalcBalances(double rate, double payment, std::int16_t last)
 }
 
 void CalcBalances(double rate, double payment, std::int16_t last, std::vector<double>& balances) {
-    // The factor after k multiplications is GrowthFactor(rate, k), bit for bit.
-    balances.clear();
-    balances.reserve(last >= 0 ? static_cast<std::size_t>(last) + 1 : 0);
-    double x = GrowthFactor(rate, 0);
+    balances.resize(last >= 0 ? static_cast<std::size_t>(last) + 1 : 0);
+    if (balances.empty()) return;
+    // First the growth factors, one multiplication after another: the factor after k of them
+    // is GrowthFactor(rate, k), bit for bit. Then each balance from its factor, independent
+    // of the others, in vector lanes.
     const double growth = Growth(rate);
-    for (int count = 0; count <= last; ++count) {
-        if (count > 0) x = x * growth;
-        balances.push_back(BalanceFromGrowth(rate, payment, x));
+    double x = GrowthFactor(rate, 0);
+    balances[0] = x;
+    for (std::size_t count = 1; count < balances.size(); ++count) {
+        x = x * growth;
+        balances[count] = x;
     }
+    BalancesFromGrowth(rate, payment, balances.data(), balances.size());
 }
 
 std::int16_t CalcPayTrm(double rate, double balance, double payment) {
