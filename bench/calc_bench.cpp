@@ -1,5 +1,6 @@
 // Speed of the calculation and of the scenario driver's per-line work.
 // Run: ./build/bench/calc_bench   (build with -DCMAKE_BUILD_TYPE=Release)
+// SPDX-License-Identifier: MIT
 
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// Level-payment (annuity) arithmetic: payments, balances and terms.
+// SPDX-License-Identifier: MIT
+
 #include "annuity.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // The growth factor (1 + rate/100)^count is built by repeated multiplication and every
 // expression is evaluated in the order written: the yen figures are floored afterwards and
 // depend on these exact roundings.
+// SPDX-License-Identifier: MIT
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,7 @@
 #pragma once
 // The refinancing simulation: current payments, balances at the refinancing month, the
 // figures after refinancing in the chosen pattern, and the fifteen texts of the result table.
+// SPDX-License-Identifier: MIT
 
 #include <array>
 #include <cstdint>

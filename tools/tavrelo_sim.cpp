@@ -1,5 +1,6 @@
 // tavrelo-sim: the Calculate command and the refinancing plan without a window, one scenario
 // per input line.
+// SPDX-License-Identifier: MIT
 
 #include <cerrno>
 #include <cstdio>

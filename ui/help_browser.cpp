@@ -1,7 +1,12 @@
+// The help viewer's page view.
+// SPDX-License-Identifier: MIT
+
 #include "help_browser.h"
 
 #include <QHelpEngineCore>
 #include <QTextDocument>
+
+namespace tavrelo {
 
 namespace {
 
@@ -18,7 +23,7 @@ QString PageProblemHtml(const QString& page) {
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { setOpenExternalLinks(true); }
 
-void HelpBrowser::SetHelpEngine(const QHelpEngineCore* engine) { engine_ = engine; }
+void HelpBrowser::setHelpEngine(const QHelpEngineCore* engine) { engine_ = engine; }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (engine_ && name.scheme() == QLatin1String("qthelp")) {
@@ -30,3 +35,5 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     }
     return QTextBrowser::loadResource(type, name);
 }
+
+}  // namespace tavrelo

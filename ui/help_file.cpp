@@ -1,8 +1,13 @@
+// Finding the program's help file.
+// SPDX-License-Identifier: MIT
+
 #include "help_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace tavrelo {
 
 QStringList HelpFolders() {
     const QString programDir = QCoreApplication::applicationDirPath();
@@ -16,3 +21,5 @@ QString FindHelpFile(const QStringList& folders) {
     }
     return {};
 }
+
+}  // namespace tavrelo

@@ -1,7 +1,12 @@
+// Finding the program's help file.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+namespace tavrelo {
 
 // The program's help file, named without a folder.
 inline constexpr char kHelpFileName[] = "mervalo.hlp";
@@ -12,3 +17,5 @@ QStringList HelpFolders();
 
 // The path of the help file in the first of `folders` that holds one; empty when none does.
 QString FindHelpFile(const QStringList& folders);
+
+}  // namespace tavrelo

@@ -1,3 +1,6 @@
+// The main window frmMain: start-up, commands and menus.
+// SPDX-License-Identifier: MIT
+
 #include "main_window.h"
 
 #include <QAbstractButton>
@@ -13,18 +16,32 @@
 #include "app_title.h"
 #include "control_names.h"
 #include "form_builder.h"
-#include "help_file.h"
-#include "help_viewer.h"
 #include "look.h"
+#include "result_cells.h"
 #include "values.h"
 #include "version_box.h"
-#include "window_printer.h"
 
 namespace tavrelo {
 namespace {
 
 constexpr std::string_view kReducePaymentEntry = "毎回の返済額を軽減！";
 constexpr std::string_view kShortenTermEntry = "残り返済期間を短縮！";
+
+// Each text box lays out its empty text once in the application's font while it is being
+// made, before it takes its window's. With the window's font as the application's for that
+// moment, start-up loads no font (the desktop's default) that the window never shows.
+class WindowFontWhileBuilding {
+public:
+    explicit WindowFontWhileBuilding(const QFont& font) : saved_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~WindowFontWhileBuilding() { QApplication::setFont(saved_); }
+    WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
+    WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
+
+private:
+    QFont saved_;
+};
 
 double LogicalDpi(const QWidget* widget) {
     const QScreen* screen = widget->screen();
@@ -36,8 +53,11 @@ double LogicalDpi(const QWidget* widget) {
 MainWindow::MainWindow(DateSource today, QWidget* parent)
     : QMainWindow(parent), today_(today), form_(this), scale_(LogicalDpi(this)) {
     setObjectName(QStringLiteral("frmMain"));
-    setAccessibleName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
+    // The window's colours assume the classic light system colours, on any desktop theme; its
+    // message boxes take this palette and font from it.
+    setPalette(ClassicPalette());
+    setFont(FormFont());
 
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
@@ -52,22 +72,33 @@ MainWindow::MainWindow(DateSource today, QWidget* parent)
     // window grows, the grey background fills the rest.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmMainClient"));
-    client->setAccessibleName(QStringLiteral("frmMain"));
+    client->setAccessibleName(QStringLiteral("入力と計算結果"));
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, ToQColor(kWindowBack, QApplication::palette()));
+    palette.setColor(QPalette::Window, ToQColor(kWindowBack, palette));
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFont(FormFont());
-    client->setMinimumSize(scale_.ToPixels(kClientArea.width, kClientArea.height));
-    BuildControls(client, scale_, runner);
+    client->setMinimumSize(scale_.toPixels(kClientArea.width, kClientArea.height));
+    {
+        const WindowFontWhileBuilding windowFont(FormFont());
+        BuildControls(client, scale_, runner);
+    }
+    DescribeResultCells(client);
     setCentralWidget(client);
     defaultButton_ = client->findChild<QPushButton*>(QStringLiteral("cmdSimulation"));
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { moveDefaultFrame(now); });
 
-    // The registered help file answers F1.
+    // F1 opens the help at its table of contents, as Help > Contents does.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelpContents);
 
     resize(minimumSizeHint());
+}
+
+MainWindow::~MainWindow() {
+    // Closing while the window is torn down moves the focus; this window no longer follows it.
+    disconnect(focusWatch_);
 }
 
 void MainWindow::start(VersionBox versionBox) {
@@ -88,20 +119,20 @@ void MainWindow::startUp(VersionBox versionBox) {
     form_.SetText(ControlName(InputField::KariYYYY), IntToText(YearOf(today_())));
     form_.SetText(ControlName(InputField::KariMM), IntToText(MonthOf(today_())));
     setWindowTitle(QString::fromStdString(AppTitle));
+    setAccessibleName(windowTitle());  // what a screen reader announces for the window
+    // The start-up step that re-applies the text-box look to txtKinri2. The box already has
+    // it from the layout table, so this changes nothing while the palette is the same.
     if (auto* kinri2 = findChild<QLineEdit*>(QStringLiteral("txtKinri2"))) {
-        ApplyInputLook(kinri2, QApplication::palette());
+        ApplyInputLook(kinri2, palette());
     }
-    registerHelpFile(QString::fromUtf8(kHelpFileName));
 }
 
 void MainWindow::placeOnScreen() {
     const QScreen* screen = this->screen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    const int offset = scale_.Offset(kWindowOffset);
+    const int offset = scale_.offset(kWindowOffset);
     move(origin + QPoint(offset, offset));
 }
-
-void MainWindow::registerHelpFile(const QString& name) { helpFile_ = name; }
 
 void MainWindow::run(Command command) {
     switch (command) {
@@ -124,24 +155,58 @@ void MainWindow::run(Command command) {
     }
 }
 
-void MainWindow::calculate() { DoSimulation(form_, today_); }
+void MainWindow::calculate() {
+    DoSimulation(form_, today_);
+    DescribeResultCells(centralWidget());
+}
 
-void MainWindow::clear() { ClearForm(form_); }
+void MainWindow::clear() {
+    ClearForm(form_);
+    DescribeResultCells(centralWidget());
+}
 
-void MainWindow::printWindow() { PrintWindow(this, QString::fromStdString(AppTitle)); }
+WindowServices* MainWindow::services() {
+    const LoadedServices loaded = ProgramWindowServices();
+    if (!loaded.services) {
+        form_.ShowMessage(loaded.problem.toStdString(), MessageStyle::Exclamation, AppTitle);
+    }
+    return loaded.services;
+}
+
+void MainWindow::printWindow() {
+    if (WindowServices* printing = services()) {
+        printing->printWindow(this, QString::fromStdString(AppTitle));
+    }
+}
 
 void MainWindow::exitProgram() { close(); }
 
-HelpViewer& MainWindow::helpViewer() {
-    if (!helpViewer_) helpViewer_ = new HelpViewer(this);
-    return *helpViewer_;
+QWidget* MainWindow::helpViewer() {
+    if (!helpViewer_) {
+        if (WindowServices* help = services()) helpViewer_ = help->makeHelpViewer(this);
+    }
+    return helpViewer_;
 }
 
-void MainWindow::showHelpContents() { helpViewer().ShowContents(); }
+void MainWindow::showHelpContents() {
+    if (QWidget* viewer = helpViewer()) services()->showHelpContents(viewer);
+}
 
-void MainWindow::showHelpKeywordSearch() { helpViewer().ShowKeywordSearch(); }
+void MainWindow::showHelpKeywordSearch() {
+    if (QWidget* viewer = helpViewer()) services()->showHelpKeywordSearch(viewer);
+}
 
 void MainWindow::showVersion() { ShowVersion(form_); }
+
+void MainWindow::moveDefaultFrame(QWidget* focused) {
+    // As in a dialog: a focused button is the one Enter presses and shows the default frame;
+    // otherwise cmdSimulation does.
+    if (!focused || focused->window() != this) return;
+    auto* focusedButton = qobject_cast<QPushButton*>(focused);
+    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>()) {
+        button->setDefault(focusedButton ? button == focusedButton : button == defaultButton_);
+    }
+}
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // What a dialog does with its default button: Enter that reaches the window presses the

@@ -6,6 +6,7 @@
 //   result label QLabel named "<family>_<column>", e.g. "lblPayMon_0" .. "lblPayAll_2"
 // A name that matches no control of the expected kind makes the operation do nothing (and
 // a read give an empty text or -1).
+// SPDX-License-Identifier: MIT
 
 #include <QString>
 #include <string>
@@ -42,12 +43,13 @@ public:
     // Also makes the control's window the active one, once it is on the screen.
     void SetFocus(std::string_view control) override;
 
-    // A modal box over the root's window once that is on the screen, otherwise on its own.
+    // A box modal to the root's window once that is on the screen (other windows of the
+    // program stay usable), otherwise application-modal; in the window's palette and font.
     void ShowMessage(std::string_view text, MessageStyle style, std::string_view title) override;
 
 private:
     template <typename Widget>
-    Widget* Find(std::string_view name) const;
+    Widget* find(std::string_view name) const;
 
     QWidget* root_;
 };

@@ -1,5 +1,6 @@
 # Runs the driver on INPUT and compares its output with EXPECTED; malformed lines in INPUT
 # must make it exit with status 1.
+# SPDX-License-Identifier: MIT
 execute_process(COMMAND ${SIM} --today 2002-08
                 INPUT_FILE ${INPUT} OUTPUT_VARIABLE output RESULT_VARIABLE status)
 file(READ ${EXPECTED} expected)

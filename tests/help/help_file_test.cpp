@@ -1,5 +1,6 @@
 // The built help file: its pages, its table of contents, its keyword index, the message texts
 // it explains, and that every link in it leads somewhere.
+// SPDX-License-Identifier: MIT
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -267,4 +268,4 @@ void HelpFileTest::everyLinkBetweenPagesResolves() {
 }
 
 QTEST_MAIN(HelpFileTest)
-#include "test_help_file.moc"
+#include "help_file_test.moc"
