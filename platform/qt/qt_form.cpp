@@ -1,5 +1,6 @@
 #include "qt_form.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,13 @@ void QtForm::ShowMessage(std::string_view text, MessageStyle style, std::string_
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("msgBox"));
     box.setAccessibleName(ToQString(title));
+    // Each new box's OK button gets a new icon, and once painted its picture takes a new
+    // entry in Qt's pixmap cache (about 2 KB a box, until the cache holds 10 MB). One icon
+    // for every box keeps that to a single entry.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok); ok && !ok->icon().isNull()) {
+        if (ok_icon_.isNull()) ok_icon_ = ok->icon();
+        ok->setIcon(ok_icon_);
+    }
     box.exec();
 }
 

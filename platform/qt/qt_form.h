@@ -7,6 +7,7 @@
 // A name that matches no control of the expected kind makes the operation do nothing (and
 // a read give an empty text or -1).
 
+#include <QIcon>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -50,6 +51,7 @@ private:
     Widget* Find(std::string_view name) const;
 
     QWidget* root_;
+    QIcon ok_icon_;  // the OK button's, shared by every message box
 };
 
 }  // namespace tavrelo
