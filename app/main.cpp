@@ -1,17 +1,18 @@
+// main of the desktop program tavrelo: the look, the main window, the event loop.
+// SPDX-License-Identifier: MIT
+
 #include <QApplication>
 
-#include "first_paint_probe.h"
 #include "look.h"
 #include "main_window.h"
+#include "qt_translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.Tavrelo"));
+    tavrelo::InstallQtTranslations();
     tavrelo::InstallLook();
     tavrelo::MainWindow window;
-    const bool timing = tavrelo::FirstPaintProbeRequested();
-    if (timing) tavrelo::WatchFirstPaint(&window);
-    window.start(timing ? tavrelo::MainWindow::VersionBox::Skip
-                        : tavrelo::MainWindow::VersionBox::Show);
+    window.start();
     return app.exec();
 }

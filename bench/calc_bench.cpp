@@ -1,9 +1,13 @@
 // Speed of the calculation and of the scenario driver's per-line work.
 // Run: ./build/bench/calc_bench   (build with -DCMAKE_BUILD_TYPE=Release)
+// SPDX-License-Identifier: MIT
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "calculate.h"
+#include "scenario_fast.h"
 #include "scenario_io.h"
 #include "sim_result.h"
 
@@ -31,7 +35,34 @@ void BM_CalcSimResultFiftyYears(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcSimResultFiftyYears)->Arg(ReducePayment)->Arg(ShortenTerm);
 
-// One driver line: parse, calculate, write the JSON line (no I/O).
+// The nine values of the 50-year loan: one calculation alone, and four side by side (the
+// time per calculation).
+void BM_CalcSimValuesFiftyYears(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::vector<SimInput> inputs(n, FiftyYearLoan(ReducePayment));
+    std::vector<SimValues> values(n);
+    for (auto _ : state) {
+        CalcSimValues(inputs, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CalcSimValuesFiftyYears)->Arg(1)->Arg(4);
+
+// One driver line through the fast path: read in place, calculate, JSON written in place.
+void BM_DriverLineFast(benchmark::State& state) {
+    const std::string line = "800\t400\t5.7\t20\t1992\t8\t2002\t8\t2.375\t0";
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        AnswerScenarioFast(line, 2002, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DriverLineFast);
+
+// One driver line through the general path: parse, calculate, write the JSON line (no I/O).
 void BM_DriverLine(benchmark::State& state) {
     const std::string line = "800\t400\t5.7\t20\t1992\t8\t2002\t8\t2.375\t0";
     Scenario scenario;

@@ -3,8 +3,10 @@
 // The growth factor (1 + rate/100)^count is built by repeated multiplication and every
 // expression is evaluated in the order written: the yen figures are floored afterwards and
 // depend on these exact roundings.
+// SPDX-License-Identifier: MIT
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tavrelo {
@@ -23,5 +25,22 @@ std::vector<double> CalcBalances(double rate, double payment, std::int16_t last)
 // Periods needed to repay the balance with the level payment, rounded up. Defined when
 // rate > 0 and the payment exceeds one period's interest on the balance.
 std::int16_t CalcPayTrm(double rate, double balance, double payment);
+
+// One growth factor a calculation needs: (1 + rate/100)^count.
+struct GrowthRequest {
+    double rate = 0;
+    std::int16_t count = 0;
+};
+
+// The growth factors of all the requests, each the very value CalcPayment and CalcBalance
+// build, one rounded multiplication per period. The factor after k periods depends only on
+// the rate and k, so requests with the same rate share one chain of multiplications and read
+// their factors off it at their counts; the chains, independent of each other, run side by
+// side instead of each waiting for the last. factors has one entry per request.
+void GrowthFactors(std::span<const GrowthRequest> requests, std::span<double> factors);
+
+// CalcPayment and CalcBalance from a growth factor already built for rate and count.
+double PaymentFromGrowth(double rate, double amount, double growth);
+double BalanceFromGrowth(double rate, double payment, double growth);
 
 }  // namespace tavrelo

@@ -1,3 +1,6 @@
+// The program title AppTitle and SetAppTitle.
+// SPDX-License-Identifier: MIT
+
 #include "app_title.h"
 
 #include <string_view>

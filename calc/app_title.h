@@ -1,3 +1,6 @@
+// The program title shown in the window caption and the message boxes.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// The Calculate command without a window.
+// SPDX-License-Identifier: MIT
+
 #include "calculate.h"
 
 namespace tavrelo {

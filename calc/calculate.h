@@ -1,6 +1,7 @@
 #pragma once
 // The Calculate command without a window: texts in, normalised texts and either the first
 // failing check or the result table out.
+// SPDX-License-Identifier: MIT
 
 #include <cstdint>
 #include <optional>

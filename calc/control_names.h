@@ -1,5 +1,6 @@
 #pragma once
 // Names by which the commands reach the main window's controls.
+// SPDX-License-Identifier: MIT
 
 #include <array>
 #include <cstddef>

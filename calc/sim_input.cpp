@@ -1,3 +1,6 @@
+// Reading, writing back and checking the inputs of one Calculate command.
+// SPDX-License-Identifier: MIT
+
 #include "sim_input.h"
 
 #include "input_messages.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The inputs of one Calculate command: read from the nine box texts and the pattern index,
 // written back in normalised form, and checked in a fixed order.
+// SPDX-License-Identifier: MIT
 
 #include <array>
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The Calculate and Clear commands over the form operations.
+// SPDX-License-Identifier: MIT
+
 #include "simulation.h"
 
 #include "app_title.h"

@@ -1,5 +1,6 @@
 #pragma once
 // The Calculate and Clear commands, run on the main window through its form operations.
+// SPDX-License-Identifier: MIT
 
 #include "form_ops.h"
 #include "sim_input.h"

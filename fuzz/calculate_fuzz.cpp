@@ -9,6 +9,7 @@
 // program's own messages with the box it belongs to; a result is a well-formed, consistent
 // table; and the texts written back read back as the same values, so Calculate on them gives
 // the same outcome again.
+// SPDX-License-Identifier: MIT
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,7 @@
 #pragma once
 // What a fuzz target does when an invariant fails: say which and how, then abort, so that
 // libFuzzer keeps the input as a crash and a corpus replay fails.
+// SPDX-License-Identifier: MIT
 
 #include <cstdio>
 #include <cstdlib>

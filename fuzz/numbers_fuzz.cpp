@@ -5,6 +5,7 @@
 // eight as the bits of a double. For both numbers NumberToText must give plain decimal text
 // that reads back as the same value and is a fixed point of the round trip; RoundToInt16 must
 // agree with rounding to nearest-even and saturating; FormatNumber must write the whole part.
+// SPDX-License-Identifier: MIT
 
 #include <bit>
 #include <cfloat>
@@ -15,6 +16,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "digits.h"
 #include "fuzz_check.h"
@@ -39,9 +41,41 @@ std::string Quoted(std::string_view text) {
     return q + "\"";
 }
 
+// The input method's wide forms that TextToNumber reads as ASCII.
+// clang-format off
+constexpr std::pair<std::string_view, char> kWideForms[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
+    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"．", '.'}, {"－", '-'}, {"\u2212", '-'},
+};
+// clang-format on
+
+// The text with each wide form replaced by its ASCII character.
+std::string AsciiForms(std::string_view text) {
+    std::string ascii;
+    while (!text.empty()) {
+        bool replaced = false;
+        for (const auto& [wide, narrow] : kWideForms) {
+            if (text.starts_with(wide)) {
+                ascii += narrow;
+                text.remove_prefix(wide.size());
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            ascii += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return ascii;
+}
+
 // The leading number as TextToNumber is documented to see it: blanks (space, tab, the
-// ideographic space), an optional sign, digits with at most one point, and at least one digit.
-std::string LeadingNumber(std::string_view text) {
+// ideographic space), an optional sign, digits with at most one point, and at least one digit,
+// each of the sign, the digits and the point in its ASCII or its wide form.
+std::string LeadingNumber(std::string_view original) {
+    const std::string ascii = AsciiForms(original);
+    std::string_view text = ascii;
     for (;;) {
         if (text.starts_with(' ') || text.starts_with('\t')) {
             text.remove_prefix(1);

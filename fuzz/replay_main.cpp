@@ -1,5 +1,6 @@
 // Runs a fuzz target's one-input routine on every file named or found in the folders named,
 // without libFuzzer: the seed corpus and any kept crash inputs become a test of every build.
+// SPDX-License-Identifier: MIT
 
 #include <cstddef>
 #include <cstdint>

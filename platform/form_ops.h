@@ -2,6 +2,7 @@
 // The operations the commands need of the main window, reaching each control by its name
 // (and a result label by its family name and column index) when the operation runs. The Qt
 // implementation lives beside this header; tests use an in-memory form.
+// SPDX-License-Identifier: MIT
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 // Conversions between text and numbers, rounding, the logarithm, today's date and the display
 // patterns. Every conversion in the program goes through here, and none of them depends on
 // the process locale.
+// SPDX-License-Identifier: MIT
 
 #include <cstdint>
 #include <ctime>
@@ -11,8 +12,9 @@
 namespace tavrelo {
 
 // The number at the start of the text: leading blanks, an optional sign, digits with an
-// optional decimal point. Reading stops at the first character that cannot continue the
-// number; no number gives 0. A magnitude beyond the range of a double reads as the largest
+// optional decimal point. Full-width digits, the full-width point and minus, and the minus
+// sign U+2212, as a Japanese input method types them, read as their ASCII forms. Reading
+// stops at the first character that cannot continue the number; no number gives 0. A magnitude beyond the range of a double reads as the largest
 // finite double of that sign, one below the smallest subnormal as zero.
 double TextToNumber(std::string_view text);
 

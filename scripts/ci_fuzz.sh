@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang 14, libFuzzer, ASan and UBSan (preset "fuzz", folder
+# Builds the fuzz targets with clang, libFuzzer, ASan and UBSan (preset "fuzz", folder
 # build-fuzz) and runs each for a bounded time, starting from its seed corpus in fuzz/corpus.
 # An invariant failure, a crash or a sanitizer report fails the run; the input that caused it
 # is kept in build-fuzz/artifacts. New inputs go to build-fuzz/corpus, never into the sources.
@@ -7,6 +7,8 @@
 #   TAVRELO_FUZZ_SECONDS   seconds per target (default 60)
 #   TAVRELO_FUZZ_WORKERS   fuzzing processes per target (default 1; libFuzzer's -fork)
 #   TAVRELO_FUZZ_TARGETS   targets to run (default "calculate numbers plan")
+#   TAVRELO_CLANG_VERSION  clang version (default 14, the one .ci/packages.txt installs)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,13 +16,15 @@ seconds=${TAVRELO_FUZZ_SECONDS:-60}
 workers=${TAVRELO_FUZZ_WORKERS:-1}
 targets=${TAVRELO_FUZZ_TARGETS:-calculate numbers plan}
 
-cmake --preset fuzz
+clang_version=${TAVRELO_CLANG_VERSION:-14}
+
+cmake --preset fuzz -DTAVRELO_CLANG_VERSION="$clang_version"
 cmake --build --preset fuzz -j "$(nproc)"
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
-symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
-[ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH=$symbolizer
+symbolizer=$(command -v "llvm-symbolizer-$clang_version" || true)
+[ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH=$symbolizer
 mkdir -p build-fuzz/artifacts
 total=0
 for target in $targets; do

@@ -4,6 +4,7 @@
 # "asan" test preset in CMakePresets.json: any report aborts its test, so the run fails.
 # Leaks are detected everywhere; scripts/lsan.supp only names system libraries under the
 # window toolkit.
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

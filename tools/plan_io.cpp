@@ -109,21 +109,25 @@ void AppendPlanOutputStart(std::string& out, PlanMode mode) {
     if (mode.schedule) out += kUtf8ByteOrderMark;
 }
 
+void AppendPlanError(std::string& out, std::string_view error, PlanMode mode, bool first) {
+    if (mode.schedule) {
+        if (!first) out += kCsvScenarioSeparator;
+        AppendCsvComment(out, error);
+    } else {
+        out += ErrorToJson(error);
+        out += '\n';
+    }
+}
+
 bool AppendPlanLine(std::string& out, std::string_view line, std::size_t lineNumber, PlanMode mode,
                     int currentYear, bool first) {
-    if (mode.schedule && !first) out += kCsvScenarioSeparator;
     PlanTexts texts;
     std::string error;
-    const bool wellFormed = ParsePlanLine(line, mode.way, texts, error);
-    if (!wellFormed) {
-        if (mode.schedule) {
-            AppendCsvComment(out, LineError(lineNumber, error));
-        } else {
-            out += ErrorToJson(LineError(lineNumber, error));
-            out += '\n';
-        }
+    if (!ParsePlanLine(line, mode.way, texts, error)) {
+        AppendPlanError(out, LineError(lineNumber, error), mode, first);
         return false;
     }
+    if (mode.schedule && !first) out += kCsvScenarioSeparator;
     const PlanOutcome outcome = CalculatePlan(texts, currentYear);
     if (mode.schedule) {
         AppendScheduleCsv(out, outcome);

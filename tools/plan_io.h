@@ -28,6 +28,10 @@ void AppendPlanJson(std::string& out, const PlanOutcome& outcome);
 // What the output starts with before any line: the byte-order mark of the CSV.
 void AppendPlanOutputStart(std::string& out, PlanMode mode);
 
+// A malformed line's output, appended: {"error":…} or a CSV comment (preceded by the blank
+// line that separates it from an earlier scenario unless first is set).
+void AppendPlanError(std::string& out, std::string_view error, PlanMode mode, bool first);
+
 // One input line's output, appended: a JSON line, or the scenario's CSV block (preceded by
 // the blank line that separates it from an earlier one unless first is set); a malformed line
 // as {"error":"line N: …"} or a CSV comment. Returns whether the line was well formed.

@@ -1,3 +1,6 @@
+// The driver's scenario reading and JSON writing.
+// SPDX-License-Identifier: MIT
+
 #include "scenario_io.h"
 
 #include "json_util.h"

@@ -1,5 +1,6 @@
 #pragma once
 // One scenario line of the driver: ten TAB-separated fields in, one JSON line out.
+// SPDX-License-Identifier: MIT
 
 #include <string>
 #include <string_view>

@@ -1,22 +1,25 @@
 // tavrelo-sim: the Calculate command and the refinancing plan without a window, one scenario
 // per input line.
+// SPDX-License-Identifier: MIT
 
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "plan_io.h"
-#include "scenario_io.h"
+#include "line_driver.h"
+#include "plan_mode.h"
+#include "scenario_mode.h"
 #include "values.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: tavrelo-sim [--today YYYY-MM] < scenarios\n"
-    "       tavrelo-sim --plan [--from-balance] [--today YYYY-MM] < plans\n"
-    "       tavrelo-sim --schedule [--from-balance] [--today YYYY-MM] < plans\n"
+    "Usage: tavrelo-sim [--today YYYY-MM] [--jobs N] < scenarios\n"
+    "       tavrelo-sim --plan [--from-balance] [--today YYYY-MM] [--jobs N] < plans\n"
+    "       tavrelo-sim --schedule [--from-balance] [--today YYYY-MM] [--jobs N] < plans\n"
     "       tavrelo-sim --help | --version\n"
     "\n"
     "Without options: the Calculate command. One scenario per line, ten fields separated by\n"
@@ -72,10 +75,15 @@ constexpr std::string_view kUsage =
     "\n"
     "In every mode blank lines and lines starting with \"#\" are skipped, a UTF-8 byte-order\n"
     "mark at the start of the input is ignored, and a malformed line's error names its line\n"
-    "number (on standard error without --plan or --schedule).\n"
+    "number (on standard error without --plan or --schedule). A line longer than 1 MiB\n"
+    "(1048576 bytes) is answered with an error and skipped.\n"
     "--today fixes the date the year checks use (default: the system clock): a four-digit year\n"
     "and a month 1-12.\n"
-    "Exit status: 0 when every line was well formed, 1 otherwise, 2 on a usage error.\n";
+    "--jobs N computes on N threads (default 1; 0: one per processor core; at most 256); the\n"
+    "output is the same, in input order, whatever N.\n"
+    "Exit status: 0 when every line was well formed, 1 when a line was malformed,\n"
+    "2 on a usage error, 3 when reading the input or writing the output failed (the\n"
+    "cause on standard error; the lines answered before the failure are written).\n";
 
 // A four-digit year, "-", and a month 1-12 of one or two digits.
 std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
@@ -96,10 +104,17 @@ std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {
     return tavrelo::Date{year, month, 1};
 }
 
-// Blank lines and comments carry no scenario.
-bool IsSkipped(std::string_view line) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line.starts_with('#') || line.find_first_not_of(' ') == std::string_view::npos;
+// A whole number of threads from 0 to 256; 0 stands for every core.
+std::optional<unsigned> ParseJobs(std::string_view text) {
+    constexpr unsigned kMaxJobs = 256;
+    if (text.empty() || text.size() > 3) return std::nullopt;
+    unsigned jobs = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        jobs = jobs * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (jobs > kMaxJobs) return std::nullopt;
+    return jobs == 0 ? tavrelo::AllCores() : jobs;
 }
 
 int UsageError(const std::string& problem) {
@@ -107,10 +122,17 @@ int UsageError(const std::string& problem) {
     return 2;
 }
 
-int Usage(std::FILE* stream, int status) {
-    std::fwrite(kUsage.data(), 1, kUsage.size(), stream);
+// Writes a text for stdout, checked: a lost --help or --version is a failure too.
+int Print(std::FILE* stream, std::string_view text, int status) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    if (std::fflush(stream) != 0 || std::ferror(stream)) {
+        std::fprintf(stderr, "tavrelo-sim: cannot write the output: %s\n", std::strerror(errno));
+        return tavrelo::kStatusIoError;
+    }
     return status;
 }
+
+int Usage(std::FILE* stream, int status) { return Print(stream, kUsage, status); }
 
 }  // namespace
 
@@ -119,12 +141,12 @@ int main(int argc, char** argv) {
     bool plan = false;
     tavrelo::PlanMode mode;
     bool fromBalance = false;
+    unsigned jobs = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") return Usage(stdout, 0);
         if (arg == "--version") {
-            std::printf("tavrelo-sim %s\n", TAVRELO_VERSION);
-            return 0;
+            return Print(stdout, std::string("tavrelo-sim ") + TAVRELO_VERSION + "\n", 0);
         }
         if (arg == "--today") {
             if (i + 1 >= argc) return UsageError("--today wants YYYY-MM");
@@ -133,6 +155,11 @@ int main(int argc, char** argv) {
                 return UsageError("--today wants a four-digit year and a month 1-12 (YYYY-MM), not '" +
                                   std::string(argv[i]) + "'");
             }
+        } else if (arg == "--jobs") {
+            const std::optional<unsigned> parsed =
+                i + 1 < argc ? ParseJobs(argv[++i]) : std::nullopt;
+            if (!parsed) return UsageError("--jobs wants a whole number from 0 to 256");
+            jobs = *parsed;
         } else if (arg == "--plan") {
             plan = true;
         } else if (arg == "--schedule") {
@@ -146,42 +173,6 @@ int main(int argc, char** argv) {
     if (fromBalance && !plan) return UsageError("--from-balance goes with --plan or --schedule");
     if (fromBalance) mode.way = tavrelo::LoanWay::Statement;
 
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    bool allWellFormed = true;
-    std::string line;
-    std::string pending;  // output gathered into large writes
-    tavrelo::Scenario scenario;
-    std::string error;
-    std::size_t lineNumber = 0;
-    std::size_t scenarios = 0;
-    if (plan) tavrelo::AppendPlanOutputStart(pending, mode);
-    while (std::getline(std::cin, line)) {
-        ++lineNumber;
-        std::string_view text = line;
-        if (lineNumber == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-        if (IsSkipped(text)) continue;
-        const int year = tavrelo::YearOf(fixedToday ? *fixedToday : tavrelo::Today());
-        if (plan) {
-            allWellFormed &= tavrelo::AppendPlanLine(pending, text, lineNumber, mode, year, scenarios == 0);
-        } else if (tavrelo::ParseScenario(text, scenario, error)) {
-            pending +=
-                tavrelo::OutcomeToJson(tavrelo::Calculate(scenario.texts, scenario.simType, year));
-            pending += '\n';
-        } else {
-            allWellFormed = false;
-            pending += tavrelo::ErrorToJson(error);
-            pending += '\n';
-            std::fprintf(stderr, "tavrelo-sim: line %zu: %s\n", lineNumber, error.c_str());
-        }
-        ++scenarios;
-        if (pending.size() >= 1 << 16) {
-            std::fwrite(pending.data(), 1, pending.size(), stdout);
-            pending.clear();
-        }
-    }
-    std::fwrite(pending.data(), 1, pending.size(), stdout);
-    std::fflush(stdout);
-    return allWellFormed ? 0 : 1;
+    return tavrelo::RunLines(
+        plan ? tavrelo::PlanLineMode(mode, fixedToday) : tavrelo::ScenarioMode(fixedToday), jobs);
 }

@@ -1,3 +1,6 @@
+// The flat style of the main window's text boxes and list.
+// SPDX-License-Identifier: MIT
+
 #include "flat_style.h"
 
 #include <QPainter>

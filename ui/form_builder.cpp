@@ -1,3 +1,6 @@
+// Building the main window's controls and menu bar from the layout tables.
+// SPDX-License-Identifier: MIT
+
 #include "form_builder.h"
 
 #include <QAction>
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "control_names.h"
 #include "input_box.h"
 #include "look.h"
 #include "qt_text.h"
@@ -50,7 +54,8 @@ QWidget* MakeTextBox(const ControlEntry& entry, QWidget* parent, const QPalette&
     auto* box = new InputBox(parent);
     box->setLengthLimit(entry.lengthLimit);
     box->setText(ToQString(entry.text));
-    box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
+    // The boxes take numbers: composition starts in half-width Latin digits.
+    box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
     ApplyInputLook(box, system);
     return box;
 }
@@ -88,7 +93,7 @@ void ApplyInputLook(QLineEdit* box, const QPalette& system) {
 }
 
 void BuildControls(QWidget* client, const TwipsScale& scale, const CommandRunner& run) {
-    const QPalette system = QApplication::palette();
+    const QPalette system = client->palette();
     std::vector<std::pair<int, QWidget*>> focusOrder;
     std::vector<QWidget*> onTop;
     for (const ControlEntry& entry : MainWindowControls()) {
@@ -115,6 +120,9 @@ void BuildControls(QWidget* client, const TwipsScale& scale, const CommandRunner
         if (entry.focusOrder >= 0) focusOrder.emplace_back(entry.focusOrder, widget);
     }
     for (QWidget* widget : onTop) widget->raise();
+    // Where the list's own name is its current entry, as on Linux, the caption names it.
+    if (auto* caption = client->findChild<QLabel*>(ToQString(kListCaption)))
+        caption->setBuddy(client->findChild<QComboBox*>(ToQString(kSimTypeList)));
     std::sort(focusOrder.begin(), focusOrder.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < focusOrder.size(); ++i) {
@@ -128,7 +136,11 @@ void BuildMenus(QMenuBar* bar, const CommandRunner& run) {
         const QString name = ToQString(entry.name);
         if (entry.kind == MenuKind::Menu) {
             menu = bar->addMenu(ToQString(entry.caption));
-            menu->setFont(bar->font());  // a menu is a window of its own and inherits no font
+            // A menu is a window of its own and inherits neither font nor palette.
+            menu->setFont(bar->font());
+            QPalette palette = bar->palette();
+            palette.setResolveMask(~QPalette::ResolveMask{0});  // every role, as the bar has it
+            menu->setPalette(palette);
             menu->setObjectName(name);
             menu->setAccessibleName(ToQString(entry.caption).remove(u'&'));
             continue;

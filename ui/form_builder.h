@@ -1,5 +1,6 @@
 #pragma once
 // Builds the main window's controls and menu bar from the layout tables.
+// SPDX-License-Identifier: MIT
 
 #include <functional>
 

@@ -1,3 +1,6 @@
+// The help viewer's page view.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QTextBrowser>

@@ -1,3 +1,6 @@
+// Finding the program's help file.
+// SPDX-License-Identifier: MIT
+
 #include "help_file.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+// Finding the program's help file.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,6 @@
+// The help viewer: contents, keyword index and pages of the help file.
+// SPDX-License-Identifier: MIT
+
 #include "help_viewer.h"
 
 #include <QAction>
@@ -17,6 +20,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "help_browser.h"
 #include "help_collection.h"
@@ -134,6 +138,7 @@ void HelpViewer::BuildWindow() {
     splitter->addWidget(page_);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({280, 600});
+    splitter_ = splitter;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -198,6 +203,7 @@ void HelpViewer::ConnectEngine() {
             [this](const QUrl& link) { page_->setSource(link); });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandAll();
+        FitContentsPane();
         SelectPageInContents(page_->source());
     });
 
@@ -241,6 +247,22 @@ void HelpViewer::OpenKeyword(const QList<QHelpLink>& documents, const QString& k
     if (QAction* picked = choice.exec(QCursor::pos())) page_->setSource(picked->data().toUrl());
 }
 
+void HelpViewer::FitContentsPane() {
+    // Widen the left pane, if need be, until the longest title of the contents shows in full;
+    // the pane's widths are known once the window is laid out on the screen.
+    if (!engine_ || !isVisible()) return;
+    QHelpContentWidget* contents = engine_->contentWidget();
+    // QTreeView's own width of its column, indentation included (public through the base).
+    const int titles = static_cast<const QAbstractItemView*>(contents)->sizeHintForColumn(0);
+    const int missing = titles - contents->viewport()->width();
+    if (missing <= 0) return;
+    QList<int> sizes = splitter_->sizes();
+    const int page = std::max(0, sizes[1] - missing);
+    sizes[0] += sizes[1] - page;
+    sizes[1] = page;
+    splitter_->setSizes(sizes);
+}
+
 void HelpViewer::SelectPageInContents(const QUrl& page) {
     if (!engine_ || page.isEmpty()) return;
     QHelpContentWidget* contents = engine_->contentWidget();
@@ -273,6 +295,7 @@ void HelpViewer::BringToFront() {
     show();
     raise();
     activateWindow();
+    FitContentsPane();
 }
 
 void HelpViewer::ShowContents() {

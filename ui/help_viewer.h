@@ -1,3 +1,6 @@
+// The help viewer: contents, keyword index and pages of the help file.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QStringList>
@@ -9,6 +12,7 @@ class QAction;
 class QHelpEngine;
 class QHelpLink;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 
 // The help viewer: a window of its own, beside the main window, that shows the help file with
@@ -46,6 +50,7 @@ private:
     void ShowHomeIfEmpty();
     void OpenKeyword(const QList<QHelpLink>& documents, const QString& keyword);
     void SelectPageInContents(const QUrl& page);
+    void FitContentsPane();
     void BringToFront();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -55,6 +60,7 @@ private:
     QHelpEngine* engine_ = nullptr;
 
     QAction* homeAction_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* contentsTab_ = nullptr;
     QWidget* indexTab_ = nullptr;

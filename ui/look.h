@@ -1,5 +1,6 @@
 #pragma once
 // The program's look: its style, fonts, colours and icon.
+// SPDX-License-Identifier: MIT
 
 #include <QColor>
 #include <QFont>
@@ -20,6 +21,11 @@ void InstallLook();
 // fonts for "ＭＳ ゴシック", Times-metric serifs for "Times New Roman").
 QFont FormFont();
 QFont NoticeFont();
+
+// The light system colours the window's colours were designed against, whatever the desktop
+// theme: Fusion's light palette, with the system window background white and the window text
+// black. Every role of every group is set, so nothing of the desktop's palette shows through.
+QPalette ClassicPalette();
 
 // A colour value in the toolkit's terms; system colours are looked up in `system`.
 QColor ToQColor(ColorValue value, const QPalette& system);

@@ -1,3 +1,6 @@
+// The main window frmMain: start-up, commands and menus.
+// SPDX-License-Identifier: MIT
+
 #include "main_window.h"
 
 #include <QAbstractButton>
@@ -9,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include "app_title.h"
 #include "control_names.h"
@@ -16,6 +20,7 @@
 #include "help_file.h"
 #include "help_viewer.h"
 #include "look.h"
+#include "result_cells.h"
 #include "values.h"
 #include "version_box.h"
 #include "window_printer.h"
@@ -36,8 +41,11 @@ double LogicalDpi(const QWidget* widget) {
 MainWindow::MainWindow(DateSource today, QWidget* parent)
     : QMainWindow(parent), today_(today), form_(this), scale_(LogicalDpi(this)) {
     setObjectName(QStringLiteral("frmMain"));
-    setAccessibleName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
+    // The window's colours assume the classic light system colours, on any desktop theme; its
+    // message boxes take this palette and font from it.
+    setPalette(ClassicPalette());
+    setFont(FormFont());
 
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
@@ -52,22 +60,30 @@ MainWindow::MainWindow(DateSource today, QWidget* parent)
     // window grows, the grey background fills the rest.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmMainClient"));
-    client->setAccessibleName(QStringLiteral("frmMain"));
+    client->setAccessibleName(QStringLiteral("入力と計算結果"));
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, ToQColor(kWindowBack, QApplication::palette()));
+    palette.setColor(QPalette::Window, ToQColor(kWindowBack, palette));
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFont(FormFont());
     client->setMinimumSize(scale_.ToPixels(kClientArea.width, kClientArea.height));
     BuildControls(client, scale_, runner);
+    DescribeResultCells(client);
     setCentralWidget(client);
     defaultButton_ = client->findChild<QPushButton*>(QStringLiteral("cmdSimulation"));
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { moveDefaultFrame(now); });
 
     // The registered help file answers F1.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelpContents);
 
     resize(minimumSizeHint());
+}
+
+MainWindow::~MainWindow() {
+    // Closing while the window is torn down moves the focus; this window no longer follows it.
+    disconnect(focusWatch_);
 }
 
 void MainWindow::start(VersionBox versionBox) {
@@ -88,8 +104,9 @@ void MainWindow::startUp(VersionBox versionBox) {
     form_.SetText(ControlName(InputField::KariYYYY), IntToText(YearOf(today_())));
     form_.SetText(ControlName(InputField::KariMM), IntToText(MonthOf(today_())));
     setWindowTitle(QString::fromStdString(AppTitle));
+    setAccessibleName(windowTitle());  // what a screen reader announces for the window
     if (auto* kinri2 = findChild<QLineEdit*>(QStringLiteral("txtKinri2"))) {
-        ApplyInputLook(kinri2, QApplication::palette());
+        ApplyInputLook(kinri2, palette());
     }
     registerHelpFile(QString::fromUtf8(kHelpFileName));
 }
@@ -124,16 +141,29 @@ void MainWindow::run(Command command) {
     }
 }
 
-void MainWindow::calculate() { DoSimulation(form_, today_); }
+void MainWindow::calculate() {
+    DoSimulation(form_, today_);
+    DescribeResultCells(centralWidget());
+}
 
-void MainWindow::clear() { ClearForm(form_); }
+void MainWindow::clear() {
+    ClearForm(form_);
+    DescribeResultCells(centralWidget());
+}
 
 void MainWindow::printWindow() { PrintWindow(this, QString::fromStdString(AppTitle)); }
 
 void MainWindow::exitProgram() { close(); }
 
 HelpViewer& MainWindow::helpViewer() {
-    if (!helpViewer_) helpViewer_ = new HelpViewer(this);
+    if (!helpViewer_) {
+        helpViewer_ = new HelpViewer(this);
+        helpViewer_->setFont(font());  // its own texts in the window's Japanese font
+        // A window beside this one, not kept above it: a message box, modal to this window
+        // only, then leaves the help usable.
+        helpViewer_->winId();
+        if (QWindow* handle = helpViewer_->windowHandle()) handle->setTransientParent(nullptr);
+    }
     return *helpViewer_;
 }
 
@@ -142,6 +172,16 @@ void MainWindow::showHelpContents() { helpViewer().ShowContents(); }
 void MainWindow::showHelpKeywordSearch() { helpViewer().ShowKeywordSearch(); }
 
 void MainWindow::showVersion() { ShowVersion(form_); }
+
+void MainWindow::moveDefaultFrame(QWidget* focused) {
+    // As in a dialog: a focused button is the one Enter presses and shows the default frame;
+    // otherwise cmdSimulation does.
+    if (!focused || focused->window() != this) return;
+    auto* focusedButton = qobject_cast<QPushButton*>(focused);
+    for (QPushButton* button : centralWidget()->findChildren<QPushButton*>()) {
+        button->setDefault(focusedButton ? button == focusedButton : button == defaultButton_);
+    }
+}
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // What a dialog does with its default button: Enter that reaches the window presses the

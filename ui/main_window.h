@@ -1,3 +1,6 @@
+// The main window frmMain.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QMainWindow>
@@ -23,6 +26,7 @@ public:
     enum class VersionBox { Show, Skip };  // Skip only for timing runs
 
     explicit MainWindow(DateSource today = Today, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up, once; then the window is shown with the focus in txtDebt.
     void start(VersionBox versionBox = VersionBox::Show);
@@ -50,6 +54,7 @@ private:
     void placeOnScreen();
     void registerHelpFile(const QString& name);
     HelpViewer& helpViewer();
+    void moveDefaultFrame(QWidget* focused);
 
     DateSource today_;
     QtForm form_;
@@ -58,6 +63,7 @@ private:
     QString helpFile_;
     HelpViewer* helpViewer_ = nullptr;  // made on first use, then kept open on its own
     bool started_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace tavrelo

@@ -1,3 +1,6 @@
+// The main window's layout tables.
+// SPDX-License-Identifier: MIT
+
 #include "main_window_layout.h"
 
 #include <array>
@@ -42,7 +45,7 @@ constexpr std::array<ControlEntry, 69> kControls = {{
     {"txtKariMM", K::TextBox, {4380, 1080, 315, 315}, "", S::None, 2, 9, C::None, "借り換え予定の月"},
     {"Label86", K::Label, {4680, 1080, 315, 315}, "月", S::Caption},
     // Pattern selection.
-    {"Label5", K::Label, {1200, 840, 2355, 255}, "ｼﾐｭﾚｰｼｮﾝのﾊﾟﾀｰﾝ", S::Caption},
+    {"Label5", K::Label, {1200, 840, 2355, 255}, "ｼﾐｭﾚｰｼｮﾝのﾊﾟﾀｰﾝ", S::Caption, 0, -1, C::None, "シミュレーションのパターン"},
     {"cboSimType", K::List, {1200, 1080, 2355, 315}, "", S::None, 0, 7, C::None, "シミュレーションのパターン"},
     // Command buttons.
     {"cmdSimulation", K::Button, {5040, 60, 855, 435}, "計算(&S)", S::None, 0, 10, C::Calculate},

@@ -2,6 +2,7 @@
 // The main window as data: every control with its name, kind, place and size in twips,
 // initial text, look, length limit and place in the focus order; the menu bar entries; and
 // the colours of each look.
+// SPDX-License-Identifier: MIT
 
 #include <cstdint>
 #include <span>
@@ -86,6 +87,9 @@ inline constexpr TwipsRect kClientArea = {0, 0, 5955, 2910};
 inline constexpr ColorValue kWindowBack = kWindowGrey;
 // The window's top-left corner, from the screen's left and top edges.
 inline constexpr int kWindowOffset = 300;
+
+// The list's caption: a screen reader reads it as the list's label.
+inline constexpr std::string_view kListCaption = "Label5";
 
 inline constexpr std::string_view kFormFontFamily = "ＭＳ ゴシック";
 inline constexpr std::string_view kNoticeFontFamily = "Times New Roman";

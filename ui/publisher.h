@@ -1,6 +1,7 @@
 #pragma once
 // The maker's own texts: the notice and download address of the version box, and the notice
 // at the foot of the main window.
+// SPDX-License-Identifier: MIT
 
 #include <string_view>
 

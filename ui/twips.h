@@ -1,3 +1,6 @@
+// Twips to pixels.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QRect>

@@ -1,3 +1,6 @@
+// The version box.
+// SPDX-License-Identifier: MIT
+
 #include "version_box.h"
 
 #include "app_title.h"

@@ -1,3 +1,6 @@
+// The version box.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <string>

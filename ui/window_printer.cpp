@@ -1,13 +1,18 @@
+// Printing a window's client area at its physical size.
+// SPDX-License-Identifier: MIT
+
 #include "window_printer.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPixmap>
+#include <QPicture>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
@@ -19,6 +24,45 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr double kTwipsPerInch = 1440.0;
+
+// While it lives, nothing inside the area has the keyboard focus, so neither a text cursor nor
+// a focus frame is drawn; then the focus goes back, with a text box's selection as it was.
+class FocusSetAside {
+public:
+    explicit FocusSetAside(const QWidget* area) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !area->isAncestorOf(focused)) return;
+        focused_ = focused;
+        if (auto* box = qobject_cast<QLineEdit*>(focused)) {
+            box_ = box;
+            cursor_ = box->cursorPosition();
+            selectionStart_ = box->selectionStart();
+            selectionLength_ = box->selectionLength();
+        }
+        focused->clearFocus();
+    }
+    ~FocusSetAside() {
+        if (!focused_) return;
+        focused_->setFocus(Qt::OtherFocusReason);
+        if (!box_) return;
+        if (selectionStart_ < 0) {
+            box_->setCursorPosition(cursor_);
+        } else if (cursor_ == selectionStart_) {  // the cursor stood at the selection's start
+            box_->setSelection(selectionStart_ + selectionLength_, -selectionLength_);
+        } else {
+            box_->setSelection(selectionStart_, selectionLength_);
+        }
+    }
+    FocusSetAside(const FocusSetAside&) = delete;
+    FocusSetAside& operator=(const FocusSetAside&) = delete;
+
+private:
+    QPointer<QWidget> focused_;
+    QPointer<QLineEdit> box_;
+    int cursor_ = 0;
+    int selectionStart_ = -1;
+    int selectionLength_ = 0;
+};
 
 // One lookup of the default printer, made on a thread of its own: the print system may take
 // minutes to answer, or never do.
@@ -86,18 +130,27 @@ QWidget* ClientArea(QWidget* window) {
 QSizeF PhysicalSizeInches(QSizeF pixels) { return pixels * kTwipsPerPixel / kTwipsPerInch; }
 
 bool PrintWidgetImage(QWidget* area, QPrinter* printer) {
-    // grab() renders at the screen's device pixel ratio, so the image may hold more pixels
-    // than the area's logical size; the target size below comes from the logical size.
-    const QPixmap image = area->grab();
     const QSizeF inches = PhysicalSizeInches(area->size());
-
     QPainter painter;
     if (!painter.begin(printer)) return false;
-    // Screen text and thin borders blur under lossy compression of the image.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    const QRectF target(0.0, 0.0, inches.width() * printer->logicalDpiX(),
-                        inches.height() * printer->logicalDpiY());
-    painter.drawPixmap(target, image, QRectF(image.rect()));
+    if (!area->size().isEmpty()) {
+        // Rendered straight into a printer, widgets are drawn into a bitmap first; recorded
+        // in a picture, they draw their text and lines as such, which the printer's painter
+        // then replays scaled from screen pixels to printer dots. The replay scales by the
+        // two resolutions of itself; the painter's scale makes up the rest.
+        QPicture picture;
+        {
+            QPainter recorder(&picture);
+            const FocusSetAside noFocus(area);
+            area->render(&recorder, QPoint(), QRegion(),
+                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        const double replayX = double(printer->logicalDpiX()) / picture.logicalDpiX();
+        const double replayY = double(printer->logicalDpiY()) / picture.logicalDpiY();
+        painter.scale(inches.width() * printer->logicalDpiX() / area->width() / replayX,
+                      inches.height() * printer->logicalDpiY() / area->height() / replayY);
+        painter.drawPicture(0, 0, picture);
+    }
     return painter.end();
 }
 

@@ -1,3 +1,6 @@
+// Printing a window's client area at its physical size.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QPrinterInfo>
@@ -16,9 +19,10 @@ QWidget* ClientArea(QWidget* window);
 // The physical size, in inches, of an area laid out in pixels of 15 twips (96 to the inch).
 QSizeF PhysicalSizeInches(QSizeF pixels);
 
-// Prints an image of `area` with its current contents on one page of `printer`, at the area's
-// physical size, at the top left of the printable part of the page. Returns false when the
-// printer could not be started.
+// Prints a picture of `area` with its current contents on one page of `printer`, drawn as
+// text and lines at the printer's resolution, at the area's physical size, at the top left
+// of the printable part of the page; without the text cursor or a focus frame. Returns false
+// when the printer could not be started.
 bool PrintWidgetImage(QWidget* area, QPrinter* printer);
 
 // Prints the client area of `window` on `printer`.

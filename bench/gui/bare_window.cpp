@@ -2,6 +2,7 @@
 // built and shown the way the program shows its window, reporting its first paint. With
 // "--label" it also shows one line of Japanese text, so that it pays what any window with
 // text pays on its first paint: setting up the font database and loading a font.
+// SPDX-License-Identifier: MIT
 
 #include <QApplication>
 #include <QLabel>

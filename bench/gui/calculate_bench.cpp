@@ -1,6 +1,7 @@
 // One Calculate command end to end on the real window: Enter pressed in a text box, the
 // inputs read and checked, the fifteen result labels written, and (second benchmark) the
 // window repainted. The pattern alternates so every run changes the result texts.
+// SPDX-License-Identifier: MIT
 
 #include <benchmark/benchmark.h>
 

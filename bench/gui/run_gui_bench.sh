@@ -2,6 +2,7 @@
 # Runs the desktop timings: start-up to first paint (program against a bare window) and one
 # Calculate end to end. Uses $DISPLAY when set, otherwise a private Xvfb display.
 #   bench/gui/run_gui_bench.sh [build folder] [runs]
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}

@@ -1,8 +1,10 @@
-// Time from process start to the first paint of the window: the program against a bare
+// Time from process start to the first paint of the window: the program (built as
+// timed_tavrelo, which skips the version box and reports its first paint) against a bare
 // QWidget window (and, for reference, the bare window with one line of text), each started
 // many times in turn; prints the medians and the program's ratio to the bare window.
 //   startup_bench [runs] [program] [bare window]
 // Needs a display (or QT_QPA_PLATFORM=offscreen); run_gui_bench.sh provides one.
+// SPDX-License-Identifier: MIT
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,18 +34,11 @@ struct Run {
     double cpuMs;   // processor time of the whole run, which ends just after that paint
 };
 
-// Starts the program with the first-paint probe on; nothing when it fails or takes over 30
-// seconds.
+// Starts a timed program, which reports its first paint; nothing when it fails or takes over
+// 30 seconds.
 std::optional<Run> TimeToFirstPaint(const std::string& program, const char* option = nullptr) {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
-    std::vector<std::string> env = {"TAVRELO_BENCH_FIRST_PAINT=1"};
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "TAVRELO_BENCH_FIRST_PAINT=", 26) != 0) env.emplace_back(*e);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
     std::string path = program;
     std::string extra = option ? option : "";
     char* argv[] = {path.data(), option ? extra.data() : nullptr, nullptr};
@@ -56,7 +50,7 @@ std::optional<Run> TimeToFirstPaint(const std::string& program, const char* opti
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const long long started = MonotonicNanoseconds();
-    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (failed) {

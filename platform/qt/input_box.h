@@ -1,3 +1,6 @@
+// The main window's text box with a length limit on typing only.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QLineEdit>

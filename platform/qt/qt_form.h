@@ -6,14 +6,16 @@
 //   result label QLabel named "<family>_<column>", e.g. "lblPayMon_0" .. "lblPayAll_2"
 // A name that matches no control of the expected kind makes the operation do nothing (and
 // a read give an empty text or -1).
+// SPDX-License-Identifier: MIT
 
-#include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <string>
 #include <string_view>
 
 #include "form_ops.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace tavrelo {
@@ -43,7 +45,8 @@ public:
     // Also makes the control's window the active one, once it is on the screen.
     void SetFocus(std::string_view control) override;
 
-    // A modal box over the root's window once that is on the screen, otherwise on its own.
+    // A box modal to the root's window once that is on the screen (other windows of the
+    // program stay usable), otherwise application-modal; in the window's palette and font.
     void ShowMessage(std::string_view text, MessageStyle style, std::string_view title) override;
 
 private:
@@ -51,7 +54,7 @@ private:
     Widget* Find(std::string_view name) const;
 
     QWidget* root_;
-    QIcon ok_icon_;  // the OK button's, shared by every message box
+    QPointer<QMessageBox> boxes_[2];  // over the root's window, one for each style, reused
 };
 
 }  // namespace tavrelo

@@ -1,3 +1,6 @@
+// UTF-8 texts to QString.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,6 @@
+// Tests of the annuity arithmetic.
+// SPDX-License-Identifier: MIT
+
 #include "annuity.h"
 
 #include <gtest/gtest.h>

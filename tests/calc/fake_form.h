@@ -1,5 +1,6 @@
 #pragma once
 // An in-memory main window: controls by name, and a log of every operation in call order.
+// SPDX-License-Identifier: MIT
 
 #include <map>
 #include <string>

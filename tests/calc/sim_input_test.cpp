@@ -1,3 +1,6 @@
+// Tests of reading, writing back and checking the inputs.
+// SPDX-License-Identifier: MIT
+
 #include "sim_input.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteBackCase{"YearTooLarge", InputField::KariYYYY, "99999", "32767"},
                     WriteBackCase{"YearTooSmall", InputField::KariYYYY, "-99999", "-32768"},
                     WriteBackCase{"NegativeZeroRate", InputField::Kinri2, "-0", "0"},
-                    WriteBackCase{"RateLeadingPoint", InputField::Kinri2, ".5", "0.5"}),
+                    WriteBackCase{"RateLeadingPoint", InputField::Kinri2, ".5", "0.5"},
+                    WriteBackCase{"WideDigits", InputField::Debt, "３５００", "3500"},
+                    WriteBackCase{"WideRate", InputField::Kinri2, "２．３７５", "2.375"},
+                    WriteBackCase{"WideMonth", InputField::KariMM, "１２", "12"},
+                    WriteBackCase{"WideMinus", InputField::DebtBns, "－５", "-5"}),
     [](const testing::TestParamInfo<WriteBackCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadSimInputTest, ReadsEveryFieldAndThePattern) {

@@ -1,3 +1,6 @@
+// Tests of the simulation and its result table.
+// SPDX-License-Identifier: MIT
+
 #include "sim_result.h"
 
 #include <gtest/gtest.h>

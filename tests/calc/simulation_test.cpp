@@ -1,3 +1,6 @@
+// Tests of the Calculate and Clear commands over an in-memory window.
+// SPDX-License-Identifier: MIT
+
 #include "simulation.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// The worked example's inputs for the tests.
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "sim_input.h"

@@ -1,5 +1,6 @@
 // The built help file: its pages, its table of contents, its keyword index, the message texts
 // it explains, and that every link in it leads somewhere.
+// SPDX-License-Identifier: MIT
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>

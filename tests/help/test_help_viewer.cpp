@@ -1,6 +1,7 @@
 // The help viewer: where it finds the help file, the state each of its two entry points opens
 // it in, narrowing the keyword index, reuse of the one window, and a help file that is missing
 // or cannot be read.
+// SPDX-License-Identifier: MIT
 #include <QHelpContentWidget>
 #include <QHelpIndexWidget>
 #include <QInputMethodEvent>
@@ -109,6 +110,8 @@ private slots:
     void findsTheFileInTheFirstFolderThatHasIt_data();
     void findsTheFileInTheFirstFolderThatHasIt();
     void contentsOpenAtTheTableOfContents();
+    void contentsShowEveryTitleInFull_data();
+    void contentsShowEveryTitleInFull();
     void keywordSearchOpensAtAnEmptyFocusedKeywordBox();
     void typingPartOfAKeywordNarrowsTheIndex_data();
     void typingPartOfAKeywordNarrowsTheIndex();
@@ -189,6 +192,38 @@ void HelpViewerTest::contentsOpenAtTheTableOfContents() {
     QVERIFY(contents->model()->rowCount(root) >= 9);
     QTRY_VERIFY(contents->isExpanded(root));
     QTRY_COMPARE(contents->currentIndex(), root);
+}
+
+// However the viewer is opened, the contents pane is wide enough for its longest title: no
+// title is cut short.
+void HelpViewerTest::contentsShowEveryTitleInFull_data() {
+    QTest::addColumn<bool>("keywordsFirst");
+    QTest::newRow("contents") << false;
+    QTest::newRow("keyword search, then contents") << true;
+}
+void HelpViewerTest::contentsShowEveryTitleInFull() {
+    QFETCH(bool, keywordsFirst);
+    HelpViewer viewer({HelpFolder()});
+    if (keywordsFirst) viewer.ShowKeywordSearch();
+    auto* contents = Child<QHelpContentWidget>(viewer, "helpContents");
+    QVERIFY(contents);
+    QVERIFY(WaitForContents(contents));
+    viewer.ShowContents();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTRY_VERIFY(contents->isExpanded(contents->model()->index(0, 0)));
+    const auto* view = static_cast<const QAbstractItemView*>(contents);
+    QTRY_VERIFY2(view->sizeHintForColumn(0) <= contents->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(view->sizeHintForColumn(0))
+                                .arg(contents->viewport()->width())));
+    const QFontMetrics metrics(contents->font());
+    for (QModelIndex item = contents->model()->index(0, 0); item.isValid();
+         item = contents->indexBelow(item)) {
+        const QRect shown = contents->visualRect(item);
+        const int needed = metrics.horizontalAdvance(item.data().toString());
+        QVERIFY2(shown.right() <= contents->viewport()->width() && shown.width() >= needed,
+                 qPrintable(item.data().toString()));
+    }
 }
 
 void HelpViewerTest::keywordSearchOpensAtAnEmptyFocusedKeywordBox() {

@@ -1,12 +1,16 @@
 // Printing the window's client area: what is printed, at what size, and what the user is told
 // when there is no printer. The printer is a PDF file here; everything else is the real path.
+// SPDX-License-Identifier: MIT
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +44,17 @@ public:
         QPalette white = value->palette();
         white.setColor(QPalette::Window, Qt::white);
         value->setPalette(white);
+        // Controls that draw a text cursor or a focus frame when they have the focus.
+        auto* box = new QLineEdit(QStringLiteral("5.7"), client);
+        box->setObjectName(QStringLiteral("box"));
+        box->setGeometry(136, 36, 41, 21);
+        auto* button = new QPushButton(QStringLiteral("計算(&S)"), client);
+        button->setObjectName(QStringLiteral("button"));
+        button->setGeometry(336, 4, 57, 29);
+        auto* list = new QComboBox(client);
+        list->setObjectName(QStringLiteral("list"));
+        list->addItem(QStringLiteral("毎回の返済額を軽減！"));
+        list->setGeometry(80, 72, 157, 21);
         setCentralWidget(client);
     }
     QLabel* value = nullptr;
@@ -90,12 +105,18 @@ private slots:
     void clientAreaOfAPlainWidgetIsTheWidget();
     void physicalSizeComesFromTwips_data();
     void physicalSizeComesFromTwips();
-    void printsOnePageWithTheImageAtItsPhysicalSize();
-    void printsTheCurrentContents();
+    void printsOnePageAtThePhysicalSize();
+    void printsTheCurrentContentsAsText();
+    void printsNoCursorNorFocusFrame_data();
+    void printsNoCursorNorFocusFrame();
     void withoutAPrinterTheUserIsTold();
 };
 
 void WindowPrinterTest::initTestCase() {
+    QVERIFY2(QFileInfo(QString::fromLocal8Bit(PDFTOTEXT_EXECUTABLE)).isExecutable(),
+             "pdftotext (poppler-utils) is needed");
+    QVERIFY2(QFileInfo(QString::fromLocal8Bit(PDFTOPPM_EXECUTABLE)).isExecutable(),
+             "pdftoppm (poppler-utils) is needed");
     QVERIFY2(QFileInfo(QString::fromLocal8Bit(PDFIMAGES_EXECUTABLE)).isExecutable(),
              "pdfimages (poppler-utils) is needed");
     QVERIFY2(QFileInfo(QString::fromLocal8Bit(PDFINFO_EXECUTABLE)).isExecutable(),
@@ -131,64 +152,130 @@ void WindowPrinterTest::physicalSizeComesFromTwips() {
     QVERIFY(qAbs(size.height() - inches.height()) < 1e-9);
 }
 
-void WindowPrinterTest::printsOnePageWithTheImageAtItsPhysicalSize() {
+// Prints the window to a PDF file in `folder`; the file's path.
+QString PrintToPdf(QWidget* window, const QTemporaryDir& folder, const QString& name,
+                   QRectF* printableInches = nullptr) {
+    const QString pdf = folder.filePath(name);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    if (printableInches) *printableInches = printer.pageRect(QPrinter::Inch);
+    return PrintClientArea(window, &printer) ? pdf : QString();
+}
+
+// The first page of a PDF file as an image of `dpi` dots to the inch.
+QImage Rasterise(const QString& pdf, int dpi) {
+    const QString stem = pdf + QStringLiteral("-page");
+    Run(PDFTOPPM_EXECUTABLE,
+        {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-png", pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect InkBounds(const QImage& page) {
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+void WindowPrinterTest::printsOnePageAtThePhysicalSize() {
     SampleWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTemporaryDir folder;
-    const QString pdf = folder.filePath("window.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-
-    QVERIFY(PrintClientArea(&window, &printer));
+    QRectF printable;
+    const QString pdf = PrintToPdf(&window, folder, "window.pdf", &printable);
+    QVERIFY(!pdf.isEmpty());
 
     QCOMPARE(PageCount(pdf), 1);
-    const QList<PdfImage> images = Images(pdf);
-    QCOMPARE(images.size(), 1);
-    const PdfImage image = images.first();
-    QCOMPARE(image.page, 1);
-    // The image holds the client area at the screen's device pixel ratio...
-    const qreal ratio = window.devicePixelRatioF();
-    QCOMPARE(image.width, qRound(kClientWidth * ratio));
-    QCOMPARE(image.height, qRound(kClientHeight * ratio));
-    // ...and is placed at the client area's physical size, whatever that ratio.
-    QVERIFY(image.xPpi > 0 && image.yPpi > 0);
-    const double widthInches = image.width / image.xPpi;
-    const double heightInches = image.height / image.yPpi;
-    QVERIFY2(qAbs(widthInches - kClientWidthInches) < 0.01 * kClientWidthInches,
-             qPrintable(QString::number(widthInches)));
-    QVERIFY2(qAbs(heightInches - kClientHeightInches) < 0.01 * kClientHeightInches,
-             qPrintable(QString::number(heightInches)));
+    // The grey client area, 4.14 x 2.02 inches, at the top left of the printable area,
+    // whatever the screen's device pixel ratio.
+    constexpr int kDpi = 200;
+    const QRect ink = InkBounds(Rasterise(pdf, kDpi));
+    const QRectF expected(printable.left() * kDpi, printable.top() * kDpi,
+                          kClientWidthInches * kDpi, kClientHeightInches * kDpi);
+    QVERIFY2(qAbs(ink.left() - expected.left()) <= 1.5 && qAbs(ink.top() - expected.top()) <= 1.5,
+             qPrintable(QStringLiteral("%1,%2").arg(ink.left()).arg(ink.top())));
+    QVERIFY2(
+        qAbs(ink.width() - expected.width()) <= 2 && qAbs(ink.height() - expected.height()) <= 2,
+        qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
 }
 
-void WindowPrinterTest::printsTheCurrentContents() {
+void WindowPrinterTest::printsTheCurrentContentsAsText() {
     SampleWindow window;
     window.value->setText(QStringLiteral("23,901"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath("window.pdf"));
-    QVERIFY(PrintClientArea(&window, &printer));
+    QRectF printable;
+    const QString pdf = PrintToPdf(&window, folder, "window.pdf", &printable);
+    QVERIFY(!pdf.isEmpty());
 
-    QProcess extract;
-    extract.start(QString::fromLocal8Bit(PDFIMAGES_EXECUTABLE),
-                  {"-png", folder.filePath("window.pdf"), folder.filePath("image")});
-    QVERIFY(extract.waitForFinished(30000) && extract.exitCode() == 0);
-    const QImage printed(folder.filePath("image-000.png"));
-    QVERIFY(!printed.isNull());
-    QImage shown = window.centralWidget()->grab().toImage();
-    shown.setDevicePixelRatio(1.0);
-    QCOMPARE(printed.size(), shown.size());
-    // Pixel for pixel what the window shows, menu bar and frame left out, without the blur of
-    // lossy compression.
-    QCOMPARE(printed.convertToFormat(QImage::Format_RGB32),
-             shown.convertToFormat(QImage::Format_RGB32));
-    const qreal ratio = window.devicePixelRatioF();
-    QCOMPARE(printed.pixelColor(qRound(5 * ratio), qRound(5 * ratio)), QColor(192, 192, 192));
-    QCOMPARE(printed.pixelColor(qRound(94 * ratio), qRound(110 * ratio)), QColor(Qt::white));
+    // The figures are text on the page, not pixels of a screenshot.
+    const QString text = Run(PDFTOTEXT_EXECUTABLE, {pdf, "-"});
+    QVERIFY2(text.contains(QStringLiteral("23,901")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("27,969")));
+    for (const PdfImage& image : Images(pdf)) {
+        QVERIFY(image.xPpi > 0 && image.yPpi > 0);
+        QVERIFY2(image.width / image.xPpi < 0.5 * kClientWidthInches ||
+                     image.height / image.yPpi < 0.5 * kClientHeightInches,
+                 qPrintable(QStringLiteral("%1 x %2").arg(image.width).arg(image.height)));
+    }
+    // The grey background and the white cell where the window shows them.
+    constexpr int kDpi = 96;
+    const QImage page = Rasterise(pdf, kDpi);
+    const QPoint origin = (printable.topLeft() * kDpi).toPoint();
+    QCOMPARE(page.pixelColor(origin + QPoint(5, 5)), QColor(192, 192, 192));
+    QCOMPARE(page.pixelColor(origin + QPoint(94, 110)), QColor(Qt::white));
+}
+
+// Whatever has the focus, the page is the same: no text cursor, no focus frame, no highlight
+// of a focused list; and the focus and the selection are as they were afterwards.
+void WindowPrinterTest::printsNoCursorNorFocusFrame_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::newRow("text box, cursor at the end") << "box" << -1 << 0;
+    QTest::newRow("text box, part selected backwards") << "box" << 1 << 2;
+    QTest::newRow("button") << "button" << -1 << 0;
+    QTest::newRow("list") << "list" << -1 << 0;
+}
+void WindowPrinterTest::printsNoCursorNorFocusFrame() {
+    QFETCH(QString, focus);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    SampleWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTemporaryDir folder;
+    window.centralWidget()->setFocus();  // nothing that draws focus
+    const QImage unfocused = Rasterise(PrintToPdf(&window, folder, "unfocused.pdf"), 300);
+    QVERIFY(!unfocused.isNull());
+
+    QWidget* target = window.centralWidget()->findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    auto* box = qobject_cast<QLineEdit*>(target);
+    if (box && selectionStart >= 0) {
+        box->setSelection(selectionStart + selectionLength, -selectionLength);
+    }
+    QTRY_VERIFY(target->hasFocus());
+    const QImage focused = Rasterise(PrintToPdf(&window, folder, "focused.pdf"), 300);
+    QVERIFY(focused == unfocused);
+
+    QVERIFY(target->hasFocus());
+    if (box && selectionStart >= 0) {
+        QCOMPARE(box->selectionStart(), selectionStart);
+        QCOMPARE(box->selectionLength(), selectionLength);
+        QCOMPARE(box->cursorPosition(), selectionStart);
+    } else if (box) {
+        QCOMPARE(box->cursorPosition(), box->text().size());
+        QVERIFY(!box->hasSelectedText());
+    }
 }
 
 void WindowPrinterTest::withoutAPrinterTheUserIsTold() {

@@ -1,5 +1,6 @@
 // The program icon: two images, 32 and 16 pixels, in colours of the standard 16-colour palette
 // on a transparent background, and the PNG renderings installed for the desktop.
+// SPDX-License-Identifier: MIT
 #include <QImage>
 #include <QSet>
 #include <QtTest>

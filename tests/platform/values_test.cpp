@@ -1,3 +1,6 @@
+// Tests of the value services.
+// SPDX-License-Identifier: MIT
+
 #include "values.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +54,64 @@ INSTANTIATE_TEST_SUITE_P(
                              "\xE3\x80\x80"
                              "12",
                              12},
-                    TextCase{"InnerBlank", "1 2", 1},
-                    TextCase{"FullWidthDigits", "\xEF\xBC\x98", 0},
+                    TextCase{"InnerBlank", "1 2", 1}, TextCase{"FullWidthDigit", "\xEF\xBC\x98", 8},
                     TextCase{"Huge", std::string(400, '9'), DBL_MAX},
                     TextCase{"NegativeHuge", std::string("-").append(400, '9'), -DBL_MAX},
                     TextCase{"Tiny", std::string("0.").append(400, '0').append("1"), 0},
-                    TextCase{"NegativeTiny", std::string("-0.").append(400, '0').append("1"), -0.0}),
+                    TextCase{"NegativeTiny", std::string("-0.").append(400, '0').append("1"),
+                             -0.0}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// What a Japanese input method types: the full-width digits, point and minus, and the minus
+// sign U+2212, read as their ASCII forms; every other full-width character still ends the
+// number, as its ASCII form does where it has one.
+class WideFormsTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(WideFormsTest, ReadAsTheirAsciiForms) {
+    const TextCase& c = GetParam();
+    const double got = TextToNumber(c.text);
+    EXPECT_EQ(got, c.value) << '"' << c.text << '"';
+    EXPECT_EQ(std::signbit(got), std::signbit(c.value)) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WideFormsTest,
+    testing::Values(
+        TextCase{"AllTenDigits", "１２３４５６７８９０", 1234567890},
+        TextCase{"Amount", "３５００", 3500}, TextCase{"Rate", "５．７", 5.7},
+        TextCase{"LeadingPoint", "．６", 0.6}, TextCase{"WideMinus", "－５", -5},
+        TextCase{"MinusSign",
+                 "\u2212"
+                 "５",
+                 -5},
+        TextCase{"MinusSignAscii",
+                 "\u2212"
+                 "5",
+                 -5},
+        TextCase{"Mixed", "3５.０0", 35}, TextCase{"AfterIdeographicSpace", "　２００２", 2002},
+        TextCase{"WideComma", "１，０００", 1}, TextCase{"AsciiComma", "１,０００", 1},
+        TextCase{"WideLetterEnds", "８０Ｅ２", 80}, TextCase{"NoWideExponent", "４ｅ４", 4},
+        TextCase{"WidePlusIsNoSign", "＋７", 0}, TextCase{"SecondWidePoint", "１．２．３", 1.2},
+        TextCase{"WideMinusAfterDigits", "５－", 5},
+        TextCase{"DoubleMinus",
+                 "－\u2212"
+                 "５",
+                 0},
+        TextCase{"LoneWidePoint", "．", 0}, TextCase{"NegativeZero", "－０", -0.0},
+        TextCase{"KanjiEnds", "８年", 8},
+        TextCase{"OtherThreeByteEnds",
+                 "\xEF\xBC\x9A"
+                 "5",
+                 0},
+        TextCase{"CutSequence", "\xEF\xBC", 0}, TextCase{"CutAfterDigit", "１\xEF", 1}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// The reading's write-back: what the user typed in wide digits comes back in ASCII.
+TEST(WideFormsTest, WriteBackInAscii) {
+    EXPECT_EQ(NumberToText(TextToNumber("３５００")), "3500");
+    EXPECT_EQ(NumberToText(TextToNumber("２．３７５")), "2.375");
+    EXPECT_EQ(NumberToText(TextToNumber("－１２")), "-12");
+}
 
 TEST(TextToNumberTest, TakesTheNearestDouble) {
     EXPECT_EQ(TextToNumber("0.1"), 0.1);

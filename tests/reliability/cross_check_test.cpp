@@ -1,6 +1,7 @@
 // The program's figures against the textbook closed forms over the valid domain sweep. The
 // evaluation order the program must keep may move a floored figure by one yen where the
 // exact value lies that close to a whole yen; more than one yen is a fault.
+// SPDX-License-Identifier: MIT
 
 #include <gtest/gtest.h>
 

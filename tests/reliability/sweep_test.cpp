@@ -1,5 +1,6 @@
 // Every input of the valid domain sweep stays inside the domain of the annuity formulas and
 // gives finite intermediate values and a well-formed, consistent result table.
+// SPDX-License-Identifier: MIT
 
 #include <gtest/gtest.h>
 

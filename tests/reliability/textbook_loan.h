@@ -3,6 +3,7 @@
 // double, with exp/log instead of repeated multiplication and the balance taken forward from
 // the amount borrowed rather than back from the payments still due: a computation that shares
 // nothing with the program's but the model.
+// SPDX-License-Identifier: MIT
 
 #include <cmath>
 

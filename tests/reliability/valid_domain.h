@@ -2,6 +2,7 @@
 // The sweep over the valid domain: every term from 10 to 50 years, every refinancing month
 // from the earliest the checks accept (seven months after the contract month) to the last
 // month of the term, for a few amounts with their bonus parts and a few pairs of rates.
+// SPDX-License-Identifier: MIT
 
 #include <array>
 #include <cstdint>

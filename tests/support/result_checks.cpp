@@ -1,3 +1,6 @@
+// Checks every result table must pass.
+// SPDX-License-Identifier: MIT
+
 #include "result_checks.h"
 
 #include <array>

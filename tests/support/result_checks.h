@@ -1,6 +1,7 @@
 #pragma once
 // What every result table must satisfy, whatever the inputs: each problem is described in
 // words, and an empty text means none was found.
+// SPDX-License-Identifier: MIT
 
 #include <cstdint>
 #include <string>

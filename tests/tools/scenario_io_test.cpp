@@ -1,3 +1,6 @@
+// Tests of the driver's scenario reading and JSON writing.
+// SPDX-License-Identifier: MIT
+
 #include "scenario_io.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The window under abuse: over-long pastes into every box, a long run of Calculate and Clear
 // on random box contents, and closing the window while a message box is up.
+// SPDX-License-Identifier: MIT
 
 #include <QClipboard>
 #include <QGuiApplication>

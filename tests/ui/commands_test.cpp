@@ -1,5 +1,6 @@
 // The commands: Calculate on the worked example and on inputs that fail a check, Clear,
 // Exit, and the version box from the Help menu.
+// SPDX-License-Identifier: MIT
 
 #include <QAction>
 #include <QPrinterInfo>

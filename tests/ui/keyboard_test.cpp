@@ -1,5 +1,6 @@
 // The window from the keyboard: focus order, Enter and the default button, Esc, access keys
 // of buttons and menus, length limits and the choose-only list.
+// SPDX-License-Identifier: MIT
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 // The built window against its layout tables: every control's kind, place, size, text and
 // look; the menu bar; the client area; the fonts; and the pixel grid at other resolutions.
+// SPDX-License-Identifier: MIT
 
 #include <QMenu>
 #include <QMenuBar>

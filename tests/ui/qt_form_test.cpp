@@ -1,5 +1,6 @@
 // The form operations over a small widget tree: reaching controls by name, exact texts,
 // selections counted in characters, message boxes, and line ends.
+// SPDX-License-Identifier: MIT
 
 #include <QVBoxLayout>
 

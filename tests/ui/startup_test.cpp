@@ -1,5 +1,6 @@
 // Start-up: the version box before the window, then the window placed, captioned and filled
 // in, with the focus in txtDebt; and the version box's text.
+// SPDX-License-Identifier: MIT
 
 #include <QScreen>
 

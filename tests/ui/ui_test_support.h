@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the window tests: a fixed date, an opened main window, reading its controls, and
 // a watcher that records and closes the modal message boxes a command shows.
+// SPDX-License-Identifier: MIT
 
 #include <QApplication>
 #include <QComboBox>

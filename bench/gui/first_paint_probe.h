@@ -1,13 +1,11 @@
 #pragma once
-// For start-up timing only. With TAVRELO_BENCH_FIRST_PAINT=1 in the environment the program
-// skips the version box, and once its window has been painted for the first time it writes
-// "first_paint_ns=<CLOCK_MONOTONIC nanoseconds>" to standard output and quits.
+// For start-up timing only: once a window has been painted for the first time, the timed
+// program writes "first_paint_ns=<CLOCK_MONOTONIC nanoseconds>" to standard output and quits.
+// SPDX-License-Identifier: MIT
 
 class QWidget;
 
 namespace tavrelo {
-
-bool FirstPaintProbeRequested();
 
 // The clock the report is written in; whoever compares with it must read this one.
 long long MonotonicNanoseconds();

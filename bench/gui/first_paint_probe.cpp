@@ -1,3 +1,6 @@
+// Reports a window's first paint for the start-up timing.
+// SPDX-License-Identifier: MIT
+
 #include "first_paint_probe.h"
 
 #include <QCoreApplication>
@@ -5,8 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 namespace tavrelo {
@@ -46,11 +47,6 @@ private:
 };
 
 }  // namespace
-
-bool FirstPaintProbeRequested() {
-    const char* value = std::getenv("TAVRELO_BENCH_FIRST_PAINT");
-    return value && std::strcmp(value, "1") == 0;
-}
 
 void WatchFirstPaint(QWidget* window) {
     QCoreApplication::instance()->installEventFilter(new FirstPaintWatch(window));

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Benchmark: the scenario driver against the driver of commit 677495c, side by side.
+# SPDX-License-Identifier: MIT
+# The driver as it was before its fast path and threads (commit 677495c, built once in
+# BUILD/driver-baseline) and this one, side by side in one run on the same
+# million-line batches: one thread and every core, to /dev/null and through a pipe. Prints
+# the median of RUNS runs of each, the speed-up over the baseline, and checks that every
+# answer is byte-identical to the baseline's.
+#   bash bench/driver_bench.sh [BUILD] [LINES] [RUNS]     (BUILD defaults to build, Release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+lines=${2:-1000000}
+runs=${3:-5}
+baseline_commit=677495c
+base_dir=$build/driver-baseline
+sim=$build/app/tavrelo-sim
+
+if [ ! -x "$base_dir/build/app/tavrelo-sim" ]; then
+    rm -rf "$base_dir/src"
+    mkdir -p "$base_dir"
+    git archive "$baseline_commit" | tar -x -C "$base_dir" --one-top-level=src
+    cmake -S "$base_dir/src" -B "$base_dir/build" -DCMAKE_BUILD_TYPE=Release \
+        -DTAVRELO_BUILD_GUI=OFF -DTAVRELO_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$base_dir/build" --target tavrelo-sim -j8 >/dev/null
+fi
+base=$base_dir/build/app/tavrelo-sim
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+bash bench/make_batch.sh worked "$lines" >"$work/worked.tsv"
+bash bench/make_batch.sh random "$lines" >"$work/random.tsv"
+
+# Median wall-clock seconds of the command, run RUNS times.
+median() {
+    local times=()
+    for ((r = 0; r < runs; ++r)); do
+        local start end
+        start=$(date +%s.%N)
+        bash -c "$1"
+        end=$(date +%s.%N)
+        times+=("$(echo "$end - $start" | bc)")
+    done
+    printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+}
+
+echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $lines lines a batch; median of $runs runs"
+printf '%-8s %-6s %-34s %8s %12s %8s\n' batch output driver seconds "lines/s" speed-up
+for batch in worked random; do
+    input=$work/$batch.tsv
+    "$base" --today 2002-08 <"$input" >"$work/expected"
+    for jobs in 1 0; do
+        "$sim" --today 2002-08 --jobs "$jobs" <"$input" | cmp -s - "$work/expected" ||
+            { echo "the answers of --jobs $jobs differ from the baseline's on $batch" >&2; exit 1; }
+    done
+    for output in null pipe; do
+        if [ "$output" = null ]; then sink='>/dev/null'; else sink='| cat >/dev/null'; fi
+        reference=$(median "'$base' --today 2002-08 <'$input' $sink")
+        for driver in "baseline ($baseline_commit)" "--jobs 1" "--jobs 0"; do
+            case $driver in
+                baseline*) seconds=$reference ;;
+                *) seconds=$(median "'$sim' --today 2002-08 $driver <'$input' $sink") ;;
+            esac
+            printf '%-8s %-6s %-34s %8.3f %12.0f %7.1fx\n' "$batch" "$output" "$driver" "$seconds" \
+                "$(echo "$lines / $seconds" | bc -l)" "$(echo "$reference / $seconds" | bc -l)"
+        done
+    done
+done

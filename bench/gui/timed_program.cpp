@@ -1,0 +1,22 @@
+// The program as it starts, built for the start-up timing only: the same start-up without the
+// version box, which waits for the user, and it reports its window's first paint and quits.
+// The shipped program has no such mode.
+// SPDX-License-Identifier: MIT
+
+#include <QApplication>
+
+#include "first_paint_probe.h"
+#include "look.h"
+#include "main_window.h"
+#include "qt_translations.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.Tavrelo"));
+    tavrelo::InstallQtTranslations();
+    tavrelo::InstallLook();
+    tavrelo::MainWindow window;
+    tavrelo::WatchFirstPaint(&window);
+    window.start(tavrelo::MainWindow::VersionBox::Skip);
+    return app.exec();
+}

@@ -1,0 +1,282 @@
+// The driver's main loop: blocks of lines read, answered on one thread or several, written in
+// input order; I/O failures reported.
+// SPDX-License-Identifier: MIT
+
+#include "line_driver.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "line_reader.h"
+#include "output_sink.h"
+
+namespace tavrelo {
+
+namespace {
+
+// A block closes at this many bytes of input even when it has fewer lines.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
+// Blocks in flight at most, whatever the number of threads.
+constexpr std::size_t kMaxBlocks = 64;
+
+int ReportIoError(const DriverIo& io, const char* what, int error) {
+    std::fprintf(stderr, "%s: cannot %s: %s\n", io.program, what, std::strerror(error));
+    return kStatusIoError;
+}
+
+int ReadFailure(const DriverIo& io, int error) { return ReportIoError(io, "read the input", error); }
+
+int WriteFailure(const DriverIo& io, int error) {
+    return ReportIoError(io, "write the output", error);
+}
+
+// A run of consecutive input lines and, once answered, their answers.
+struct Block {
+    std::string text;  // the lines' bytes, one after the other
+    std::vector<InputLine> lines;
+    std::vector<std::size_t> offsets;  // where each line starts in text, and text's end
+    std::string output;
+    std::string diagnostics;  // for stderr, written after the output
+    bool wellFormed = true;
+    std::uint64_t sequence = 0;
+};
+
+// Fills the block with the next lines; false when the input gave none (at its end or on an
+// error, which the reader keeps).
+// What the reader has seen of the input so far.
+struct ReadState {
+    bool started = false;   // past the input's first line
+    bool answered = false;  // a line has gone to the mode
+};
+
+bool ReadBlock(LineReader& reader, std::size_t linesPerBlock, ReadState& state, Block& block) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    block.text.clear();
+    block.lines.clear();
+    block.offsets.clear();
+    std::string_view line;
+    while (block.lines.size() < linesPerBlock && block.text.size() < kBlockBytes) {
+        const LineReader::Status status = reader.Next(line);
+        if (status == LineReader::Status::End || status == LineReader::Status::Error) break;
+        InputLine entry;
+        entry.number = reader.LineNumber();
+        entry.tooLong = status == LineReader::Status::TooLong;
+        if (!std::exchange(state.started, true) && line.starts_with(kByteOrderMark)) {
+            line.remove_prefix(kByteOrderMark.size());
+        }
+        if (!entry.tooLong && IsSkippedLine(line)) continue;
+        entry.first = !std::exchange(state.answered, true);
+        block.offsets.push_back(block.text.size());
+        if (!entry.tooLong) block.text.append(line);
+        block.lines.push_back(entry);
+    }
+    // The text has stopped growing: the views into it can be made.
+    block.offsets.push_back(block.text.size());
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        block.lines[i].text = std::string_view(block.text).substr(
+            block.offsets[i], block.offsets[i + 1] - block.offsets[i]);
+    }
+    return !block.lines.empty();
+}
+
+// The block's messages for stderr, in order; the output they follow has been handed to the
+// sink (it may still be in its buffer: stderr and stdout were never in step).
+void WriteDiagnostics(const Block& block) {
+    if (!block.diagnostics.empty()) {
+        std::fwrite(block.diagnostics.data(), 1, block.diagnostics.size(), stderr);
+    }
+}
+
+void Answer(const LineMode& mode, Block& block) {
+    block.output.clear();
+    block.diagnostics.clear();
+    block.wellFormed = mode.lines(block.lines, block.output, block.diagnostics);
+}
+
+int Finish(const DriverIo& io, const LineReader& reader, OutputSink& sink, bool wellFormed) {
+    if (!sink.Flush()) return WriteFailure(io, sink.Error());
+    if (reader.Error() != 0) return ReadFailure(io, reader.Error());
+    return wellFormed ? kStatusSuccess : kStatusMalformed;
+}
+
+int RunOneThread(const LineMode& mode, LineReader& reader, OutputSink& sink, const DriverIo& io) {
+    bool wellFormed = true;
+    Block block;
+    ReadState state;
+    while (ReadBlock(reader, mode.linesPerBlock, state, block)) {
+        Answer(mode, block);
+        wellFormed &= block.wellFormed;
+        if (!sink.Write(block.output)) return WriteFailure(io, sink.Error());
+        WriteDiagnostics(block);
+    }
+    return Finish(io, reader, sink, wellFormed);
+}
+
+// The reader (the calling thread) hands blocks to the workers; the writer takes them back in
+// the order they were read. A fixed set of blocks circulates, so memory stays bounded.
+class Pipeline {
+public:
+    Pipeline(const LineMode& mode, unsigned workers)
+        : mode_(mode), slots_(std::min<std::size_t>(kMaxBlocks, 3 * std::size_t{workers} + 2)) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            blocks_.push_back(std::make_unique<Block>());
+            free_.push_back(blocks_.back().get());
+        }
+        for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+    }
+
+    int Run(LineReader& reader, OutputSink& sink, const DriverIo& io) {
+        std::thread writer([this, &sink] { Write(sink); });
+        std::uint64_t sequence = 0;
+        ReadState state;
+        for (;;) {
+            Block* block = TakeFree();
+            if (block == nullptr) break;  // the writer failed
+            if (!ReadBlock(reader, mode_.linesPerBlock, state, *block)) {
+                Return(block);
+                break;
+            }
+            block->sequence = sequence++;
+            Queue(block);
+        }
+        {
+            std::lock_guard lock(mutex_);
+            total_ = sequence;
+            reading_ = false;
+        }
+        changed_.notify_all();
+        writer.join();
+        for (std::thread& worker : workers_) worker.join();
+        if (sink.Failed()) return WriteFailure(io, sink.Error());
+        return Finish(io, reader, sink, wellFormed_);
+    }
+
+private:
+    Block* TakeFree() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !free_.empty() || failed_; });
+        if (failed_) return nullptr;
+        Block* block = free_.back();
+        free_.pop_back();
+        return block;
+    }
+
+    void Return(Block* block) {
+        {
+            std::lock_guard lock(mutex_);
+            free_.push_back(block);
+        }
+        changed_.notify_all();
+    }
+
+    void Queue(Block* block) {
+        {
+            std::lock_guard lock(mutex_);
+            work_.push_back(block);
+        }
+        changed_.notify_all();
+    }
+
+    void Work() {
+        const LineMode mode = mode_;  // this thread's own state
+        for (;;) {
+            Block* block = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return !work_.empty() || !reading_; });
+                if (work_.empty()) return;
+                block = work_.front();
+                work_.erase(work_.begin());
+            }
+            if (!failed_) Answer(mode, *block);
+            {
+                std::lock_guard lock(mutex_);
+                slots_[block->sequence % slots_.size()] = block;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    void Write(OutputSink& sink) {
+        for (std::uint64_t next = 0;; ++next) {
+            Block* block = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                Block** slot = &slots_[next % slots_.size()];
+                changed_.wait(lock, [&] {
+                    return (*slot != nullptr && (*slot)->sequence == next) ||
+                           (!reading_ && next == total_);
+                });
+                if (*slot == nullptr || (*slot)->sequence != next) return;  // all written
+                block = *slot;
+                *slot = nullptr;
+            }
+            if (!failed_) {
+                wellFormed_ &= block->wellFormed;
+                if (!sink.Write(block->output)) {
+                    {
+                        std::lock_guard lock(mutex_);
+                        failed_ = true;
+                    }
+                    changed_.notify_all();
+                } else {
+                    WriteDiagnostics(*block);
+                }
+            }
+            Return(block);
+        }
+    }
+
+    const LineMode& mode_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::vector<Block*> free_;
+    std::vector<Block*> work_;
+    std::vector<Block*> slots_;  // answered blocks by sequence, waiting for the writer
+    std::vector<std::thread> workers_;
+    std::uint64_t total_ = 0;
+    bool reading_ = true;
+    std::atomic<bool> failed_ = false;  // a write failed: stop
+    bool wellFormed_ = true;
+};
+
+}  // namespace
+
+bool IsSkippedLine(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line.starts_with('#') || line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string TooLongReason(std::uint64_t number) {
+    return "line " + std::to_string(number) + " is longer than " + std::to_string(kMaxLineBytes) +
+           " bytes";
+}
+
+unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+int RunLines(const LineMode& mode, unsigned jobs, DriverIo io) {
+    // A closed output would only show at the first write, after all the work.
+    if (fcntl(io.output, F_GETFL) == -1) return WriteFailure(io, errno);
+    OutputSink::EnlargePipe(io.input);
+    OutputSink::EnlargePipe(io.output);
+    LineReader reader(io.input);
+    OutputSink sink(io.output);
+    sink.Write(mode.prologue);
+    if (jobs <= 1) return RunOneThread(mode, reader, sink, io);
+    Pipeline pipeline(mode, jobs);
+    return pipeline.Run(reader, sink, io);
+}
+
+}  // namespace tavrelo

@@ -1,0 +1,77 @@
+// Line reader of the scenario driver: large reads, lines cut in place, overlong lines skipped.
+// SPDX-License-Identifier: MIT
+
+#include "line_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tavrelo {
+
+namespace {
+
+constexpr std::size_t kReadSize = std::size_t{1} << 18;
+
+}  // namespace
+
+LineReader::LineReader(int fd, std::size_t maxLine)
+    : fd_(fd), maxLine_(maxLine), buffer_(maxLine + 1 + kReadSize) {}
+
+bool LineReader::Fill() {
+    if (atEnd_ || error_ != 0) return false;
+    if (begin_ > 0) {
+        // Keep the start of the unfinished line at the front.
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    for (;;) {
+        const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got > 0) {
+            end_ += static_cast<std::size_t>(got);
+            return true;
+        }
+        if (got == 0) {
+            atEnd_ = true;
+            return false;
+        }
+        if (errno != EINTR) {
+            error_ = errno;
+            return false;
+        }
+    }
+}
+
+LineReader::Status LineReader::Next(std::string_view& line) {
+    std::size_t scanned = 0;  // bytes after begin_ known to hold no '\n'
+    bool skipping = false;    // inside a line longer than the bound
+    for (;;) {
+        const char* const data = buffer_.data();
+        if (const void* found = std::memchr(data + begin_ + scanned, '\n', end_ - begin_ - scanned)) {
+            const auto newline = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            ++lineNumber_;
+            line = std::string_view(data + begin_, newline - begin_);
+            begin_ = newline + 1;
+            return skipping || line.size() > maxLine_ ? Status::TooLong : Status::Line;
+        }
+        if (end_ - begin_ > maxLine_) {
+            // Too long already: drop what was read of it and look for its end.
+            skipping = true;
+            begin_ = end_ = 0;
+        }
+        scanned = end_ - begin_;
+        if (!Fill()) {
+            if (error_ != 0) return Status::Error;
+            if (!skipping && end_ == begin_) return Status::End;
+            // A last line without a line end.
+            ++lineNumber_;
+            line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+            begin_ = end_;
+            return skipping || line.size() > maxLine_ ? Status::TooLong : Status::Line;
+        }
+    }
+}
+
+}  // namespace tavrelo
