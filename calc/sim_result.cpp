@@ -18,6 +18,31 @@ constexpr std::string_view kMoney = "#,###,##0";
 constexpr std::string_view kTotal = "###,###,##0";
 constexpr std::string_view kCount = "#0";
 
+ResultCell Money(double yen) { return {yen, kMoney}; }
+ResultCell Total(double yen) { return {yen, kTotal}; }
+// The years and the months of a term of `months` months. Integer division and remainder
+// truncate toward zero, so a negative term (a longer new one) shows as negative years and
+// months alike.
+ResultCell Years(int months) { return {static_cast<double>(months / 12), kCount}; }
+ResultCell Months(int months) { return {static_cast<double>(months % 12), kCount}; }
+constexpr ResultCell kZero{};  // shown as "0"
+
+// One column of the result table, top to bottom.
+struct ResultColumn {
+    ResultCell payMon, payBns, payTrmYer, payTrmMon, payAll;
+};
+
+void PutColumn(ResultCells& cells, std::size_t column, const ResultColumn& c) {
+    auto at = [&cells, column](ResultRow row) -> ResultCell& {
+        return cells[static_cast<std::size_t>(row)][column];
+    };
+    at(ResultRow::PayMon) = c.payMon;
+    at(ResultRow::PayBns) = c.payBns;
+    at(ResultRow::PayTrmYer) = c.payTrmYer;
+    at(ResultRow::PayTrmMon) = c.payTrmMon;
+    at(ResultRow::PayAll) = c.payAll;
+}
+
 }  // namespace
 
 namespace {
@@ -109,49 +134,25 @@ ResultCells CalcResultCells(const SimValues& v, std::int16_t simType) {
     const double total = monPay * restMon + bnsPay * restBns;
 
     ResultCells cells;
-    auto put = [&cells](ResultRow row, std::size_t column, double value, std::string_view pattern) {
-        cells[static_cast<std::size_t>(row)][column] = ResultCell{value, pattern};
-    };
-    auto zero = [&cells](ResultRow row, std::size_t column) {
-        cells[static_cast<std::size_t>(row)][column] = ResultCell{};
-    };
-    put(ResultRow::PayMon, 0, monPay, kMoney);
-    put(ResultRow::PayBns, 0, bnsPay, kMoney);
-    put(ResultRow::PayTrmYer, 0, v.RestMon / 12, kCount);
-    put(ResultRow::PayTrmMon, 0, v.RestMon % 12, kCount);
-    put(ResultRow::PayAll, 0, total, kTotal);
+    PutColumn(cells, 0,
+              {Money(monPay), Money(bnsPay), Years(v.RestMon), Months(v.RestMon), Total(total)});
 
     if (simType == ReducePayment) {
         const double newMonPay = Floor(v.NewMonPay);
         const double newBnsPay = Floor(v.NewBnsPay);
-        put(ResultRow::PayMon, 1, newMonPay, kMoney);
-        put(ResultRow::PayBns, 1, newBnsPay, kMoney);
-        put(ResultRow::PayTrmYer, 1, v.RestMon / 12, kCount);
-        put(ResultRow::PayTrmMon, 1, v.RestMon % 12, kCount);
-        put(ResultRow::PayAll, 1, newMonPay * restMon + newBnsPay * restBns, kTotal);
-
-        put(ResultRow::PayMon, 2, monPay - newMonPay, kMoney);
-        put(ResultRow::PayBns, 2, bnsPay - newBnsPay, kMoney);
-        zero(ResultRow::PayTrmYer, 2);
-        zero(ResultRow::PayTrmMon, 2);
-        put(ResultRow::PayAll, 2, (monPay - newMonPay) * restMon + (bnsPay - newBnsPay) * restBns,
-            kTotal);
+        PutColumn(cells, 1,
+                  {Money(newMonPay), Money(newBnsPay), Years(v.RestMon), Months(v.RestMon),
+                   Total(newMonPay * restMon + newBnsPay * restBns)});
+        PutColumn(cells, 2,
+                  {Money(monPay - newMonPay), Money(bnsPay - newBnsPay), kZero, kZero,
+                   Total((monPay - newMonPay) * restMon + (bnsPay - newBnsPay) * restBns)});
     } else {
-        // Integer division and remainder truncate toward zero, so a longer new term shows as
-        // negative years and months alike.
         const int saved = v.RestMon - v.NewTrm;
         const double newTotal = monPay * v.NewTrm + bnsPay * (v.NewTrm / 6);
-        put(ResultRow::PayMon, 1, monPay, kMoney);
-        put(ResultRow::PayBns, 1, bnsPay, kMoney);
-        put(ResultRow::PayTrmYer, 1, v.NewTrm / 12, kCount);
-        put(ResultRow::PayTrmMon, 1, v.NewTrm % 12, kCount);
-        put(ResultRow::PayAll, 1, newTotal, kTotal);
-
-        zero(ResultRow::PayMon, 2);
-        zero(ResultRow::PayBns, 2);
-        put(ResultRow::PayTrmYer, 2, saved / 12, kCount);
-        put(ResultRow::PayTrmMon, 2, saved % 12, kCount);
-        put(ResultRow::PayAll, 2, total - newTotal, kTotal);
+        PutColumn(
+            cells, 1,
+            {Money(monPay), Money(bnsPay), Years(v.NewTrm), Months(v.NewTrm), Total(newTotal)});
+        PutColumn(cells, 2, {kZero, kZero, Years(saved), Months(saved), Total(total - newTotal)});
     }
     return cells;
 }

@@ -1,7 +1,9 @@
-# Run by cpack on the staged package (CPACK_PRE_BUILD_SCRIPTS): removes from the programs the
-# compiler's identification (.comment) and the .note section, as Debian's dh_strip does.
+# Run by cpack on the staged package (CPACK_PRE_BUILD_SCRIPTS): removes from the programs and
+# the private library the compiler's identification (.comment) and the .note section, as
+# Debian's dh_strip does.
 # SPDX-License-Identifier: MIT
-file(GLOB programs ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin/*)
+file(GLOB programs ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin/*
+                   ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/lib/*/tavrelo/*.so)
 foreach(program IN LISTS programs)
     execute_process(COMMAND ${CPACK_TAVRELO_STRIP} --remove-section=.comment
                             --remove-section=.note ${program}

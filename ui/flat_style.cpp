@@ -3,9 +3,14 @@
 
 #include "flat_style.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
+#include <QWidget>
 #include <algorithm>
+
+#include "deferred_icon.h"
 
 namespace tavrelo {
 namespace {
@@ -92,6 +97,24 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                              const QWidget* widget) const {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+        // Made later, when the widget may be gone: the icon depends only on the direction.
+        const Qt::LayoutDirection direction =
+            option ? option->direction : widget ? widget->layoutDirection()
+                                                : QGuiApplication::layoutDirection();
+        const QPointer<QStyle> base = baseStyle();
+        return DeferredIcon([base, icon, direction] {
+            QStyleOption made;
+            made.direction = direction;
+            const QStyle* style = base ? base.data() : QApplication::style();
+            return style->standardIcon(icon, &made);
+        });
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -26,6 +26,10 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                          SubControl subControl, const QWidget* widget = nullptr) const override;
+    // Fusion's icons; those of the menu bar's button for menus that do not fit are read from
+    // their files only when that button is first shown.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace tavrelo

@@ -116,7 +116,7 @@ void BuildControls(QWidget* client, const TwipsScale& scale, const CommandRunner
         }
         widget->setObjectName(ToQString(entry.name));
         widget->setAccessibleName(AccessibleName(entry));
-        widget->setGeometry(scale.ToPixels(entry.rect));
+        widget->setGeometry(scale.toPixels(entry.rect));
         if (entry.focusOrder >= 0) focusOrder.emplace_back(entry.focusOrder, widget);
     }
     for (QWidget* widget : onTop) widget->raise();

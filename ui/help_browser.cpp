@@ -6,6 +6,8 @@
 #include <QHelpEngineCore>
 #include <QTextDocument>
 
+namespace tavrelo {
+
 namespace {
 
 // Shown instead of a page that the help file cannot give: damaged, or missing from it.
@@ -21,7 +23,7 @@ QString PageProblemHtml(const QString& page) {
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { setOpenExternalLinks(true); }
 
-void HelpBrowser::SetHelpEngine(const QHelpEngineCore* engine) { engine_ = engine; }
+void HelpBrowser::setHelpEngine(const QHelpEngineCore* engine) { engine_ = engine; }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (engine_ && name.scheme() == QLatin1String("qthelp")) {
@@ -33,3 +35,5 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     }
     return QTextBrowser::loadResource(type, name);
 }
+
+}  // namespace tavrelo

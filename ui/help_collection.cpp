@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace tavrelo {
+
 namespace {
 
 constexpr char kCollectionName[] = "mervalo.qhc";
@@ -179,3 +181,5 @@ HelpCollection PrepareHelpCollection(const QString& helpFile, const QString& fol
     if (WriteProbe(folder) != 0 || error.isEmpty()) return {{}, UnusableFolderText(folder), error};
     return {{}, {}, error};
 }
+
+}  // namespace tavrelo

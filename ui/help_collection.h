@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace tavrelo {
+
 // Qt Help reads a help file through a collection file of its own. There is one per user, in
 // `folder` (normally the cache folder), reused from run to run and rebuilt when the help file
 // is another one or has changed. Leftovers of earlier runs (unfinished builds, the copies once
@@ -21,3 +23,5 @@ QString HelpCollectionFolder();
 
 // What is wrong with a folder the program could not write in, and what to do, in Japanese.
 QString UnusableFolderText(const QString& folder);
+
+}  // namespace tavrelo

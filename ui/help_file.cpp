@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace tavrelo {
+
 QStringList HelpFolders() {
     const QString programDir = QCoreApplication::applicationDirPath();
     return {programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/tavrelo"))};
@@ -19,3 +21,5 @@ QString FindHelpFile(const QStringList& folders) {
     }
     return {};
 }
+
+}  // namespace tavrelo

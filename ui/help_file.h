@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tavrelo {
+
 // The program's help file, named without a folder.
 inline constexpr char kHelpFileName[] = "mervalo.hlp";
 
@@ -15,3 +17,5 @@ QStringList HelpFolders();
 
 // The path of the help file in the first of `folders` that holds one; empty when none does.
 QString FindHelpFile(const QStringList& folders);
+
+}  // namespace tavrelo

@@ -26,6 +26,8 @@
 #include "help_collection.h"
 #include "help_file.h"
 
+namespace tavrelo {
+
 namespace {
 
 QString ToHtml(const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); }
@@ -57,17 +59,17 @@ HelpViewer::HelpViewer(QWidget* parent) : HelpViewer(HelpFolders(), parent) {}
 
 HelpViewer::HelpViewer(const QStringList& folders, QWidget* parent)
     : QWidget(parent, Qt::Window), collectionFolder_(HelpCollectionFolder()) {
-    BuildWindow();
-    OpenHelpFile(folders);
+    buildWindow();
+    openHelpFile(folders);
 }
 
 HelpViewer::~HelpViewer() {
     // The engine holds its collection file open: close it before its folder goes.
-    page_->SetHelpEngine(nullptr);
+    page_->setHelpEngine(nullptr);
     delete engine_;
 }
 
-void HelpViewer::BuildWindow() {
+void HelpViewer::buildWindow() {
     setObjectName(QStringLiteral("HelpViewer"));
     setAccessibleName(QStringLiteral("Tavrelo ヘルプ"));
     setWindowTitle(QStringLiteral("Tavrelo ヘルプ"));
@@ -156,45 +158,45 @@ void HelpViewer::BuildWindow() {
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
-void HelpViewer::OpenHelpFile(const QStringList& folders) {
+void HelpViewer::openHelpFile(const QStringList& folders) {
     helpFile_ = FindHelpFile(folders);
     if (helpFile_.isEmpty()) {
-        ShowProblem(NotFoundText(folders));
+        showProblem(NotFoundText(folders));
         return;
     }
     const QString helpNamespace = QHelpEngineCore::namespaceName(helpFile_);
     if (helpNamespace.isEmpty()) {
-        ShowProblem(CannotOpenText(helpFile_, {}));
+        showProblem(CannotOpenText(helpFile_, {}));
         return;
     }
     // Qt Help keeps a collection file of its own; it lives in the user's cache folder, never
     // beside the help file, which may be read-only or shared.
     const HelpCollection collection = PrepareHelpCollection(helpFile_, collectionFolder_);
     if (collection.path.isEmpty()) {
-        ShowProblem(collection.problem.isEmpty() ? CannotOpenText(helpFile_, collection.detail)
+        showProblem(collection.problem.isEmpty() ? CannotOpenText(helpFile_, collection.detail)
                                                  : collection.problem);
         return;
     }
     auto* engine = new QHelpEngine(collection.path, this);
     engine->setReadOnly(true);
     if (!engine->setupData()) {
-        ShowProblem(CannotOpenText(helpFile_, engine->error()));
+        showProblem(CannotOpenText(helpFile_, engine->error()));
         delete engine;
         return;
     }
     engine_ = engine;
     homePage_ = QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(helpNamespace));
     homeAction_->setEnabled(true);
-    page_->SetHelpEngine(engine_);
-    ConnectEngine();
+    page_->setHelpEngine(engine_);
+    connectEngine();
 }
 
-void HelpViewer::ShowProblem(const QString& text) {
+void HelpViewer::showProblem(const QString& text) {
     tabs_->setEnabled(false);
     page_->setHtml(QStringLiteral("<h2>ヘルプを表示できません</h2><p>%1</p>").arg(ToHtml(text)));
 }
 
-void HelpViewer::ConnectEngine() {
+void HelpViewer::connectEngine() {
     QHelpContentWidget* contents = engine_->contentWidget();
     contents->setObjectName(QStringLiteral("helpContents"));
     contents->setAccessibleName(QStringLiteral("目次"));
@@ -203,8 +205,8 @@ void HelpViewer::ConnectEngine() {
             [this](const QUrl& link) { page_->setSource(link); });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandAll();
-        FitContentsPane();
-        SelectPageInContents(page_->source());
+        fitContentsPane();
+        selectPageInContents(page_->source());
     });
 
     QHelpIndexWidget* index = engine_->indexWidget();
@@ -213,9 +215,9 @@ void HelpViewer::ConnectEngine() {
     indexTab_->layout()->addWidget(index);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& document, const QString& keyword) {
-                OpenKeyword({document}, keyword);
+                openKeyword({document}, keyword);
             });
-    connect(index, &QHelpIndexWidget::documentsActivated, this, &HelpViewer::OpenKeyword);
+    connect(index, &QHelpIndexWidget::documentsActivated, this, &HelpViewer::openKeyword);
 
     // Partial match: the list keeps every keyword that contains what has been typed.
     connect(keywordBox_, &QLineEdit::textChanged, index,
@@ -227,10 +229,10 @@ void HelpViewer::ConnectEngine() {
     });
     keywordBox_->installEventFilter(this);
 
-    connect(page_, &QTextBrowser::sourceChanged, this, &HelpViewer::SelectPageInContents);
+    connect(page_, &QTextBrowser::sourceChanged, this, &HelpViewer::selectPageInContents);
 }
 
-void HelpViewer::OpenKeyword(const QList<QHelpLink>& documents, const QString& keyword) {
+void HelpViewer::openKeyword(const QList<QHelpLink>& documents, const QString& keyword) {
     if (documents.isEmpty()) return;
     if (documents.size() == 1) {
         page_->setSource(documents.first().url);
@@ -247,7 +249,7 @@ void HelpViewer::OpenKeyword(const QList<QHelpLink>& documents, const QString& k
     if (QAction* picked = choice.exec(QCursor::pos())) page_->setSource(picked->data().toUrl());
 }
 
-void HelpViewer::FitContentsPane() {
+void HelpViewer::fitContentsPane() {
     // Widen the left pane, if need be, until the longest title of the contents shows in full;
     // the pane's widths are known once the window is laid out on the screen.
     if (!engine_ || !isVisible()) return;
@@ -263,7 +265,7 @@ void HelpViewer::FitContentsPane() {
     splitter_->setSizes(sizes);
 }
 
-void HelpViewer::SelectPageInContents(const QUrl& page) {
+void HelpViewer::selectPageInContents(const QUrl& page) {
     if (!engine_ || page.isEmpty()) return;
     QHelpContentWidget* contents = engine_->contentWidget();
     QUrl withoutFragment = page;
@@ -286,36 +288,38 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void HelpViewer::ShowHomeIfEmpty() {
+void HelpViewer::showHomeIfEmpty() {
     if (engine_ && page_->source().isEmpty()) page_->setSource(homePage_);
 }
 
-void HelpViewer::BringToFront() {
+void HelpViewer::bringToFront() {
     if (isMinimized()) showNormal();
     show();
     raise();
     activateWindow();
-    FitContentsPane();
+    fitContentsPane();
 }
 
-void HelpViewer::ShowContents() {
-    ShowHomeIfEmpty();
+void HelpViewer::showContents() {
+    showHomeIfEmpty();
     tabs_->setCurrentWidget(contentsTab_);
-    BringToFront();
+    bringToFront();
     if (engine_) engine_->contentWidget()->setFocus();
 }
 
-void HelpViewer::ShowPage(const QString& page) {
+void HelpViewer::showPage(const QString& page) {
     if (engine_) page_->setSource(homePage_.resolved(QUrl(page)));
-    ShowContents();
+    showContents();
 }
 
-QUrl HelpViewer::CurrentPage() const { return page_->source(); }
+QUrl HelpViewer::currentPage() const { return page_->source(); }
 
-void HelpViewer::ShowKeywordSearch() {
-    ShowHomeIfEmpty();
+void HelpViewer::showKeywordSearch() {
+    showHomeIfEmpty();
     tabs_->setCurrentWidget(indexTab_);
     keywordBox_->clear();
-    BringToFront();
+    bringToFront();
     keywordBox_->setFocus();
 }
+
+}  // namespace tavrelo

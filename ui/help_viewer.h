@@ -7,13 +7,16 @@
 #include <QUrl>
 #include <QWidget>
 
-class HelpBrowser;
 class QAction;
 class QHelpEngine;
 class QHelpLink;
 class QLineEdit;
 class QSplitter;
 class QTabWidget;
+
+namespace tavrelo {
+
+class HelpBrowser;
 
 // The help viewer: a window of its own, beside the main window, that shows the help file with
 // its table of contents, its keyword index (narrowed as the user types part of a keyword) and
@@ -28,30 +31,30 @@ public:
     ~HelpViewer() override;
 
     // Opens the viewer at the table of contents.
-    void ShowContents();
+    void showContents();
     // Opens the viewer at the keyword index, with an empty keyword box that has the focus.
-    void ShowKeywordSearch();
+    void showKeywordSearch();
     // Opens the viewer at one page of the help file ("plan.html", "plan.html#costs"), with the
     // table of contents beside it; at the contents when the help file is missing.
-    void ShowPage(const QString& page);
+    void showPage(const QString& page);
     // The page on view; empty before any.
-    QUrl CurrentPage() const;
+    QUrl currentPage() const;
 
     // Whether the help file was found and opened; if not, the page view says why.
-    bool IsHelpLoaded() const { return engine_ != nullptr; }
+    bool isHelpLoaded() const { return engine_ != nullptr; }
     // The help file in use; empty when none was found.
-    QString HelpFilePath() const { return helpFile_; }
+    QString helpFilePath() const { return helpFile_; }
 
 private:
-    void BuildWindow();
-    void OpenHelpFile(const QStringList& folders);
-    void ShowProblem(const QString& text);
-    void ConnectEngine();
-    void ShowHomeIfEmpty();
-    void OpenKeyword(const QList<QHelpLink>& documents, const QString& keyword);
-    void SelectPageInContents(const QUrl& page);
-    void FitContentsPane();
-    void BringToFront();
+    void buildWindow();
+    void openHelpFile(const QStringList& folders);
+    void showProblem(const QString& text);
+    void connectEngine();
+    void showHomeIfEmpty();
+    void openKeyword(const QList<QHelpLink>& documents, const QString& keyword);
+    void selectPageInContents(const QUrl& page);
+    void fitContentsPane();
+    void bringToFront();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString helpFile_;
@@ -67,3 +70,5 @@ private:
     QLineEdit* keywordBox_ = nullptr;
     HelpBrowser* page_ = nullptr;
 };
+
+}  // namespace tavrelo

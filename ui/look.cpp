@@ -60,8 +60,18 @@ QString InstalledFamily(const QString& family) {
     return family;
 }
 
-QFont FontOf(std::string_view family) {
-    QFont font(InstalledFamily(ToQString(family)));
+// The family for each font the window asks for, looked up once after InstallLook has named
+// the substitutes: the window asks for its fonts many times while it is built.
+QString FamilyFor(std::string_view family, QString& known) {
+    if (!known.isEmpty()) return known;
+    const QString asked = ToQString(family);
+    const QString found = InstalledFamily(asked);
+    if (!QFont::substitutes(asked).isEmpty()) known = found;
+    return found;
+}
+
+QFont FontOf(std::string_view family, QString& known) {
+    QFont font(FamilyFor(family, known));
     font.setPointSizeF(kFontPointSize);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
@@ -101,8 +111,15 @@ void InstallLook() {
     QApplication::setWindowIcon(ProgramIcon());
 }
 
-QFont FormFont() { return FontOf(kFormFontFamily); }
-QFont NoticeFont() { return FontOf(kNoticeFontFamily); }
+QFont FormFont() {
+    static QString family;
+    return FontOf(kFormFontFamily, family);
+}
+
+QFont NoticeFont() {
+    static QString family;
+    return FontOf(kNoticeFontFamily, family);
+}
 
 namespace {
 

@@ -12,24 +12,36 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 
 #include "app_title.h"
 #include "control_names.h"
 #include "form_builder.h"
-#include "help_file.h"
-#include "help_viewer.h"
 #include "look.h"
 #include "result_cells.h"
 #include "values.h"
 #include "version_box.h"
-#include "window_printer.h"
 
 namespace tavrelo {
 namespace {
 
 constexpr std::string_view kReducePaymentEntry = "毎回の返済額を軽減！";
 constexpr std::string_view kShortenTermEntry = "残り返済期間を短縮！";
+
+// Each text box lays out its empty text once in the application's font while it is being
+// made, before it takes its window's. With the window's font as the application's for that
+// moment, start-up loads no font (the desktop's default) that the window never shows.
+class WindowFontWhileBuilding {
+public:
+    explicit WindowFontWhileBuilding(const QFont& font) : saved_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~WindowFontWhileBuilding() { QApplication::setFont(saved_); }
+    WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
+    WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
+
+private:
+    QFont saved_;
+};
 
 double LogicalDpi(const QWidget* widget) {
     const QScreen* screen = widget->screen();
@@ -66,15 +78,18 @@ MainWindow::MainWindow(DateSource today, QWidget* parent)
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFont(FormFont());
-    client->setMinimumSize(scale_.ToPixels(kClientArea.width, kClientArea.height));
-    BuildControls(client, scale_, runner);
+    client->setMinimumSize(scale_.toPixels(kClientArea.width, kClientArea.height));
+    {
+        const WindowFontWhileBuilding windowFont(FormFont());
+        BuildControls(client, scale_, runner);
+    }
     DescribeResultCells(client);
     setCentralWidget(client);
     defaultButton_ = client->findChild<QPushButton*>(QStringLiteral("cmdSimulation"));
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { moveDefaultFrame(now); });
 
-    // The registered help file answers F1.
+    // F1 opens the help at its table of contents, as Help > Contents does.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::showHelpContents);
 
@@ -105,20 +120,19 @@ void MainWindow::startUp(VersionBox versionBox) {
     form_.SetText(ControlName(InputField::KariMM), IntToText(MonthOf(today_())));
     setWindowTitle(QString::fromStdString(AppTitle));
     setAccessibleName(windowTitle());  // what a screen reader announces for the window
+    // The start-up step that re-applies the text-box look to txtKinri2. The box already has
+    // it from the layout table, so this changes nothing while the palette is the same.
     if (auto* kinri2 = findChild<QLineEdit*>(QStringLiteral("txtKinri2"))) {
         ApplyInputLook(kinri2, palette());
     }
-    registerHelpFile(QString::fromUtf8(kHelpFileName));
 }
 
 void MainWindow::placeOnScreen() {
     const QScreen* screen = this->screen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    const int offset = scale_.Offset(kWindowOffset);
+    const int offset = scale_.offset(kWindowOffset);
     move(origin + QPoint(offset, offset));
 }
-
-void MainWindow::registerHelpFile(const QString& name) { helpFile_ = name; }
 
 void MainWindow::run(Command command) {
     switch (command) {
@@ -151,25 +165,36 @@ void MainWindow::clear() {
     DescribeResultCells(centralWidget());
 }
 
-void MainWindow::printWindow() { PrintWindow(this, QString::fromStdString(AppTitle)); }
+WindowServices* MainWindow::services() {
+    const LoadedServices loaded = ProgramWindowServices();
+    if (!loaded.services) {
+        form_.ShowMessage(loaded.problem.toStdString(), MessageStyle::Exclamation, AppTitle);
+    }
+    return loaded.services;
+}
+
+void MainWindow::printWindow() {
+    if (WindowServices* printing = services()) {
+        printing->printWindow(this, QString::fromStdString(AppTitle));
+    }
+}
 
 void MainWindow::exitProgram() { close(); }
 
-HelpViewer& MainWindow::helpViewer() {
+QWidget* MainWindow::helpViewer() {
     if (!helpViewer_) {
-        helpViewer_ = new HelpViewer(this);
-        helpViewer_->setFont(font());  // its own texts in the window's Japanese font
-        // A window beside this one, not kept above it: a message box, modal to this window
-        // only, then leaves the help usable.
-        helpViewer_->winId();
-        if (QWindow* handle = helpViewer_->windowHandle()) handle->setTransientParent(nullptr);
+        if (WindowServices* help = services()) helpViewer_ = help->makeHelpViewer(this);
     }
-    return *helpViewer_;
+    return helpViewer_;
 }
 
-void MainWindow::showHelpContents() { helpViewer().ShowContents(); }
+void MainWindow::showHelpContents() {
+    if (QWidget* viewer = helpViewer()) services()->showHelpContents(viewer);
+}
 
-void MainWindow::showHelpKeywordSearch() { helpViewer().ShowKeywordSearch(); }
+void MainWindow::showHelpKeywordSearch() {
+    if (QWidget* viewer = helpViewer()) services()->showHelpKeywordSearch(viewer);
+}
 
 void MainWindow::showVersion() { ShowVersion(form_); }
 

@@ -10,11 +10,12 @@
 #include "qt_form.h"
 #include "simulation.h"
 #include "twips.h"
+#include "window_services.h"
 
-class HelpViewer;
 class QPushButton;
 
 namespace tavrelo {
+
 
 // frmMain, the program's one window: the input grid, the pattern list, three buttons, the
 // result table and the menu bar, at fixed places in a client area that resizing only
@@ -52,16 +53,15 @@ protected:
 private:
     void startUp(VersionBox versionBox);
     void placeOnScreen();
-    void registerHelpFile(const QString& name);
-    HelpViewer& helpViewer();
+    QWidget* helpViewer();
+    WindowServices* services();
     void moveDefaultFrame(QWidget* focused);
 
     DateSource today_;
     QtForm form_;
     TwipsScale scale_;
     QPushButton* defaultButton_ = nullptr;
-    QString helpFile_;
-    HelpViewer* helpViewer_ = nullptr;  // made on first use, then kept open on its own
+    QWidget* helpViewer_ = nullptr;  // made on first use, then kept open on its own
     bool started_ = false;
     QMetaObject::Connection focusWatch_;
 };

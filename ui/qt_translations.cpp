@@ -1,4 +1,4 @@
-// Qt's own texts in Japanese: context menus, standard buttons, the help engine's messages.
+// Qt's own texts in Japanese: context menus, standard buttons.
 // SPDX-License-Identifier: MIT
 #include "qt_translations.h"
 
@@ -8,19 +8,20 @@
 
 namespace tavrelo {
 
-QStringList InstallQtTranslations() {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    QStringList missing;
-    for (const QString& catalogue : {QStringLiteral("qtbase_ja"), QStringLiteral("qt_help_ja")}) {
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(catalogue, folder)) {
-            QCoreApplication::installTranslator(translator);
-        } else {
-            delete translator;
-            missing << catalogue;  // Qt's texts then stay in English; the program works on
-        }
+bool InstallQtCatalogue(const QString& catalogue) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;  // Qt's texts then stay in English; the program works on
     }
-    return missing;
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+QStringList InstallQtTranslations() {
+    const QString catalogue = QStringLiteral("qtbase_ja");
+    if (InstallQtCatalogue(catalogue)) return {};
+    return {catalogue};
 }
 
 }  // namespace tavrelo

@@ -18,12 +18,12 @@ public:
 
     double factor() const { return factor_; }
 
-    QRect ToPixels(TwipsRect rect) const;
-    QSize ToPixels(int widthTwips, int heightTwips) const;
-    int Offset(int twips) const;  // a distance from an edge, such as the window's place
+    QRect toPixels(TwipsRect rect) const;
+    QSize toPixels(int widthTwips, int heightTwips) const;
+    int offset(int twips) const;  // a distance from an edge, such as the window's place
 
 private:
-    int Line(int pixel96) const;
+    int line(int pixel96) const;
 
     double factor_;
 };

@@ -20,6 +20,8 @@
 #include <mutex>
 #include <thread>
 
+namespace tavrelo {
+
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
@@ -174,3 +176,5 @@ void PrintWindow(QWidget* window, const QString& title) {
     if (!PrintClientArea(window, &printer))
         QMessageBox::warning(window, title, QStringLiteral("印刷できませんでした"));
 }
+
+}  // namespace tavrelo

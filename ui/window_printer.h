@@ -12,6 +12,8 @@ class QPrinter;
 class QString;
 class QWidget;
 
+namespace tavrelo {
+
 // The part of a window that is printed: a main window's central widget (no frame, no menu
 // bar), or the widget itself when it has no central widget.
 QWidget* ClientArea(QWidget* window);
@@ -41,3 +43,5 @@ std::optional<QPrinterInfo> DefaultPrinterWithin(std::chrono::milliseconds bound
 // kPrinterAnswerBound, or when printing cannot start, a message box titled `title` tells the
 // user so.
 void PrintWindow(QWidget* window, const QString& title);
+
+}  // namespace tavrelo

@@ -1,7 +1,8 @@
 // Time from process start to the first paint of the window: the program (built as
 // timed_tavrelo, which skips the version box and reports its first paint) against a bare
 // QWidget window (and, for reference, the bare window with one line of text), each started
-// many times in turn; prints the medians and the program's ratio to the bare window.
+// many times in turn; prints the medians of the wall time, the processor time and the peak
+// resident memory, and the program's ratios to the bare windows.
 //   startup_bench [runs] [program] [bare window]
 // Needs a display (or QT_QPA_PLATFORM=offscreen); run_gui_bench.sh provides one.
 // SPDX-License-Identifier: MIT
@@ -32,6 +33,7 @@ using tavrelo::MonotonicNanoseconds;
 struct Run {
     double wallMs;  // from just before the start to the reported first paint
     double cpuMs;   // processor time of the whole run, which ends just after that paint
+    double rssMiB;  // the run's peak resident memory
 };
 
 // Starts a timed program, which reports its first paint; nothing when it fails or takes over
@@ -74,7 +76,7 @@ std::optional<Run> TimeToFirstPaint(const std::string& program, const char* opti
     const long long painted = std::atoll(output.c_str() + at + 15);
     const auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return Run{static_cast<double>(painted - started) / 1e6,
-               ms(usage.ru_utime) + ms(usage.ru_stime)};
+               ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
 double Median(std::vector<double> values) {
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Wall and processor times of the program, the bare window and the window with text.
-    std::vector<double> wall[3], cpu[3];
+    std::vector<double> wall[3], cpu[3], rss[3];
     for (int i = 0; i < runs; ++i) {
         const std::optional<Run> run[3] = {TimeToFirstPaint(program), TimeToFirstPaint(bare),
                                            TimeToFirstPaint(bare, "--label")};
@@ -108,22 +110,28 @@ int main(int argc, char** argv) {
             }
             wall[k].push_back(run[k]->wallMs);
             cpu[k].push_back(run[k]->cpuMs);
+            rss[k].push_back(run[k]->rssMiB);
         }
     }
-    double wallMedian[3], cpuMedian[3];
+    double wallMedian[3], cpuMedian[3], rssMedian[3];
     for (int k = 0; k < 3; ++k) {
         wallMedian[k] = Median(wall[k]);
         cpuMedian[k] = Median(cpu[k]);
+        rssMedian[k] = Median(rss[k]);
     }
     const char* names[3] = {"tavrelo main window", "bare QWidget window",
                             "bare window with one line of text"};
-    std::printf("process start to first paint, median of %d runs each (wall, processor)\n", runs);
+    std::printf("process start to first paint, median of %d runs each "
+                "(wall, processor, peak resident memory)\n", runs);
     for (int k = 0; k < 3; ++k) {
-        std::printf("  %-34s %7.1f ms %7.1f ms\n", names[k], wallMedian[k], cpuMedian[k]);
+        std::printf("  %-34s %7.1f ms %7.1f ms %7.1f MiB\n", names[k], wallMedian[k],
+                    cpuMedian[k], rssMedian[k]);
     }
-    std::printf("  %-34s %7.2f    %7.2f\n", "ratio to the bare window",
-                wallMedian[0] / wallMedian[1], cpuMedian[0] / cpuMedian[1]);
-    std::printf("  %-34s %7.2f    %7.2f\n", "ratio to the window with text",
-                wallMedian[0] / wallMedian[2], cpuMedian[0] / cpuMedian[2]);
+    for (int k = 1; k < 3; ++k) {
+        std::printf("  %-34s %7.2f    %7.2f    %7.2f\n",
+                    k == 1 ? "ratio to the bare window" : "ratio to the window with text",
+                    wallMedian[0] / wallMedian[k], cpuMedian[0] / cpuMedian[k],
+                    rssMedian[0] / rssMedian[k]);
+    }
     return 0;
 }

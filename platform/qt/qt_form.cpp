@@ -75,31 +75,31 @@ QString MessageBoxText(std::string_view text) {
 }
 
 template <typename Widget>
-Widget* QtForm::Find(std::string_view name) const {
+Widget* QtForm::find(std::string_view name) const {
     return root_->findChild<Widget*>(ToQString(name));
 }
 
 std::string QtForm::Text(std::string_view control) {
-    const auto* box = Find<QLineEdit>(control);
+    const auto* box = find<QLineEdit>(control);
     return box ? box->text().toStdString() : std::string();
 }
 
 void QtForm::SetText(std::string_view control, std::string_view text) {
-    if (auto* box = Find<InputBox>(control)) {
+    if (auto* box = find<InputBox>(control)) {
         box->showText(ToQString(text));
-    } else if (auto* line = Find<QLineEdit>(control)) {
+    } else if (auto* line = find<QLineEdit>(control)) {
         line->setText(ToQString(text));
     }
 }
 
 void QtForm::SetSelStart(std::string_view control, int start) {
-    if (auto* box = Find<QLineEdit>(control)) {
+    if (auto* box = find<QLineEdit>(control)) {
         box->setCursorPosition(Utf16Index(box->text(), start));
     }
 }
 
 void QtForm::SetSelLength(std::string_view control, int length) {
-    auto* box = Find<QLineEdit>(control);
+    auto* box = find<QLineEdit>(control);
     if (!box) return;
     const QString text = box->text();
     const int from = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
@@ -108,16 +108,16 @@ void QtForm::SetSelLength(std::string_view control, int length) {
 }
 
 int QtForm::ListIndex(std::string_view control) {
-    const auto* list = Find<QComboBox>(control);
+    const auto* list = find<QComboBox>(control);
     return list ? list->currentIndex() : -1;
 }
 
 void QtForm::SetListIndex(std::string_view control, int index) {
-    if (auto* list = Find<QComboBox>(control)) list->setCurrentIndex(index);
+    if (auto* list = find<QComboBox>(control)) list->setCurrentIndex(index);
 }
 
 void QtForm::AddListItem(std::string_view control, std::string_view text, int index) {
-    if (auto* list = Find<QComboBox>(control)) list->insertItem(index, ToQString(text));
+    if (auto* list = find<QComboBox>(control)) list->insertItem(index, ToQString(text));
 }
 
 void QtForm::SetCaption(std::string_view family, int column, std::string_view text) {
@@ -127,7 +127,7 @@ void QtForm::SetCaption(std::string_view family, int column, std::string_view te
 }
 
 void QtForm::SetFocus(std::string_view control) {
-    auto* widget = Find<QWidget>(control);
+    auto* widget = find<QWidget>(control);
     if (!widget) return;
     // Keystrokes reach the control only in the active window, which a closed message box
     // does not always hand back by itself.

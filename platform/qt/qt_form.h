@@ -51,7 +51,7 @@ public:
 
 private:
     template <typename Widget>
-    Widget* Find(std::string_view name) const;
+    Widget* find(std::string_view name) const;
 
     QWidget* root_;
     QPointer<QMessageBox> boxes_[2];  // over the root's window, one for each style, reused

@@ -2,7 +2,8 @@
 # every file in its place, the desktop entry and the AppStream metadata accepted by their
 # validators, and the icon and program the entry names present.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DFILES=a;b;... -DAPP_ID=...
-#         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DVERSION=... -P check_install.cmake
+#         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DVERSION=... -DICON_SIZES=16;32;...
+#         -P check_install.cmake
 # SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
@@ -59,7 +60,10 @@ if(NOT entry MATCHES "\nIcon=([^\n]+)")
     message(FATAL_ERROR "the desktop entry names no icon")
 endif()
 set(icon ${CMAKE_MATCH_1})
-foreach(size 16 32 128)
+if(NOT ICON_SIZES)
+    message(FATAL_ERROR "no icon sizes given")
+endif()
+foreach(size IN LISTS ICON_SIZES)
     if(NOT EXISTS ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${icon}.png)
         message(FATAL_ERROR "icon ${icon} missing at ${size}x${size}")
     endif()

@@ -377,8 +377,8 @@ void PlanWindowTest::f1OpensTheHelpAtThePlanPage() {
     HelpViewer* viewer = window.helpViewer();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
-    QVERIFY2(viewer->IsHelpLoaded(), "the help file is copied next to the test");
-    QCOMPARE(viewer->CurrentPage().fileName(), QStringLiteral("plan.html"));
+    QVERIFY2(viewer->isHelpLoaded(), "the help file is copied next to the test");
+    QCOMPARE(viewer->currentPage().fileName(), QStringLiteral("plan.html"));
 }
 
 QTEST_MAIN(PlanWindowTest)

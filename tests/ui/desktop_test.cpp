@@ -298,7 +298,8 @@ private slots:
         QVERIFY(wide != AllZeroResults());
     }
 
-    // Qt's own texts speak Japanese: the text boxes' context menu and the help engine.
+    // Qt's own texts speak Japanese: the text boxes' context menu from the start, the help
+    // engine once the help is opened.
     void qtTextsAreJapanese() {
         QVERIFY2(missingTranslations_.isEmpty(), qPrintable(missingTranslations_.join(u' ')));
         auto* edit = Control<QLineEdit>(window_.get(), "txtDebt");
@@ -306,6 +307,7 @@ private slots:
         QVERIFY(!menu->actions().isEmpty());
         QCOMPARE(menu->actions().first()->text().section(u'\t', 0, 0),
                  QStringLiteral("元に戻す(&U)"));
+        window_->showHelpContents();
         QCOMPARE(QCoreApplication::translate("QHelpCollectionHandler",
                                              "Cannot open collection file: %1"),
                  QStringLiteral("コレクションファイルを開けません: %1"));

@@ -297,10 +297,10 @@ private slots:
         int shared = 0;
         for (const ControlEntry& a : MainWindowControls()) {
             for (const ControlEntry& b : MainWindowControls()) {
-                const QRect a96 = grid.ToPixels(a.rect), b96 = grid.ToPixels(b.rect);
+                const QRect a96 = grid.toPixels(a.rect), b96 = grid.toPixels(b.rect);
                 const bool rowsMeet = a96.top() <= b96.bottom() && b96.top() <= a96.bottom();
                 const bool columnsMeet = a96.left() <= b96.right() && b96.left() <= a96.right();
-                const QRect aScaled = scale.ToPixels(a.rect), bScaled = scale.ToPixels(b.rect);
+                const QRect aScaled = scale.toPixels(a.rect), bScaled = scale.toPixels(b.rect);
                 if (rowsMeet && a96.right() == b96.left()) {
                     ++shared;
                     QCOMPARE(aScaled.right(), bScaled.left());
@@ -312,10 +312,10 @@ private slots:
             }
         }
         QVERIFY(shared > 60);
-        const QSize client = scale.ToPixels(kClientArea.width, kClientArea.height);
+        const QSize client = scale.toPixels(kClientArea.width, kClientArea.height);
         QVERIFY(qAbs(client.width() - 397 * scale.factor()) <= scale.factor());
         QVERIFY(qAbs(client.height() - 194 * scale.factor()) <= scale.factor());
-        QCOMPARE(scale.Offset(kWindowOffset), qRound(20 * dpi / 96));
+        QCOMPARE(scale.offset(kWindowOffset), qRound(20 * dpi / 96));
     }
 
     void colourValues_data() {

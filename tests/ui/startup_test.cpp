@@ -89,6 +89,11 @@ private slots:
         QCOMPARE(kinri2->palette().color(QPalette::Base), kinri2Before.color(QPalette::Base));
         QCOMPARE(kinri2->palette().color(QPalette::Text), QColor(0, 0, 255));
         QVERIFY(kinri2->focusPolicy() & Qt::TabFocus);
+        // Re-applying the look at start-up leaves txtKinri2 looking like every other box.
+        auto* kinri = Control<QLineEdit>(&window, "txtKinri");
+        QCOMPARE(kinri2->palette().color(QPalette::Base), kinri->palette().color(QPalette::Base));
+        QCOMPARE(kinri2->palette().color(QPalette::Text), kinri->palette().color(QPalette::Text));
+        QCOMPARE(kinri2->focusPolicy(), kinri->focusPolicy());
     }
 
     void versionTextHasSevenLinesEndedByLfCr() {

@@ -31,9 +31,9 @@ PlanTexts ToPlanTexts(const PlanInputs& inputs) {
     PlanTexts texts;
     texts.way = inputs.way;
     const auto& keys = LoanKeys(inputs.way);
-    for (std::size_t i = 0; i < kLoanFieldCount; ++i) texts.loan[i] = Utf8(inputs.Text(keys[i]));
+    for (std::size_t i = 0; i < kLoanFieldCount; ++i) texts.loan[i] = Utf8(inputs.text(keys[i]));
     for (std::size_t i = 0; i < kCostFieldCount; ++i)
-        texts.costs.texts[i] = Utf8(inputs.Text(kCostKeys[i]));
+        texts.costs.texts[i] = Utf8(inputs.text(kCostKeys[i]));
     texts.costs.handlingUnit = inputs.handlingUnit;
     texts.costs.guaranteeUnit = inputs.guaranteeUnit;
     return texts;
@@ -58,19 +58,19 @@ PlanOutcome Recalculate(const PlanInputs& inputs, int currentYear) {
 
 void SetStatementFromPlan(PlanInputs& inputs, const Plan& plan) {
     const SimValues& values = plan.loan.values;
-    inputs.SetText("txtRestDebt", ToQString(IntToText(static_cast<std::int64_t>(
+    inputs.setText("txtRestDebt", ToQString(IntToText(static_cast<std::int64_t>(
                                       Floor(values.RestDebtMon + values.RestDebtBns)))));
-    inputs.SetText("txtRestDebtBns",
+    inputs.setText("txtRestDebtBns",
                    ToQString(IntToText(static_cast<std::int64_t>(Floor(values.RestDebtBns)))));
-    inputs.SetText("txtRestYer", ToQString(IntToText(values.RestMon / 12)));
-    inputs.SetText("txtRestMon", ToQString(IntToText(values.RestMon % 12)));
-    inputs.SetText("txtRestKinri", ToQString(NumberToText(plan.loan.kinri)));
+    inputs.setText("txtRestYer", ToQString(IntToText(values.RestMon / 12)));
+    inputs.setText("txtRestMon", ToQString(IntToText(values.RestMon % 12)));
+    inputs.setText("txtRestKinri", ToQString(NumberToText(plan.loan.kinri)));
     const int refinancing = plan.loan.refinancing.year * 12 + plan.loan.refinancing.month;
     if (plan.loan.bonusPhase) {
         // The bonus month of the statement: the first bonus month from the refinancing on.
         int month = refinancing;
         while (((month - *plan.loan.bonusPhase) % 6 + 6) % 6 != 0) ++month;
-        inputs.SetText("txtBnsMM", ToQString(IntToText((month - 1) % 12 + 1)));
+        inputs.setText("txtBnsMM", ToQString(IntToText((month - 1) % 12 + 1)));
     }
 }
 

@@ -6,9 +6,9 @@
 
 namespace tavrelo::plan {
 
-QString PlanInputs::Text(std::string_view key) const { return texts.value(ToQString(key)); }
+QString PlanInputs::text(std::string_view key) const { return texts.value(ToQString(key)); }
 
-void PlanInputs::SetText(std::string_view key, const QString& text) {
+void PlanInputs::setText(std::string_view key, const QString& text) {
     texts.insert(ToQString(key), text);
 }
 
@@ -19,23 +19,23 @@ PlanInputs ExampleInputs(YearMonth today) {
 
     PlanInputs inputs;
     inputs.way = LoanWay::Contract;
-    inputs.SetText("txtDebt", QStringLiteral("3000"));
-    inputs.SetText("txtDebtBns", QStringLiteral("0"));
-    inputs.SetText("txtKinri", QStringLiteral("1.5"));
-    inputs.SetText("txtPayTrm", QStringLiteral("35"));
-    inputs.SetText("txtLoanYYYY", QString::number(contract / 12));
-    inputs.SetText("txtLoanMM", QString::number(contract % 12 + 1));
-    inputs.SetText("txtKariYYYY", QString::number(refinancing / 12));
-    inputs.SetText("txtKariMM", QString::number(refinancing % 12 + 1));
-    inputs.SetText("txtKinri2", QStringLiteral("0.6"));
-    inputs.SetText(kHandlingFee, QStringLiteral("2.2"));
+    inputs.setText("txtDebt", QStringLiteral("3000"));
+    inputs.setText("txtDebtBns", QStringLiteral("0"));
+    inputs.setText("txtKinri", QStringLiteral("1.5"));
+    inputs.setText("txtPayTrm", QStringLiteral("35"));
+    inputs.setText("txtLoanYYYY", QString::number(contract / 12));
+    inputs.setText("txtLoanMM", QString::number(contract % 12 + 1));
+    inputs.setText("txtKariYYYY", QString::number(refinancing / 12));
+    inputs.setText("txtKariMM", QString::number(refinancing % 12 + 1));
+    inputs.setText("txtKinri2", QStringLiteral("0.6"));
+    inputs.setText(kHandlingFee, QStringLiteral("2.2"));
     inputs.handlingUnit = FeeUnit::Percent;
-    inputs.SetText(kGuaranteeFee, QStringLiteral("0"));
+    inputs.setText(kGuaranteeFee, QStringLiteral("0"));
     inputs.guaranteeUnit = FeeUnit::Yen;
-    inputs.SetText("txtRegistration", QStringLiteral("150000"));
-    inputs.SetText(kStampDuty, QString());
-    inputs.SetText("txtEarly", QStringLiteral("0"));
-    inputs.SetText("txtRefund", QStringLiteral("0"));
+    inputs.setText("txtRegistration", QStringLiteral("150000"));
+    inputs.setText(kStampDuty, QString());
+    inputs.setText("txtEarly", QStringLiteral("0"));
+    inputs.setText("txtRefund", QStringLiteral("0"));
     return inputs;
 }
 

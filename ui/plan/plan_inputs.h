@@ -18,8 +18,8 @@ struct PlanInputs {
     FeeUnit handlingUnit = FeeUnit::Yen;
     FeeUnit guaranteeUnit = FeeUnit::Yen;
 
-    QString Text(std::string_view key) const;
-    void SetText(std::string_view key, const QString& text);
+    QString text(std::string_view key) const;
+    void setText(std::string_view key, const QString& text);
 
     bool operator==(const PlanInputs&) const = default;
 };

@@ -153,7 +153,7 @@ QList<QStringList> InputLines(const PlanInputs& inputs, const PlanCosts& costs) 
             caption = ToQString(field.caption);
             caption = caption.left(caption.indexOf(QStringLiteral("(&")));
         }
-        const QString text = inputs.Text(field.key);
+        const QString text = inputs.text(field.key);
         if (field.key == kHandlingFee) value += FeeText(text, inputs.handlingUnit);
         else if (field.key == kGuaranteeFee) value += FeeText(text, inputs.guaranteeUnit);
         else if (field.key == kStampDuty && text.trimmed().isEmpty())

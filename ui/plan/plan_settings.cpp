@@ -53,7 +53,7 @@ RememberedState LoadState(QSettings& settings, const RememberedState& fallback) 
     for (const FieldSpec& field : FieldSpecs()) {
         const QVariant value = settings.value(ToQString(field.key));
         if (IsText(value) && IsBoxText(value.toString(), field))
-            state.inputs.SetText(field.key, value.toString());
+            state.inputs.setText(field.key, value.toString());
     }
     state.inputs.handlingUnit = static_cast<FeeUnit>(SmallNumber(
         settings, UnitKey(kHandlingFee), 0, 1, static_cast<int>(fallback.inputs.handlingUnit)));
@@ -75,7 +75,7 @@ void SaveState(QSettings& settings, const RememberedState& state) {
     settings.setValue(kFormatKey, QString::number(kFormat));
     settings.setValue(QStringLiteral("way"), QString::number(static_cast<int>(state.inputs.way)));
     for (const FieldSpec& field : FieldSpecs())
-        settings.setValue(ToQString(field.key), state.inputs.Text(field.key));
+        settings.setValue(ToQString(field.key), state.inputs.text(field.key));
     settings.setValue(UnitKey(kHandlingFee),
                       QString::number(static_cast<int>(state.inputs.handlingUnit)));
     settings.setValue(UnitKey(kGuaranteeFee),

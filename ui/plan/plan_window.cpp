@@ -127,12 +127,12 @@ void PlanWindow::buildMenus() {
         &PlanWindow::showHelp);
     QAction* contents = help->addAction(QStringLiteral("目次(&C)"), this, [this] {
         if (!helpViewer_) helpViewer_ = new HelpViewer(this);
-        helpViewer_->ShowContents();
+        helpViewer_->showContents();
     });
     contents->setObjectName(QStringLiteral("mnuHelpContents"));
     QAction* search = help->addAction(QStringLiteral("キーワードで検索(&K)"), this, [this] {
         if (!helpViewer_) helpViewer_ = new HelpViewer(this);
-        helpViewer_->ShowKeywordSearch();
+        helpViewer_->showKeywordSearch();
     });
     search->setObjectName(QStringLiteral("mnuHelpSearch"));
 }
@@ -378,7 +378,7 @@ void PlanWindow::print() {
 
 void PlanWindow::showHelp() {
     if (!helpViewer_) helpViewer_ = new HelpViewer(this);
-    helpViewer_->ShowPage(kHelpPage);
+    helpViewer_->showPage(kHelpPage);
 }
 
 void PlanWindow::rememberState() {

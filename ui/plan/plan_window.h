@@ -12,13 +12,16 @@
 #include "plan_report.h"
 #include "simulation.h"
 
-class HelpViewer;
 class QAction;
 class QChartView;
 class QComboBox;
 class QPushButton;
 class QSettings;
 class QTabWidget;
+
+namespace tavrelo {
+class HelpViewer;
+}  // namespace tavrelo
 
 namespace tavrelo::plan {
 

@@ -18,6 +18,8 @@
 
 #include "window_printer.h"
 
+using namespace tavrelo;
+
 namespace {
 
 // The main window's client area is 5955 x 2910 twips: 397 x 194 pixels of 15 twips.
@@ -303,4 +305,4 @@ void WindowPrinterTest::withoutAPrinterTheUserIsTold() {
 }
 
 QTEST_MAIN(WindowPrinterTest)
-#include "test_window_printer.moc"
+#include "window_printer_test.moc"

@@ -71,14 +71,14 @@ void IconTest::drawnInThePaletteOnATransparentGround() {
 void IconTest::renderingsMatchTheDrawings_data() {
     QTest::addColumn<QString>("png");
     QTest::addColumn<QString>("drawing");
-    QTest::newRow("16") << "tavrelo-16.png"
-                        << "tavrelo-16.xpm";
-    QTest::newRow("32") << "tavrelo-32.png"
-                        << "tavrelo-32.xpm";
-    QTest::newRow("64") << "tavrelo-64.png"
-                        << "tavrelo-32.xpm";
-    QTest::newRow("128") << "tavrelo-128.png"
-                         << "tavrelo-32.xpm";
+    // Each installed size is enlarged from the 16-pixel drawing or, above 16, the 32-pixel one.
+    const QStringList sizes = QStringLiteral(ICON_SIZES).split(u' ');
+    QVERIFY(!sizes.isEmpty());
+    for (const QString& size : sizes) {
+        QTest::newRow(qPrintable(size))
+            << QStringLiteral("tavrelo-%1.png").arg(size)
+            << (size == u"16" ? QStringLiteral("tavrelo-16.xpm") : QStringLiteral("tavrelo-32.xpm"));
+    }
 }
 
 void IconTest::renderingsMatchTheDrawings() {
@@ -101,4 +101,4 @@ void IconTest::renderingsMatchTheDrawings() {
 }
 
 QTEST_GUILESS_MAIN(IconTest)
-#include "test_icons.moc"
+#include "icons_test.moc"

@@ -268,4 +268,4 @@ void HelpFileTest::everyLinkBetweenPagesResolves() {
 }
 
 QTEST_MAIN(HelpFileTest)
-#include "test_help_file.moc"
+#include "help_file_test.moc"

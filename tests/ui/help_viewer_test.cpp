@@ -21,6 +21,8 @@
 #include "help_file.h"
 #include "help_viewer.h"
 
+using namespace tavrelo;
+
 namespace {
 
 QString HelpFile() { return qEnvironmentVariable("TAVRELO_TEST_HELP_FILE"); }
@@ -94,8 +96,8 @@ bool DamagePage(const QString& helpFile, const QString& page) {
 int HoldViewer(int argc, char** argv) {
     QApplication app(argc, argv);
     HelpViewer viewer({QString::fromLocal8Bit(argv[2])});
-    viewer.ShowContents();
-    std::printf(viewer.IsHelpLoaded() ? "ready\n" : "not loaded\n");
+    viewer.showContents();
+    std::printf(viewer.isHelpLoaded() ? "ready\n" : "not loaded\n");
     std::fflush(stdout);
     return app.exec();
 }
@@ -126,7 +128,6 @@ private slots:
     void saysWhichFolderCannotBeUsed_data();
     void saysWhichFolderCannotBeUsed();
     void saysWhichPageIsDamaged();
-    void screenshot();
 
 private:
     QTemporaryDir cacheHome_;  // the user's cache folder for this run
@@ -172,9 +173,9 @@ void HelpViewerTest::findsTheFileInTheFirstFolderThatHasIt() {
 
 void HelpViewerTest::contentsOpenAtTheTableOfContents() {
     HelpViewer viewer({HelpFolder()});
-    QVERIFY(viewer.IsHelpLoaded());
-    QCOMPARE(viewer.HelpFilePath(), QFileInfo(HelpFile()).absoluteFilePath());
-    viewer.ShowContents();
+    QVERIFY(viewer.isHelpLoaded());
+    QCOMPARE(viewer.helpFilePath(), QFileInfo(HelpFile()).absoluteFilePath());
+    viewer.showContents();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
 
     auto* tabs = Child<QTabWidget>(viewer, "helpTabs");
@@ -204,11 +205,11 @@ void HelpViewerTest::contentsShowEveryTitleInFull_data() {
 void HelpViewerTest::contentsShowEveryTitleInFull() {
     QFETCH(bool, keywordsFirst);
     HelpViewer viewer({HelpFolder()});
-    if (keywordsFirst) viewer.ShowKeywordSearch();
+    if (keywordsFirst) viewer.showKeywordSearch();
     auto* contents = Child<QHelpContentWidget>(viewer, "helpContents");
     QVERIFY(contents);
     QVERIFY(WaitForContents(contents));
-    viewer.ShowContents();
+    viewer.showContents();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     QTRY_VERIFY(contents->isExpanded(contents->model()->index(0, 0)));
     const auto* view = static_cast<const QAbstractItemView*>(contents);
@@ -236,7 +237,7 @@ void HelpViewerTest::keywordSearchOpensAtAnEmptyFocusedKeywordBox() {
 
     // Left over from an earlier search: the command starts afresh all the same.
     keywordBox->setText("ボーナス");
-    viewer.ShowKeywordSearch();
+    viewer.showKeywordSearch();
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
     QCOMPARE(tabs->currentWidget(), Child<QWidget>(viewer, "tabHelpIndex"));
     QVERIFY(keywordBox->text().isEmpty());
@@ -259,7 +260,7 @@ void HelpViewerTest::typingPartOfAKeywordNarrowsTheIndex() {
     QFETCH(QString, typed);
     QFETCH(QStringList, mustKeep);
     HelpViewer viewer({HelpFolder()});
-    viewer.ShowKeywordSearch();
+    viewer.showKeywordSearch();
     auto* index = Child<QHelpIndexWidget>(viewer, "helpIndex");
     QVERIFY(WaitForIndex(index));
     const int all = index->model()->rowCount();
@@ -278,7 +279,7 @@ void HelpViewerTest::typingPartOfAKeywordNarrowsTheIndex() {
 
 void HelpViewerTest::enterInTheKeywordBoxOpensTheKeywordsPage() {
     HelpViewer viewer({HelpFolder()});
-    viewer.ShowKeywordSearch();
+    viewer.showKeywordSearch();
     auto* index = Child<QHelpIndexWidget>(viewer, "helpIndex");
     QVERIFY(WaitForIndex(index));
     auto* keywordBox = Child<QLineEdit>(viewer, "txtKeyword");
@@ -292,7 +293,7 @@ void HelpViewerTest::enterInTheKeywordBoxOpensTheKeywordsPage() {
 
 void HelpViewerTest::choosingAnEntryInTheContentsOpensItsPage() {
     HelpViewer viewer({HelpFolder()});
-    viewer.ShowContents();
+    viewer.showContents();
     auto* contents = Child<QHelpContentWidget>(viewer, "helpContents");
     QVERIFY(WaitForContents(contents));
     const QModelIndex root = contents->model()->index(0, 0);
@@ -315,7 +316,7 @@ void HelpViewerTest::aSecondCallReusesTheWindow() {
     QWidget owner;
     auto* viewer = new HelpViewer({HelpFolder()}, &owner);
     QVERIFY(viewer->isWindow());
-    viewer->ShowContents();
+    viewer->showContents();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     const auto countViewers = [] {
         int viewers = 0;
@@ -325,14 +326,14 @@ void HelpViewerTest::aSecondCallReusesTheWindow() {
     };
     QCOMPARE(countViewers(), 1);
 
-    viewer->ShowKeywordSearch();
+    viewer->showKeywordSearch();
     QCOMPARE(countViewers(), 1);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
 
     // Closed by the user, then asked for again: the same window comes back.
     viewer->close();
     QVERIFY(!viewer->isVisible());
-    viewer->ShowContents();
+    viewer->showContents();
     QVERIFY(viewer->isVisible());
     QCOMPARE(countViewers(), 1);
     QCOMPARE(Child<QTabWidget>(*viewer, "helpTabs")->currentWidget(),
@@ -340,7 +341,7 @@ void HelpViewerTest::aSecondCallReusesTheWindow() {
 
     // Minimised: it is brought back on the screen.
     viewer->showMinimized();
-    viewer->ShowKeywordSearch();
+    viewer->showKeywordSearch();
     QVERIFY(!viewer->isMinimized());
 }
 
@@ -349,8 +350,8 @@ void HelpViewerTest::keepsItsCollectionFileAwayFromTheHelpFile() {
     QVERIFY(QFile::copy(HelpFile(), folder.filePath("mervalo.hlp")));
     {
         HelpViewer viewer({folder.path()});
-        QVERIFY(viewer.IsHelpLoaded());
-        viewer.ShowContents();
+        QVERIFY(viewer.isHelpLoaded());
+        viewer.showContents();
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"mervalo.hlp"});
     }
@@ -377,10 +378,10 @@ void HelpViewerTest::saysSoWhenTheHelpFileCannotBeUsed() {
         file.write(content);
     }
     HelpViewer viewer({folder.path()});
-    QVERIFY(!viewer.IsHelpLoaded());
-    viewer.ShowContents();
-    viewer.ShowKeywordSearch();
-    viewer.ShowContents();
+    QVERIFY(!viewer.isHelpLoaded());
+    viewer.showContents();
+    viewer.showKeywordSearch();
+    viewer.showContents();
     QVERIFY(viewer.isVisible());
     const QString text = Child<QTextBrowser>(viewer, "helpPage")->toPlainText();
     QVERIFY2(text.contains("ヘルプファイル「") && text.contains(says), qPrintable(text));
@@ -396,8 +397,8 @@ void HelpViewerTest::keepsOneCollectionInTheCacheFolderAcrossRuns() {
     QVERIFY(QFile::copy(HelpFile(), helpB.filePath("mervalo.hlp")));
     const auto open = [](const QString& helpFolder) {
         HelpViewer viewer({helpFolder});
-        viewer.ShowContents();
-        return viewer.IsHelpLoaded() &&
+        viewer.showContents();
+        return viewer.isHelpLoaded() &&
                Child<QTextBrowser>(viewer, "helpPage")->toPlainText().contains("Tavrelo ヘルプ");
     };
     const QString collection = QDir(folder).filePath("mervalo.qhc");
@@ -447,7 +448,7 @@ void HelpViewerTest::leavesNothingInTheTemporaryFolderWhenKilled() {
         QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
     }
-    QCOMPARE(Collections(cache.filePath("test_help_viewer")), QStringList{"mervalo.qhc"});
+    QCOMPARE(Collections(cache.filePath("help_viewer_test")), QStringList{"mervalo.qhc"});
 }
 
 void HelpViewerTest::saysWhichFolderCannotBeUsed_data() {
@@ -462,7 +463,7 @@ void HelpViewerTest::saysWhichFolderCannotBeUsed() {
     QFETCH(QString, how);
     QFETCH(QString, says);
     QTemporaryDir home;
-    const QString folder = home.filePath("test_help_viewer");
+    const QString folder = home.filePath("help_viewer_test");
     if (how == "folder is a file") {
         QFile file(folder);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -481,10 +482,10 @@ void HelpViewerTest::saysWhichFolderCannotBeUsed() {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome_.path()));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY(!viewer.IsHelpLoaded());
-    viewer.ShowContents();
+    QVERIFY(!viewer.isHelpLoaded());
+    viewer.showContents();
     const QString text = Child<QTextBrowser>(viewer, "helpPage")->toPlainText();
-    const QString named = how == "parent is a file" ? cacheHome + "/test_help_viewer" : folder;
+    const QString named = how == "parent is a file" ? cacheHome + "/help_viewer_test" : folder;
     QVERIFY2(text.contains("作業用フォルダ「" + named + "」を使えません"), qPrintable(text));
     QVERIFY2(text.contains(says), qPrintable(text));
     QVERIFY2(text.contains("もう一度開いてください"), qPrintable(text));
@@ -500,8 +501,8 @@ void HelpViewerTest::saysWhichPageIsDamaged() {
                                   QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(DamagePage(folder.filePath("mervalo.hlp"), "messages.html"));
     HelpViewer viewer({folder.path()});
-    QVERIFY(viewer.IsHelpLoaded());
-    viewer.ShowContents();
+    QVERIFY(viewer.isHelpLoaded());
+    viewer.showContents();
     auto* page = Child<QTextBrowser>(viewer, "helpPage");
     QVERIFY(page->toPlainText().contains("Tavrelo ヘルプ"));
     const QUrl home = page->source();
@@ -518,23 +519,6 @@ void HelpViewerTest::saysWhichPageIsDamaged() {
     QVERIFY(page->toPlainText().contains("入力項目と入力できる範囲"));
 }
 
-// Writes a picture of the viewer showing a real page when TAVRELO_HELP_SCREENSHOT names a file.
-void HelpViewerTest::screenshot() {
-    const QString out = qEnvironmentVariable("TAVRELO_HELP_SCREENSHOT");
-    if (out.isEmpty()) QSKIP("TAVRELO_HELP_SCREENSHOT not set");
-    HelpViewer viewer({HelpFolder()});
-    viewer.resize(900, 600);
-    viewer.ShowKeywordSearch();
-    auto* index = Child<QHelpIndexWidget>(viewer, "helpIndex");
-    QVERIFY(WaitForIndex(index));
-    auto* keywordBox = Child<QLineEdit>(viewer, "txtKeyword");
-    Type(keywordBox, "残り");
-    QTest::keyClick(keywordBox, Qt::Key_Down);
-    QTest::keyClick(keywordBox, Qt::Key_Return);
-    QTest::qWait(200);
-    QVERIFY(viewer.grab().save(out));
-}
-
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--hold-viewer") == 0) return HoldViewer(argc, argv);
     QApplication app(argc, argv);
@@ -542,4 +526,4 @@ int main(int argc, char** argv) {
     HelpViewerTest test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_help_viewer.moc"
+#include "help_viewer_test.moc"
