@@ -3,15 +3,12 @@
 
 #include <QApplication>
 
-#include "look.h"
 #include "main_window.h"
-#include "qt_translations.h"
+#include "program_setup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.Tavrelo"));
-    tavrelo::InstallQtTranslations();
-    tavrelo::InstallLook();
+    tavrelo::SetUpMainProgram();
     tavrelo::MainWindow window;
     window.start();
     return app.exec();

@@ -4,10 +4,12 @@
 
 #include "plan_look.h"
 #include "plan_window.h"
+#include "qt_translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.TavreloPlan"));
+    tavrelo::InstallQtTranslations();
     tavrelo::plan::InstallPlanLook();
     tavrelo::plan::PlanWindow window;
     window.show();

@@ -49,6 +49,29 @@ void BM_CalcSimValuesFiftyYears(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcSimValuesFiftyYears)->Arg(1)->Arg(4);
 
+// 64 different loans in one call, as the driver calculates a group of lines: rates from 1 %
+// to 10 %, terms of 10 to 50 years, refinanced anywhere in the term (time per calculation).
+void BM_CalcSimValuesMixed(benchmark::State& state) {
+    std::vector<SimInput> inputs;
+    for (int i = 0; i < 64; ++i) {
+        SimInput in = FiftyYearLoan(static_cast<std::int16_t>(i % 2));
+        in.Kinri = 1.001 + (i * 7919 % 9000) / 1000.0;
+        in.Kinri2 = 1 + (in.Kinri - 1) * (i * 104729 % 1000) / 1000.0;
+        in.PayTrm = static_cast<std::int16_t>(10 + i * 31 % 41);
+        const int kari = 2000 * 12 + 7 + i * 6151 % (in.PayTrm * 12 - 7);
+        in.KariYYYY = static_cast<std::int16_t>(kari / 12);
+        in.KariMM = static_cast<std::int16_t>(kari % 12 + 1);
+        inputs.push_back(in);
+    }
+    std::vector<SimValues> values(inputs.size());
+    for (auto _ : state) {
+        CalcSimValues(inputs, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
+}
+BENCHMARK(BM_CalcSimValuesMixed);
+
 // One driver line through the fast path: read in place, calculate, JSON written in place.
 void BM_DriverLineFast(benchmark::State& state) {
     const std::string line = "800\t400\t5.7\t20\t1992\t8\t2002\t8\t2.375\t0";

@@ -5,7 +5,8 @@
 # BUILD/driver-baseline) and this one, side by side in one run on the same
 # million-line batches: one thread and every core, to /dev/null and through a pipe. Prints
 # the median of RUNS runs of each, the speed-up over the baseline, and checks that every
-# answer is byte-identical to the baseline's.
+# answer is byte-identical to the baseline's. Then the plan modes (which the baseline has not):
+# plans/s through --plan and schedule rows/s through --schedule, one thread and every core.
 #   bash bench/driver_bench.sh [BUILD] [LINES] [RUNS]     (BUILD defaults to build, Release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,6 +64,34 @@ for batch in worked random; do
             esac
             printf '%-8s %-6s %-34s %8.3f %12.0f %7.1fx\n' "$batch" "$output" "$driver" "$seconds" \
                 "$(echo "$lines / $seconds" | bc -l)" "$(echo "$reference / $seconds" | bc -l)"
+        done
+    done
+done
+
+# The plan modes: the worked example's plan line (121 months) and a 50-year one (594 months)
+# in turn; a tenth as many lines for --schedule, whose answers are some 700 CSV rows each.
+plan_lines=$((lines / 10))
+schedule_lines=$((lines / 100))
+awk -v n="$plan_lines" 'BEGIN {
+    for (i = 0; i < n; ++i) {
+        if (i % 2 == 0) printf "800\t400\t5.7\t20\t1992\t8\t2002\t8\t2.375\t55000\t0\t150000\t\t\t\n"
+        else printf "3000\t1000\t3.2\t50\t1980\t1\t1980\t8\t1.5\t2.2%%\t0\t300000\t\t33000\t0\n"
+    }
+}' >"$work/plans.tsv"
+head -n "$schedule_lines" "$work/plans.tsv" >"$work/schedules.tsv"
+rows=$("$sim" --today 2002-08 --schedule <"$work/schedules.tsv" | grep -c ',[0-9]')
+echo
+echo "plan modes: $plan_lines plan lines, $schedule_lines schedule lines ($rows rows); median of $runs runs"
+printf '%-10s %-6s %-10s %8s %14s\n' mode output driver seconds "per second"
+for mode in plan schedule; do
+    if [ "$mode" = plan ]; then input=$work/plans.tsv; count=$plan_lines; unit=plans
+    else input=$work/schedules.tsv; count=$rows; unit=rows; fi
+    for output in null pipe; do
+        if [ "$output" = null ]; then sink='>/dev/null'; else sink='| cat >/dev/null'; fi
+        for jobs in 1 0; do
+            seconds=$(median "'$sim' --today 2002-08 --$mode --jobs $jobs <'$input' $sink")
+            printf '%-10s %-6s %-10s %8.3f %14.0f %s\n' "--$mode" "$output" "--jobs $jobs" "$seconds" \
+                "$(echo "$count / $seconds" | bc -l)" "$unit/s"
         done
     done
 done

@@ -21,6 +21,8 @@ double CalcBalance(double rate, double payment, std::int16_t count);
 // CalcBalance for every count from 0 to last in one pass: element k is exactly
 // CalcBalance(rate, payment, k). For schedules that need the balance after every period.
 std::vector<double> CalcBalances(double rate, double payment, std::int16_t last);
+// The same into balances, whose storage is reused.
+void CalcBalances(double rate, double payment, std::int16_t last, std::vector<double>& balances);
 
 // Periods needed to repay the balance with the level payment, rounded up. Defined when
 // rate > 0 and the payment exceeds one period's interest on the balance.

@@ -49,8 +49,9 @@ namespace {
 
 // Growth factors one calculation needs, in the order FromGrowth takes them.
 constexpr std::size_t kFactorCount = 6;
-// Calculations whose chains run side by side in one call.
-constexpr std::size_t kSideBySide = 4;
+// Calculations whose growth factors are computed in one call: enough for many factors of
+// like counts to run side by side.
+constexpr std::size_t kSideBySide = 64;
 
 struct Rates {
     double monthly, halfYearly, newMonthly, newHalfYearly;

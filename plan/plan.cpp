@@ -12,17 +12,28 @@ std::string_view PatternName(std::int16_t simType) {
 
 PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear) {
     PlanOutcome outcome;
+    CalculatePlan(texts, currentYear, outcome);
+    return outcome;
+}
+
+void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome) {
     outcome.written = texts;
     Plan& plan = outcome.plan;
+    plan.loan = LoanAtRefinancing{};
     outcome.failure = ReadLoan(texts.way, texts.loan, currentYear, outcome.written.loan, plan.loan);
-    if (outcome.failure) return outcome;
+    if (outcome.failure) {
+        const LoanAtRefinancing loan = plan.loan;  // what was read of it before the failure
+        plan = Plan{};
+        plan.loan = loan;
+        return;
+    }
 
     const SimValues& v = plan.loan.values;
     plan.balance = v.RestDebtMon + v.RestDebtBns;
     outcome.failure = ReadCosts(texts.costs, plan.balance, plan.costs, outcome.written.costs);
     if (outcome.failure) {
         plan = Plan{};
-        return outcome;
+        return;
     }
 
     const std::int64_t netCost = plan.costs.Net();
@@ -30,7 +41,7 @@ PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear) {
         PatternPlan& p = plan.patterns[simType == ReducePayment ? 0 : 1];
         p.simType = simType;
         p.result = FormatSimResult(v, simType);
-        p.schedule = BuildSchedule(plan.loan, simType);
+        BuildSchedule(plan.loan, simType, p.schedule);
         // D in the last month is every payment of the current loan less every payment of the
         // new one: the PayAll saving.
         p.saving = p.schedule.empty() ? 0 : p.schedule.back().difference;
@@ -38,7 +49,6 @@ PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear) {
         p.breakEven = BreakEvenMonth(p.schedule, netCost);
         p.shortens = simType != ReducePayment && v.NewTrm < v.RestMon;
     }
-    return outcome;
 }
 
 }  // namespace tavrelo

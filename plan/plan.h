@@ -51,5 +51,7 @@ std::string_view PatternName(std::int16_t simType);
 // computes nothing. currentYear bounds the contract year (contract way) or the refinancing
 // year (statement way) to within 50 years.
 PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear);
+// The same into outcome, whose storage (texts, schedules) is reused from plan to plan.
+void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome);
 
 }  // namespace tavrelo

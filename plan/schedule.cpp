@@ -26,10 +26,14 @@ struct Payments {
 // still due, looked up by their count.
 class TwoPartBalance {
 public:
+    // monthly and bonus: storage for the two tables, reused.
     TwoPartBalance(double annualRate, double monthlyPayment, std::int16_t months,
-                   double bonusPayment, std::int16_t bonuses)
-        : monthly_(CalcBalances(annualRate / 12, monthlyPayment, months)),
-          bonus_(CalcBalances(annualRate / 2, bonusPayment, bonuses)) {}
+                   double bonusPayment, std::int16_t bonuses, std::vector<double>& monthly,
+                   std::vector<double>& bonus)
+        : monthly_(monthly), bonus_(bonus) {
+        CalcBalances(annualRate / 12, monthlyPayment, months, monthly_);
+        CalcBalances(annualRate / 2, bonusPayment, bonuses, bonus_);
+    }
 
     double After(int paidMonths, int paidBonuses) const {
         return Due(monthly_, paidMonths) + Due(bonus_, paidBonuses);
@@ -40,8 +44,8 @@ private:
         const int due = static_cast<int>(byCount.size()) - 1 - paid;
         return due > 0 ? byCount[static_cast<std::size_t>(due)] : 0;
     }
-    std::vector<double> monthly_;
-    std::vector<double> bonus_;
+    std::vector<double>& monthly_;
+    std::vector<double>& bonus_;
 };
 
 // The shortened loan: the merged balance repaid monthly by the monthly-equivalent payment P at
@@ -50,9 +54,11 @@ private:
 // follows from the same figure as 1 / (1 - r * CalcBalance / (100 * P)).
 class MergedBalance {
 public:
-    MergedBalance(double annualRate, double payment, double start, std::int16_t months)
-        : rate_(annualRate / 12), payment_(payment), start_(start),
-          repaid_(CalcBalances(rate_, payment, months)) {}
+    MergedBalance(double annualRate, double payment, double start, std::int16_t months,
+                  std::vector<double>& repaid)
+        : rate_(annualRate / 12), payment_(payment), start_(start), repaid_(repaid) {
+        CalcBalances(rate_, payment, months, repaid_);
+    }
 
     double After(int paid) const {
         if (paid + 1 >= static_cast<int>(repaid_.size())) return 0;
@@ -63,12 +69,24 @@ public:
 
 private:
     double rate_, payment_, start_;
-    std::vector<double> repaid_;
+    std::vector<double>& repaid_;
+};
+
+// Storage for the balance tables of one schedule, kept by each thread from one to the next.
+struct BalanceTables {
+    std::vector<double> currentMonthly, currentBonus, newMonthly, newBonus;
 };
 
 }  // namespace
 
 std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType) {
+    std::vector<ScheduleRow> rows;
+    BuildSchedule(loan, simType, rows);
+    return rows;
+}
+
+void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows) {
+    thread_local BalanceTables tables;
     const SimValues& v = loan.values;
     const bool reduce = simType == ReducePayment;
     const Payments current{WholeYen(v.MonPay), WholeYen(v.BnsPay), v.RestMon, v.RestBns};
@@ -76,18 +94,21 @@ std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16
                                             v.RestBns}
                                  : Payments{current.monthly, current.bonus, v.NewTrm, v.NewTrm / 6};
 
-    const TwoPartBalance currentBalance(loan.kinri, v.MonPay, v.RestMon, v.BnsPay, v.RestBns);
+    const TwoPartBalance currentBalance(loan.kinri, v.MonPay, v.RestMon, v.BnsPay, v.RestBns,
+                                        tables.currentMonthly, tables.currentBonus);
     const std::optional<TwoPartBalance> reducedBalance =
         reduce ? std::optional<TwoPartBalance>(std::in_place, loan.kinri2, v.NewMonPay, v.RestMon,
-                                               v.NewBnsPay, v.RestBns)
+                                               v.NewBnsPay, v.RestBns, tables.newMonthly,
+                                               tables.newBonus)
                : std::nullopt;
     const std::optional<MergedBalance> shortenedBalance =
         reduce ? std::nullopt
                : std::optional<MergedBalance>(std::in_place, loan.kinri2, v.MonPay + v.BnsPay / 6,
-                                              v.RestDebtMon + v.RestDebtBns, v.NewTrm);
+                                              v.RestDebtMon + v.RestDebtBns, v.NewTrm,
+                                              tables.newMonthly);
 
     const int length = std::max(current.months, next.months);
-    std::vector<ScheduleRow> rows(static_cast<std::size_t>(std::max(length, 0)));
+    rows.assign(static_cast<std::size_t>(std::max(length, 0)), ScheduleRow{});
     // Months counted from year 0 January, so that division gives the calendar month.
     const int start = loan.refinancing.year * 12 + loan.refinancing.month - 1;
     int currentBonuses = 0;
@@ -123,7 +144,6 @@ std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16
         difference += row.currentMonthly + row.currentBonus - row.newMonthly - row.newBonus;
         row.difference = difference;
     }
-    return rows;
 }
 
 std::optional<YearMonth> BreakEvenMonth(const std::vector<ScheduleRow>& schedule,

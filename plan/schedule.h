@@ -46,6 +46,9 @@ struct LoanAtRefinancing {
 // Both patterns' schedules run from the refinancing month to the later of the two loans'
 // last payments. Their payment totals are the result table's PayAll figures.
 std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType);
+// The same into rows, whose storage is reused, as is this thread's scratch for the balances:
+// no allocation once the storage is large enough.
+void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows);
 
 // The earliest month from which D stays at or above the net cost to the schedule's end; none
 // when the last month's D is below it.

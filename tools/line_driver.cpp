@@ -41,53 +41,102 @@ int WriteFailure(const DriverIo& io, int error) {
     return ReportIoError(io, "write the output", error);
 }
 
-// A run of consecutive input lines and, once answered, their answers.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A run of consecutive input lines and, once answered, their answers. The reader only copies
+// the lines' bytes; the thread that answers them cuts them apart.
 struct Block {
-    std::string text;  // the lines' bytes, one after the other
+    std::string text;  // the lines, each ending in '\n' (a line over the bound as "\n" alone)
+    std::uint64_t firstNumber = 0;      // the number of the first line in text
+    std::vector<std::uint64_t> tooLong;  // the numbers of the lines over the bound, in order
+    std::uint64_t firstAnswered = 0;     // the number of the first line the mode is given, if here
     std::vector<InputLine> lines;
-    std::vector<std::size_t> offsets;  // where each line starts in text, and text's end
     std::string output;
     std::string diagnostics;  // for stderr, written after the output
     bool wellFormed = true;
     std::uint64_t sequence = 0;
 };
 
-// Fills the block with the next lines; false when the input gave none (at its end or on an
-// error, which the reader keeps).
 // What the reader has seen of the input so far.
 struct ReadState {
-    bool started = false;   // past the input's first line
     bool answered = false;  // a line has gone to the mode
 };
 
+// The line as the mode sees it: the byte-order mark dropped from the input's first line.
+std::string_view LineText(std::string_view line, std::uint64_t number) {
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    return line;
+}
+
+// Calls visit(text, number, tooLong) for each line of the block, in order, until it returns
+// false.
+template <typename Visit>
+void ForEachLine(const Block& block, Visit visit) {
+    std::string_view rest = block.text;
+    std::uint64_t number = block.firstNumber;
+    auto tooLong = block.tooLong.begin();
+    while (!rest.empty()) {
+        const std::size_t newline = rest.find('\n');  // every line ends in one
+        const bool over = tooLong != block.tooLong.end() && *tooLong == number;
+        if (over) ++tooLong;
+        if (!visit(LineText(rest.substr(0, newline), number), number, over)) return;
+        rest.remove_prefix(newline + 1);
+        ++number;
+    }
+}
+
+// Fills the block with the next lines; false when the input gave none (at its end or on an
+// error, which the reader keeps).
 bool ReadBlock(LineReader& reader, std::size_t linesPerBlock, ReadState& state, Block& block) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     block.text.clear();
-    block.lines.clear();
-    block.offsets.clear();
-    std::string_view line;
-    while (block.lines.size() < linesPerBlock && block.text.size() < kBlockBytes) {
+    block.tooLong.clear();
+    block.firstNumber = reader.LineNumber() + 1;
+    block.firstAnswered = 0;
+    std::size_t count = 0;
+    while (count < linesPerBlock && block.text.size() < kBlockBytes) {
+        const std::size_t taken =
+            reader.TakeLines(block.text, linesPerBlock - count, kBlockBytes - block.text.size());
+        if (taken > 0) {
+            count += taken;
+            continue;
+        }
+        // The next line is not all in the reader's buffer yet, over the bound, or not there.
+        std::string_view line;
         const LineReader::Status status = reader.Next(line);
         if (status == LineReader::Status::End || status == LineReader::Status::Error) break;
-        InputLine entry;
-        entry.number = reader.LineNumber();
-        entry.tooLong = status == LineReader::Status::TooLong;
-        if (!std::exchange(state.started, true) && line.starts_with(kByteOrderMark)) {
-            line.remove_prefix(kByteOrderMark.size());
+        if (status == LineReader::Status::TooLong) {
+            block.tooLong.push_back(reader.LineNumber());
+        } else {
+            block.text.append(line);
         }
-        if (!entry.tooLong && IsSkippedLine(line)) continue;
-        entry.first = !std::exchange(state.answered, true);
-        block.offsets.push_back(block.text.size());
-        if (!entry.tooLong) block.text.append(line);
+        block.text += '\n';
+        ++count;
+    }
+    if (!state.answered) {
+        // Until the first line for the mode is found, each line is looked at here.
+        ForEachLine(block, [&](std::string_view text, std::uint64_t number, bool over) {
+            if (!over && IsSkippedLine(text)) return true;
+            block.firstAnswered = number;
+            state.answered = true;
+            return false;
+        });
+    }
+    return count > 0;
+}
+
+// Cuts the block's text into the lines the mode is given.
+void CutLines(Block& block) {
+    block.lines.clear();
+    ForEachLine(block, [&block](std::string_view text, std::uint64_t number, bool over) {
+        if (!over && IsSkippedLine(text)) return true;
+        InputLine entry;
+        entry.number = number;
+        entry.tooLong = over;
+        entry.first = number == block.firstAnswered;
+        if (!over) entry.text = text;
         block.lines.push_back(entry);
-    }
-    // The text has stopped growing: the views into it can be made.
-    block.offsets.push_back(block.text.size());
-    for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        block.lines[i].text = std::string_view(block.text).substr(
-            block.offsets[i], block.offsets[i + 1] - block.offsets[i]);
-    }
-    return !block.lines.empty();
+        return true;
+    });
 }
 
 // The block's messages for stderr, in order; the output they follow has been handed to the
@@ -99,6 +148,7 @@ void WriteDiagnostics(const Block& block) {
 }
 
 void Answer(const LineMode& mode, Block& block) {
+    CutLines(block);
     block.output.clear();
     block.diagnostics.clear();
     block.wellFormed = mode.lines(block.lines, block.output, block.diagnostics);
@@ -155,7 +205,8 @@ public:
             total_ = sequence;
             reading_ = false;
         }
-        changed_.notify_all();
+        workQueued_.notify_all();
+        blockAnswered_.notify_all();
         writer.join();
         for (std::thread& worker : workers_) worker.join();
         if (sink.Failed()) return WriteFailure(io, sink.Error());
@@ -165,7 +216,7 @@ public:
 private:
     Block* TakeFree() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !free_.empty() || failed_; });
+        blockFreed_.wait(lock, [this] { return !free_.empty() || failed_; });
         if (failed_) return nullptr;
         Block* block = free_.back();
         free_.pop_back();
@@ -177,7 +228,7 @@ private:
             std::lock_guard lock(mutex_);
             free_.push_back(block);
         }
-        changed_.notify_all();
+        blockFreed_.notify_one();
     }
 
     void Queue(Block* block) {
@@ -185,7 +236,7 @@ private:
             std::lock_guard lock(mutex_);
             work_.push_back(block);
         }
-        changed_.notify_all();
+        workQueued_.notify_one();
     }
 
     void Work() {
@@ -194,7 +245,7 @@ private:
             Block* block = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return !work_.empty() || !reading_; });
+                workQueued_.wait(lock, [this] { return !work_.empty() || !reading_; });
                 if (work_.empty()) return;
                 block = work_.front();
                 work_.erase(work_.begin());
@@ -204,7 +255,7 @@ private:
                 std::lock_guard lock(mutex_);
                 slots_[block->sequence % slots_.size()] = block;
             }
-            changed_.notify_all();
+            blockAnswered_.notify_one();  // only the writer waits for it
         }
     }
 
@@ -214,7 +265,7 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 Block** slot = &slots_[next % slots_.size()];
-                changed_.wait(lock, [&] {
+                blockAnswered_.wait(lock, [&] {
                     return (*slot != nullptr && (*slot)->sequence == next) ||
                            (!reading_ && next == total_);
                 });
@@ -229,7 +280,7 @@ private:
                         std::lock_guard lock(mutex_);
                         failed_ = true;
                     }
-                    changed_.notify_all();
+                    blockFreed_.notify_all();
                 } else {
                     WriteDiagnostics(*block);
                 }
@@ -240,7 +291,10 @@ private:
 
     const LineMode& mode_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // Each side waits on its own: a change wakes only the thread that can act on it.
+    std::condition_variable blockFreed_;     // the reader waits for a free block
+    std::condition_variable workQueued_;     // workers wait for a block to answer
+    std::condition_variable blockAnswered_;  // the writer waits for the next block in order
     std::vector<std::unique_ptr<Block>> blocks_;
     std::vector<Block*> free_;
     std::vector<Block*> work_;

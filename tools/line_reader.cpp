@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -42,6 +43,25 @@ bool LineReader::Fill() {
             return false;
         }
     }
+}
+
+std::size_t LineReader::TakeLines(std::string& text, std::size_t maxLines, std::size_t maxBytes) {
+    const char* const data = buffer_.data();
+    std::size_t taken = 0;
+    std::size_t end = begin_;  // one past the last line taken
+    while (taken < maxLines) {
+        const std::size_t room = std::min(end_ - end, maxBytes - (end - begin_));
+        const void* found = std::memchr(data + end, '\n', room);
+        if (found == nullptr) break;
+        const auto newline = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        if (newline - end > maxLine_) break;  // too long: Next says so
+        end = newline + 1;
+        ++taken;
+    }
+    text.append(data + begin_, end - begin_);
+    begin_ = end;
+    lineNumber_ += taken;
+    return taken;
 }
 
 LineReader::Status LineReader::Next(std::string_view& line) {

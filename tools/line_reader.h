@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <string>
 #include <vector>
 
 namespace tavrelo {
@@ -27,7 +28,12 @@ public:
     // The next line; its text stays valid until the next call. The last line needs no '\n'.
     Status Next(std::string_view& line);
 
-    // Number of the line Next returned last, counting from 1.
+    // Appends to text, each with its '\n', up to maxLines of the lines already read whose end
+    // has been seen, none longer than the bound, at most maxBytes in all; returns how many.
+    // No read: 0 when the next line is not complete in what was read (Next reads on).
+    std::size_t TakeLines(std::string& text, std::size_t maxLines, std::size_t maxBytes);
+
+    // Number of the line Next or TakeLines returned last, counting from 1.
     std::uint64_t LineNumber() const { return lineNumber_; }
     std::size_t MaxLine() const { return maxLine_; }
     // The errno of the failed read.

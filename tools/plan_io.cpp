@@ -77,9 +77,13 @@ bool ParsePlanLine(std::string_view line, LoanWay way, PlanTexts& texts, std::st
     return true;
 }
 
-void AppendPlanJson(std::string& out, const PlanOutcome& outcome) {
-    rapidjson::StringBuffer buffer;
-    json::Writer writer(buffer);
+namespace {
+
+// The JSON line's object through a writer and buffer whose storage is reused.
+void WritePlanJson(std::string& out, const PlanOutcome& outcome, rapidjson::StringBuffer& buffer,
+                   json::Writer& writer) {
+    buffer.Clear();
+    writer.Reset(buffer);
     writer.StartObject();
     writer.Key("texts");
     json::StringArray(writer, outcome.written.loan);
@@ -105,6 +109,14 @@ void AppendPlanJson(std::string& out, const PlanOutcome& outcome) {
     out.append(buffer.GetString(), buffer.GetSize());
 }
 
+}  // namespace
+
+void AppendPlanJson(std::string& out, const PlanOutcome& outcome) {
+    rapidjson::StringBuffer buffer;
+    json::Writer writer(buffer);
+    WritePlanJson(out, outcome, buffer, writer);
+}
+
 void AppendPlanOutputStart(std::string& out, PlanMode mode) {
     if (mode.schedule) out += kUtf8ByteOrderMark;
 }
@@ -121,18 +133,22 @@ void AppendPlanError(std::string& out, std::string_view error, PlanMode mode, bo
 
 bool AppendPlanLine(std::string& out, std::string_view line, std::size_t lineNumber, PlanMode mode,
                     int currentYear, bool first) {
-    PlanTexts texts;
-    std::string error;
-    if (!ParsePlanLine(line, mode.way, texts, error)) {
+    return PlanLineWriter().Append(out, line, lineNumber, mode, currentYear, first);
+}
+
+bool PlanLineWriter::Append(std::string& out, std::string_view line, std::size_t lineNumber,
+                            PlanMode mode, int currentYear, bool first) {
+    std::string error;  // empty unless the line is malformed: no allocation
+    if (!ParsePlanLine(line, mode.way, texts_, error)) {
         AppendPlanError(out, LineError(lineNumber, error), mode, first);
         return false;
     }
     if (mode.schedule && !first) out += kCsvScenarioSeparator;
-    const PlanOutcome outcome = CalculatePlan(texts, currentYear);
+    CalculatePlan(texts_, currentYear, outcome_);
     if (mode.schedule) {
-        AppendScheduleCsv(out, outcome);
+        AppendScheduleCsv(out, outcome_);
     } else {
-        AppendPlanJson(out, outcome);
+        WritePlanJson(out, outcome_, buffer_, writer_);
         out += '\n';
     }
     return true;

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include "plan.h"
 
 namespace tavrelo {
@@ -37,5 +40,24 @@ void AppendPlanError(std::string& out, std::string_view error, PlanMode mode, bo
 // as {"error":"line N: …"} or a CSV comment. Returns whether the line was well formed.
 bool AppendPlanLine(std::string& out, std::string_view line, std::size_t lineNumber, PlanMode mode,
                     int currentYear, bool first);
+
+// AppendPlanLine for one thread's lines, to the byte, with the texts, the plan, its schedules
+// and the JSON buffer kept from line to line: a well-formed line allocates nothing once they
+// have grown to its size. A copy starts with storage of its own.
+class PlanLineWriter {
+public:
+    PlanLineWriter() = default;
+    PlanLineWriter(const PlanLineWriter&) : PlanLineWriter() {}
+    PlanLineWriter& operator=(const PlanLineWriter&) { return *this; }
+
+    bool Append(std::string& out, std::string_view line, std::size_t lineNumber, PlanMode mode,
+                int currentYear, bool first);
+
+private:
+    PlanTexts texts_;
+    PlanOutcome outcome_;
+    rapidjson::StringBuffer buffer_;
+    rapidjson::Writer<rapidjson::StringBuffer> writer_{buffer_};
+};
 
 }  // namespace tavrelo

@@ -19,15 +19,15 @@ LineMode PlanLineMode(PlanMode mode, std::optional<Date> fixedToday) {
     LineMode lineMode;
     lineMode.linesPerBlock = mode.schedule ? kSchedulesPerBlock : kPlansPerBlock;
     AppendPlanOutputStart(lineMode.prologue, mode);
-    lineMode.lines = [mode, year = CurrentYear(fixedToday)](std::span<const InputLine> lines,
-                                                           std::string& out, std::string&) mutable {
+    lineMode.lines = [mode, year = CurrentYear(fixedToday), writer = PlanLineWriter()](
+                         std::span<const InputLine> lines, std::string& out, std::string&) mutable {
         bool wellFormed = true;
         for (const InputLine& line : lines) {
             if (line.tooLong) {
                 AppendPlanError(out, TooLongReason(line.number), mode, line.first);
                 wellFormed = false;
             } else {
-                wellFormed &= AppendPlanLine(out, line.text, line.number, mode, year.Get(), line.first);
+                wellFormed &= writer.Append(out, line.text, line.number, mode, year.Get(), line.first);
             }
         }
         return wellFormed;

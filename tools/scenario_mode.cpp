@@ -55,9 +55,7 @@ LineMode ScenarioMode(std::optional<Date> fixedToday) {
         bool wellFormed = true;
         std::array<PlainScenario, kGroup> plain;
         std::array<SimInput, kGroup> inputs;
-        std::array<SimValues, kGroup> sorted;
         std::array<SimValues, kGroup> values;
-        std::array<std::size_t, kGroup> order;
         std::array<bool, kGroup> isPlain;
         while (!lines.empty()) {
             const std::size_t n = std::min(lines.size(), kGroup);
@@ -68,15 +66,8 @@ LineMode ScenarioMode(std::optional<Date> fixedToday) {
                              ReadPlainScenario(lines[i].text, currentYear, plain[count]);
                 if (isPlain[i]) ++count;
             }
-            // Loans of like terms side by side: their chains end together, no lane idles.
-            for (std::size_t k = 0; k < count; ++k) order[k] = k;
-            std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
-                      [&plain](std::size_t a, std::size_t b) {
-                          return plain[a].input.PayTrm < plain[b].input.PayTrm;
-                      });
-            for (std::size_t k = 0; k < count; ++k) inputs[k] = plain[order[k]].input;
-            CalcSimValues(std::span(inputs).first(count), std::span(sorted).first(count));
-            for (std::size_t k = 0; k < count; ++k) values[order[k]] = sorted[k];
+            for (std::size_t k = 0; k < count; ++k) inputs[k] = plain[k].input;
+            CalcSimValues(std::span(inputs).first(count), std::span(values).first(count));
             std::size_t k = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 if (isPlain[i] && AppendPlainAnswer(plain[k], values[k], out)) {

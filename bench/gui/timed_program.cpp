@@ -6,15 +6,12 @@
 #include <QApplication>
 
 #include "first_paint_probe.h"
-#include "look.h"
 #include "main_window.h"
-#include "qt_translations.h"
+#include "program_setup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.Tavrelo"));
-    tavrelo::InstallQtTranslations();
-    tavrelo::InstallLook();
+    tavrelo::SetUpMainProgram();
     tavrelo::MainWindow window;
     tavrelo::WatchFirstPaint(&window);
     window.start(tavrelo::MainWindow::VersionBox::Skip);

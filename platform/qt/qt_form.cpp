@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
+#include <memory>
 
 #include "input_box.h"
 #include "qt_text.h"
@@ -32,6 +33,23 @@ int CharacterIndex(const QString& text, int units) {
     }
     return characters;
 }
+
+// A message box shown again and again. Closing a dialog drops the focus window without the
+// focus change that would undo what Qt connects each time a window takes the focus, so a
+// box whose window is shown again would keep one more connection each time (about 100
+// bytes, and one more call on every change of its focus). After each showing the box goes
+// back to a new box's state: no window, and no place of its own, so that it comes back
+// with a new window, placed over its owner again.
+class ReusedMessageBox : public QMessageBox {
+public:
+    ReusedMessageBox(Icon icon, QWidget* parent)
+        : QMessageBox(icon, QString(), QString(), QMessageBox::Ok, parent) {}
+    void releaseWindow() {
+        destroy();
+        move(0, 0);
+        setAttribute(Qt::WA_Moved, false);
+    }
+};
 
 }  // namespace
 
@@ -120,19 +138,33 @@ void QtForm::SetFocus(std::string_view control) {
 
 void QtForm::ShowMessage(std::string_view text, MessageStyle style, std::string_view title) {
     QWidget* window = root_->window();
-    QMessageBox box(
-        style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-        ToQString(title), MessageBoxText(text), QMessageBox::Ok,
-        window->isVisible() ? window : nullptr);
+    const bool warning = style == MessageStyle::Exclamation;
+    const QMessageBox::Icon icon = warning ? QMessageBox::Warning : QMessageBox::Information;
+    // The window keeps one box of each style: each new box's widgets would get a new palette
+    // and a new OK icon, and Qt's pixmap cache a new picture of each (a few KB a box, until
+    // the cache holds 10 MB). Before the window is on the screen, or while its box of this
+    // style is up, a box of its own.
+    QPointer<QMessageBox>& kept = boxes_[warning ? 0 : 1];
+    const bool reuse = window->isVisible() && !(kept && kept->isVisible());
+    if (reuse && !kept) kept = new ReusedMessageBox(icon, window);
+    std::unique_ptr<QMessageBox> own;
+    if (!reuse) {
+        own = std::make_unique<QMessageBox>(icon, QString(), QString(), QMessageBox::Ok,
+                                            window->isVisible() ? window : nullptr);
+    }
+    QMessageBox* box = reuse ? kept.data() : own.get();
     // The box looks like the window it speaks for, and blocks only that window: another
     // window of the program, such as the help, stays usable while the box is up.
-    box.setPalette(window->palette());
-    box.setFont(window->font());
-    if (box.parentWidget()) box.setWindowModality(Qt::WindowModal);
-    box.setTextFormat(Qt::PlainText);
-    box.setObjectName(QStringLiteral("msgBox"));
-    box.setAccessibleName(ToQString(title));
-    box.exec();
+    box->setPalette(window->palette());
+    box->setFont(window->font());
+    if (box->parentWidget()) box->setWindowModality(Qt::WindowModal);
+    box->setTextFormat(Qt::PlainText);
+    box->setObjectName(QStringLiteral("msgBox"));
+    box->setWindowTitle(ToQString(title));
+    box->setText(MessageBoxText(text));
+    box->setAccessibleName(ToQString(title));
+    box->exec();
+    if (reuse && kept) static_cast<ReusedMessageBox*>(kept.data())->releaseWindow();
 }
 
 }  // namespace tavrelo

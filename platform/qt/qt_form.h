@@ -8,12 +8,14 @@
 // a read give an empty text or -1).
 // SPDX-License-Identifier: MIT
 
+#include <QPointer>
 #include <QString>
 #include <string>
 #include <string_view>
 
 #include "form_ops.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace tavrelo {
@@ -52,6 +54,7 @@ private:
     Widget* find(std::string_view name) const;
 
     QWidget* root_;
+    QPointer<QMessageBox> boxes_[2];  // over the root's window, one for each style, reused
 };
 
 }  // namespace tavrelo

@@ -87,5 +87,25 @@ TEST(GrowthFactorsTest, MoreRatesThanChainsAndCountsBelowOne) {
     }
 }
 
+TEST(GrowthFactorsTest, RepeatedRequestsAndRatesOfOneGrowth) {
+    // A batch as the driver makes it: the same loan many times over (each factor asked again
+    // and again, computed once), rates whose growth factors round to the same double, and
+    // every count from 1 to 600 between them, in passes of more requests than one holds.
+    std::vector<GrowthRequest> requests;
+    for (int k = 0; k < 3000; ++k) {
+        const int count = 1 + (k * 389) % kLongestCount;
+        requests.push_back({5.7 / 12, 240});
+        requests.push_back({5.7 / 2, 40});
+        requests.push_back({k % 2 == 0 ? 0.475 : 0.47500000000000003, static_cast<std::int16_t>(count)});
+        requests.push_back({2.375 / 12, static_cast<std::int16_t>(count)});
+    }
+    std::vector<double> factors(requests.size());
+    GrowthFactors(requests, factors);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        ASSERT_EQ(Bits(factors[i]), Bits(PlainGrowth(requests[i].rate, requests[i].count)))
+            << "request " << i << ": rate " << requests[i].rate << ", count " << requests[i].count;
+    }
+}
+
 }  // namespace
 }  // namespace tavrelo
