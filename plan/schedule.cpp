@@ -119,22 +119,25 @@ void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vec
         const int index = start + m;
         row.when = {index / 12, index % 12 + 1};
         const int monthIndex = row.when.year * 12 + row.when.month;
-        row.bonusMonth = loan.bonusPhase && ((monthIndex - *loan.bonusPhase) % 6 + 6) % 6 == 0;
+        const bool calendarBonus =
+            loan.bonusPhase && ((monthIndex - *loan.bonusPhase) % 6 + 6) % 6 == 0;
 
         if (m < current.months) {
             row.currentMonthly = current.monthly;
-            if (row.bonusMonth && currentBonuses < current.bonuses) {
+            if (calendarBonus && currentBonuses < current.bonuses) {
                 row.currentBonus = current.bonus;
                 ++currentBonuses;
             }
         }
         if (m < next.months) {
             row.newMonthly = next.monthly;
-            if (row.bonusMonth && nextBonuses < next.bonuses) {
+            if (calendarBonus && nextBonuses < next.bonuses) {
                 row.newBonus = next.bonus;
                 ++nextBonuses;
             }
         }
+        // A loan without a bonus part has bonus months on its calendar but pays nothing in them.
+        row.bonusMonth = row.currentBonus > 0 || row.newBonus > 0;
         row.currentBalance = currentBalance.After(m + 1, currentBonuses);
         row.newBalance = reduce ? reducedBalance->After(m + 1, nextBonuses)
                                 : shortenedBalance->After(m + 1);

@@ -22,7 +22,7 @@ struct YearMonth {
 
 struct ScheduleRow {
     YearMonth when;
-    bool bonusMonth = false;     // a bonus month of the loan's calendar
+    bool bonusMonth = false;     // a month in which either loan makes a bonus payment
     std::int64_t currentMonthly = 0;  // whole yen the current loan pays this month
     std::int64_t currentBonus = 0;
     std::int64_t newMonthly = 0;      // whole yen the new loan pays this month

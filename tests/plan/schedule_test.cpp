@@ -83,6 +83,53 @@ INSTANTIATE_TEST_SUITE_P(
         BreakEvenCase{"Unreachable", "999999999", std::nullopt, std::nullopt}),
     [](const testing::TestParamInfo<BreakEvenCase>& info) { return std::string(info.param.name); });
 
+struct BonusMarkCase {
+    const char* name;
+    PlanTexts texts;
+    int currentYear;
+    int reduceMarks;   // months in which either loan pays a bonus
+    int shortenMarks;
+    friend void PrintTo(const BonusMarkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BonusMarkTest : public testing::TestWithParam<BonusMarkCase> {};
+
+// A month is a bonus month of the schedule only where a loan pays a bonus in it: a loan
+// without a bonus part still has bonus months on its calendar, but none is marked.
+TEST_P(BonusMarkTest, MarksOnlyMonthsWithABonusPayment) {
+    const PlanOutcome o = CalculatePlan(GetParam().texts, GetParam().currentYear);
+    ASSERT_FALSE(o.failure) << o.failure->message;
+    for (const PatternPlan* pattern : {&Reduce(o), &Shorten(o)}) {
+        int marks = 0;
+        for (const ScheduleRow& row : pattern->schedule) {
+            EXPECT_EQ(row.bonusMonth, row.currentBonus > 0 || row.newBonus > 0)
+                << row.when.year << "-" << row.when.month;
+            marks += row.bonusMonth;
+        }
+        EXPECT_EQ(marks, pattern == &Reduce(o) ? GetParam().reduceMarks : GetParam().shortenMarks);
+    }
+}
+
+PlanTexts WithLoanText(PlanTexts t, std::size_t field, std::string text) {
+    t.loan[field] = std::move(text);
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schedules, BonusMarkTest,
+    testing::Values(
+        // August 2002 to August 2012: 21 bonuses in both patterns (the new loan's 102 months
+        // pay 17 of them, within the current loan's).
+        BonusMarkCase{"WorkedExample", WorkedPlanTexts(), 2002, 21, 21},
+        BonusMarkCase{"ContractWithoutBonusPart",
+                      WithLoanText(WorkedPlanTexts(), static_cast<std::size_t>(InputField::DebtBns), "0"),
+                      2002, 0, 0},
+        // A bonus month on the statement but no bonus part.
+        BonusMarkCase{"StatementWithoutBonusPart",
+                      WithLoanText(StatementPlanTexts(), static_cast<std::size_t>(StatementField::BnsMM), "6"),
+                      2025, 0, 0}),
+    [](const testing::TestParamInfo<BonusMarkCase>& info) { return std::string(info.param.name); });
+
 TEST(BreakEvenMonthTest, RefundLargerThanTheCostsBreaksEvenAtOnce) {
     PlanTexts t = WorkedPlanTexts();
     t.costs.texts = {"", "", "", "0", "", "100000"};

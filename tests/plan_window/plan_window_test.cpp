@@ -3,9 +3,13 @@
 // switching ways, going back to the example, the keyboard and the help.
 // SPDX-License-Identifier: MIT
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,12 +47,16 @@ private slots:
     void exampleFiguresEqualTheCore_data();
     void exampleFiguresEqualTheCore();
     void summarySaysWhichPatternSavesMore();
+    void summaryWording_data();
+    void summaryWording();
     void aLossShowsInRed();
+    void aShortenPatternThatDoesNotShortenSaysSo();
     void failingCheckMarksItsBoxAndTheResults_data();
     void failingCheckMarksItsBoxAndTheResults();
     void correctingTheValueBringsTheResultsBack();
     void breakEvenRowIsHighlighted_data();
     void breakEvenRowIsHighlighted();
+    void bonusMonthsAreMarkedOnlyWithABonusPart();
     void noBreakEvenMarksNoRow();
     void copyingTheScheduleGivesTabSeparatedRows();
     void switchingWaysKeepsWhatWasTypedInEach();
@@ -56,6 +64,7 @@ private slots:
     void backToTheExample();
     void everyControlHasANameAndTabFollowsReadingOrder();
     void accessKeysReachTheirBoxes();
+    void accessKeysDoNotClash();
     void f1OpensTheHelpAtThePlanPage();
 
 private:
@@ -114,7 +123,13 @@ void PlanWindowTest::exampleFiguresEqualTheCore() {
     QFETCH(int, column);
     QFETCH(QString, expected);
     QCOMPARE(fixture_->figure(line, column), expected);
-    QVERIFY(!fixture_->window().resultsPanel()->figure(line, column)->accessibleName().isEmpty());
+    // A screen reader reads the figure with its row and column: 「残り返済期間を短縮：諸費用 675,284円」.
+    QLabel* cell = fixture_->window().resultsPanel()->figure(line, column);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(cell);
+    QVERIFY(reader);
+    const QString name = reader->text(QAccessible::Name);
+    QVERIFY(name.contains(QStringLiteral("：") + ResultLineCaption(line)));
+    QCOMPARE(reader->text(QAccessible::Description), name + QLatin1Char(' ') + expected);
 }
 
 void PlanWindowTest::summarySaysWhichPatternSavesMore() {
@@ -125,8 +140,40 @@ void PlanWindowTest::summarySaysWhichPatternSavesMore() {
     const std::int64_t margin = std::abs(reduce.netSaving - shorten.netSaving);
     auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
     QVERIFY(summary->isVisible());
-    QVERIFY2(summary->text().contains(QStringLiteral("「%1」のほうが %2 多く得").arg(PatternTitle(better.simType), Yen(margin))),
+    QVERIFY2(summary->text().contains(QStringLiteral("「%1」のほうが%2多く得").arg(PatternTitle(better.simType), Yen(margin))),
              qPrintable(summary->text()));
+}
+
+void PlanWindowTest::summaryWording_data() {
+    QTest::addColumn<qint64>("reduce");
+    QTest::addColumn<qint64>("shorten");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("shorten saves more") << qint64(100) << qint64(350)
+        << "諸費用を差し引くと「残り返済期間を短縮」のほうが250円多く得になります（350円の得）。";
+    QTest::newRow("reduce saves more, the other loses") << qint64(100) << qint64(-50)
+        << "諸費用を差し引くと「毎回の返済額を軽減」のほうが150円多く得になります（100円の得）。";
+    QTest::newRow("both the same") << qint64(700) << qint64(700)
+        << "諸費用を差し引いた節約額は、どちらのパターンも700円で同じです。";
+    QTest::newRow("both lose") << qint64(-2700268) << qint64(-2523358)
+        << "諸費用を差し引くと、どちらのパターンでも得になりません。損が少ないのは「残り返済期間を短縮」で、2,523,358円の損です。";
+    QTest::newRow("both lose the same") << qint64(-90) << qint64(-90)
+        << "諸費用を差し引くと、どちらのパターンでも90円の損になります。";
+    QTest::newRow("one breaks even, one loses") << qint64(0) << qint64(-5)
+        << "諸費用を差し引くと、どちらのパターンでも得になりません。「毎回の返済額を軽減」なら得も損もありません。";
+    QTest::newRow("both break even") << qint64(0) << qint64(0)
+        << "諸費用を差し引くと、どちらのパターンでも得も損もありません。";
+}
+
+void PlanWindowTest::summaryWording() {
+    QFETCH(qint64, reduce);
+    QFETCH(qint64, shorten);
+    QFETCH(QString, expected);
+    Plan plan;
+    plan.patterns[0].simType = ReducePayment;
+    plan.patterns[0].netSaving = reduce;
+    plan.patterns[1].simType = ShortenTerm;
+    plan.patterns[1].netSaving = shorten;
+    QCOMPARE(SummaryText(plan), expected);
 }
 
 void PlanWindowTest::aLossShowsInRed() {
@@ -148,6 +195,20 @@ void PlanWindowTest::aLossShowsInRed() {
     QLabel* net = fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 2);
     QCOMPARE(net->palette().color(QPalette::Active, QPalette::WindowText),
              fixture_->window().palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+void PlanWindowTest::aShortenPatternThatDoesNotShortenSaysSo() {
+    // Just below the current rate the shortened term comes out the same: 25 years.
+    auto* note = fixture_->window().findChild<QLabel*>(QStringLiteral("lblShortenNote"));
+    QVERIFY(!note->isVisible());
+    fixture_->type("txtKinri2", QStringLiteral("1.499"));
+    QVERIFY(fixture_->window().resultsCurrent());
+    QVERIFY(!fixture_->window().outcome().plan.Pattern(ShortenTerm).shortens);
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("短くなりません")));
+    QCOMPARE(note->accessibleName(), note->text());
+    fixture_->type("txtKinri2", QStringLiteral("0.6"));
+    QVERIFY(!note->isVisible());
 }
 
 void PlanWindowTest::failingCheckMarksItsBoxAndTheResults_data() {
@@ -192,6 +253,9 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     // Next to its box: in the same row, below it.
     QVERIFY(std::abs((*message)->mapToGlobal(QPoint()).x() - box->mapToGlobal(QPoint()).x()) < 200);
     QVERIFY((*message)->mapToGlobal(QPoint()).y() > box->mapToGlobal(QPoint()).y());
+    // Wrapped, not cut off: once laid out, the label is as tall as its lines need.
+    QTRY_VERIFY2((*message)->height() >= (*message)->heightForWidth((*message)->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg((*message)->height()).arg((*message)->heightForWidth((*message)->width()))));
 
     // The results say they are out of date, and nothing can be exported from them.
     QVERIFY(!window.resultsCurrent());
@@ -199,6 +263,8 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblSummary"))->isVisible());
     QVERIFY(!window.resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
+    QVERIFY(window.resultsPanel()->figure(ResultLine::NetSaving, 1)->accessibleDescription().endsWith(
+        QStringLiteral("（最新ではありません）")));
     QVERIFY(!window.scheduleView()->isEnabled());
     QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCsv"))->isEnabled());
     QVERIFY(!window.saveCsv(fixture_->path("x.csv")).isEmpty());
@@ -247,12 +313,38 @@ void PlanWindowTest::breakEvenRowIsHighlighted() {
     QCOMPARE(model->index(marked, 0).data().toString(), MonthText(*expected.breakEven));
     QCOMPARE(model->index(marked, ScheduleModel::Note).data().toString(), QStringLiteral("諸費用を回収"));
     QVERIFY(model->index(marked, 0).data(Qt::FontRole).value<QFont>().bold());
-    // The bonus months are marked, every sixth month from the contract (May: May and November).
+}
+
+void PlanWindowTest::bonusMonthsAreMarkedOnlyWithABonusPart() {
+    // The example has no bonus part: no month is marked and the bonus columns stay empty and
+    // hidden.
+    PlanWindow& window = fixture_->window();
+    ScheduleModel* model = window.scheduleModel();
+    const auto bonusColumnsHidden = [&window] {
+        const ScheduleView* view = window.scheduleView();
+        return view->isColumnHidden(ScheduleModel::Bonus) && view->isColumnHidden(ScheduleModel::CurrentBonus) &&
+               view->isColumnHidden(ScheduleModel::NewBonus);
+    };
     for (int row = 0; row < model->rowCount(); ++row) {
-        const ScheduleRow& r = expected.schedule[static_cast<std::size_t>(row)];
-        QCOMPARE(model->index(row, ScheduleModel::Bonus).data().toString().isEmpty(), !r.bonusMonth);
-        QCOMPARE(r.bonusMonth, r.when.month == 5 || r.when.month == 11);
+        for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
+            QVERIFY(model->index(row, column).data().toString().isEmpty());
     }
+    QVERIFY(bonusColumnsHidden());
+    QVERIFY(!window.scheduleView()->selectionText().contains(QStringLiteral("ボーナス")));
+
+    // With a bonus part, every sixth month from the contract (May: May and November).
+    fixture_->type("txtDebtBns", QStringLiteral("500"));
+    QVERIFY(window.resultsCurrent());
+    QVERIFY(!bonusColumnsHidden());
+    int marked = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString month = model->index(row, ScheduleModel::Month).data().toString();
+        const bool bonus = month.endsWith(QStringLiteral("年5月")) || month.endsWith(QStringLiteral("年11月"));
+        QCOMPARE(model->index(row, ScheduleModel::Bonus).data().toString(), bonus ? QStringLiteral("○") : QString());
+        QCOMPARE(model->index(row, ScheduleModel::CurrentBonus).data().toString().isEmpty(), !bonus);
+        marked += bonus;
+    }
+    QCOMPARE(marked, int(window.outcome().plan.loan.values.RestBns));
 }
 
 void PlanWindowTest::noBreakEvenMarksNoRow() {
@@ -272,9 +364,10 @@ void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[0].startsWith(QStringLiteral("年月\tボーナス月\t")));
+    // The example has no bonus part: its three bonus columns are hidden and not copied.
+    QVERIFY(lines[0].startsWith(QStringLiteral("年月\t現状の毎月返済額\t")));
     const QStringList cells = lines[1].split('\t');
-    QCOMPARE(cells.size(), static_cast<qsizetype>(ScheduleModel::ColumnCount));
+    QCOMPARE(cells.size(), static_cast<qsizetype>(ScheduleModel::ColumnCount - 3));
     QCOMPARE(cells.first(), MonthText(*example_.plan.patterns[0].breakEven));
     QCOMPARE(cells.last(), QStringLiteral("諸費用を回収"));
 }
@@ -366,6 +459,34 @@ void PlanWindowTest::accessKeysReachTheirBoxes() {
         QTest::keyClick(&window, each.key, Qt::AltModifier);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(each.box));
+    }
+}
+
+void PlanWindowTest::accessKeysDoNotClash() {
+    // In each way, the access keys of what is shown (menu titles, labels, buttons, tabs) are
+    // all different.
+    PlanWindow& window = fixture_->window();
+    const auto key = [](const QString& text) {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("&([^&])")).match(text);
+        return match.hasMatch() ? match.captured(1).toUpper() : QString();
+    };
+    for (const char* way : {"optContract", "optStatement"}) {
+        window.findChild<QRadioButton*>(QString::fromLatin1(way))->click();
+        QMap<QString, QString> owners;
+        const auto claim = [&](const QString& text, const QString& owner) {
+            const QString k = key(text);
+            if (k.isEmpty()) return;
+            QVERIFY2(!owners.contains(k), qPrintable(QStringLiteral("%1: %2 and %3").arg(k, owners.value(k), owner)));
+            owners.insert(k, owner);
+        };
+        for (QAction* menu : window.menuBar()->actions()) claim(menu->text(), menu->text());
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible() && label->buddy()) claim(label->text(), label->objectName());
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->isVisible()) claim(button->text(), button->objectName());
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+        for (int tab = 0; tab < tabs->count(); ++tab) claim(tabs->tabText(tab), tabs->tabText(tab));
+        QVERIFY(owners.size() >= 20);
     }
 }
 

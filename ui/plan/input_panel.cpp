@@ -119,24 +119,21 @@ QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
         if (field.group != group) continue;
         const QString key = ToQString(field.key);
         if (!field.caption.empty()) {
-            auto* cell = new QWidget(page);
-            auto* cellLayout = new QVBoxLayout(cell);
-            cellLayout->setContentsMargins(0, 0, 0, 0);
-            cellLayout->setSpacing(2);
             row = new QHBoxLayout;
-            cellLayout->addLayout(row);
-            auto* message = new QLabel(cell);
-            message->setObjectName(QStringLiteral("msg") + key.mid(3));
-            message->setWordWrap(true);
-            message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            message->hide();
-            cellLayout->addWidget(message);
-            messages_.insert(key, message);
             rowKey = key;
             caption = new QLabel(ToQString(field.caption), page);
             caption->setObjectName(QStringLiteral("lbl") + key.mid(3));
             caption->setAccessibleName(Plain(field.caption));
-            form->addRow(caption, cell);
+            form->addRow(caption, row);
+            // The message of a failing check, on a row of its own below the box: the whole
+            // width of the panel, so that a long message wraps without being cut off.
+            auto* message = new QLabel(page);
+            message->setObjectName(QStringLiteral("msg") + key.mid(3));
+            message->setWordWrap(true);
+            message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            message->hide();
+            form->addRow(message);
+            messages_.insert(key, message);
         }
         auto* edit = new QLineEdit(page);
         edit->setObjectName(key);

@@ -155,7 +155,11 @@ QWidget* PlanWindow::buildCentralArea() {
     layout->addWidget(buildTabs(right), 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    return splitter;
+    // On a screen smaller than the window's least size (a small laptop at 200 %) the whole
+    // window scrolls rather than running off the screen.
+    QScrollArea* area = Scrolling(splitter, this, QStringLiteral("scrPlan"));
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
 }
 
 QWidget* PlanWindow::buildButtons(QWidget* parent) {
@@ -278,6 +282,8 @@ void PlanWindow::showSchedule() {
     const PatternPlan& pattern = outcome_.plan.Pattern(schedulePattern());
     const bool first = scheduleModel_->rowCount() == 0;
     scheduleModel_->setSchedule(pattern.schedule, pattern.breakEven);
+    for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
+        scheduleView_->setColumnHidden(column, !scheduleModel_->hasBonusMonths());
     if (first) scheduleView_->fitColumns();
 }
 

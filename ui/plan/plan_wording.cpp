@@ -54,21 +54,28 @@ QString NetSavingText(std::int64_t netSaving) {
 QString SummaryText(const Plan& plan) {
     const PatternPlan& reduce = plan.Pattern(ReducePayment);
     const PatternPlan& shorten = plan.Pattern(ShortenTerm);
+    // A loss is said as a loss of so many yen, never as a negative figure.
     if (reduce.netSaving == shorten.netSaving) {
-        if (reduce.netSaving <= 0)
-            return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません（%1）。")
-                .arg(NetSavingText(reduce.netSaving));
-        return QStringLiteral("諸費用を差し引いた節約額は、どちらのパターンも %1 で同じです。")
+        if (reduce.netSaving < 0)
+            return QStringLiteral("諸費用を差し引くと、どちらのパターンでも%1の損になります。")
+                .arg(Yen(-reduce.netSaving));
+        if (reduce.netSaving == 0)
+            return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得も損もありません。");
+        return QStringLiteral("諸費用を差し引いた節約額は、どちらのパターンも%1で同じです。")
             .arg(Yen(reduce.netSaving));
     }
     const PatternPlan& better = reduce.netSaving > shorten.netSaving ? reduce : shorten;
     const PatternPlan& other = &better == &reduce ? shorten : reduce;
     const std::int64_t margin = better.netSaving - other.netSaving;
-    if (better.netSaving <= 0)
+    if (better.netSaving < 0)
         return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません。"
-                              "損が少ないのは「%1」で、%2 です。")
-            .arg(PatternTitle(better.simType), NetSavingText(better.netSaving));
-    return QStringLiteral("諸費用を差し引くと「%1」のほうが %2 多く得になります（%3 の得）。")
+                              "損が少ないのは「%1」で、%2の損です。")
+            .arg(PatternTitle(better.simType), Yen(-better.netSaving));
+    if (better.netSaving == 0)
+        return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません。"
+                              "「%1」なら得も損もありません。")
+            .arg(PatternTitle(better.simType));
+    return QStringLiteral("諸費用を差し引くと「%1」のほうが%2多く得になります（%3の得）。")
         .arg(PatternTitle(better.simType), Yen(margin), Yen(better.netSaving));
 }
 

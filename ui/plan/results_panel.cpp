@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "results_panel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -27,6 +28,19 @@ QLabel* SelectableLabel(QWidget* parent, const QString& name) {
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+const QString kOutOfDate = QStringLiteral("（最新ではありません）");
+
+// What a screen reader reads for a figure: its row and column, the figure with its unit, and
+// whether it is out of date. A line that names its figure itself reads as it is shown.
+void Describe(QLabel* cell, bool outOfDate, bool named = true) {
+    QString description = named ? cell->accessibleName() + QLatin1Char(' ') + cell->text() : cell->text();
+    if (outOfDate) description += kOutOfDate;
+    if (description == cell->accessibleDescription()) return;
+    cell->setAccessibleDescription(description);
+    QAccessibleEvent changed(cell, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace
@@ -110,7 +124,6 @@ void ResultsPanel::setPlan(const Plan& plan) {
             QLabel* cell = cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
             const QString text = ResultLineText(plan, static_cast<ResultLine>(line), column);
             cell->setText(text);
-            cell->setAccessibleDescription(text);
         }
     }
     netSavings_ = {plan.Pattern(ReducePayment).netSaving, plan.Pattern(ShortenTerm).netSaving};
@@ -119,14 +132,14 @@ void ResultsPanel::setPlan(const Plan& plan) {
     const PatternPlan& shorten = plan.Pattern(ShortenTerm);
     shortenNote_->setVisible(!shorten.shortens);
     shortenNote_->setText(QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm)));
+    shortenNote_->setAccessibleName(shortenNote_->text());
     balance_->setText(QStringLiteral("借り換え時の残高：%1").arg(FlooredYen(plan.balance)));
-    balance_->setAccessibleName(balance_->text());
     QStringList parts;
     for (const CostLine& cost : CostLines(plan.costs)) parts << cost.caption + QStringLiteral(" ") + Yen(cost.yen);
     costs_->setText(QStringLiteral("諸費用の内訳：%1　合計 %2")
                         .arg(parts.join(QStringLiteral("、")), Yen(plan.costs.Net())));
-    costs_->setAccessibleName(costs_->text());
     colourLosses();
+    describeFigures();
 }
 
 void ResultsPanel::colourLosses() {
@@ -153,6 +166,16 @@ void ResultsPanel::setOutOfDate(bool outOfDate) {
     balance_->setEnabled(!outOfDate);
     costs_->setEnabled(!outOfDate);
     shortenNote_->setEnabled(!outOfDate);
+    describeFigures();
+}
+
+void ResultsPanel::describeFigures() {
+    for (const auto& line : cells_)
+        for (QLabel* cell : line) Describe(cell, outOfDate_);
+    for (QLabel* line : {balance_, costs_}) {
+        line->setAccessibleName(line->text());
+        Describe(line, outOfDate_, false);
+    }
 }
 
 void ResultsPanel::changeEvent(QEvent* event) {

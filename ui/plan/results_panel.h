@@ -31,6 +31,7 @@ protected:
 
 private:
     void colourLosses();
+    void describeFigures();
 
     QLabel* summary_ = nullptr;
     QLabel* stale_ = nullptr;

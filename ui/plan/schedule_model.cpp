@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 
 #include "plan_palette.h"
 #include "plan_wording.h"
@@ -25,6 +26,7 @@ void ScheduleModel::setSchedule(std::vector<ScheduleRow> rows, std::optional<Yea
     beginResetModel();
     rows_ = std::move(rows);
     breakEvenRow_ = -1;
+    hasBonusMonths_ = std::any_of(rows_.begin(), rows_.end(), [](const ScheduleRow& row) { return row.bonusMonth; });
     if (breakEven) {
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             if (rows_[i].when == *breakEven) {

@@ -26,6 +26,8 @@ public:
     void setSchedule(std::vector<ScheduleRow> rows, std::optional<YearMonth> breakEven);
     // The row of the break-even month, or -1.
     int breakEvenRow() const { return breakEvenRow_; }
+    // Whether any month has a bonus payment: without one the bonus columns say nothing.
+    bool hasBonusMonths() const { return hasBonusMonths_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -39,6 +41,7 @@ public:
 private:
     std::vector<ScheduleRow> rows_;
     int breakEvenRow_ = -1;
+    bool hasBonusMonths_ = false;
 };
 
 }  // namespace tavrelo::plan

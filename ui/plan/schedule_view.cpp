@@ -55,15 +55,17 @@ QString ScheduleView::selectionText() const {
         left = std::min(left, index.column());
         right = std::max(right, index.column());
     }
+    // What is copied is what the table shows: hidden columns stay out.
+    QList<int> columns;
+    for (int column = left; column <= right; ++column)
+        if (!isColumnHidden(column)) columns << column;
     QStringList lines;
     QStringList cells;
-    for (int column = left; column <= right; ++column)
-        cells << source->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int column : columns) cells << source->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     lines << cells.join(QLatin1Char('\t'));
     for (int row = top; row <= bottom; ++row) {
         cells.clear();
-        for (int column = left; column <= right; ++column)
-            cells << source->index(row, column).data(Qt::DisplayRole).toString();
+        for (int column : columns) cells << source->index(row, column).data(Qt::DisplayRole).toString();
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -12,7 +12,7 @@ class ScheduleView : public QTableView {
 public:
     explicit ScheduleView(QWidget* parent = nullptr);
 
-    // The selected cells (their bounding rows and columns), titles first; all when none is.
+    // The selected cells (their bounding rows and shown columns), titles first; all when none is.
     QString selectionText() const;
     void copySelection() const;
 
