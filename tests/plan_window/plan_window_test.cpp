@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -399,9 +400,9 @@ void PlanWindowTest::chartLegendTellsEachLineApart() {
     // share colour, stroke and kind: a pattern's dashed difference reads apart from its solid
     // balance, in a light palette and in a dark one.
     PlanWindow& window = fixture_->window();
-    QCOMPARE(window.chart()->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
     for (const bool dark : {false, true}) {
         window.setPalette(dark ? DarkPalette() : QApplication::palette());
+        QCOMPARE(window.chart()->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
         QSet<QString> looks;
         for (QLegendMarker* marker : LegendMarkers(window)) {
             // With the shape taken from the series, a line's entry is drawn with its pen.
@@ -460,6 +461,13 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     QCOMPARE(window.scheduleModel()->rowCount(), 0);
     QVERIFY(!window.scheduleView()->isEnabled());
     QVERIFY(ScheduleBonusColumnsHidden(window));
+    // Each title reads whole.
+    const QFontMetrics header = window.scheduleView()->horizontalHeader()->fontMetrics();
+    for (int column = 0; column < ScheduleModel::ColumnCount - 1; ++column) {
+        if (window.scheduleView()->isColumnHidden(column)) continue;
+        QVERIFY2(window.scheduleView()->columnWidth(column) >= header.horizontalAdvance(ScheduleModel::columnTitle(column)),
+                 qPrintable(ScheduleModel::columnTitle(column)));
+    }
 
     fixture_->type("txtKinri2", QStringLiteral("0.6"));
     QVERIFY(window.resultsCurrent());

@@ -165,12 +165,16 @@ void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
         axis->setTitleBrush(text);
     }
     // Balances solid, differences dashed, the cost dotted: the lines stay apart without colour.
-    // Each pattern keeps one colour for its balance and its difference.
+    // Each pattern keeps one colour for its balance and its difference. The dashes are short
+    // enough that the legend's short piece of line shows a gap too.
     const auto pen = [](QLineSeries* series, Qt::PenStyle style, const QColor& colour) {
         QPen p = series->pen();
         p.setWidthF(2);
-        p.setStyle(style);
         p.setColor(colour);
+        if (style == Qt::DashLine)
+            p.setDashPattern({2.5, 1.5});
+        else
+            p.setStyle(style);
         series->setPen(p);
     };
     const QColor reduce = reduceBalance_->pen().color();

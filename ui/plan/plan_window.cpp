@@ -210,8 +210,10 @@ QWidget* PlanWindow::buildTabs(QWidget* parent) {
     scheduleModel_ = new ScheduleModel(this);
     scheduleView_ = Named(new ScheduleView(schedule), QStringLiteral("tblSchedule"), QStringLiteral("返済予定表"));
     scheduleView_->setModel(scheduleModel_);
-    // Until a first good calculation the table is empty, with the columns it has without a bonus.
+    // Until a first good calculation the table is empty, with the columns it has without a
+    // bonus, each as wide as its title.
     showBonusColumns();
+    scheduleView_->fitColumns();
     layout->addWidget(scheduleView_, 1);
     connect(schedulePattern_, &QComboBox::currentIndexChanged, this, &PlanWindow::showSchedule);
     tabs_->addTab(schedule, QStringLiteral("返済予定表(&O)"));
