@@ -2,10 +2,14 @@
 // inputs; the PDF report has its pages, its column titles on every schedule page and the
 // figures in its text; a failed write says so and leaves no file behind.
 // SPDX-License-Identifier: MIT
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "plan_report.h"
 #include "plan_test_support.h"
@@ -42,6 +46,29 @@ QString PageText(const QString& pdf, int page) {
     return Run(PDFTOTEXT_EXECUTABLE, {"-layout", "-enc", "UTF-8", "-f", number, "-l", number, pdf, "-"});
 }
 
+// Runs `command` and answers the save dialog it opens: saves under the offered name in
+// `folder`, or cancels when `folder` is empty. Gives the folder the dialog opened in.
+QString AnswerSaveDialog(const std::function<void()>& command, const QString& folder) {
+    QString opened;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        opened = dialog->directory().absolutePath();
+        if (folder.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(folder);
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+    answer.start();
+    command();
+    return opened;
+}
+
 }  // namespace
 
 class PlanExportTest : public QObject {
@@ -54,6 +81,7 @@ private slots:
     void pdfHoldsTheReport();
     void aFailedWriteSaysSoAndKeepsTheOldFile_data();
     void aFailedWriteSaysSoAndKeepsTheOldFile();
+    void saveDialogsOpenInDocumentsThenInTheLastFolder();
 };
 
 void PlanExportTest::initTestCase() { InstallPlanLook(); }
@@ -188,6 +216,31 @@ void PlanExportTest::aFailedWriteSaysSoAndKeepsTheOldFile() {
     QFile::setPermissions(fixture.path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(ReadAll(locked), QByteArray("old"));
     QCOMPARE(QDir(fixture.path("locked")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void PlanExportTest::saveDialogsOpenInDocumentsThenInTheLastFolder() {
+    ScopedHome home;
+    const QString bank = QDir(home.path()).filePath(QStringLiteral("銀行へ"));
+    QVERIFY(QDir().mkpath(bank));
+    WindowFixture fixture;
+    const auto csv = [&fixture] { fixture.window().saveCsvAs(); };
+    const auto pdf = [&fixture] { fixture.window().savePdfAs(); };
+    const auto saved = [&bank](const char* pattern) {
+        return QDir(bank).entryList({QString::fromLatin1(pattern)}, QDir::Files).size();
+    };
+
+    QCOMPARE(AnswerSaveDialog(csv, bank), home.documents());
+    QCOMPARE(saved("*.csv"), 1);
+    // The other export opens where the last file went; cancelling changes nothing.
+    QCOMPARE(AnswerSaveDialog(pdf, {}), bank);
+    QCOMPARE(AnswerSaveDialog(pdf, bank), bank);
+    QCOMPARE(saved("*.pdf"), 1);
+
+    // The next window remembers it, until the folder is gone.
+    fixture.reopen();
+    QCOMPARE(AnswerSaveDialog(csv, {}), bank);
+    QVERIFY(QDir(bank).removeRecursively());
+    QCOMPARE(AnswerSaveDialog(csv, {}), home.documents());
 }
 
 QTEST_MAIN(PlanExportTest)

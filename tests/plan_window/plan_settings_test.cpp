@@ -3,6 +3,7 @@
 // example and never a crash.
 // SPDX-License-Identifier: MIT
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QSettings>
@@ -24,6 +25,8 @@ private slots:
     void aBrokenSettingsFileGivesTheExample_data();
     void aBrokenSettingsFileGivesTheExample();
     void aBadEntryFallsBackAloneAndTheRestIsKept();
+    void theSaveFolderIsKeptOnlyWhileItIsThere_data();
+    void theSaveFolderIsKeptOnlyWhileItIsThere();
 };
 
 void PlanSettingsTest::inputsAndGeometryComeBack() {
@@ -105,6 +108,45 @@ void PlanSettingsTest::aBadEntryFallsBackAloneAndTheRestIsKept() {
     QCOMPARE(fixture.window().inputPanel()->box("txtDebt")->text(), QStringLiteral("2800"));
     QCOMPARE(fixture.window().inputPanel()->box("txtKinri")->text(), QStringLiteral("1.5"));
     QCOMPARE(fixture.window().inputPanel()->inputs().way, LoanWay::Contract);
+}
+
+void PlanSettingsTest::theSaveFolderIsKeptOnlyWhileItIsThere_data() {
+    // In `entry` and `expected`, %1 stands for the test's home folder.
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("kept") << QByteArray("%1/bank") << true << "%1/bank";
+    QTest::newRow("none: documents") << QByteArray() << true << "%1/Documents";
+    QTest::newRow("none, no documents folder: home") << QByteArray() << false << "%1";
+    QTest::newRow("relative") << QByteArray("bank") << true << "%1/Documents";
+    QTest::newRow("gone") << QByteArray("%1/gone") << true << "%1/Documents";
+    QTest::newRow("a file, not a folder") << QByteArray("%1/bank/plan.csv") << true << "%1/Documents";
+    QTest::newRow("not a text") << QByteArray("@ByteArray(%1/bank)") << true << "%1/Documents";
+    QTest::newRow("a list") << QByteArray("%1/bank, %1/bank") << true << "%1/Documents";
+    QTest::newRow("too long") << QByteArray("%1/" + QByteArray(5000, 'x')) << true << "%1/Documents";
+}
+
+void PlanSettingsTest::theSaveFolderIsKeptOnlyWhileItIsThere() {
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, documents);
+    QFETCH(QString, expected);
+    ScopedHome home(documents);
+    QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/bank")));
+    {
+        QFile file(home.path() + QStringLiteral("/bank/plan.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    WindowFixture fixture;
+    fixture.window().close();
+    {
+        QFile file(fixture.settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[plan]\nformat=1\n");
+        if (!entry.isEmpty()) file.write("saveFolder=" + entry.replace("%1", QFile::encodeName(home.path())) + "\n");
+    }
+    fixture.reopen();
+    QCOMPARE(fixture.window().saveFolder(), expected.arg(home.path()));
+    QVERIFY(fixture.window().resultsCurrent());
 }
 
 QTEST_MAIN(PlanSettingsTest)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -31,6 +32,35 @@ inline PlanTexts ExampleTexts() {
     texts.costs.handlingUnit = FeeUnit::Percent;
     return texts;
 }
+
+// A home folder of the test's own, with a documents folder, for as long as it lives: what the
+// save dialogs open in does not depend on the machine's home.
+class ScopedHome {
+public:
+    explicit ScopedHome(bool withDocuments = true)
+        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")),
+          hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        qputenv("HOME", QFile::encodeName(dir_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral(".config"))));
+        if (withDocuments) QDir(dir_.path()).mkdir(QStringLiteral("Documents"));
+    }
+    ~ScopedHome() {
+        qputenv("HOME", home_);
+        if (!hadConfig_) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", config_);
+    }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+    QString path() const { return dir_.path(); }
+    QString documents() const { return dir_.filePath(QStringLiteral("Documents")); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray home_;
+    QByteArray config_;
+    bool hadConfig_;
+};
 
 // A window whose settings live in a folder of the test.
 class WindowFixture {

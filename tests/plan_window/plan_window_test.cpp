@@ -3,10 +3,16 @@
 // switching ways, going back to the example, the keyboard and the help.
 // SPDX-License-Identifier: MIT
 #include <QAbstractItemView>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QXYSeries>
+#include <QSet>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -17,6 +23,7 @@
 
 #include "help_viewer.h"
 #include "plan_calculation.h"
+#include "plan_chart.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
 #include "qt_text.h"
@@ -33,6 +40,34 @@ namespace {
 
 QString CoreText(const SimResult& result, ResultRow row, int column) {
     return ToQString(result.Text(row, static_cast<std::size_t>(column)));
+}
+
+// A dark desktop palette: light text on dark ground.
+QPalette DarkPalette() {
+    QPalette palette;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, QColor(0x24, 0x24, 0x24));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, QColor(0xee, 0xee, 0xee));
+    return palette;
+}
+
+QList<QLegendMarker*> LegendMarkers(const PlanWindow& window) {
+    return window.chart()->chart()->legend()->markers();
+}
+
+// The labels of the legend's entries that show.
+QStringList VisibleLegend(const PlanWindow& window) {
+    QStringList labels;
+    for (const QLegendMarker* marker : LegendMarkers(window))
+        if (marker->isVisible()) labels << marker->label();
+    return labels;
+}
+
+bool ScheduleBonusColumnsHidden(const PlanWindow& window) {
+    const ScheduleView* view = window.scheduleView();
+    return view->isColumnHidden(ScheduleModel::Bonus) && view->isColumnHidden(ScheduleModel::CurrentBonus) &&
+           view->isColumnHidden(ScheduleModel::NewBonus);
 }
 
 }  // namespace
@@ -58,6 +93,10 @@ private slots:
     void breakEvenRowIsHighlighted();
     void bonusMonthsAreMarkedOnlyWithABonusPart();
     void noBreakEvenMarksNoRow();
+    void chartLegendTellsEachLineApart();
+    void chartLegendNamesTheBreakEvenOnlyWhenThereIsOne();
+    void openingWithAFailingCheckShowsAnEmptySchedule_data();
+    void openingWithAFailingCheckShowsAnEmptySchedule();
     void copyingTheScheduleGivesTabSeparatedRows();
     void switchingWaysKeepsWhatWasTypedInEach();
     void statementExampleDescribesTheSameLoan();
@@ -354,6 +393,90 @@ void PlanWindowTest::noBreakEvenMarksNoRow() {
     QCOMPARE(model->breakEvenRow(), -1);
     for (int row = 0; row < model->rowCount(); ++row)
         QVERIFY(!model->index(row, 0).data(Qt::BackgroundRole).isValid());
+}
+
+void PlanWindowTest::chartLegendTellsEachLineApart() {
+    // Each entry is drawn as a piece of its line (not a plain colour square), and no two lines
+    // share colour, stroke and kind: a pattern's dashed difference reads apart from its solid
+    // balance, in a light palette and in a dark one.
+    PlanWindow& window = fixture_->window();
+    for (const bool dark : {false, true}) {
+        window.setPalette(dark ? DarkPalette() : QApplication::palette());
+        QCOMPARE(window.chart()->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+        QSet<QString> looks;
+        for (QLegendMarker* marker : LegendMarkers(window)) {
+            // With the shape taken from the series, a line's entry is drawn with its pen.
+            const auto* series = qobject_cast<QXYSeries*>(marker->series());
+            QVERIFY(series);
+            const QPen pen = series->pen();
+            looks << QStringLiteral("%1 %2 %3").arg(pen.color().name()).arg(int(pen.style())).arg(int(series->type()));
+        }
+        QCOMPARE(looks.size(), LegendMarkers(window).size());
+    }
+}
+
+void PlanWindowTest::chartLegendNamesTheBreakEvenOnlyWhenThereIsOne() {
+    PlanWindow& window = fixture_->window();
+    const QString breakEven = QStringLiteral("損益分岐");
+    QVERIFY(VisibleLegend(window).contains(breakEven));
+    const qsizetype entries = VisibleLegend(window).size();
+
+    fixture_->type("txtRegistration", QStringLiteral("9000000"));
+    QVERIFY(window.resultsCurrent());
+    QVERIFY(!window.outcome().plan.patterns[0].breakEven && !window.outcome().plan.patterns[1].breakEven);
+    QVERIFY(!VisibleLegend(window).contains(breakEven));
+    QCOMPARE(VisibleLegend(window).size(), entries - 1);
+    // A change of palette draws the chart again without bringing the entry back.
+    window.setPalette(DarkPalette());
+    QVERIFY(!VisibleLegend(window).contains(breakEven));
+
+    // One pattern breaking even is enough for the entry.
+    fixture_->type("txtRegistration", QStringLiteral("150000"));
+    QVERIFY(VisibleLegend(window).contains(breakEven));
+    // While the results are out of date the chart is empty, and so is the mark.
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    QVERIFY(!window.resultsCurrent());
+    fixture_->reopen();
+    QVERIFY(!fixture_->window().resultsCurrent());
+    QVERIFY(!VisibleLegend(fixture_->window()).contains(breakEven));
+}
+
+void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule_data() {
+    QTest::addColumn<QString>("bonusPart");
+    QTest::addColumn<bool>("bonusColumns");
+    QTest::newRow("no bonus part") << "0" << false;
+    QTest::newRow("a bonus part") << "500" << true;
+}
+
+void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
+    // The inputs saved at the close fail a check when the window opens again: the table is
+    // empty and shows only the columns every schedule has, until a good calculation fills it.
+    QFETCH(QString, bonusPart);
+    QFETCH(bool, bonusColumns);
+    fixture_->type("txtDebtBns", bonusPart);
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    fixture_->reopen();
+    PlanWindow& window = fixture_->window();
+    QVERIFY(!window.resultsCurrent());
+    QCOMPARE(window.scheduleModel()->rowCount(), 0);
+    QVERIFY(!window.scheduleView()->isEnabled());
+    QVERIFY(ScheduleBonusColumnsHidden(window));
+    // Each title reads whole.
+    const QFontMetrics header = window.scheduleView()->horizontalHeader()->fontMetrics();
+    for (int column = 0; column < ScheduleModel::ColumnCount - 1; ++column) {
+        if (window.scheduleView()->isColumnHidden(column)) continue;
+        QVERIFY2(window.scheduleView()->columnWidth(column) >= header.horizontalAdvance(ScheduleModel::columnTitle(column)),
+                 qPrintable(ScheduleModel::columnTitle(column)));
+    }
+
+    fixture_->type("txtKinri2", QStringLiteral("0.6"));
+    QVERIFY(window.resultsCurrent());
+    QVERIFY(window.scheduleModel()->rowCount() > 0);
+    QVERIFY(window.scheduleView()->isEnabled());
+    QCOMPARE(ScheduleBonusColumnsHidden(window), !bonusColumns);
+    // The first filled table fits its columns to the figures.
+    const int month = window.scheduleView()->columnWidth(ScheduleModel::Month);
+    QVERIFY(month >= window.scheduleView()->fontMetrics().horizontalAdvance(MonthText({2027, 12})));
 }
 
 void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {

@@ -47,6 +47,9 @@ void SetNiceRange(QValueAxis* axis, double low, double high) {
 PlanChart::PlanChart(QChart* chart) : chart_(chart) {
     chart_->setTitle(QStringLiteral("残高と累計差額"));
     chart_->legend()->setAlignment(Qt::AlignRight);
+    // Each legend entry drawn as a piece of its own line: solid balances, dashed differences,
+    // the dotted cost and the break-even dot stay apart in the legend as on the chart.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->setBackgroundRoundness(0);
 
     years_ = new QValueAxis(chart_);
@@ -81,6 +84,7 @@ PlanChart::PlanChart(QChart* chart) : chart_(chart) {
     for (QAbstractSeries* series :
          std::initializer_list<QAbstractSeries*>{reduceDifference_, shortenDifference_, netCost_, breakEven_})
         Attach(series, years_, differences_);
+    clear();
 }
 
 void PlanChart::setPlan(const Plan& plan) {
@@ -131,6 +135,8 @@ void PlanChart::setPlan(const Plan& plan) {
         if (pattern.breakEven) marks.append({YearPosition(*pattern.breakEven), cost});
     }
     breakEven_->replace(marks);
+    // The legend names the mark only when the chart has one.
+    for (QLegendMarker* marker : chart_->legend()->markers(breakEven_)) marker->setVisible(!marks.isEmpty());
 }
 
 void PlanChart::clear() {
@@ -138,6 +144,7 @@ void PlanChart::clear() {
                                 shortenDifference_, netCost_})
         series->clear();
     breakEven_->clear();
+    for (QLegendMarker* marker : chart_->legend()->markers(breakEven_)) marker->setVisible(false);
 }
 
 void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
@@ -158,12 +165,16 @@ void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
         axis->setTitleBrush(text);
     }
     // Balances solid, differences dashed, the cost dotted: the lines stay apart without colour.
-    // Each pattern keeps one colour for its balance and its difference.
+    // Each pattern keeps one colour for its balance and its difference. The dashes are short
+    // enough that the legend's short piece of line shows a gap too.
     const auto pen = [](QLineSeries* series, Qt::PenStyle style, const QColor& colour) {
         QPen p = series->pen();
         p.setWidthF(2);
-        p.setStyle(style);
         p.setColor(colour);
+        if (style == Qt::DashLine)
+            p.setDashPattern({2.5, 1.5});
+        else
+            p.setStyle(style);
         series->setPen(p);
     };
     const QColor reduce = reduceBalance_->pen().color();

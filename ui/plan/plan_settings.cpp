@@ -1,8 +1,11 @@
-// What the plan window remembers between runs: the last inputs and its geometry (QSettings).
+// What the plan window remembers between runs: inputs, geometry, the last save folder (QSettings).
 // SPDX-License-Identifier: MIT
 #include "plan_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "qt_text.h"
 
@@ -13,6 +16,7 @@ const QString kGroup = QStringLiteral("plan");
 const QString kFormatKey = QStringLiteral("format");
 constexpr int kFormat = 1;
 constexpr qsizetype kMaxGeometryBytes = 4096;
+constexpr qsizetype kMaxFolderLength = 4096;
 
 // An entry that holds a text: what QSettings reads back from its own file.
 bool IsText(const QVariant& value) { return value.metaType().id() == QMetaType::QString; }
@@ -34,6 +38,11 @@ bool IsBoxText(const QString& text, const FieldSpec& field) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
     }
     return true;
+}
+
+bool IsExistingFolder(const QString& path) {
+    return !path.isEmpty() && path.size() <= kMaxFolderLength && QDir::isAbsolutePath(path) &&
+           QFileInfo(path).isDir();
 }
 
 QString UnitKey(std::string_view fee) { return ToQString(fee) + QStringLiteral("Unit"); }
@@ -61,12 +70,20 @@ RememberedState LoadState(QSettings& settings, const RememberedState& fallback) 
         settings, UnitKey(kGuaranteeFee), 0, 1, static_cast<int>(fallback.inputs.guaranteeUnit)));
     state.schedulePattern =
         SmallNumber(settings, QStringLiteral("schedulePattern"), 0, 1, fallback.schedulePattern);
+    const QVariant folder = settings.value(QStringLiteral("saveFolder"));
+    if (IsText(folder) && IsExistingFolder(folder.toString())) state.saveFolder = folder.toString();
     const QVariant geometry = settings.value(QStringLiteral("geometry"));
     if (geometry.metaType().id() == QMetaType::QByteArray &&
         geometry.toByteArray().size() <= kMaxGeometryBytes)
         state.geometry = geometry.toByteArray();
     settings.endGroup();
     return state;
+}
+
+QString SaveFolder(const QString& remembered) {
+    if (IsExistingFolder(remembered)) return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return IsExistingFolder(documents) ? documents : QDir::homePath();
 }
 
 void SaveState(QSettings& settings, const RememberedState& state) {
@@ -82,6 +99,7 @@ void SaveState(QSettings& settings, const RememberedState& state) {
                       QString::number(static_cast<int>(state.inputs.guaranteeUnit)));
     settings.setValue(QStringLiteral("schedulePattern"), QString::number(state.schedulePattern));
     if (!state.geometry.isEmpty()) settings.setValue(QStringLiteral("geometry"), state.geometry);
+    if (!state.saveFolder.isEmpty()) settings.setValue(QStringLiteral("saveFolder"), state.saveFolder);
     settings.endGroup();
     settings.sync();
 }

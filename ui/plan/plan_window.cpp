@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,7 +22,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -83,6 +83,7 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     const RememberedState state = LoadState(*settings_, fallback);
     inputs_->setInputs(state.inputs);
     schedulePattern_->setCurrentIndex(state.schedulePattern);
+    saveFolder_ = state.saveFolder;
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::min(1000, screen.width() - 24), std::min(720, screen.height() - 48));
@@ -209,6 +210,10 @@ QWidget* PlanWindow::buildTabs(QWidget* parent) {
     scheduleModel_ = new ScheduleModel(this);
     scheduleView_ = Named(new ScheduleView(schedule), QStringLiteral("tblSchedule"), QStringLiteral("返済予定表"));
     scheduleView_->setModel(scheduleModel_);
+    // Until a first good calculation the table is empty, with the columns it has without a
+    // bonus, each as wide as its title.
+    showBonusColumns();
+    scheduleView_->fitColumns();
     layout->addWidget(scheduleView_, 1);
     connect(schedulePattern_, &QComboBox::currentIndexChanged, this, &PlanWindow::showSchedule);
     tabs_->addTab(schedule, QStringLiteral("返済予定表(&O)"));
@@ -282,9 +287,13 @@ void PlanWindow::showSchedule() {
     const PatternPlan& pattern = outcome_.plan.Pattern(schedulePattern());
     const bool first = scheduleModel_->rowCount() == 0;
     scheduleModel_->setSchedule(pattern.schedule, pattern.breakEven);
+    showBonusColumns();
+    if (first) scheduleView_->fitColumns();
+}
+
+void PlanWindow::showBonusColumns() {
     for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
         scheduleView_->setColumnHidden(column, !scheduleModel_->hasBonusMonths());
-    if (first) scheduleView_->fitColumns();
 }
 
 void PlanWindow::setExportsEnabled(bool enabled) {
@@ -329,7 +338,7 @@ QString PlanWindow::savePdf(const QString& path) const {
 }
 
 QString PlanWindow::askForSaveFile(const QString& title, const QString& filter, const QString& suffix) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = saveFolder();
     const Date today = today_();
     const QString name = QStringLiteral("借り換えプラン_%1%2%3.%4")
                              .arg(today.year)
@@ -343,8 +352,12 @@ QString PlanWindow::askForSaveFile(const QString& title, const QString& filter, 
     // The dialog asks before it lets an existing file be replaced (its default, kept on).
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    const QString path = dialog.selectedFiles().first();
+    saveFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }
+
+QString PlanWindow::saveFolder() const { return SaveFolder(saveFolder_); }
 
 void PlanWindow::reportSaveResult(const QString& error, const QString& path) {
     if (error.isEmpty()) {
@@ -392,6 +405,7 @@ void PlanWindow::rememberState() {
     state.inputs = inputs_->inputs();
     state.geometry = saveGeometry();
     state.schedulePattern = schedulePattern_->currentIndex();
+    state.saveFolder = saveFolder_;
     SaveState(*settings_, state);
 }
 

@@ -55,6 +55,8 @@ public:
     // Writes the inputs, the schedule's pattern and the geometry to the settings.
     void rememberState();
 
+    // The folder the next save dialog opens in.
+    QString saveFolder() const;
     const PlanOutcome& outcome() const { return outcome_; }
     bool resultsCurrent() const { return !outcome_.failure; }
     std::int16_t schedulePattern() const;
@@ -77,6 +79,7 @@ private:
     QWidget* buildTabs(QWidget* parent);
     void setTabOrderChain();
     void showSchedule();
+    void showBonusColumns();
     void showOutcome();
     void setExportsEnabled(bool enabled);
     void reportSaveResult(const QString& error, const QString& path);
@@ -87,6 +90,7 @@ private:
     DateSource today_;
     std::unique_ptr<QSettings> settings_;
     PlanOutcome outcome_;
+    QString saveFolder_;
 
     InputPanel* inputs_ = nullptr;
     ResultsPanel* results_ = nullptr;
