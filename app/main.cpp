@@ -7,8 +7,9 @@
 #include "program_setup.h"
 
 int main(int argc, char** argv) {
+    tavrelo::FontConfigurationReader fontConfiguration;  // while Qt connects to the display
     QApplication app(argc, argv);
-    tavrelo::SetUpMainProgram();
+    tavrelo::SetUpMainProgram(fontConfiguration);
     tavrelo::MainWindow window;
     window.start();
     return app.exec();

@@ -9,7 +9,8 @@
 
 namespace tavrelo {
 
-void SetUpMainProgram() {
+void SetUpMainProgram(FontConfigurationReader& fontConfiguration) {
+    fontConfiguration.wait();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.Tavrelo"));
     InstallQtTranslations();
     InstallLook();
