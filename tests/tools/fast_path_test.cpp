@@ -11,6 +11,7 @@
 #include "scenario_fast.h"
 #include "scenario_io.h"
 #include "scenario_mode.h"
+#include "tab_line.h"
 
 namespace tavrelo {
 namespace {
@@ -22,15 +23,6 @@ std::string GeneralAnswer(std::string_view line) {
     std::string error;
     if (!ParseScenario(line, scenario, error)) return ErrorToJson(error) + "\n";
     return OutcomeToJson(Calculate(scenario.texts, scenario.simType, kYear)) + "\n";
-}
-
-std::string Join(const std::vector<std::string>& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += '\t';
-        line += fields[i];
-    }
-    return line;
 }
 
 // A number written in one of the ways a user might: mostly plain, sometimes with zeros before
@@ -84,7 +76,7 @@ TEST(FastPathTest, TakenLinesGetTheGeneralAnswer) {
     int taken = 0;
     constexpr int kLines = 200000;
     for (int i = 0; i < kLines; ++i) {
-        const std::string line = Join(RandomLine(random));
+        const std::string line = TabLine(RandomLine(random));
         std::string fast = "kept";
         if (AnswerScenarioFast(line, kYear, fast)) {
             ++taken;
@@ -148,7 +140,7 @@ TEST(FastPathTest, ModeAnswersBlocksAsTheGeneralPathDoes) {
     // calculated side by side in an order of their own, the answers must keep the lines' order.
     std::mt19937_64 random(14);
     std::vector<std::string> texts;
-    for (int i = 0; i < 20000; ++i) texts.push_back(Join(RandomLine(random)));
+    for (int i = 0; i < 20000; ++i) texts.push_back(TabLine(RandomLine(random)));
     texts.insert(texts.begin() + 5000, std::string(200000, '8'));
     texts.insert(texts.begin() + 7000, "800\t400\t5.7\t20\t1992\t8\t2002\t8\t2.375\t0\r");
     std::vector<InputLine> lines;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "plan_io.h"
+#include "tab_line.h"
 
 namespace {
 
@@ -44,15 +45,6 @@ std::vector<std::string> FileLines(const std::string& name) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_FALSE(lines.empty()) << name;
     return lines;
-}
-
-std::string Join(const std::vector<std::string>& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += '\t';
-        line += fields[i];
-    }
-    return line;
 }
 
 // A plan line of either way, mostly valid, now and then with a cost or a field out of range,
@@ -87,7 +79,7 @@ std::string RandomPlanLine(std::mt19937_64& random, LoanWay way) {
         fields.push_back(fees[static_cast<std::size_t>(choice == 7 && i >= 2 ? 6 : choice)]);
         if (i >= 2 && choice >= 3 && choice <= 4) fields.back() = "33000";
     }
-    return Join(fields);
+    return TabLine(fields);
 }
 
 std::vector<std::string> HostileLines() {
