@@ -7,7 +7,7 @@
 namespace tavrelo {
 
 std::string_view PatternName(std::int16_t simType) {
-    return simType == ReducePayment ? "毎回の返済額を軽減！" : "残り返済期間を短縮！";
+    return kSimTypeEntries[simType == ReducePayment ? ReducePayment : ShortenTerm];
 }
 
 PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear) {

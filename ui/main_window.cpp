@@ -24,9 +24,6 @@
 namespace tavrelo {
 namespace {
 
-constexpr std::string_view kReducePaymentEntry = "毎回の返済額を軽減！";
-constexpr std::string_view kShortenTermEntry = "残り返済期間を短縮！";
-
 // Each text box lays out its empty text once in the application's font while it is being
 // made, before it takes its window's. With the window's font as the application's for that
 // moment, start-up loads no font (the desktop's default) that the window never shows.
@@ -113,8 +110,8 @@ void MainWindow::startUp(VersionBox versionBox) {
     SetAppTitle();
     if (versionBox == VersionBox::Show) ShowVersion(form_);
     placeOnScreen();
-    form_.AddListItem(kSimTypeList, kReducePaymentEntry, 0);
-    form_.AddListItem(kSimTypeList, kShortenTermEntry, 1);
+    form_.AddListItem(kSimTypeList, kSimTypeEntries[ReducePayment], ReducePayment);
+    form_.AddListItem(kSimTypeList, kSimTypeEntries[ShortenTerm], ShortenTerm);
     form_.SetListIndex(kSimTypeList, ReducePayment);
     form_.SetText(ControlName(InputField::KariYYYY), IntToText(YearOf(today_())));
     form_.SetText(ControlName(InputField::KariMM), IntToText(MonthOf(today_())));
