@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "amount_text.h"
 
-#include <array>
-#include <utility>
+#include "values.h"
 
 namespace tavrelo {
 
@@ -11,14 +10,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Full-width forms (U+FF0C, U+FF0D, U+FF0E, U+FF05, U+FF10-FF19) and their ASCII forms.
-constexpr std::array<std::pair<std::string_view, char>, 4> kFullWidthMarks = {{
-    {"\xEF\xBC\x8C", ','},
-    {"\xEF\xBC\x8D", '-'},
-    {"\xEF\xBC\x8E", '.'},
-    {"\xEF\xBC\x85", '%'},
-}};
-constexpr std::string_view kFullWidthZero = "\xEF\xBC\x90";  // U+FF10
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 
 bool IsBlankAt(std::string_view text, std::size_t& length, bool fromEnd) {
@@ -45,24 +36,10 @@ std::string AsciiAmountText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        // U+FF10-FF19 are EF BC 90 to EF BC 99.
-        if (text.size() >= 3 && text.substr(0, 2) == kFullWidthZero.substr(0, 2) &&
-            static_cast<unsigned char>(text[2]) >= 0x90 &&
-            static_cast<unsigned char>(text[2]) <= 0x99) {
-            out += static_cast<char>('0' + (static_cast<unsigned char>(text[2]) - 0x90));
-            text.remove_prefix(3);
-            continue;
-        }
-        bool replaced = false;
-        for (const auto& [wide, ascii] : kFullWidthMarks) {
-            if (text.starts_with(wide)) {
-                out += ascii;
-                text.remove_prefix(wide.size());
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
+        if (const char ascii = AsciiFormOfWide(text, length); ascii != 0) {
+            out += ascii;
+            text.remove_prefix(length);
+        } else {
             out += text.front();
             text.remove_prefix(1);
         }

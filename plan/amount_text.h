@@ -9,7 +9,8 @@
 
 namespace tavrelo {
 
-// Full-width digits, "，", "．", "％" and "－" as their ASCII forms; blanks (ASCII and the
+// The wide forms an input method types (full-width digits, "，", "．", "％", "－" and the
+// minus sign U+2212) as their ASCII forms; blanks (ASCII and the
 // ideographic space) removed from both ends.
 std::string AsciiAmountText(std::string_view text);
 

@@ -41,21 +41,8 @@ bool HasNonZeroIntegerDigit(std::string_view number) {
     return false;
 }
 
-// The ASCII form of a full-width digit, full-width point or minus, or the minus sign U+2212
-// at the start of the text, with the length of its UTF-8 form; 0 for anything else.
-char AsciiFormOfWide(std::string_view text, std::size_t& length) {
-    length = 3;
-    if (text.starts_with("\xE2\x88\x92")) return '-';  // U+2212 MINUS SIGN
-    if (text.size() < 3 || text[0] != '\xEF' || text[1] != '\xBC') return 0;
-    const auto last = static_cast<unsigned char>(text[2]);
-    if (last >= 0x90 && last <= 0x99) return static_cast<char>('0' + (last - 0x90));  // ０..９
-    if (last == 0x8E) return '.';                                                     // ．
-    if (last == 0x8D) return '-';                                                     // －
-    return 0;
-}
-
 // The text with the wide forms an input method types turned into ASCII, up to the first
-// other non-ASCII character, which ends the number in either form.
+// other non-ASCII character, which ends the number in either form (as "," and "%" do).
 std::string_view WithAsciiForms(std::string_view text, std::string& buffer) {
     if (text.find_first_of("\xE2\xEF") == std::string_view::npos) return text;
     buffer.clear();
@@ -75,6 +62,19 @@ std::string_view WithAsciiForms(std::string_view text, std::string& buffer) {
 }
 
 }  // namespace
+
+char AsciiFormOfWide(std::string_view text, std::size_t& length) {
+    length = 3;
+    if (text.starts_with("\xE2\x88\x92")) return '-';  // U+2212 MINUS SIGN
+    if (text.size() < 3 || text[0] != '\xEF' || text[1] != '\xBC') return 0;
+    const auto last = static_cast<unsigned char>(text[2]);
+    if (last >= 0x90 && last <= 0x99) return static_cast<char>('0' + (last - 0x90));  // ０..９
+    if (last == 0x8E) return '.';                                                     // ．
+    if (last == 0x8D) return '-';                                                     // －
+    if (last == 0x8C) return ',';                                                     // ，
+    if (last == 0x85) return '%';                                                     // ％
+    return 0;
+}
 
 double TextToNumber(std::string_view text) {
     std::string ascii;

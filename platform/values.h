@@ -18,6 +18,11 @@ namespace tavrelo {
 // finite double of that sign, one below the smallest subnormal as zero.
 double TextToNumber(std::string_view text);
 
+// The ASCII form of the wide character at the start of the text, as a Japanese input method
+// types it: a full-width digit, point, minus, comma or percent sign, or the minus sign U+2212;
+// length is set to its UTF-8 length. 0 when the text starts with anything else.
+char AsciiFormOfWide(std::string_view text, std::size_t& length);
+
 // Plain decimal text that TextToNumber reads back as the same value: the shortest such text,
 // "-" when negative, "." as the point, no exponent, no point for whole values; -0 gives "0".
 std::string NumberToText(double value);
