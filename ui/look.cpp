@@ -100,15 +100,19 @@ QImage XpmResource(const QString& path) {
 
 }  // namespace
 
-void InstallLook() {
+void InstallFontsAndIcon() {
     QFont::insertSubstitutions(ToQString(kFormFontFamily), GothicSubstitutes());
     QFont::insertSubstitutions(ToQString(kNoticeFontFamily), SerifSubstitutes());
-    QApplication::setStyle(new FlatStyle);
     // Menu bars stay in their windows; not asking the desktop for a global menu bar also
     // spares start-up a few milliseconds.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     QApplication::setWindowIcon(ProgramIcon());
+}
+
+void InstallLook() {
+    InstallFontsAndIcon();
+    QApplication::setStyle(new FlatStyle);
 }
 
 QFont FormFont() {

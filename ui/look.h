@@ -11,9 +11,12 @@
 
 namespace tavrelo {
 
-// Once per process, before the first window is built: the flat style, menu bars inside their
-// windows, the fonts that stand in for the window's fonts where these are not installed, and
-// the program icon.
+// Once per process, before the first window is built: menu bars inside their windows, the
+// fonts that stand in for the window's fonts where these are not installed, and the program
+// icon. The desktop's own style stays.
+void InstallFontsAndIcon();
+
+// InstallFontsAndIcon, and the main window's flat style.
 void InstallLook();
 
 // The fonts the window asks for: each by its own name when that font is installed, else the

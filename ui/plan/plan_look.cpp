@@ -4,19 +4,13 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include "look.h"
 
 namespace tavrelo::plan {
 
 void InstallPlanLook() {
-    // The main window's look registers the font substitutes and the icon, but also sets its
-    // own flat style; the plan window keeps the desktop's style instead.
-    const QString desktopStyle = QApplication::style()->name();
-    InstallLook();
-    if (QStyle* style = QStyleFactory::create(desktopStyle)) QApplication::setStyle(style);
+    InstallFontsAndIcon();
 
     QFont font = QApplication::font();
     font.setFamily(JapaneseFontFamily());
