@@ -9,7 +9,7 @@
 # nothing computed (bench/pipe_floor.cpp), the bound no driver can pass. Then the plan modes
 # (which the baseline has not): plans/s through --plan and schedule rows/s through --schedule,
 # one thread and every core.
-#   bash bench/driver_bench.sh [BUILD] [LINES] [RUNS]     (BUILD defaults to build, Release)
+#   [REST=SECONDS] bash bench/driver_bench.sh [BUILD] [LINES] [RUNS]   (BUILD: build, Release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -34,10 +34,17 @@ trap 'rm -rf "$work"' EXIT
 bash bench/make_batch.sh worked "$lines" >"$work/worked.tsv"
 bash bench/make_batch.sh random "$lines" >"$work/random.tsv"
 
+# A pause before each timed run. A virtual machine's host may let it use every core only in
+# bursts (here: after some 20 processor-seconds within a few seconds, --jobs 0 slows to half
+# its speed until the machine has rested); the pause keeps one run's burst from slowing the
+# next. REST=0 leaves it out.
+rest=${REST:-1}
+
 # Median wall-clock seconds of the command, run RUNS times.
 median() {
     local times=()
     for ((r = 0; r < runs; ++r)); do
+        sleep "$rest"
         local start end
         start=$(date +%s.%N)
         bash -c "$1"
@@ -56,6 +63,7 @@ cmake --build "$build" --target pipe_floor >/dev/null
 floor_median() {
     local times=()
     for ((r = 0; r < runs; ++r)); do
+        sleep "$rest"
         times+=("$(bash -c "'$floor' '$work/expected' $1" 2>&1 >/dev/null)")
     done
     printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
