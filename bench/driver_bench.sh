@@ -5,9 +5,11 @@
 # BUILD/driver-baseline) and this one, side by side in one run on the same
 # million-line batches: one thread and every core, to /dev/null and through a pipe. Prints
 # the median of RUNS runs of each, the speed-up over the baseline, and checks that every
-# answer is byte-identical to the baseline's. Then the plan modes (which the baseline has not):
-# plans/s through --plan and schedule rows/s through --schedule, one thread and every core.
-#   bash bench/driver_bench.sh [BUILD] [LINES] [RUNS]     (BUILD defaults to build, Release)
+# answer is byte-identical to the baseline's; beside them the floor, the answers written with
+# nothing computed (bench/pipe_floor.cpp), the bound no driver can pass. Then the plan modes
+# (which the baseline has not): plans/s through --plan and schedule rows/s through --schedule,
+# one thread and every core.
+#   [REST=SECONDS] bash bench/driver_bench.sh [BUILD] [LINES] [RUNS]   (BUILD: build, Release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -32,15 +34,37 @@ trap 'rm -rf "$work"' EXIT
 bash bench/make_batch.sh worked "$lines" >"$work/worked.tsv"
 bash bench/make_batch.sh random "$lines" >"$work/random.tsv"
 
+# A pause before each timed run. A virtual machine's host may let it use every core only in
+# bursts (here: after some 20 processor-seconds within a few seconds, --jobs 0 slows to half
+# its speed until the machine has rested); the pause keeps one run's burst from slowing the
+# next. REST=0 leaves it out.
+rest=${REST:-1}
+
 # Median wall-clock seconds of the command, run RUNS times.
 median() {
     local times=()
     for ((r = 0; r < runs; ++r)); do
+        sleep "$rest"
         local start end
         start=$(date +%s.%N)
         bash -c "$1"
         end=$(date +%s.%N)
         times+=("$(echo "$end - $start" | bc)")
+    done
+    printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+}
+
+# The answers alone, written as the driver writes them with nothing computed: the least time
+# any driver could take on this machine, which through a pipe the pipe and cat set. The floor
+# times its writing itself, leaving out the reading of the answers it writes.
+floor=$build/bench/pipe_floor
+floor_label="floor: the answers alone"
+cmake --build "$build" --target pipe_floor >/dev/null
+floor_median() {
+    local times=()
+    for ((r = 0; r < runs; ++r)); do
+        sleep "$rest"
+        times+=("$(bash -c "'$floor' '$work/expected' $1" 2>&1 >/dev/null)")
     done
     printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
@@ -57,9 +81,13 @@ for batch in worked random; do
     for output in null pipe; do
         if [ "$output" = null ]; then sink='>/dev/null'; else sink='| cat >/dev/null'; fi
         reference=$(median "'$base' --today 2002-08 <'$input' $sink")
-        for driver in "baseline ($baseline_commit)" "--jobs 1" "--jobs 0"; do
+        drivers=("baseline ($baseline_commit)" "--jobs 1" "--jobs 0")
+        # Writing to /dev/null costs nothing, so only a pipe has a floor worth showing.
+        if [ "$output" = pipe ]; then drivers+=("$floor_label"); fi
+        for driver in "${drivers[@]}"; do
             case $driver in
                 baseline*) seconds=$reference ;;
+                "$floor_label") seconds=$(floor_median "$sink") ;;
                 *) seconds=$(median "'$sim' --today 2002-08 $driver <'$input' $sink") ;;
             esac
             printf '%-8s %-6s %-34s %8.3f %12.0f %7.1fx\n' "$batch" "$output" "$driver" "$seconds" \

@@ -9,7 +9,10 @@ runs=${2:-15}
 if [ -z "${DISPLAY:-}" ]; then
     number=$((200 + $$ % 500))
     display=:$number
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # An X server resets itself whenever its last client leaves, which on a desktop, where it
+    # always has clients, never happens; without -noreset every timed start would first wait
+    # for the reset the previous start caused (15-20 ms here).
+    Xvfb "$display" -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     trap 'kill "$xvfb" 2>/dev/null' EXIT
     export DISPLAY=$display
