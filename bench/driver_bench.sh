@@ -40,19 +40,27 @@ bash bench/make_batch.sh random "$lines" >"$work/random.tsv"
 # next. REST=0 leaves it out.
 rest=${REST:-1}
 
-# Median wall-clock seconds of the command, run RUNS times.
-median() {
+# The wall-clock seconds the command takes.
+wall_seconds() {
+    local start end
+    start=$(date +%s.%N)
+    bash -c "$1"
+    end=$(date +%s.%N)
+    echo "$end - $start" | bc
+}
+
+# The median of RUNS runs of "$@", each printing its seconds, each after the pause.
+median_of() {
     local times=()
     for ((r = 0; r < runs; ++r)); do
         sleep "$rest"
-        local start end
-        start=$(date +%s.%N)
-        bash -c "$1"
-        end=$(date +%s.%N)
-        times+=("$(echo "$end - $start" | bc)")
+        times+=("$("$@")")
     done
     printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
+
+# Median wall-clock seconds of the command.
+median() { median_of wall_seconds "$1"; }
 
 # The answers alone, written as the driver writes them with nothing computed: the least time
 # any driver could take on this machine, which through a pipe the pipe and cat set. The floor
@@ -60,14 +68,7 @@ median() {
 floor=$build/bench/pipe_floor
 floor_label="floor: the answers alone"
 cmake --build "$build" --target pipe_floor >/dev/null
-floor_median() {
-    local times=()
-    for ((r = 0; r < runs; ++r)); do
-        sleep "$rest"
-        times+=("$(bash -c "'$floor' '$work/expected' $1" 2>&1 >/dev/null)")
-    done
-    printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
-}
+floor_seconds() { bash -c "'$floor' '$work/expected' $1" 2>&1 >/dev/null; }
 
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $lines lines a batch; median of $runs runs"
 printf '%-8s %-6s %-34s %8s %12s %8s\n' batch output driver seconds "lines/s" speed-up
@@ -87,7 +88,7 @@ for batch in worked random; do
         for driver in "${drivers[@]}"; do
             case $driver in
                 baseline*) seconds=$reference ;;
-                "$floor_label") seconds=$(floor_median "$sink") ;;
+                "$floor_label") seconds=$(median_of floor_seconds "$sink") ;;
                 *) seconds=$(median "'$sim' --today 2002-08 $driver <'$input' $sink") ;;
             esac
             printf '%-8s %-6s %-34s %8.3f %12.0f %7.1fx\n' "$batch" "$output" "$driver" "$seconds" \
