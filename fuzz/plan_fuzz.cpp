@@ -130,8 +130,10 @@ void CheckPlan(const PlanTexts& texts) {
     const PlanOutcome again = CalculatePlan(o.written, kFuzzYear);
     Require(again.written == o.written, "the written-back texts are not a fixed point");
     Require(again.failure == o.failure, "a second calculation fails differently");
-    Require(o.failure || (again.plan.costs == o.plan.costs &&
-                          again.plan.patterns[1].result.texts == o.plan.patterns[1].result.texts),
+    Require(o.failure ||
+                (again.plan.costs == o.plan.costs &&
+                 again.plan.patterns[0].result.texts == o.plan.patterns[0].result.texts &&
+                 again.plan.patterns[1].result.texts == o.plan.patterns[1].result.texts),
             "a second calculation gives another plan");
 }
 
