@@ -1,0 +1,133 @@
+// The month-by-month ledger of one loan.
+// SPDX-License-Identifier: MIT
+#include "loan_ledger.h"
+
+#include <algorithm>
+
+namespace tavrelo {
+namespace {
+
+struct PartState {
+    std::int64_t balance = 0;
+    std::int64_t unpaid = 0;
+    std::int64_t payment = 0;  // in force
+    MilliPercent lastRate = 0;
+    bool started = false;
+
+    bool Settled() const { return balance == 0 && unpaid == 0; }
+};
+
+struct Split {
+    std::int64_t interest = 0;
+    std::int64_t principal = 0;
+};
+
+// One payment of a part at the given rate, carrying `months` months of interest.
+std::int64_t Pay(PartState& part, MilliPercent rate, int months, bool last, Split& split) {
+    if (part.Settled()) return 0;
+    const std::int64_t interest = part.balance * rate * months / 1'200'000;
+    const std::int64_t due = part.unpaid + interest;
+    if (last) {
+        const std::int64_t paid = part.balance + due;
+        split.interest += due;
+        split.principal += part.balance;
+        part.balance = 0;
+        part.unpaid = 0;
+        return paid;
+    }
+    if (part.payment >= due) {
+        const std::int64_t principal = std::min(part.payment - due, part.balance);
+        split.interest += due;
+        split.principal += principal;
+        part.balance -= principal;
+        part.unpaid = 0;
+        return due + principal;
+    }
+    split.interest += part.payment;
+    part.unpaid = due - part.payment;
+    return part.payment;
+}
+
+std::int64_t Capped(std::int64_t level, std::int64_t old) { return std::min(level, old * 5 / 4); }
+
+}  // namespace
+
+int BonusPaymentCount(int firstBonus, int months) {
+    if (firstBonus < 0 || firstBonus >= months) return 0;
+    return (months - 1 - firstBonus) / 6 + 1;
+}
+
+LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rates,
+                       std::vector<LedgerMonth>& rows) {
+    const int n = std::max(terms.months, 0);
+    rows.resize(static_cast<std::size_t>(n));
+    LedgerTotals totals;
+    PartState monthly{terms.monthly.balance};
+    PartState bonus{terms.bonus.balance};
+    const int bonusCount = BonusPaymentCount(terms.firstBonus, n);
+    const int lastBonus = bonusCount > 0 ? terms.firstBonus + 6 * (bonusCount - 1) : -1;
+    bool bonusReviewCapped = false;    // a five-year review waits for the next bonus payment
+    bool bonusReviewUncapped = false;  // the end of the fixed period does
+    for (int t = 0; t < n; ++t) {
+        const MilliPercent rate = rates[static_cast<std::size_t>(t)];
+        LedgerMonth& row = rows[static_cast<std::size_t>(t)];
+        row = LedgerMonth{};
+        row.rate = rate;
+        const bool fiveYearReview = terms.review == PaymentReview::FiveYear && t >= terms.firstReview &&
+                                    (t - terms.firstReview) % 60 == 0;
+        const bool periodEnd = t == terms.fixedPeriodEnd;
+
+        const bool monthlyOwing = !monthly.Settled();
+        if (!monthly.started) {
+            monthly.payment = terms.monthly.payment.value_or(LevelPayment(monthly.balance, rate, n, 12));
+            monthly.started = true;
+        } else if (periodEnd ||
+                   (terms.review == PaymentReview::OnRateChange && rate != monthly.lastRate)) {
+            monthly.payment = LevelPayment(monthly.balance + monthly.unpaid, rate, n - t, 12);
+        } else if (fiveYearReview) {
+            monthly.payment = Capped(LevelPayment(monthly.balance + monthly.unpaid, rate, n - t, 12),
+                                     monthly.payment);
+        }
+        monthly.lastRate = rate;
+        bonusReviewCapped = bonusReviewCapped || fiveYearReview;
+        bonusReviewUncapped = bonusReviewUncapped || periodEnd;
+        row.monthlyInForce = monthlyOwing ? monthly.payment : 0;
+        if (t <= n - 2 && monthlyOwing) totals.maxPayment = std::max(totals.maxPayment, monthly.payment);
+
+        Split split;
+        row.monthlyPayment = Pay(monthly, rate, 1, t == n - 1, split);
+
+        if (t >= terms.firstBonus && lastBonus >= 0 && t <= lastBonus && (t - terms.firstBonus) % 6 == 0) {
+            row.bonusMonth = true;
+            const int left = (lastBonus - t) / 6 + 1;
+            const bool first = !bonus.started;
+            if (first) {
+                bonus.payment = terms.bonus.payment.value_or(LevelPayment(bonus.balance, rate, left, 2));
+                bonus.started = true;
+            } else if (bonusReviewUncapped ||
+                       (terms.review == PaymentReview::OnRateChange && rate != bonus.lastRate)) {
+                bonus.payment = LevelPayment(bonus.balance + bonus.unpaid, rate, left, 2);
+            } else if (bonusReviewCapped) {
+                bonus.payment = Capped(LevelPayment(bonus.balance + bonus.unpaid, rate, left, 2), bonus.payment);
+            }
+            bonusReviewCapped = false;
+            bonusReviewUncapped = false;
+            bonus.lastRate = rate;
+            const int months = first && terms.newLoan ? std::min(t + 1, 6) : 6;
+            row.bonusPayment = Pay(bonus, rate, months, t == lastBonus, split);
+        }
+
+        row.interest = split.interest;
+        row.principal = split.principal;
+        row.unpaid = monthly.unpaid + bonus.unpaid;
+        row.balance = monthly.balance + bonus.balance;
+        const std::int64_t paid = row.Payment();
+        totals.total += paid;
+        if (paid > 0) totals.paidOff = t + 1;
+        totals.maxUnpaid = std::max(totals.maxUnpaid, row.unpaid);
+        if (t == n - 1) totals.final = paid;
+    }
+    return totals;
+}
+
+}  // namespace tavrelo
