@@ -1,0 +1,32 @@
+// The comparison itself: each loan's ledger under each scenario's rate path, the costs of each
+// offer, the tax credit, the position month by month and what it gives (advantage, break-even,
+// best per scenario, the robust choice). Pure calculation: no window, no clock, no parsing.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <vector>
+
+#include "comparison_input.h"
+#include "comparison_result.h"
+#include "loan_ledger.h"
+
+namespace tavrelo {
+
+// One loan ready to run: its terms and its rate in each month t = 0 … terms.months − 1
+// (calendar month refinance + t).
+struct LoanRun {
+    LoanTerms terms;
+    std::vector<MilliPercent> rates;
+};
+
+// The current loan's run (offer < 0) or offer `offer`'s, under scenario `scenario`.
+void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run);
+
+// The costs of an offer and its principal (the balance plus what is borrowed).
+OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal);
+
+ComparisonResult Compare(const ComparisonInput& input);
+// The same into result, reusing its storage and that of this thread's scratch ledgers.
+void Compare(const ComparisonInput& input, ComparisonResult& result);
+
+}  // namespace tavrelo

@@ -1,0 +1,96 @@
+// A comparison of refinancing offers, as the homeowner gives it: the current loan from the
+// lender's statement, the current lender's costs, up to eight offers, up to eight rate
+// scenarios and, optionally, the housing-loan tax credit. Values are already read and checked
+// (see comparison_document.h); rates are in thousandths of a percent, amounts in yen.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "level_payment.h"
+
+namespace tavrelo {
+
+// A calendar month as a month count: year × 12 + (month − 1).
+using MonthIndex = int;
+
+inline MonthIndex MakeMonthIndex(int year, int month) { return year * 12 + (month - 1); }
+inline int YearOf(MonthIndex m) { return m / 12; }
+inline int MonthOf(MonthIndex m) { return m % 12 + 1; }
+
+enum class RateKind { Fixed, Variable, FixedPeriod };
+enum class ReviewRuleKind { FiveYear, Recompute };
+
+// A fee given either in yen or as a percentage of the balance (thousandths of a percent).
+struct Fee {
+    bool percent = false;
+    std::int64_t yen = 0;
+    std::int32_t milliPercent = 0;  // 2.3 % is 2300
+};
+
+struct CurrentLoan {
+    std::int64_t balance = 0;       // both parts, as of the refinancing month before its payment
+    std::int64_t bonusBalance = 0;  // of which repaid through bonus payments
+    int months = 0;                 // N: payments left, the refinancing month counted
+    MilliPercent rate = 0;
+    RateKind kind = RateKind::Fixed;          // Fixed or Variable
+    ReviewRuleKind rule = ReviewRuleKind::FiveYear;
+    int bonusMonth = 0;                        // 1-12; 0 when there is no bonus part
+    std::optional<MonthIndex> reset;           // Variable + FiveYear: the next review month
+    std::optional<std::int64_t> payment;       // the payments in force, as on the statement
+    std::optional<std::int64_t> bonusPayment;
+};
+
+struct CurrentCosts {
+    std::int64_t early = 0;   // 繰上返済手数料
+    std::int64_t refund = 0;  // 保証料の戻り
+};
+
+struct Offer {
+    std::string name;
+    RateKind kind = RateKind::Fixed;
+    MilliPercent rate = 0;  // FixedPeriod: the rate during the fixed period
+    int months = 0;         // the new loan's term
+    int fixedYears = 0;     // FixedPeriod only
+    MilliPercent afterRate = 0;  // FixedPeriod only: the rate after the period if nothing changes
+    ReviewRuleKind rule = ReviewRuleKind::FiveYear;  // Variable, and FixedPeriod after its period
+    MilliPercent addOn = 0;  // added to every month's rate
+    Fee handling;
+    Fee guarantee;
+    std::int64_t registration = 0;
+    std::optional<std::int64_t> stamp;  // absent: the stamp-duty table on the contract amount
+    bool financed = false;              // the costs are borrowed in the monthly part
+};
+
+struct RateChange {
+    MonthIndex from = 0;
+    MilliPercent delta = 0;  // cumulative with the earlier changes
+};
+
+struct Scenario {
+    std::string name;
+    std::vector<RateChange> changes;
+};
+
+struct TaxCredit {
+    int moveIn = 0;                    // the year moved in
+    int years = 0;                     // 13 for a new house, 10 for an existing one
+    MilliPercent rate = 0;             // 700 for 0.7 %
+    std::int64_t limit = 0;            // the balance limit of the house's kind
+    std::optional<std::int64_t> cap;   // the tax there is to credit against each year
+};
+
+struct ComparisonInput {
+    MonthIndex refinance = 0;
+    CurrentLoan current;
+    CurrentCosts costs;
+    std::vector<Offer> offers;        // 1-8
+    std::vector<Scenario> scenarios;  // 1-8
+    std::optional<TaxCredit> tax;
+};
+
+}  // namespace tavrelo
