@@ -2,12 +2,397 @@
 // SPDX-License-Identifier: MIT
 #include "comparison.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "costs.h"
+
 namespace tavrelo {
+namespace {
+
+// The term of an offer: its own, or the current loan's payments left.
+int MonthsOf(const ComparisonInput& input, const Offer& offer) {
+    return offer.months > 0 ? offer.months : input.current.months;
+}
+
+// The scenarios the comparison runs: those given, or one in which nothing changes.
+const std::vector<Scenario>& ScenariosOf(const ComparisonInput& input) {
+    static const std::vector<Scenario> kNoChange(1);
+    return input.scenarios.empty() ? kNoChange : input.scenarios;
+}
+
+// cumulative[t]: the changes of the scenario in force in month refinance + t, t = 0 … months − 1.
+void CumulativeChanges(const Scenario& scenario, MonthIndex refinance, int months,
+                       std::vector<std::int64_t>& cumulative) {
+    cumulative.assign(static_cast<std::size_t>(std::max(months, 0)), 0);
+    if (months <= 0) return;
+    for (const RateChange& change : scenario.changes) {
+        const MonthIndex t = std::max(change.from - refinance, 0);
+        if (t < months) cumulative[static_cast<std::size_t>(t)] += change.delta;
+    }
+    for (std::size_t t = 1; t < cumulative.size(); ++t) cumulative[t] += cumulative[t - 1];
+}
+
+MilliPercent Floating(MilliPercent base, std::int64_t change) {
+    return static_cast<MilliPercent>(std::clamp<std::int64_t>(base + change, 0, kMaxRateInForce));
+}
+
+MilliPercent WithAddOn(MilliPercent rate, MilliPercent addOn) {
+    return static_cast<MilliPercent>(std::min<std::int64_t>(std::int64_t{rate} + addOn, kMaxRateInForce));
+}
+
+// The first month t (0…5) of the current bonus months, −1 without a bonus part.
+int FirstBonus(const ComparisonInput& input) {
+    const CurrentLoan& current = input.current;
+    if (current.bonusBalance <= 0 || current.bonusMonth < 1 || current.bonusMonth > 12) return -1;
+    return ((current.bonusMonth - MonthOf(input.refinance)) % 6 + 6) % 6;
+}
+
+LoanTerms CurrentTerms(const ComparisonInput& input) {
+    const CurrentLoan& current = input.current;
+    LoanTerms terms;
+    terms.months = current.months;
+    terms.monthly.balance = current.balance - current.bonusBalance;
+    terms.monthly.payment = current.payment;
+    terms.bonus.balance = current.bonusBalance;
+    terms.bonus.payment = current.bonusPayment;
+    terms.firstBonus = FirstBonus(input);
+    terms.newLoan = false;
+    if (current.kind == RateKind::Variable) {
+        if (current.rule == ReviewRuleKind::Recompute) {
+            terms.review = PaymentReview::OnRateChange;
+        } else {
+            terms.review = PaymentReview::FiveYear;
+            terms.firstReview = current.reset ? std::max(*current.reset - input.refinance, 1) : 60;
+        }
+    }
+    return terms;
+}
+
+LoanTerms OfferTerms(const ComparisonInput& input, const Offer& offer, std::int64_t principal) {
+    LoanTerms terms;
+    terms.months = MonthsOf(input, offer);
+    terms.monthly.balance = principal - input.current.bonusBalance;
+    terms.bonus.balance = input.current.bonusBalance;
+    terms.firstBonus = FirstBonus(input);
+    terms.newLoan = true;
+    const PaymentReview rule =
+        offer.rule == ReviewRuleKind::Recompute ? PaymentReview::OnRateChange : PaymentReview::FiveYear;
+    switch (offer.kind) {
+    case RateKind::Fixed:
+        break;
+    case RateKind::Variable:
+        terms.review = rule;
+        terms.firstReview = 60;
+        break;
+    case RateKind::FixedPeriod:
+        terms.review = rule;
+        terms.fixedPeriodEnd = 12 * offer.fixedYears;
+        terms.firstReview = terms.fixedPeriodEnd + 60;
+        break;
+    }
+    return terms;
+}
+
+void CurrentRates(const CurrentLoan& current, const std::vector<std::int64_t>& cumulative,
+                  std::vector<MilliPercent>& rates) {
+    const auto n = static_cast<std::size_t>(std::max(current.months, 0));
+    rates.resize(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        rates[t] = current.kind == RateKind::Variable ? Floating(current.rate, cumulative[t])
+                                                      : Floating(current.rate, 0);
+    }
+}
+
+void OfferRates(const Offer& offer, int months, const std::vector<std::int64_t>& cumulative,
+                std::vector<MilliPercent>& rates) {
+    const auto n = static_cast<std::size_t>(std::max(months, 0));
+    rates.resize(n);
+    const auto fixedEnd = static_cast<std::size_t>(std::max(12 * offer.fixedYears, 0));
+    for (std::size_t t = 0; t < n; ++t) {
+        MilliPercent rate = 0;
+        switch (offer.kind) {
+        case RateKind::Fixed:
+            rate = Floating(offer.rate, 0);
+            break;
+        case RateKind::Variable:
+            rate = Floating(offer.rate, cumulative[t]);
+            break;
+        case RateKind::FixedPeriod:
+            rate = t < fixedEnd ? Floating(offer.rate, 0) : Floating(offer.afterRate, cumulative[t]);
+            break;
+        }
+        rates[t] = WithAddOn(rate, offer.addOn);
+    }
+}
+
+std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
+    return fee.percent ? balance * fee.milliPercent / 100'000 : fee.yen;
+}
+
+std::int64_t Stamp(std::int64_t amount) { return StampDuty(static_cast<double>(amount)); }
+
+// The credit of one year on a year-end balance, 100 円未満切捨て, at most the tax to credit.
+std::int64_t CreditOfYear(std::int64_t base, const TaxCredit& tax) {
+    const std::int64_t counted = std::min(base, tax.limit);
+    std::int64_t credit = counted * tax.rate / 10'000'000 * 100;
+    if (tax.cap) credit = std::min(credit, *tax.cap);
+    return std::max<std::int64_t>(credit, 0);
+}
+
+// One loan under one scenario, as the position needs it month by month.
+struct Track {
+    LoanOutcome outcome;
+    std::vector<std::int64_t> payment;  // both parts, per month of the term
+    std::vector<std::int64_t> owed;     // balance and unpaid interest after the month
+    std::vector<std::int64_t> credit;   // the tax credit counted in the month (Decembers)
+};
+
+// What the credit counts of a loan: none (no tax credit, or a new loan under ten years), or
+// its year-end balances scaled by contract / principal when costs were borrowed.
+struct CreditBasis {
+    const TaxCredit* tax = nullptr;
+    std::int64_t balanceBefore = 0;  // the current loan's balance at refinancing (A/B: A)
+    std::int64_t principal = 0;      // the loan's principal (A/B: B)
+};
+
+void FillTrack(const std::vector<LedgerMonth>& rows, const LedgerTotals& totals, MonthIndex refinance,
+               const CreditBasis& basis, Track& track) {
+    const std::size_t n = rows.size();
+    track.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+    track.payment.resize(n);
+    track.owed.resize(n);
+    track.credit.assign(n, 0);
+    for (std::size_t t = 0; t < n; ++t) {
+        track.payment[t] = rows[t].Payment();
+        track.owed[t] = rows[t].Owed();
+    }
+    if (basis.tax == nullptr) return;
+    const TaxCredit& tax = *basis.tax;
+    const int lastYear = tax.moveIn + tax.years - 1;
+    for (std::size_t t = static_cast<std::size_t>(12 - MonthOf(refinance)); t < n; t += 12) {
+        const int year = YearOf(refinance + static_cast<int>(t));
+        if (year < tax.moveIn || year > lastYear) continue;
+        std::int64_t base = rows[t].balance;
+        if (basis.principal > basis.balanceBefore && basis.principal > 0) {
+            base = base * basis.balanceBefore / basis.principal;
+        }
+        track.credit[t] = CreditOfYear(base, tax);
+        track.outcome.credit += track.credit[t];
+    }
+}
+
+// The position of refinancing month by month: its advantage at the end and its break-even.
+void Position(const Track& current, const Track& offer, std::int64_t cash, MonthIndex refinance,
+              OfferScenarioOutcome& out) {
+    const std::size_t currentMonths = current.payment.size();
+    const std::size_t offerMonths = offer.payment.size();
+    const std::size_t months = std::max(currentMonths, offerMonths);
+    std::int64_t flow = -cash;  // payments saved and credits gained, less the cash paid
+    std::int64_t position = flow;
+    std::ptrdiff_t lastBelow = -1;
+    for (std::size_t t = 0; t < months; ++t) {
+        std::int64_t owed = 0;
+        if (t < currentMonths) {
+            flow += current.payment[t] - current.credit[t];
+            owed += current.owed[t];
+        }
+        if (t < offerMonths) {
+            flow += offer.credit[t] - offer.payment[t];
+            owed -= offer.owed[t];
+        }
+        position = flow + owed;
+        if (position < 0) lastBelow = static_cast<std::ptrdiff_t>(t);
+    }
+    out.advantage = position;
+    if (months > 0 && position >= 0) {
+        out.breakEven = refinance + static_cast<MonthIndex>(lastBelow + 1);
+    } else {
+        out.breakEven.reset();
+    }
+}
+
+// Storage one thread keeps between comparisons.
+struct Scratch {
+    std::vector<std::vector<std::int64_t>> cumulative;  // per scenario
+    std::vector<std::vector<MilliPercent>> currentRates, offerRates;  // per scenario
+    std::vector<Track> currentTracks, offerTracks;                     // per scenario
+    std::vector<int> currentRun, offerRun;  // per scenario: the scenario whose run it shares
+    std::vector<LedgerMonth> rows;
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+// The first earlier scenario with the same rates, or s itself.
+int SameRun(const std::vector<std::vector<MilliPercent>>& rates, const std::vector<int>& run, int s) {
+    for (int earlier = 0; earlier < s; ++earlier) {
+        if (run[static_cast<std::size_t>(earlier)] == earlier &&
+            rates[static_cast<std::size_t>(earlier)] == rates[static_cast<std::size_t>(s)]) {
+            return earlier;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+int FirstChangeBeyondLimit(const Scenario& scenario) {
+    std::int64_t moved = 0;
+    for (std::size_t k = 0; k < scenario.changes.size(); ++k) {
+        moved += std::llabs(scenario.changes[k].delta);
+        if (moved > kMaxRateChangeTotal) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run) {
+    const std::vector<Scenario>& scenarios = ScenariosOf(input);
+    const Scenario& chosen = scenarios[static_cast<std::size_t>(std::clamp<int>(
+        scenario, 0, static_cast<int>(scenarios.size()) - 1))];
+    std::vector<std::int64_t> cumulative;
+    if (offer < 0) {
+        run.terms = CurrentTerms(input);
+        CumulativeChanges(chosen, input.refinance, run.terms.months, cumulative);
+        CurrentRates(input.current, cumulative, run.rates);
+        return;
+    }
+    const Offer& chosenOffer = input.offers[static_cast<std::size_t>(offer)];
+    std::int64_t principal = 0;
+    CostsOf(input, chosenOffer, principal);
+    run.terms = OfferTerms(input, chosenOffer, principal);
+    CumulativeChanges(chosen, input.refinance, run.terms.months, cumulative);
+    OfferRates(chosenOffer, run.terms.months, cumulative, run.rates);
+}
+
+OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal) {
+    const std::int64_t balance = input.current.balance;
+    OfferCosts costs;
+    costs.handling = FeeYen(offer.handling, balance);
+    costs.guarantee = FeeYen(offer.guarantee, balance);
+    costs.registration = offer.registration;
+    costs.early = input.costs.early;
+    costs.refund = input.costs.refund;
+    if (offer.stamp) {
+        costs.stamp = *offer.stamp;
+    } else if (offer.financed) {
+        // The contract is for the balance and the borrowed costs, the duty itself among them.
+        const std::int64_t before = balance + costs.handling + costs.guarantee + costs.registration + costs.early;
+        costs.stamp = Stamp(before + Stamp(before));
+    } else {
+        costs.stamp = Stamp(balance);
+    }
+    const std::int64_t all = costs.handling + costs.guarantee + costs.registration + costs.stamp + costs.early;
+    costs.financed = offer.financed ? all : 0;
+    costs.cash = all - costs.refund - costs.financed;
+    principal = balance + costs.financed;
+    return costs;
+}
 
 ComparisonResult Compare(const ComparisonInput& input) {
     ComparisonResult result;
     Compare(input, result);
     return result;
+}
+
+void Compare(const ComparisonInput& input, ComparisonResult& result) {
+    Scratch& scratch = ThreadScratch();
+    const std::vector<Scenario>& scenarios = ScenariosOf(input);
+    const int scenarioCount = static_cast<int>(scenarios.size());
+    const auto count = static_cast<std::size_t>(scenarioCount);
+    const MonthIndex refinance = input.refinance;
+
+    int longest = std::max(input.current.months, 0);
+    for (const Offer& offer : input.offers) longest = std::max(longest, MonthsOf(input, offer));
+
+    for (auto* rates : {&scratch.currentRates, &scratch.offerRates}) {
+        if (rates->size() < count) rates->resize(count);
+    }
+    for (auto* tracks : {&scratch.currentTracks, &scratch.offerTracks}) {
+        if (tracks->size() < count) tracks->resize(count);
+    }
+    if (scratch.cumulative.size() < count) scratch.cumulative.resize(count);
+    scratch.currentRun.assign(count, 0);
+    scratch.offerRun.assign(count, 0);
+    for (std::size_t s = 0; s < count; ++s) {
+        CumulativeChanges(scenarios[s], refinance, longest, scratch.cumulative[s]);
+    }
+
+    // The current loan: one ledger per distinct rate path.
+    const LoanTerms currentTerms = CurrentTerms(input);
+    const CreditBasis currentBasis{input.tax ? &*input.tax : nullptr, input.current.balance,
+                                   input.current.balance};
+    result.current.resize(count);
+    for (int s = 0; s < scenarioCount; ++s) {
+        const auto si = static_cast<std::size_t>(s);
+        CurrentRates(input.current, scratch.cumulative[si], scratch.currentRates[si]);
+        const int same = SameRun(scratch.currentRates, scratch.currentRun, s);
+        scratch.currentRun[si] = same;
+        if (same == s) {
+            const LedgerTotals totals = RunLedger(currentTerms, scratch.currentRates[si], scratch.rows);
+            FillTrack(scratch.rows, totals, refinance, currentBasis, scratch.currentTracks[si]);
+        }
+        result.current[si] = scratch.currentTracks[static_cast<std::size_t>(same)].outcome;
+    }
+
+    // Each offer: its costs, then one ledger per distinct rate path and one position per
+    // distinct pair of paths.
+    result.offers.resize(input.offers.size());
+    for (std::size_t o = 0; o < input.offers.size(); ++o) {
+        const Offer& offer = input.offers[o];
+        OfferOutcome& out = result.offers[o];
+        out.costs = CostsOf(input, offer, out.principal);
+        const LoanTerms terms = OfferTerms(input, offer, out.principal);
+        const bool earnsCredit = input.tax && terms.months >= 120;
+        const CreditBasis basis{earnsCredit ? &*input.tax : nullptr, input.current.balance, out.principal};
+        out.scenarios.resize(count);
+        for (int s = 0; s < scenarioCount; ++s) {
+            const auto si = static_cast<std::size_t>(s);
+            OfferRates(offer, terms.months, scratch.cumulative[si], scratch.offerRates[si]);
+            const int same = SameRun(scratch.offerRates, scratch.offerRun, s);
+            scratch.offerRun[si] = same;
+            if (same == s) {
+                const LedgerTotals totals = RunLedger(terms, scratch.offerRates[si], scratch.rows);
+                FillTrack(scratch.rows, totals, refinance, basis, scratch.offerTracks[si]);
+            }
+            OfferScenarioOutcome& scenarioOut = out.scenarios[si];
+            // An earlier scenario with both the same offer run and the same current run.
+            int twin = -1;
+            for (int earlier = 0; earlier < s && twin < 0; ++earlier) {
+                const auto ei = static_cast<std::size_t>(earlier);
+                if (scratch.offerRun[ei] == same && scratch.currentRun[ei] == scratch.currentRun[si]) twin = earlier;
+            }
+            if (twin >= 0) {
+                scenarioOut = out.scenarios[static_cast<std::size_t>(twin)];
+                continue;
+            }
+            scenarioOut.loan = scratch.offerTracks[static_cast<std::size_t>(same)].outcome;
+            Position(scratch.currentTracks[static_cast<std::size_t>(scratch.currentRun[si])],
+                     scratch.offerTracks[static_cast<std::size_t>(same)], out.costs.cash, refinance, scenarioOut);
+        }
+        out.worst = out.scenarios.empty() ? 0 : out.scenarios.front().advantage;
+        for (const OfferScenarioOutcome& scenarioOut : out.scenarios) out.worst = std::min(out.worst, scenarioOut.advantage);
+    }
+
+    // The best offer of each scenario and the most robust one; ties go to the lower index.
+    result.best.assign(count, input.offers.empty() ? -1 : 0);
+    for (std::size_t s = 0; s < count; ++s) {
+        for (std::size_t o = 1; o < result.offers.size(); ++o) {
+            const auto best = static_cast<std::size_t>(result.best[s]);
+            if (result.offers[o].scenarios[s].advantage > result.offers[best].scenarios[s].advantage) {
+                result.best[s] = static_cast<int>(o);
+            }
+        }
+    }
+    result.robust = input.offers.empty() ? -1 : 0;
+    for (std::size_t o = 1; o < result.offers.size(); ++o) {
+        if (result.offers[o].worst > result.offers[static_cast<std::size_t>(result.robust)].worst) {
+            result.robust = static_cast<int>(o);
+        }
+    }
 }
 
 }  // namespace tavrelo

@@ -19,6 +19,17 @@ struct LoanRun {
     std::vector<MilliPercent> rates;
 };
 
+// The highest rate a month's rate path may reach (1,000 % a year): a scenario whose changes
+// add up to more is held there, which keeps every figure of the ledgers defined. Rates are at
+// most 22 % before the changes, so only a scenario whose changes move the rate by more than
+// kMaxRateChangeTotal in all can reach it; the document refuses such a scenario.
+inline constexpr MilliPercent kMaxRateInForce = 1'000'000;
+inline constexpr std::int64_t kMaxRateChangeTotal = kMaxRateInForce - 22'000;
+
+// The index of the first change after which the scenario's changes, their sizes added up,
+// move the rate by more than kMaxRateChangeTotal; −1 when none does.
+int FirstChangeBeyondLimit(const Scenario& scenario);
+
 // The current loan's run (offer < 0) or offer `offer`'s, under scenario `scenario`.
 void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run);
 

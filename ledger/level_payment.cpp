@@ -3,6 +3,7 @@
 #include "level_payment.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tavrelo {
 
@@ -12,6 +13,8 @@ std::int64_t LevelPayment(std::int64_t base, MilliPercent rate, int payments, in
     const double i = static_cast<double>(rate) / (100000.0 * perYear);
     double f = 1.0;
     for (int k = 0; k < payments; ++k) f *= 1.0 + i;
+    // So high a rate that f overflows: the payment is the interest alone, its limit.
+    if (f > std::numeric_limits<double>::max()) return static_cast<std::int64_t>(std::floor(static_cast<double>(base) * i));
     const double payment = static_cast<double>(base) * i * f / (f - 1.0);
     return static_cast<std::int64_t>(std::floor(payment));
 }

@@ -104,6 +104,11 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
             if (first) {
                 bonus.payment = terms.bonus.payment.value_or(LevelPayment(bonus.balance, rate, left, 2));
                 bonus.started = true;
+                // A running loan reviewed before its first bonus month here: the statement's
+                // bonus payment is reviewed at that bonus payment, as any later one would be.
+                if (bonusReviewCapped) {
+                    bonus.payment = Capped(LevelPayment(bonus.balance + bonus.unpaid, rate, left, 2), bonus.payment);
+                }
             } else if (bonusReviewUncapped ||
                        (terms.review == PaymentReview::OnRateChange && rate != bonus.lastRate)) {
                 bonus.payment = LevelPayment(bonus.balance + bonus.unpaid, rate, left, 2);
