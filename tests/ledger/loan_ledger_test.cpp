@@ -150,5 +150,30 @@ TEST(LoanLedger, BonusReviewWaitsForTheBonusMonth) {
     EXPECT_EQ(rows[3].Payment(), 0);
 }
 
+// A running loan reviewed before its first bonus month in the ledger: the statement's bonus
+// payment is reviewed at that bonus payment, not kept until the next review five years on.
+TEST(LoanLedger, ReviewBeforeTheFirstBonusMonthReachesTheStatementPayment) {
+    LoanTerms terms = BonusOnly(1'200'000, 18, 3, false);
+    terms.bonus.payment = 400'000;
+    terms.review = PaymentReview::FiveYear;
+    terms.firstReview = 1;
+    std::vector<MilliPercent> rates(18, 48'000);
+    rates[0] = 0;
+    std::vector<LedgerMonth> rows;
+    const LedgerTotals totals = RunLedger(terms, rates, rows);
+    // 24 % a half-year over three payments would be 605,662; the cap holds it at 500,000.
+    // t = 3: 288,000 interest, 988,000 left; t = 9: 237,120, 725,120 left; t = 15 settles
+    // 725,120 + 174,028.
+    EXPECT_EQ(rows[3].bonusPayment, 500'000);
+    EXPECT_EQ(rows[9].bonusPayment, 500'000);
+    EXPECT_EQ(rows[15].bonusPayment, 899'148);
+    EXPECT_EQ(totals.total, 1'899'148);
+}
+
+TEST(LevelPayment, SoHighARateThatTheFactorOverflowsPaysTheInterest) {
+    // 1,000,000 % a year over 600 months: (1 + 833.33)^600 is beyond a double.
+    EXPECT_EQ(LevelPayment(1'200'000, 1'000'000'000, 600, 12), 1'000'000'000);
+}
+
 }  // namespace
 }  // namespace tavrelo
