@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,194 @@ TEST(WorkedComparison, BestInEachScenarioAndTheRobustChoice) {
     EXPECT_EQ(result.best, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(result.robust, 1);
 }
+
+// A small comparison: the current loan fixed at `rate` with no bonus part, one scenario with
+// the given changes, no costs and no tax credit.
+ComparisonInput Small(std::int64_t balance, int months, MilliPercent rate, std::vector<RateChange> changes = {}) {
+    ComparisonInput input;
+    input.refinance = MakeMonthIndex(2027, 1);
+    input.current.balance = balance;
+    input.current.months = months;
+    input.current.rate = rate;
+    input.scenarios = {Scenario{"", std::move(changes)}};
+    return input;
+}
+
+Offer Plain(RateKind kind, MilliPercent rate, int months) {
+    Offer offer;
+    offer.kind = kind;
+    offer.rate = rate;
+    offer.months = months;
+    offer.stamp = 0;  // an electronic contract
+    return offer;
+}
+
+ComparisonInput VariableCurrent(ComparisonInput input, ReviewRuleKind rule, std::optional<MonthIndex> reset) {
+    input.current.kind = RateKind::Variable;
+    input.current.rule = rule;
+    input.current.reset = reset;
+    return input;
+}
+
+struct RuleCase {
+    std::string name;
+    ComparisonInput input;
+    LoanOutcome current;                // scenario 0
+    LoanOutcome offer;                  // offer 0, scenario 0
+    std::int64_t advantage = 0;
+    std::optional<MonthIndex> breakEven;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class ComparisonRules : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(ComparisonRules, HandCheckedFigures) {
+    const RuleCase& c = GetParam();
+    const ComparisonResult result = Compare(c.input);
+    const auto expectLoan = [](const LoanOutcome& actual, const LoanOutcome& expected, const char* loan) {
+        SCOPED_TRACE(loan);
+        EXPECT_EQ(actual.total, expected.total);
+        EXPECT_EQ(actual.final, expected.final);
+        EXPECT_EQ(actual.maxPayment, expected.maxPayment);
+        EXPECT_EQ(actual.maxUnpaid, expected.maxUnpaid);
+        EXPECT_EQ(actual.credit, expected.credit);
+    };
+    expectLoan(result.current.at(0), c.current, "current");
+    const OfferScenarioOutcome& offer = result.offers.at(0).scenarios.at(0);
+    expectLoan(offer.loan, c.offer, "offer");
+    EXPECT_EQ(offer.advantage, c.advantage);
+    EXPECT_EQ(offer.breakEven, c.breakEven);
+}
+
+ComparisonInput WithOffer(ComparisonInput input, Offer offer) {
+    input.offers.push_back(std::move(offer));
+    return input;
+}
+
+ComparisonInput WithTax(ComparisonInput input, TaxCredit tax) {
+    input.tax = tax;
+    return input;
+}
+
+const MonthIndex kJan2027 = MakeMonthIndex(2027, 1);
+
+// The current loan's statement payment of 10,000 against 12,000 interest a month leaves
+// 未払利息; the review in March at 24 % caps the rise at 12,500 (the level payment would be
+// about 620,000), so 15,500 is unpaid when the last payment settles 1,200,000 + 15,500 +
+// 24,000. A 12 % fixed offer pays 307,537 three times and 307,536; the position starts at 0
+// (both pay 12,000 interest) and only grows.
+ComparisonInput CappedRise() {
+    ComparisonInput input = VariableCurrent(Small(1'200'000, 4, 12'000, {{MakeMonthIndex(2027, 3), 12'000}}),
+                                            ReviewRuleKind::FiveYear, MakeMonthIndex(2027, 3));
+    input.current.payment = 10'000;
+    return WithOffer(input, Plain(RateKind::Fixed, 12'000, 4));
+}
+
+// The review in March at 0 %: the payment falls from 307,537 to 302,985 at once.
+ComparisonInput FiveYearFall() {
+    return WithOffer(VariableCurrent(Small(1'200'000, 4, 12'000, {{MakeMonthIndex(2027, 3), -12'000}}),
+                                     ReviewRuleKind::FiveYear, MakeMonthIndex(2027, 3)),
+                     Plain(RateKind::Fixed, 12'000, 4));
+}
+
+// A variable offer recomputed at every change: 400,000 at 0 %, 406,009 at 12 %, then what is
+// left (401,991) back at 0 %.
+ComparisonInput Recomputed() {
+    Offer offer = Plain(RateKind::Variable, 0, 3);
+    offer.rule = ReviewRuleKind::Recompute;
+    return WithOffer(Small(1'200'000, 3, 0, {{MakeMonthIndex(2027, 2), 12'000}, {MakeMonthIndex(2027, 3), -12'000}}),
+                     offer);
+}
+
+// A one-year fixed period at 0 %: 100,000 a month; a change in June does not touch the fixed
+// rate but counts after it (11 % + 1 %): 200,000 over two months at 1 % a month is 101,502,
+// the last payment 100,498 + 1,004.
+ComparisonInput FixedPeriodEnds() {
+    Offer offer = Plain(RateKind::FixedPeriod, 0, 14);
+    offer.fixedYears = 1;
+    offer.afterRate = 11'000;
+    return WithOffer(Small(1'400'000, 14, 0, {{MakeMonthIndex(2027, 6), 1'000}}), offer);
+}
+
+// A loan repaid through bonus payments only, in January and July. Reviewed in April at
+// 48 % (three changes in one month): the bonus part is reviewed in July, the level payment
+// 549,142 capped at 500,000; January 2028 settles 492,000 + 118,080. The offer at 0 %
+// repays 400,000 at each bonus month.
+ComparisonInput BonusReview() {
+    ComparisonInput input = VariableCurrent(
+        Small(1'200'000, 18, 0,
+              {{MakeMonthIndex(2027, 4), 20'000}, {MakeMonthIndex(2027, 4), 20'000}, {MakeMonthIndex(2027, 4), 8'000}}),
+        ReviewRuleKind::FiveYear, MakeMonthIndex(2027, 4));
+    input.current.bonusBalance = 1'200'000;
+    input.current.bonusMonth = 7;
+    return WithOffer(input, Plain(RateKind::Fixed, 0, 18));
+}
+
+// A variable offer at 0.5 % falling by 1 %: the rate stops at 0 %; the balance split evenly,
+// the last payment taking the remainder, exactly as the current loan at 0 %.
+ComparisonInput ZeroRate() {
+    return WithOffer(Small(1'000'003, 10, 0, {{kJan2027, -1'000}}), Plain(RateKind::Variable, 500, 10));
+}
+
+// 2,000,000 of registration borrowed on 10,000,000: 100,000 a month against 83,333. The
+// credit counts the December balance 10,800,000 × 10,000,000 / 12,000,000 = 9,000,000, as
+// the current loan's 9,000,004: 63,000 each at 0.7 % (75,600 if the borrowed costs counted).
+ComparisonInput FinancedCosts() {
+    Offer offer = Plain(RateKind::Fixed, 0, 120);
+    offer.registration = 2'000'000;
+    offer.financed = true;
+    return WithTax(WithOffer(Small(10'000'000, 120, 0), offer), TaxCredit{2027, 1, 700, 40'000'000, std::nullopt});
+}
+
+// A house moved into in 2020 with 13 years of credit: 2027 … 2032 count. 12,000,000 at 0 %
+// over 120 months leaves 10,800,000, 9,600,000, … 6,000,000 in those Decembers: 1 % of them
+// is 468,000. An offer over 119 months earns nothing (a new loan must run ten years).
+ComparisonInput TenYears(int offerMonths, std::optional<std::int64_t> cap = std::nullopt) {
+    return WithTax(WithOffer(Small(12'000'000, 120, 0), Plain(RateKind::Fixed, 0, offerMonths)),
+                   TaxCredit{2020, 13, 1000, 40'000'000, cap});
+}
+
+// The refund of the guarantee fee (300,000) is more than the costs (100,000): refinancing to
+// the same loan gains 200,000 from the first month.
+ComparisonInput LargeRefund() {
+    Offer offer = Plain(RateKind::Fixed, 0, 12);
+    offer.handling.yen = 100'000;
+    ComparisonInput input = WithOffer(Small(1'200'000, 12, 0), offer);
+    input.costs.refund = 300'000;
+    return input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnePerRule, ComparisonRules,
+    testing::Values(
+        RuleCase{"CappedRiseWithUnpaidInterestAndItsLumpSum", CappedRise(),
+                 {1'272'000, 1'239'500, 12'500, 15'500, 0}, {1'230'147, 307'536, 307'537, 0, 0}, 41'853, kJan2027},
+        RuleCase{"FallUnderTheFiveYearRule", FiveYearFall(),
+                 {1'221'044, 302'985, 307'537, 0, 0}, {1'230'147, 307'536, 307'537, 0, 0}, -9'103, std::nullopt},
+        RuleCase{"RecomputedOnEveryChange", Recomputed(),
+                 {1'200'000, 400'000, 400'000, 0, 0}, {1'208'000, 401'991, 406'009, 0, 0}, -8'000, std::nullopt},
+        RuleCase{"EndOfTheFixedPeriod", FixedPeriodEnds(),
+                 {1'400'000, 100'000, 100'000, 0, 0}, {1'403'004, 101'502, 101'502, 0, 0}, -3'004, std::nullopt},
+        RuleCase{"BonusReviewAtTheNextBonusMonth", BonusReview(),
+                 {1'510'080, 0, 0, 0, 0}, {1'200'000, 0, 0, 0, 0}, 310'080, kJan2027},
+        RuleCase{"ZeroRateFloor", ZeroRate(),
+                 {1'000'003, 100'003, 100'000, 0, 0}, {1'000'003, 100'003, 100'000, 0, 0}, 0, kJan2027},
+        RuleCase{"FinancedCostsEarnCreditOnTheBalanceOnly", FinancedCosts(),
+                 {10'000'000, 83'373, 83'333, 0, 63'000}, {12'000'000, 100'000, 100'000, 0, 63'000}, -2'000'000,
+                 std::nullopt},
+        RuleCase{"TermUnderTenYearsEarnsNoCredit", TenYears(119),
+                 {12'000'000, 100'000, 100'000, 0, 468'000}, {12'000'000, 100'880, 100'840, 0, 0}, -468'000,
+                 std::nullopt},
+        RuleCase{"TenYearsEarnTheSameCredit", TenYears(120),
+                 {12'000'000, 100'000, 100'000, 0, 468'000}, {12'000'000, 100'000, 100'000, 0, 468'000}, 0,
+                 kJan2027},
+        RuleCase{"CreditCappedAtTheTax", TenYears(120, 90'000),
+                 {12'000'000, 100'000, 100'000, 0, 444'000}, {12'000'000, 100'000, 100'000, 0, 444'000}, 0,
+                 kJan2027},
+        RuleCase{"RefundLargerThanTheCosts", LargeRefund(),
+                 {1'200'000, 100'000, 100'000, 0, 0}, {1'200'000, 100'000, 100'000, 0, 0}, 200'000, kJan2027}),
+    [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tavrelo
