@@ -317,5 +317,69 @@ INSTANTIATE_TEST_SUITE_P(
                  {1'200'000, 100'000, 100'000, 0, 0}, {1'200'000, 100'000, 100'000, 0, 0}, 200'000, kJan2027}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
+struct CostCase {
+    std::string name;
+    std::int64_t balance;
+    Offer offer;
+    std::int64_t refund;
+    OfferCosts expected;
+    std::int64_t principal;
+};
+
+void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
+
+class OfferCostCases : public testing::TestWithParam<CostCase> {};
+
+TEST_P(OfferCostCases, CostsAndPrincipal) {
+    const CostCase& c = GetParam();
+    ComparisonInput input = Small(c.balance, 120, 1000);
+    input.costs.early = 33'000;
+    input.costs.refund = c.refund;
+    std::int64_t principal = 0;
+    const OfferCosts costs = CostsOf(input, c.offer, principal);
+    EXPECT_EQ(costs.handling, c.expected.handling);
+    EXPECT_EQ(costs.guarantee, c.expected.guarantee);
+    EXPECT_EQ(costs.registration, c.expected.registration);
+    EXPECT_EQ(costs.stamp, c.expected.stamp);
+    EXPECT_EQ(costs.early, c.expected.early);
+    EXPECT_EQ(costs.refund, c.expected.refund);
+    EXPECT_EQ(costs.financed, c.expected.financed);
+    EXPECT_EQ(costs.cash, c.expected.cash);
+    EXPECT_EQ(principal, c.principal);
+}
+
+Offer Costing(Fee handling, Fee guarantee, std::int64_t registration, std::optional<std::int64_t> stamp, bool financed) {
+    Offer offer;
+    offer.months = 120;
+    offer.handling = handling;
+    offer.guarantee = guarantee;
+    offer.registration = registration;
+    offer.stamp = stamp;
+    offer.financed = financed;
+    return offer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Costs, OfferCostCases,
+    testing::Values(
+        // 2.3 % of 25,000,000 is exactly 575,000 (a double product gives 574,999.99…).
+        CostCase{"PercentageExactInYen", 25'000'000, Costing(Percent(2300), Percent(125), 0, std::nullopt, false), 0,
+                 {575'000, 31'250, 0, 20'000, 33'000, 0, 0, 659'250}, 25'000'000},
+        // Fees in yen, the stamp duty from the table on the balance (up to 1,000,000: 1,000).
+        CostCase{"YenFeesAndTheTableOnTheBalance", 1'000'000, Costing(Fee{false, 55'000, 0}, Fee{}, 80'000, std::nullopt, false),
+                 0, {55'000, 0, 80'000, 1'000, 33'000, 0, 0, 169'000}, 1'000'000},
+        // Borrowed: the contract is for 9,995,000 plus its own duty (10,000), which takes it
+        // over 10,000,000 into the 20,000 band.
+        CostCase{"BorrowedCostsWithTheDutyOnTheContract", 9'957'000,
+                 Costing(Fee{false, 5'000, 0}, Fee{}, 0, std::nullopt, true), 0,
+                 {5'000, 0, 0, 20'000, 33'000, 0, 58'000, 0}, 10'015'000},
+        // An electronic contract pays no duty; the refund is more than the costs.
+        CostCase{"ElectronicContractAndALargeRefund", 20'000'000, Costing(Fee{false, 110'000, 0}, Fee{}, 0, 0, false),
+                 400'000, {110'000, 0, 0, 0, 33'000, 400'000, 0, -257'000}, 20'000'000},
+        // Borrowed costs and a refund: the refund is paid back in cash.
+        CostCase{"BorrowedCostsAndARefund", 20'000'000, Costing(Percent(2200), Fee{}, 300'000, 0, true), 150'000,
+                 {440'000, 0, 300'000, 0, 33'000, 150'000, 773'000, -150'000}, 20'773'000}),
+    [](const testing::TestParamInfo<CostCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace tavrelo
