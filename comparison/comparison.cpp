@@ -109,22 +109,19 @@ void OfferRates(const Offer& offer, int months, const std::vector<std::int64_t>&
                 std::vector<MilliPercent>& rates) {
     const auto n = static_cast<std::size_t>(std::max(months, 0));
     rates.resize(n);
-    const auto fixedEnd = static_cast<std::size_t>(std::max(12 * offer.fixedYears, 0));
-    for (std::size_t t = 0; t < n; ++t) {
-        MilliPercent rate = 0;
-        switch (offer.kind) {
-        case RateKind::Fixed:
-            rate = Floating(offer.rate, 0);
-            break;
-        case RateKind::Variable:
-            rate = Floating(offer.rate, cumulative[t]);
-            break;
-        case RateKind::FixedPeriod:
-            rate = t < fixedEnd ? Floating(offer.rate, 0) : Floating(offer.afterRate, cumulative[t]);
-            break;
-        }
-        rates[t] = WithAddOn(rate, offer.addOn);
+    // The months at the offer's own rate: all of a fixed loan's, a fixed period's; none of a
+    // variable loan's. From there on the rate follows the scenario.
+    std::size_t fixedEnd = n;
+    MilliPercent floating = offer.rate;
+    if (offer.kind == RateKind::Variable) {
+        fixedEnd = 0;
+    } else if (offer.kind == RateKind::FixedPeriod) {
+        fixedEnd = std::min(n, static_cast<std::size_t>(std::max(12 * offer.fixedYears, 0)));
+        floating = offer.afterRate;
     }
+    const MilliPercent fixed = WithAddOn(Floating(offer.rate, 0), offer.addOn);
+    std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd), fixed);
+    for (std::size_t t = fixedEnd; t < n; ++t) rates[t] = WithAddOn(Floating(floating, cumulative[t]), offer.addOn);
 }
 
 std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
