@@ -3,7 +3,6 @@
 #include "comparison.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "costs.h"
@@ -171,6 +170,17 @@ struct CreditBasis {
     std::int64_t principal = 0;      // the loan's principal (A/B: B)
 };
 
+// A new loan earns the credit only if it runs ten years or more.
+constexpr int kCreditMonths = 120;
+
+CreditBasis CurrentCreditBasis(const ComparisonInput& input) {
+    return {input.tax ? &*input.tax : nullptr, input.current.balance, input.current.balance};
+}
+
+CreditBasis OfferCreditBasis(const ComparisonInput& input, int months, std::int64_t principal) {
+    return {input.tax && months >= kCreditMonths ? &*input.tax : nullptr, input.current.balance, principal};
+}
+
 // The month t of the first December from the refinancing month on.
 std::size_t FirstDecember(MonthIndex refinance) { return static_cast<std::size_t>(12 - MonthOf(refinance)); }
 
@@ -205,7 +215,7 @@ void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, Mon
 
 // The position of refinancing month by month: its advantage at the end and its break-even.
 void Position(const Run& current, const Run& offer, std::int64_t cash, MonthIndex refinance,
-              OfferScenarioOutcome& out) {
+              OfferScenarioOutcome& out, std::vector<std::int64_t>* positions = nullptr) {
     const std::size_t currentMonths = current.rows.size();
     const std::size_t offerMonths = offer.rows.size();
     const std::size_t months = std::max(currentMonths, offerMonths);
@@ -214,6 +224,7 @@ void Position(const Run& current, const Run& offer, std::int64_t cash, MonthInde
     std::ptrdiff_t lastBelow = -1;
     std::size_t december = FirstDecember(refinance);
     std::size_t year = 0;
+    if (positions != nullptr) positions->resize(months);
     for (std::size_t t = 0; t < months; ++t) {
         std::int64_t owed = 0;
         if (t < currentMonths) {
@@ -232,6 +243,7 @@ void Position(const Run& current, const Run& offer, std::int64_t cash, MonthInde
         }
         position = flow + owed;
         if (position < 0) lastBelow = static_cast<std::ptrdiff_t>(t);
+        if (positions != nullptr) (*positions)[t] = position;
     }
     out.advantage = position;
     if (months > 0 && position >= 0) {
@@ -295,6 +307,21 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     OfferRates(chosenOffer, run.terms.months, steps, run.rates);
 }
 
+void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions) {
+    const Offer& chosen = input.offers[static_cast<std::size_t>(offer)];
+    LoanRun current, proposed;
+    PrepareLoan(input, scenario, -1, current);
+    PrepareLoan(input, scenario, offer, proposed);
+    std::int64_t principal = 0;
+    const OfferCosts costs = CostsOf(input, chosen, principal);
+    Run currentRun, offerRun;
+    RunLoan(current.terms, current.rates, input.refinance, CurrentCreditBasis(input), currentRun);
+    RunLoan(proposed.terms, proposed.rates, input.refinance, OfferCreditBasis(input, proposed.terms.months, principal),
+            offerRun);
+    OfferScenarioOutcome out;
+    Position(currentRun, offerRun, costs.cash, input.refinance, out, &positions);
+}
+
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal) {
     const std::int64_t balance = input.current.balance;
     OfferCosts costs;
@@ -350,8 +377,7 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
 
     // The current loan: one ledger per distinct rate path.
     const LoanTerms currentTerms = CurrentTerms(input);
-    const CreditBasis currentBasis{input.tax ? &*input.tax : nullptr, input.current.balance,
-                                   input.current.balance};
+    const CreditBasis currentBasis = CurrentCreditBasis(input);
     result.current.resize(count);
     for (int s = 0; s < scenarioCount; ++s) {
         const auto si = static_cast<std::size_t>(s);
@@ -370,8 +396,7 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
         OfferOutcome& out = result.offers[o];
         out.costs = CostsOf(input, offer, out.principal);
         const LoanTerms terms = OfferTerms(input, offer, out.principal);
-        const bool earnsCredit = input.tax && terms.months >= 120;
-        const CreditBasis basis{earnsCredit ? &*input.tax : nullptr, input.current.balance, out.principal};
+        const CreditBasis basis = OfferCreditBasis(input, terms.months, out.principal);
         out.scenarios.resize(count);
         for (int s = 0; s < scenarioCount; ++s) {
             const auto si = static_cast<std::size_t>(s);

@@ -36,6 +36,12 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
 // The costs of an offer and its principal (the balance plus what is borrowed).
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal);
 
+// What refinancing to offer `offer` has gained under scenario `scenario` after each month
+// t = 0 … max(current months, offer months) − 1 were the loan repaid then: the cash paid, the
+// payments saved, the credits gained and what is owed less on each loan. Its last value is the
+// offer's advantage; from its break-even month on it stays at 0 or above.
+void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions);
+
 ComparisonResult Compare(const ComparisonInput& input);
 // The same into result, reusing its storage and that of this thread's scratch ledgers.
 void Compare(const ComparisonInput& input, ComparisonResult& result);

@@ -153,6 +153,7 @@ void ExpectLedgerAgrees(const ComparisonInput& input, int scenario, int offer, s
 
 TEST(RandomComparisons, LoansRepayTheirPrincipalAndTheFiguresAddUp) {
     RandomComparisons random(20261220);
+    std::vector<std::int64_t> positions;
     for (int document = 0; document < 400; ++document) {
         SCOPED_TRACE("document " + std::to_string(document));
         const ComparisonInput input = random.Next();
@@ -181,6 +182,17 @@ TEST(RandomComparisons, LoansRepayTheirPrincipalAndTheFiguresAddUp) {
                 if (out.breakEven) {
                     EXPECT_GE(*out.breakEven, input.refinance);
                     EXPECT_LT(*out.breakEven, input.refinance + longest);
+                }
+                // The positions month by month end at the advantage and stay at 0 or above
+                // from the break-even month on, having been below it the month before.
+                PositionsOf(input, static_cast<int>(s), static_cast<int>(o), positions);
+                ASSERT_EQ(positions.size(), static_cast<std::size_t>(longest));
+                EXPECT_EQ(positions.back(), out.advantage);
+                if (out.breakEven) {
+                    const auto from = static_cast<std::size_t>(*out.breakEven - input.refinance);
+                    EXPECT_TRUE(std::all_of(positions.begin() + static_cast<std::ptrdiff_t>(from), positions.end(),
+                                            [](std::int64_t p) { return p >= 0; }));
+                    if (from > 0) EXPECT_LT(positions[from - 1], 0);
                 }
                 worst = std::min(worst, out.advantage);
                 EXPECT_GE(result.offers[static_cast<std::size_t>(result.best[s])].scenarios[s].advantage,
