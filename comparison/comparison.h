@@ -22,7 +22,8 @@ struct LoanRun {
 // The highest rate a month's rate path may reach (1,000 % a year): a scenario whose changes
 // add up to more is held there, which keeps every figure of the ledgers defined. Rates are at
 // most 22 % before the changes, so only a scenario whose changes move the rate by more than
-// kMaxRateChangeTotal in all can reach it; the document refuses such a scenario.
+// kMaxRateChangeTotal in all can reach it: FirstChangeBeyondLimit names the change at which a
+// scenario does, for the reader of a document to refuse it rather than have it held.
 inline constexpr MilliPercent kMaxRateInForce = 1'000'000;
 inline constexpr std::int64_t kMaxRateChangeTotal = kMaxRateInForce - 22'000;
 
