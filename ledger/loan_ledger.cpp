@@ -78,8 +78,7 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
     // The next five-year review month (they follow every 60 months from firstReview); −1: none.
     int nextReview = -1;
     if (terms.review == PaymentReview::FiveYear) {
-        nextReview = terms.firstReview;
-        while (nextReview < 0) nextReview += 60;
+        nextReview = terms.firstReview >= 0 ? terms.firstReview : (terms.firstReview % 60 + 60) % 60;
     }
     const bool onRateChange = terms.review == PaymentReview::OnRateChange;
     bool bonusReviewCapped = false;    // a five-year review waits for the next bonus payment
