@@ -63,6 +63,44 @@ ComparisonInput Document(bool variableCurrent) {
     return input;
 }
 
+// The largest document: eight offers under eight scenarios over 50 years, every loan
+// variable or ending its fixed period, so that no two runs are alike.
+ComparisonInput Largest() {
+    ComparisonInput input = Document(true);
+    input.current.months = 600;
+    input.offers.clear();
+    for (int o = 0; o < 8; ++o) {
+        Offer offer;
+        offer.kind = o % 2 == 0 ? RateKind::Variable : RateKind::FixedPeriod;
+        offer.rule = o % 4 < 2 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute;
+        offer.rate = 500 + 100 * o;
+        offer.afterRate = 900;
+        offer.fixedYears = 5 + o;
+        offer.months = 600;
+        offer.handling = Percent(2200);
+        input.offers.push_back(offer);
+    }
+    input.scenarios.clear();
+    for (int s = 0; s < 8; ++s) {
+        Scenario scenario;
+        for (int year = 2027; year < 2027 + 2 * s; ++year) scenario.changes.push_back({MakeMonthIndex(year, 4), 125 * s});
+        input.scenarios.push_back(scenario);
+    }
+    return input;
+}
+
+void BM_CompareLargest(benchmark::State& state) {
+    const ComparisonInput input = Largest();
+    ComparisonResult result;
+    for (auto _ : state) {
+        Compare(input, result);
+        benchmark::DoNotOptimize(result.offers.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("documents");
+}
+BENCHMARK(BM_CompareLargest)->UseRealTime();
+
 void BM_Compare(benchmark::State& state) {
     const ComparisonInput input = Document(state.range(0) != 0);
     ComparisonResult result;

@@ -14,7 +14,8 @@ namespace {
 // formed from the one before by one multiplication, exactly as the formula forms it: a
 // schedule reviewed many times at the same rates multiplies them out once.
 struct Factors {
-    MilliPercent rate = -1;
+    bool taken = false;
+    MilliPercent rate = 0;
     int perYear = 0;
     std::vector<double> f;
 };
@@ -22,23 +23,73 @@ struct Factors {
 // Beyond this many payments the factor is formed afresh each time.
 constexpr int kMostCached = 1200;
 
+// The factors of the rates a thread meets (a comparison of eight offers under eight scenarios
+// meets several hundred), found by rate and payments a year in an open-addressed table, in at
+// most 4 MiB and 1,536 rates: past that, all are let go and formed again.
+struct FactorCache {
+    static constexpr std::size_t kSlots = 2048;
+    std::array<Factors, kSlots> slots;
+    std::size_t used = 0;  // slots holding a rate
+    std::size_t held = 0;  // doubles held by all slots
+
+    void Clear() {
+        for (Factors& slot : slots) {
+            std::vector<double>().swap(slot.f);
+            slot.taken = false;
+        }
+        used = 0;
+        held = 0;
+    }
+
+    Factors& Find(MilliPercent rate, int perYear) {
+        const std::uint32_t key = static_cast<std::uint32_t>(rate) * 16u + static_cast<std::uint32_t>(perYear);
+        const std::size_t start = (key * 2654435761u) >> 21;
+        for (std::size_t k = start;; k = (k + 1) % kSlots) {
+            Factors& slot = slots[k];
+            if (slot.taken && slot.rate == rate && slot.perYear == perYear) return slot;
+            if (!slot.taken) {
+                if (used >= kSlots * 3 / 4) {
+                    Clear();
+                    return Claim(slots[start], rate, perYear);
+                }
+                return Claim(slot, rate, perYear);
+            }
+        }
+    }
+
+    Factors& Claim(Factors& slot, MilliPercent rate, int perYear) {
+        ++used;
+        slot.taken = true;
+        slot.rate = rate;
+        slot.perYear = perYear;
+        return slot;
+    }
+};
+constexpr std::size_t kMostHeld = std::size_t{1} << 19;
+
 double GrowthFactor(MilliPercent rate, int perYear, double i, int payments) {
     if (payments > kMostCached) {
         double f = 1.0;
         for (int k = 0; k < payments; ++k) f *= 1.0 + i;
         return f;
     }
-    thread_local std::array<Factors, 256> cache;
-    const std::uint32_t key = static_cast<std::uint32_t>(rate) * 16u + static_cast<std::uint32_t>(perYear);
-    const std::uint32_t slot = (key * 2654435761u) >> 24;
-    Factors& factors = cache[slot];
-    if (factors.rate != rate || factors.perYear != perYear) {
-        factors.rate = rate;
-        factors.perYear = perYear;
-        factors.f.assign(1, 1.0);
+    thread_local FactorCache cache;
+    Factors* factors = &cache.Find(rate, perYear);
+    const auto needed = static_cast<std::size_t>(payments) + 1;
+    if (factors->f.size() < needed) {
+        if (factors->f.capacity() < needed) {
+            const std::size_t capacity = (needed + 63) / 64 * 64;
+            if (cache.held + capacity > kMostHeld) {
+                cache.Clear();
+                factors = &cache.Find(rate, perYear);
+            }
+            cache.held += capacity - factors->f.capacity();
+            factors->f.reserve(capacity);
+        }
+        if (factors->f.empty()) factors->f.push_back(1.0);
+        while (factors->f.size() < needed) factors->f.push_back(factors->f.back() * (1.0 + i));
     }
-    while (static_cast<int>(factors.f.size()) <= payments) factors.f.push_back(factors.f.back() * (1.0 + i));
-    return factors.f[static_cast<std::size_t>(payments)];
+    return factors->f[static_cast<std::size_t>(payments)];
 }
 
 }  // namespace
