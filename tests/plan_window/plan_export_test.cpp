@@ -24,10 +24,13 @@
 #include "plan_report.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
+#include "silent_print_server.h"
+#include "window_printer.h"
 
 using namespace tavrelo;
 using namespace tavrelo::plan;
 using namespace tavrelo::plan::testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -173,6 +176,7 @@ private slots:
     void writesOnlyToARegularFile_data();
     void writesOnlyToARegularFile();
     void saveDialogsOpenInDocumentsThenInTheLastFolder();
+    void printDoesNotFreezeOnASilentPrintServer();
 };
 
 void PlanExportTest::initTestCase() { InstallPlanLook(); }
@@ -498,6 +502,38 @@ void PlanExportTest::saveDialogsOpenInDocumentsThenInTheLastFolder() {
     QCOMPARE(AnswerSaveDialog(csv, {}), bank);
     QVERIFY(QDir(bank).removeRecursively());
     QCOMPARE(AnswerSaveDialog(csv, {}), home.documents());
+}
+
+// The print server takes the connection and stays silent: the window goes on repainting, and
+// within the bound the main window keeps a box says the printer does not answer, a second try
+// alike; once the server has gone, Print opens its dialog.
+void PlanExportTest::printDoesNotFreezeOnASilentPrintServer() {
+    WindowFixture fixture;
+    PlanWindow& window = fixture.window();
+    tavrelo::testing::SilentListener server(20s);
+    QVERIFY(server.port() > 0);
+    qputenv("CUPS_SERVER", server.cupsServer());
+    auto* print = window.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+    tavrelo::testing::CheckPrintAgainstSilentServer(&window, print, window.resultsPanel(),
+                                                    window.windowTitle(), kPrinterAnswerBound);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(server.accepted() >= 1);  // the lookup did reach the silent server
+
+    server.stop();
+    qunsetenv("CUPS_SERVER");
+    QVERIFY(DefaultPrinterWithin(30s).has_value());
+    bool dialogShown = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        dialogShown = dialog->objectName() == QStringLiteral("dlgPrint");
+        dialog->reject();
+    });
+    answer.start(10);
+    print->trigger();
+    QVERIFY(dialogShown);
+    QVERIFY(window.resultsCurrent());
 }
 
 QTEST_MAIN(PlanExportTest)

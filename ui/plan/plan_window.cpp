@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -37,6 +38,7 @@
 #include "schedule_csv.h"
 #include "schedule_model.h"
 #include "schedule_view.h"
+#include "window_printer.h"
 
 namespace tavrelo::plan {
 namespace {
@@ -383,7 +385,11 @@ void PlanWindow::savePdfAs() {
 
 void PlanWindow::print() {
     if (outcome_.failure) return;
-    QPrinter printer(QPrinter::HighResolution);
+    // The print system is asked off the GUI thread, within a bound: a print server that never
+    // answers gives a message, not a frozen window. No printer leaves printing to a file.
+    const std::optional<QPrinterInfo> answer = AnsweredDefaultPrinter(this, kTitle);
+    if (!answer) return;
+    QPrinter printer(*answer, QPrinter::HighResolution);
     printer.setDocName(kTitle);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, this);
