@@ -89,7 +89,9 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::min(1000, screen.width() - 24), std::min(720, screen.height() - 48));
-    if (!state.geometry.isEmpty()) restoreGeometry(state.geometry);
+    // A geometry the screens no longer hold (or a damaged one) keeps the default size.
+    if (GeometryFits(state.geometry, AvailableScreenAreas(), minimumSizeHint()))
+        restoreGeometry(state.geometry);
 
     connect(inputs_, &InputPanel::changed, this, &PlanWindow::recalculate);
     recalculate();
