@@ -3,12 +3,8 @@
 // figures in its text; a failed write (a missing or locked folder, a full disk, a file-size
 // limit, a target that is no regular file) says why and leaves the old file as it was.
 // SPDX-License-Identifier: MIT
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -18,18 +14,20 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
-#include <csignal>
 #include <functional>
 
 #include "plan_report.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
 #include "silent_print_server.h"
+#include "small_disk.h"
 #include "window_printer.h"
 
 using namespace tavrelo;
 using namespace tavrelo::plan;
 using namespace tavrelo::plan::testing;
+using tavrelo::testing::FileSizeLimit;
+using tavrelo::testing::SmallDisk;
 using namespace std::chrono_literals;
 
 namespace {
@@ -81,70 +79,6 @@ QString AnswerSaveDialog(const std::function<void()>& command, const QString& fo
     command();
     return opened;
 }
-
-// While it lives, no file of this process may grow past `bytes`: a write beyond the limit
-// fails with EFBIG (SIGXFSZ ignored meanwhile) as a full disk fails with ENOSPC.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = std::min(bytes, previous_.rlim_max);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*handler_)(int);
-};
-
-// A tmpfs of its own while it lives (only root may mount one), that can be filled up to a
-// chosen number of free bytes.
-class SmallDisk {
-public:
-    explicit SmallDisk(qint64 bytes) {
-        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
-        mounted_ = ::mount("tavrelo-test", QFile::encodeName(dir_.path()).constData(), "tmpfs",
-                           MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData()) == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-
-    qint64 freeBytes() const {
-        struct statvfs disk {};
-        if (::statvfs(QFile::encodeName(dir_.path()).constData(), &disk) != 0) return -1;
-        return qint64(disk.f_bavail) * qint64(disk.f_frsize);
-    }
-
-    // Fills the disk with a file of its own until `free` bytes are left.
-    bool leave(qint64 free) {
-        const QByteArray filler = QFile::encodeName(path(QStringLiteral("filler")));
-        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0) return false;
-        const QByteArray block(4096, 'x');
-        qint64 size = 0;
-        for (ssize_t written; (written = ::write(fd, block.constData(), block.size())) > 0;) size += written;
-        const bool ok = errno == ENOSPC && ::ftruncate(fd, std::max<qint64>(0, size - free)) == 0;
-        ::close(fd);
-        return ok;
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
