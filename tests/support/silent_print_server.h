@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
@@ -121,16 +122,19 @@ struct ShownBox {
     QWidget* parent = nullptr;
 };
 
-// Closes every message box shown while it lives, noting each.
+// Closes every message box shown while it lives, noting each; any other dialog (a print
+// dialog that should not have come yet) is noted by its title and cancelled.
 class BoxWatch : public QObject {
 public:
     BoxWatch() {
         connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            seen.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget()});
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-            else box->reject();
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            seen.push_back({dialog->windowTitle(), box ? box->text() : QString(),
+                            box ? box->icon() : QMessageBox::NoIcon, dialog->parentWidget()});
+            if (QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr) ok->click();
+            else dialog->reject();
         });
         timer_.start(5);
     }
