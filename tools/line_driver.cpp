@@ -62,9 +62,10 @@ struct ReadState {
     bool answered = false;  // a line has gone to the mode
 };
 
-// The line as the mode sees it: the byte-order mark dropped from the input's first line.
-std::string_view LineText(std::string_view line, std::uint64_t number) {
-    if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+// The line as the mode sees it: a byte-order mark at its start dropped. Files joined with
+// cat bring one to the start of each file's first line, not only the input's.
+std::string_view LineText(std::string_view line) {
+    if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     return line;
 }
 
@@ -79,7 +80,7 @@ void ForEachLine(const Block& block, Visit visit) {
         const std::size_t newline = rest.find('\n');  // every line ends in one
         const bool over = tooLong != block.tooLong.end() && *tooLong == number;
         if (over) ++tooLong;
-        if (!visit(LineText(rest.substr(0, newline), number), number, over)) return;
+        if (!visit(LineText(rest.substr(0, newline)), number, over)) return;
         rest.remove_prefix(newline + 1);
         ++number;
     }

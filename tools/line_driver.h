@@ -23,7 +23,7 @@ enum DriverStatus : int {
 
 // One input line, without its '\n'. A line over the bound comes without its text. Blank lines
 // and lines starting with "#" never reach a mode, and a UTF-8 byte-order mark at the start of
-// the input is dropped.
+// a line is dropped (the input's, or that of each file of several joined with cat).
 struct InputLine {
     std::string_view text;
     std::uint64_t number = 0;  // counting from 1, skipped lines included

@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::size_t kReadSize = std::size_t{1} << 18;
 
+// The length of the line that starts at `begin` and ends before `end`, its line end's CR not
+// counted.
+std::size_t ContentLength(const char* data, std::size_t begin, std::size_t end) {
+    return end > begin && data[end - 1] == '\r' ? end - begin - 1 : end - begin;
+}
+
 }  // namespace
 
 LineReader::LineReader(int fd, std::size_t maxLine)
@@ -54,7 +60,7 @@ std::size_t LineReader::TakeLines(std::string& text, std::size_t maxLines, std::
         const void* found = std::memchr(data + end, '\n', room);
         if (found == nullptr) break;
         const auto newline = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-        if (newline - end > maxLine_) break;  // too long: Next says so
+        if (ContentLength(data, end, newline) > maxLine_) break;  // too long: Next says so
         end = newline + 1;
         ++taken;
     }
@@ -72,11 +78,13 @@ LineReader::Status LineReader::Next(std::string_view& line) {
         if (const void* found = std::memchr(data + begin_ + scanned, '\n', end_ - begin_ - scanned)) {
             const auto newline = static_cast<std::size_t>(static_cast<const char*>(found) - data);
             ++lineNumber_;
+            const bool over = skipping || ContentLength(data, begin_, newline) > maxLine_;
             line = std::string_view(data + begin_, newline - begin_);
             begin_ = newline + 1;
-            return skipping || line.size() > maxLine_ ? Status::TooLong : Status::Line;
+            return over ? Status::TooLong : Status::Line;
         }
-        if (end_ - begin_ > maxLine_) {
+        // A line at the bound may still have its CR here, waiting for its '\n'.
+        if (end_ - begin_ > maxLine_ + 1) {
             // Too long already: drop what was read of it and look for its end.
             skipping = true;
             begin_ = end_ = 0;
@@ -87,9 +95,10 @@ LineReader::Status LineReader::Next(std::string_view& line) {
             if (!skipping && end_ == begin_) return Status::End;
             // A last line without a line end.
             ++lineNumber_;
+            const bool over = skipping || ContentLength(buffer_.data(), begin_, end_) > maxLine_;
             line = std::string_view(buffer_.data() + begin_, end_ - begin_);
             begin_ = end_;
-            return skipping || line.size() > maxLine_ ? Status::TooLong : Status::Line;
+            return over ? Status::TooLong : Status::Line;
         }
     }
 }

@@ -11,14 +11,15 @@
 
 namespace tavrelo {
 
-// Longest line kept, in bytes, without its line end. A scenario line is under 100 bytes.
+// Longest line kept, in bytes, without its line end ('\n' or "\r\n": a line is as long with
+// either). A scenario line is under 100 bytes.
 inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 
 class LineReader {
 public:
     enum class Status {
-        Line,     // a line, without its '\n'
-        TooLong,  // a line longer than the bound: skipped up to its end, its text not kept
+        Line,     // a line, without its '\n' (a CR before it kept)
+        TooLong,  // a line longer than the bound, its CR not counted: skipped up to its end
         End,      // end of the input
         Error,    // a read failed: Error() names the cause
     };

@@ -74,16 +74,19 @@ constexpr std::string_view kUsage =
     "    tavrelo-sim --schedule --today 2002-08 > schedule.csv\n"
     "\n"
     "In every mode blank lines and lines starting with \"#\" are skipped, a UTF-8 byte-order\n"
-    "mark at the start of the input is ignored, and a malformed line's error names its line\n"
-    "number (on standard error without --plan or --schedule). A line longer than 1 MiB\n"
-    "(1048576 bytes) is answered with an error and skipped.\n"
+    "mark at the start of a line is ignored (the input's, or each file's when files are joined\n"
+    "with cat), and a malformed line's error names its line number (on standard error without\n"
+    "--plan or --schedule). A line longer than 1 MiB (1048576 bytes, its LF or CRLF line end\n"
+    "not counted) is answered with an error and skipped.\n"
     "--today fixes the date the year checks use (default: the system clock): a four-digit year\n"
     "and a month 1-12.\n"
     "--jobs N computes on N threads (default 1; 0: one per processor core; at most 256); the\n"
     "output is the same, in input order, whatever N.\n"
     "Exit status: 0 when every line was well formed, 1 when a line was malformed,\n"
     "2 on a usage error, 3 when reading the input or writing the output failed (the\n"
-    "cause on standard error; the lines answered before the failure are written).\n";
+    "cause on standard error; the lines answered before the failure are written). A reader\n"
+    "that closes the pipe early ends the driver by SIGPIPE, as any filter, unless SIGPIPE\n"
+    "is ignored (then the status is 3).\n";
 
 // A four-digit year, "-", and a month 1-12 of one or two digits.
 std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {

@@ -3,6 +3,8 @@
 #include "help_collection.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QHelpEngineCore>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -102,21 +105,58 @@ QString FirstFileOnTheWay(const QString& path) {
     return fileOnTheWay;
 }
 
-// Tries to write a little into the folder; 0, or the errno of the failure.
+// Room a collection takes while it is built, with its journal, and some to spare (a built one
+// is under 100 KiB).
+constexpr qint64 kCollectionRoom = qint64{1} << 20;
+
+// Writes as much as a collection takes into the folder, through to the disk, and checks that
+// the disk has that room besides; 0, or the errno of the failure.
 int WriteProbe(const QString& folder) {
     const QByteArray probe = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".tavrelo-write-test")));
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return errno;
-    char block[4096] = {};
+    static const char block[64 * 1024] = {};
     int error = 0;
-    if (::write(fd, block, sizeof block) != static_cast<ssize_t>(sizeof block)) {
-        error = errno != 0 ? errno : ENOSPC;  // a short write: the disk filled up
-    } else if (::fsync(fd) != 0) {
-        error = errno;
+    for (qint64 left = kCollectionRoom; left > 0 && error == 0;) {
+        const ssize_t written = ::write(fd, block, std::min<qint64>(left, sizeof block));
+        if (written > 0) {
+            left -= written;  // after a short write, the next one says why
+        } else if (written == 0) {
+            error = ENOSPC;
+        } else if (errno != EINTR) {
+            error = errno;
+        }
     }
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
     ::close(fd);
     ::unlink(probe.constData());
+    struct statvfs disk {};
+    if (error == 0 && ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0 &&
+        qint64(disk.f_bavail) * qint64(disk.f_frsize) < kCollectionRoom)
+        error = ENOSPC;
     return error;
+}
+
+// Why `folder` cannot be used: 0, or the errno of the first step that fails, and in `where`
+// the folder that step concerns (a missing folder's first ancestor there is, when the folder
+// cannot be made in it).
+int FolderProblem(const QString& folder, QString* where) {
+    *where = folder;
+    if (!QFileInfo(folder).isDir()) {
+        QString ancestor = QDir::cleanPath(folder);
+        QString child;
+        while (!QFileInfo(ancestor).exists()) {
+            child = ancestor;
+            ancestor = QFileInfo(ancestor).path();
+            if (ancestor == child) return ENOENT;
+        }
+        if (!child.isEmpty() && ::mkdir(QFile::encodeName(child).constData(), 0700) != 0 && errno != EEXIST) {
+            *where = ancestor;
+            return errno;
+        }
+        if (!QDir().mkpath(folder)) return errno != 0 ? errno : EACCES;
+    }
+    return WriteProbe(folder);
 }
 
 }  // namespace
@@ -133,29 +173,36 @@ QString UnusableFolderText(const QString& folder) {
         what = QStringLiteral("「%1」がフォルダではなくファイルになっています。").arg(fileOnTheWay);
         todo = QStringLiteral("そのファイルを別の場所へ移すか名前を変えてから");
     } else {
-        QDir().mkpath(folder);
-        switch (const int error = WriteProbe(folder)) {
+        QString where;
+        const int error = FolderProblem(folder, &where);
+        const QString place = QDir::toNativeSeparators(where);
+        switch (error) {
             case 0:
                 what = QStringLiteral("このフォルダに作業用のファイルを作れませんでした。");
                 todo = QStringLiteral("フォルダの権限と空き容量を確かめてから");
                 break;
             case EACCES:
             case EPERM:
-                what = QStringLiteral("このフォルダに書き込む権限がありません。");
+                what = where == folder ? QStringLiteral("このフォルダに書き込む権限がありません。")
+                                       : QStringLiteral("「%1」に書き込む権限がないため、フォルダを作れません。").arg(place);
                 todo = QStringLiteral("フォルダに書き込めるように権限を直してから");
                 break;
             case EROFS:
-                what = QStringLiteral("このフォルダは読み取り専用のディスクにあります。");
+                what = QStringLiteral("「%1」は読み取り専用のディスクにあります。").arg(place);
                 todo = QStringLiteral("書き込めるディスクにしてから");
                 break;
             case ENOSPC:
             case EDQUOT:
-                what = QStringLiteral("ディスクの空き容量がありません。");
+                what = QStringLiteral("「%1」のあるディスクの空き容量が足りません（1 MB ほど要ります）。").arg(place);
                 todo = QStringLiteral("不要なファイルを消してディスクに空きを作ってから");
                 break;
+            case EFBIG:
+                what = QStringLiteral("書き込めるファイルの大きさの上限が小さすぎて、作業用のファイル（1 MB ほど）が入りません。");
+                todo = QStringLiteral("ファイルの大きさの上限（ulimit -f）を広げてから");
+                break;
             default:
-                what = QStringLiteral("このフォルダに書き込めません（%1）。")
-                           .arg(QString::fromLocal8Bit(std::strerror(error)));
+                what = QStringLiteral("「%1」に書き込めません（%2）。")
+                           .arg(place, QString::fromLocal8Bit(std::strerror(error)));
                 todo = QStringLiteral("フォルダの権限と空き容量を確かめてから");
                 break;
         }

@@ -160,12 +160,15 @@ bool PrintClientArea(QWidget* window, QPrinter* printer) {
     return PrintWidgetImage(ClientArea(window), printer);
 }
 
+std::optional<QPrinterInfo> AnsweredDefaultPrinter(QWidget* window, const QString& title) {
+    std::optional<QPrinterInfo> answer = DefaultPrinterWithin(kPrinterAnswerBound);
+    if (!answer) QMessageBox::warning(window, title, QStringLiteral("プリンタが応答しません"));
+    return answer;
+}
+
 void PrintWindow(QWidget* window, const QString& title) {
-    const std::optional<QPrinterInfo> answer = DefaultPrinterWithin(kPrinterAnswerBound);
-    if (!answer) {
-        QMessageBox::warning(window, title, QStringLiteral("プリンタが応答しません"));
-        return;
-    }
+    const std::optional<QPrinterInfo> answer = AnsweredDefaultPrinter(window, title);
+    if (!answer) return;
     const QPrinterInfo& defaultPrinter = *answer;
     if (defaultPrinter.isNull()) {
         QMessageBox::warning(window, title, QStringLiteral("印刷できるプリンタがありません"));

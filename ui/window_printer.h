@@ -38,6 +38,12 @@ inline constexpr std::chrono::milliseconds kPrinterAnswerBound{5000};
 // A lookup still unanswered from an earlier call is waited for again, not started anew.
 std::optional<QPrinterInfo> DefaultPrinterWithin(std::chrono::milliseconds bound);
 
+// The default printer for a Print command (null when there is none), looked up as
+// DefaultPrinterWithin(kPrinterAnswerBound) does; when the print system has not answered by
+// then, a message box titled `title` over `window` says so and nothing is returned. Every
+// window's Print goes through here, so none freezes on a print server that never answers.
+std::optional<QPrinterInfo> AnsweredDefaultPrinter(QWidget* window, const QString& title);
+
 // The Print command: prints the client area of `window` on the default printer, without a
 // dialog. With no printer to print on, a print system that does not answer within
 // kPrinterAnswerBound, or when printing cannot start, a message box titled `title` tells the

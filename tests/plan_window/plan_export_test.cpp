@@ -1,7 +1,12 @@
 // The plan window's exports: the CSV holds the very bytes the driver writes for the same
 // inputs; the PDF report has its pages, its column titles on every schedule page and the
-// figures in its text; a failed write says so and leaves no file behind.
+// figures in its text; a failed write (a missing or locked folder, a full disk, a file-size
+// limit, a target that is no regular file) says why and leaves the old file as it was.
 // SPDX-License-Identifier: MIT
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -14,10 +19,16 @@
 #include "plan_report.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
+#include "silent_print_server.h"
+#include "small_disk.h"
+#include "window_printer.h"
 
 using namespace tavrelo;
 using namespace tavrelo::plan;
 using namespace tavrelo::plan::testing;
+using tavrelo::testing::FileSizeLimit;
+using tavrelo::testing::SmallDisk;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -69,6 +80,17 @@ QString AnswerSaveDialog(const std::function<void()>& command, const QString& fo
     return opened;
 }
 
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A whole report: as long as one written with room to spare, ended as a PDF file ends.
+bool IsWholePdf(const QByteArray& bytes, qsizetype wholeSize) {
+    return bytes.size() == wholeSize && bytes.trimmed().endsWith("%%EOF");
+}
+
 }  // namespace
 
 class PlanExportTest : public QObject {
@@ -81,7 +103,14 @@ private slots:
     void pdfHoldsTheReport();
     void aFailedWriteSaysSoAndKeepsTheOldFile_data();
     void aFailedWriteSaysSoAndKeepsTheOldFile();
+    void aFileSizeLimitSaysSoAndKeepsTheOldFile_data();
+    void aFileSizeLimitSaysSoAndKeepsTheOldFile();
+    void aNearlyFullDiskSavesWholeOrSaysSo_data();
+    void aNearlyFullDiskSavesWholeOrSaysSo();
+    void writesOnlyToARegularFile_data();
+    void writesOnlyToARegularFile();
     void saveDialogsOpenInDocumentsThenInTheLastFolder();
+    void printDoesNotFreezeOnASilentPrintServer();
 };
 
 void PlanExportTest::initTestCase() { InstallPlanLook(); }
@@ -218,6 +247,172 @@ void PlanExportTest::aFailedWriteSaysSoAndKeepsTheOldFile() {
     QCOMPARE(QDir(fixture.path("locked")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+void PlanExportTest::aFileSizeLimitSaysSoAndKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<qint64>("limit");     // bytes, or bytes short of the whole file if negative
+    QTest::addColumn<bool>("saved");
+    for (const bool pdf : {false, true}) {
+        const char* kind = pdf ? "pdf" : "csv";
+        QTest::addRow("%s, nothing may be written", kind) << pdf << qint64(0) << false;
+        QTest::addRow("%s, 8 KiB", kind) << pdf << qint64(8 << 10) << false;
+        QTest::addRow("%s, one byte short", kind) << pdf << qint64(-1) << false;
+        QTest::addRow("%s, just enough", kind) << pdf << qint64(-0) << true;
+    }
+}
+
+// Each write and the final flush are checked: a file that cannot be written whole is not
+// written at all, the message names the cause, and the old file is untouched.
+void PlanExportTest::aFileSizeLimitSaysSoAndKeepsTheOldFile() {
+    QFETCH(bool, pdf);
+    QFETCH(qint64, limit);
+    QFETCH(bool, saved);
+    WindowFixture fixture;
+    const auto save = [&](const QString& path) {
+        return pdf ? fixture.window().savePdf(path) : fixture.window().saveCsv(path);
+    };
+    const QString roomy = fixture.path(QStringLiteral("roomy.out"));
+    QCOMPARE(save(roomy), QString());
+    const QByteArray whole = ReadAll(roomy);
+    QVERIFY(whole.size() > 24 << 10);  // larger than the fixed limits
+    if (limit <= 0 && (limit < 0 || saved)) limit += whole.size();
+
+    const QString target = fixture.path(QStringLiteral("plan.out"));
+    WriteFile(target, "old");
+    QString error;
+    {
+        const FileSizeLimit bound{rlim_t(limit)};
+        error = save(target);
+    }
+    const QStringList left = QDir(fixture.path({})).entryList({QStringLiteral("*.out*")}, QDir::Files | QDir::Hidden);
+    if (saved) {
+        QCOMPARE(error, QString());
+        if (pdf) QVERIFY(IsWholePdf(ReadAll(target), whole.size()));
+        else QCOMPARE(ReadAll(target), whole);
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("保存できませんでした")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("大きさの上限")), qPrintable(error));
+        QVERIFY2(error.contains(target), qPrintable(error));
+        QCOMPARE(ReadAll(target), QByteArray("old"));
+    }
+    QCOMPARE(left, (QStringList{QStringLiteral("plan.out"), QStringLiteral("roomy.out")}));
+}
+
+void PlanExportTest::aNearlyFullDiskSavesWholeOrSaysSo_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("csv") << false;
+    QTest::newRow("pdf") << true;
+}
+
+// Over a sweep of free space on a small disk, from none to more than the file needs: each
+// save either leaves the whole file or says the disk is full and leaves the old file as it was.
+void PlanExportTest::aNearlyFullDiskSavesWholeOrSaysSo() {
+    QFETCH(bool, pdf);
+    WindowFixture fixture;
+    const auto save = [&](const QString& path) {
+        return pdf ? fixture.window().savePdf(path) : fixture.window().saveCsv(path);
+    };
+    const QString roomy = fixture.path(QStringLiteral("roomy.out"));
+    QCOMPARE(save(roomy), QString());
+    const QByteArray whole = ReadAll(roomy);
+
+    constexpr qint64 kPage = 4096;
+    const qint64 needed = (whole.size() + kPage - 1) / kPage * kPage;
+    SmallDisk disk(needed + 16 * kPage);
+    if (!disk.mounted()) QSKIP("a tmpfs cannot be mounted here (that takes root)");
+    const QString target = disk.path(QStringLiteral("plan.out"));
+    int savedAt = 0;
+    int refusedAt = 0;
+    for (qint64 free = 0; free <= needed + 2 * kPage; free += kPage) {
+        WriteFile(target, "old");
+        QVERIFY(disk.leave(free));
+        const QString error = save(target);
+        const QString level = QStringLiteral("%1 bytes free: %2").arg(free).arg(error);
+        if (error.isEmpty()) {
+            ++savedAt;
+            const QByteArray written = ReadAll(target);
+            if (pdf) QVERIFY2(IsWholePdf(written, whole.size()), qPrintable(level));
+            else QVERIFY2(written == whole, qPrintable(level));
+        } else {
+            ++refusedAt;
+            QVERIFY2(error.contains(QStringLiteral("空き容量が足りません")), qPrintable(level));
+            QVERIFY2(ReadAll(target) == "old", qPrintable(level));
+        }
+        QCOMPARE(QDir(disk.path({})).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("filler"), QStringLiteral("plan.out")}));
+    }
+    QVERIFY(refusedAt > 0);
+    QVERIFY(savedAt > 0);  // with room enough, the save goes through
+}
+
+void PlanExportTest::writesOnlyToARegularFile_data() {
+    QTest::addColumn<QString>("target");  // what the name given to the save is
+    QTest::addColumn<QString>("says");    // empty: saved
+    QTest::newRow("a link to a file") << "link to file" << "";
+    QTest::newRow("a link to a link to a file") << "link to link" << "";
+    QTest::newRow("a named pipe") << "fifo" << "名前付きパイプで、通常のファイルではありません";
+    QTest::newRow("a link to a named pipe") << "link to fifo" << "名前付きパイプで、通常のファイルではありません";
+    QTest::newRow("a link to a folder") << "link to folder" << "フォルダで、通常のファイルではありません";
+    QTest::newRow("a link to a device") << "link to device" << "デバイスで、通常のファイルではありません";
+    QTest::newRow("a link to itself") << "loop" << "シンボリックリンクをたどりきれません";
+}
+
+// A save follows a link to the file it names and writes that file; a target that is no
+// regular file (a device, a folder, a named pipe) is refused and stays what it was.
+void PlanExportTest::writesOnlyToARegularFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, says);
+    WindowFixture fixture;
+    QDir folder(fixture.path({}));
+    const QString file = fixture.path(QStringLiteral("plan.csv"));
+    const QString fifo = fixture.path(QStringLiteral("pipe"));
+    const QString name = fixture.path(QStringLiteral("given.csv"));
+    WriteFile(file, "old");
+    QVERIFY(folder.mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString pointsTo;
+    if (target == "link to file") pointsTo = file;
+    if (target == "link to link") {
+        QVERIFY(QFile::link(file, fixture.path(QStringLiteral("middle"))));
+        pointsTo = QStringLiteral("middle");  // relative to the link's folder
+    }
+    if (target == "link to fifo") pointsTo = fifo;
+    if (target == "link to folder") pointsTo = fixture.path(QStringLiteral("folder"));
+    // A device node of the test's own, like /dev/full (only root may make one).
+    const QString device = fixture.path(QStringLiteral("full"));
+    if (target == "link to device") {
+        if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 7)) != 0)
+            QSKIP("a device node cannot be made here (that takes root)");
+        pointsTo = device;
+    }
+    if (target == "loop") pointsTo = name;
+    const QString path = target == "fifo" ? fifo : name;
+    if (!pointsTo.isEmpty())
+        QCOMPARE(::symlink(QFile::encodeName(pointsTo).constData(), QFile::encodeName(name).constData()), 0);
+
+    const QString error = fixture.window().saveCsv(path);
+    if (says.isEmpty()) {
+        QCOMPARE(error, QString());
+        QVERIFY(QFileInfo(name).isSymLink());
+        QVERIFY(ReadAll(file).startsWith("\xEF\xBB\xBF"));  // the schedule went into the file
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("保存できませんでした")), qPrintable(error));
+        QVERIFY2(error.contains(says), qPrintable(error));
+        QCOMPARE(ReadAll(file), QByteArray("old"));
+    }
+    // Whatever the name pointed at is still what it was.
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QVERIFY(QFileInfo(fixture.path(QStringLiteral("folder"))).isDir());
+    if (target == "link to device") {
+        QCOMPARE(::lstat(QFile::encodeName(device).constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+        QCOMPARE(status.st_rdev, makedev(1, 7));
+    }
+    const QStringList temporary = folder.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(temporary, QStringList());
+}
+
 void PlanExportTest::saveDialogsOpenInDocumentsThenInTheLastFolder() {
     ScopedHome home;
     const QString bank = QDir(home.path()).filePath(QStringLiteral("銀行へ"));
@@ -241,6 +436,38 @@ void PlanExportTest::saveDialogsOpenInDocumentsThenInTheLastFolder() {
     QCOMPARE(AnswerSaveDialog(csv, {}), bank);
     QVERIFY(QDir(bank).removeRecursively());
     QCOMPARE(AnswerSaveDialog(csv, {}), home.documents());
+}
+
+// The print server takes the connection and stays silent: the window goes on repainting, and
+// within the bound the main window keeps a box says the printer does not answer, a second try
+// alike; once the server has gone, Print opens its dialog.
+void PlanExportTest::printDoesNotFreezeOnASilentPrintServer() {
+    WindowFixture fixture;
+    PlanWindow& window = fixture.window();
+    tavrelo::testing::SilentListener server(20s);
+    QVERIFY(server.port() > 0);
+    qputenv("CUPS_SERVER", server.cupsServer());
+    auto* print = window.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+    tavrelo::testing::CheckPrintAgainstSilentServer(&window, print, window.resultsPanel(),
+                                                    window.windowTitle(), kPrinterAnswerBound);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(server.accepted() >= 1);  // the lookup did reach the silent server
+
+    server.stop();
+    qunsetenv("CUPS_SERVER");
+    QVERIFY(DefaultPrinterWithin(30s).has_value());
+    bool dialogShown = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        dialogShown = dialog->objectName() == QStringLiteral("dlgPrint");
+        dialog->reject();
+    });
+    answer.start(10);
+    print->trigger();
+    QVERIFY(dialogShown);
+    QVERIFY(window.resultsCurrent());
 }
 
 QTEST_MAIN(PlanExportTest)

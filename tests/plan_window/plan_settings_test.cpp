@@ -3,11 +3,14 @@
 // example and never a crash.
 // SPDX-License-Identifier: MIT
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QSettings>
+#include <QScreen>
 #include <QtTest>
+#include <climits>
 
 #include "plan_calculation.h"
 #include "plan_settings.h"
@@ -16,6 +19,37 @@
 using namespace tavrelo;
 using namespace tavrelo::plan;
 using namespace tavrelo::plan::testing;
+
+namespace {
+
+// A rectangle by its edges, as a geometry entry holds it: each pixel included.
+struct Edges {
+    qint32 left, top, right, bottom;
+};
+Edges Area(qint32 x, qint32 y, qint32 width, qint32 height) {
+    return {x, y, qint32(qint64(x) + width - 1), qint32(qint64(y) + height - 1)};
+}
+
+// A geometry entry laid out as QWidget::saveGeometry lays it out (version 3.0).
+QByteArray GeometryEntry(Edges frame, Edges normal, Edges client, bool maximized = false,
+                         quint32 magic = 0x1D9D0CB) {
+    QByteArray entry;
+    QDataStream stream(&entry, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    const auto put = [&stream](Edges edges) {
+        stream << edges.left << edges.top << edges.right << edges.bottom;
+    };
+    stream << magic << quint16(3) << quint16(0);
+    put(frame);
+    put(normal);
+    stream << qint32(0) << quint8(maximized ? Qt::WindowMaximized : 0) << quint8(0) << qint32(1920);
+    put(client);
+    return entry;
+}
+QByteArray GeometryEntry(Edges all) { return GeometryEntry(all, all, all); }
+
+}  // namespace
+
 
 class PlanSettingsTest : public QObject {
     Q_OBJECT
@@ -27,6 +61,10 @@ private slots:
     void aBadEntryFallsBackAloneAndTheRestIsKept();
     void theSaveFolderIsKeptOnlyWhileItIsThere_data();
     void theSaveFolderIsKeptOnlyWhileItIsThere();
+    void aGeometryIsKeptOnlyWhenItFitsAScreen_data();
+    void aGeometryIsKeptOnlyWhenItFitsAScreen();
+    void aHostileGeometryGivesTheDefaultSize_data();
+    void aHostileGeometryGivesTheDefaultSize();
 };
 
 void PlanSettingsTest::inputsAndGeometryComeBack() {
@@ -40,7 +78,7 @@ void PlanSettingsTest::inputsAndGeometryComeBack() {
     window.findChild<QComboBox*>(QStringLiteral("cboGuaranteeUnit"))->setCurrentIndex(1);
     fixture.type("txtStamp", QStringLiteral("20000"));
     window.findChild<QComboBox*>(QStringLiteral("cboSchedulePattern"))->setCurrentIndex(1);
-    window.resize(840, 610);
+    window.resize(740, 610);  // within the offscreen screen's 800 x 800
     const PlanInputs typed = window.inputPanel()->inputs();
     const QSize size = window.size();
 
@@ -147,6 +185,76 @@ void PlanSettingsTest::theSaveFolderIsKeptOnlyWhileItIsThere() {
     fixture.reopen();
     QCOMPARE(fixture.window().saveFolder(), expected.arg(home.path()));
     QVERIFY(fixture.window().resultsCurrent());
+}
+
+void PlanSettingsTest::aGeometryIsKeptOnlyWhenItFitsAScreen_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("fits");
+    const Edges window = Area(100, 80, 1000, 720);
+    const Edges client = Area(101, 110, 998, 689);
+    QTest::newRow("on the first screen") << GeometryEntry(window, window, client) << true;
+    QTest::newRow("on the second screen") << GeometryEntry(Area(2000, 50, 1000, 720)) << true;
+    QTest::newRow("filling a screen") << GeometryEntry(Area(0, 0, 1920, 1040)) << true;
+    QTest::newRow("maximized, its normal size fits")
+        << GeometryEntry(Area(-8, -8, 1936, 1056), window, Area(0, 0, 1920, 1040), true) << true;
+    QTest::newRow("maximized, its normal size does not fit")
+        << GeometryEntry(Area(0, 0, 1920, 1040), Area(-1995, -2235, 32767, 32767), Area(0, 0, 1920, 1040), true)
+        << false;
+    QTest::newRow("32767 square off to the top left") << GeometryEntry(Area(-1995, -2235, 32767, 32767)) << false;
+    QTest::newRow("taller than every screen") << GeometryEntry(Area(0, 0, 1000, 1100)) << false;
+    QTest::newRow("across two screens") << GeometryEntry(Area(1500, 0, 1000, 720)) << false;
+    QTest::newRow("partly above the screen") << GeometryEntry(Area(100, -30, 1000, 720)) << false;
+    QTest::newRow("beside every screen") << GeometryEntry(Area(4000, 0, 1000, 720)) << false;
+    QTest::newRow("INT_MIN corner") << GeometryEntry(Edges{INT_MIN, INT_MIN, INT_MIN + 999, INT_MIN + 719}) << false;
+    QTest::newRow("INT_MAX corner") << GeometryEntry(Edges{INT_MAX - 999, INT_MAX - 719, INT_MAX, INT_MAX}) << false;
+    QTest::newRow("INT_MIN to INT_MAX") << GeometryEntry(Edges{INT_MIN, INT_MIN, INT_MAX, INT_MAX}) << false;
+    QTest::newRow("edges the wrong way round") << GeometryEntry(Edges{1000, 700, 100, 80}) << false;
+    QTest::newRow("smaller than the window can be") << GeometryEntry(Area(100, 80, 68, 108)) << false;
+    QTest::newRow("normal size off screen") << GeometryEntry(window, Area(-5000, 0, 1000, 720), client) << false;
+    QTest::newRow("client area off screen") << GeometryEntry(window, window, Area(-5000, 0, 1000, 720)) << false;
+    QTest::newRow("not a geometry") << GeometryEntry(window, window, client, false, 0x12345678) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    const QByteArray whole = GeometryEntry(window, window, client);
+    for (const qsizetype cut : {qsizetype(4), qsizetype(8), qsizetype(24), qsizetype(40), qsizetype(46), qsizetype(50), whole.size() - 1})
+        QTest::addRow("cut to %d bytes", int(cut)) << whole.left(cut) << false;
+}
+
+void PlanSettingsTest::aGeometryIsKeptOnlyWhenItFitsAScreen() {
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, fits);
+    const QList<QRect> screens{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+    QCOMPARE(GeometryFits(entry, screens, QSize(400, 300)), fits);
+}
+
+void PlanSettingsTest::aHostileGeometryGivesTheDefaultSize_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::newRow("32767 square off to the top left") << GeometryEntry(Area(-1995, -2235, 32767, 32767));
+    QTest::newRow("INT_MIN corner") << GeometryEntry(Edges{INT_MIN, INT_MIN, INT_MIN + 999, INT_MIN + 719});
+    QTest::newRow("INT_MAX corner") << GeometryEntry(Edges{INT_MAX - 999, INT_MAX - 719, INT_MAX, INT_MAX});
+    QTest::newRow("cut short") << GeometryEntry(Area(10, 10, 400, 300)).left(40);
+}
+
+// A saved geometry that no screen holds gives the window its default size on the screen, and
+// the next close writes that sane geometry over the hostile one.
+void PlanSettingsTest::aHostileGeometryGivesTheDefaultSize() {
+    QFETCH(QByteArray, entry);
+    WindowFixture fixture;
+    const QSize defaults = fixture.window().size();
+    fixture.window().close();
+    {
+        QSettings settings(fixture.settingsFile(), QSettings::IniFormat);
+        settings.setValue("plan/geometry", entry);
+    }
+    fixture.reopen();
+    PlanWindow& window = fixture.window();
+    const QRect screen = window.screen()->availableGeometry();
+    QCOMPARE(window.size(), defaults);
+    QVERIFY2(screen.contains(window.geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
+    QVERIFY(!window.isMaximized() && !window.isFullScreen());
+    window.close();
+    QSettings settings(fixture.settingsFile(), QSettings::IniFormat);
+    QVERIFY(GeometryFits(settings.value("plan/geometry").toByteArray(), AvailableScreenAreas(), {}));
 }
 
 QTEST_MAIN(PlanSettingsTest)

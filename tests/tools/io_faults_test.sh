@@ -41,6 +41,13 @@ run_reader_gone() {
         head -c 100000 >"$out"
     return "$(cat "$work/status")"
 }
+# The same with SIGPIPE at its default, whatever the caller left it at: the signal ends the
+# driver, as it ends any filter (status 128 + 13), with nothing on stderr.
+run_reader_gone_default() {
+    (env --default-signal=PIPE "$sim" "${args[@]}" <"$work/many.tsv"; echo $? >"$work/status") |
+        head -c 100000 >"$out"
+    return "$(cat "$work/status")"
+}
 run_size_limit() { (trap '' XFSZ; ulimit -f 1000; "$sim" "${args[@]}" <"$work/many.tsv" >"$out"); }
 run_input_directory() { "$sim" "${args[@]}" </ >"$out"; }
 run_input_closed() { "$sim" "${args[@]}" <&- >"$out"; }
@@ -53,6 +60,7 @@ cases=(
     "output /dev/full|run_dev_full|3|cannot write the output: No space left on device|none"
     "output closed|run_output_closed|3|cannot write the output: Bad file descriptor|none"
     "reader gone, SIGPIPE ignored|run_reader_gone|3|cannot write the output: Broken pipe|prefix"
+    "reader gone, SIGPIPE at its default|run_reader_gone_default|141||prefix"
     "output file at its size limit|run_size_limit|3|cannot write the output: File too large|prefix"
     "input a directory|run_input_directory|3|cannot read the input: Is a directory|none"
     "input closed|run_input_closed|3|cannot read the input: Bad file descriptor|none"

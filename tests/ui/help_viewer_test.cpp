@@ -15,13 +15,17 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QtTest>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "help_file.h"
 #include "help_viewer.h"
+#include "small_disk.h"
 
 using namespace tavrelo;
+using tavrelo::testing::FileSizeLimit;
+using tavrelo::testing::SmallDisk;
 
 namespace {
 
@@ -452,44 +456,74 @@ void HelpViewerTest::leavesNothingInTheTemporaryFolderWhenKilled() {
 }
 
 void HelpViewerTest::saysWhichFolderCannotBeUsed_data() {
+    // In `says`, %1 stands for the cache home (the cache folder's parent).
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("says");
     QTest::newRow("cache folder a file") << "folder is a file" << "フォルダではなくファイル";
     QTest::newRow("a file on the way") << "parent is a file" << "フォルダではなくファイル";
     QTest::newRow("read-only") << "read-only" << "書き込む権限がありません";
+    QTest::newRow("read-only parent") << "read-only parent" << "「%1」に書き込む権限がないため、フォルダを作れません";
+    QTest::newRow("read-only disk") << "read-only disk" << "「%1」は読み取り専用のディスクにあります";
+    QTest::newRow("full disk") << "0 KiB free" << "のあるディスクの空き容量が足りません";
+    QTest::newRow("8 KiB free") << "8 KiB free" << "のあるディスクの空き容量が足りません";
+    QTest::newRow("24 KiB free") << "24 KiB free" << "のあるディスクの空き容量が足りません";
+    QTest::newRow("60 KiB free") << "60 KiB free" << "のあるディスクの空き容量が足りません";
+    QTest::newRow("file-size limit") << "file-size limit" << "ファイルの大きさの上限";
 }
 
 void HelpViewerTest::saysWhichFolderCannotBeUsed() {
     QFETCH(QString, how);
     QFETCH(QString, says);
     QTemporaryDir home;
-    const QString folder = home.filePath("help_viewer_test");
+    // Only root may mount: a disk of the test's own, full or read-only.
+    std::optional<SmallDisk> disk;
+    if (how.endsWith(" KiB free") || how == "read-only disk") {
+        disk.emplace(64 * 1024, how == "read-only disk");
+        if (!disk->mounted()) QSKIP("a tmpfs cannot be mounted here (that takes root)");
+        if (how != "read-only disk") QVERIFY(disk->leave(how.section(' ', 0, 0).toInt() * 1024));
+    }
+    const QString cacheHome = disk                        ? disk->path()
+                              : how == "parent is a file" ? home.filePath("cache")
+                              : how == "read-only parent" ? home.filePath("locked/cache")
+                                                          : home.path();
+    const QString folder = cacheHome + "/help_viewer_test";
     if (how == "folder is a file") {
         QFile file(folder);
         QVERIFY(file.open(QIODevice::WriteOnly));
     } else if (how == "parent is a file") {
-        QFile file(home.filePath("cache"));
+        QFile file(cacheHome);
         QVERIFY(file.open(QIODevice::WriteOnly));
-    } else {
+    } else if (how == "read-only") {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
             QSKIP("this user may write in a read-only folder");
+    } else if (how == "read-only parent") {
+        QVERIFY(QDir().mkpath(cacheHome));
+        QVERIFY(QFile::setPermissions(cacheHome, QFile::ReadOwner | QFile::ExeOwner));
+        if (::access(QFile::encodeName(cacheHome).constData(), W_OK) == 0)
+            QSKIP("this user may write in a read-only folder");
     }
-    const QString cacheHome = how == "parent is a file" ? home.filePath("cache") : home.path();
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome));
-    HelpViewer viewer({HelpFolder()});
+    std::optional<HelpViewer> viewer;
+    if (how == "file-size limit") {
+        const FileSizeLimit limit(16 * 1024);
+        viewer.emplace(QStringList{HelpFolder()});
+    } else {
+        viewer.emplace(QStringList{HelpFolder()});
+    }
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome_.path()));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& made : {folder, cacheHome})
+        QFile::setPermissions(made, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY(!viewer.isHelpLoaded());
-    viewer.showContents();
-    const QString text = Child<QTextBrowser>(viewer, "helpPage")->toPlainText();
-    const QString named = how == "parent is a file" ? cacheHome + "/help_viewer_test" : folder;
-    QVERIFY2(text.contains("作業用フォルダ「" + named + "」を使えません"), qPrintable(text));
-    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY(!viewer->isHelpLoaded());
+    viewer->showContents();
+    const QString text = Child<QTextBrowser>(*viewer, "helpPage")->toPlainText();
+    QVERIFY2(text.contains("作業用フォルダ「" + folder + "」を使えません"), qPrintable(text));
+    QVERIFY2(text.contains(says.contains("%1") ? says.arg(cacheHome) : says), qPrintable(text));
     QVERIFY2(text.contains("もう一度開いてください"), qPrintable(text));
     QVERIFY2(!text.contains("インストールし直して"), qPrintable(text));
+    QVERIFY2(!text.contains("No such file"), qPrintable(text));
 }
 
 // A page whose data in the help file is damaged says so, naming the page, instead of

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "plan_settings.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -45,6 +48,29 @@ bool IsExistingFolder(const QString& path) {
            QFileInfo(path).isDir();
 }
 
+// A rectangle as QWidget::saveGeometry writes it: its edges, each pixel included.
+struct Edges {
+    qint32 left = 0, top = 0, right = -1, bottom = -1;
+};
+
+QDataStream& operator>>(QDataStream& stream, Edges& edges) {
+    return stream >> edges.left >> edges.top >> edges.right >> edges.bottom;
+}
+
+// Whether `edges` hold a rectangle of at least `least` that lies wholly on one of `screens`;
+// computed on the edges in 64 bits, so that no entry can overflow on the way.
+bool OnAScreen(const Edges& edges, const QList<QRect>& screens, QSize least) {
+    const qint64 width = qint64(edges.right) - edges.left + 1;
+    const qint64 height = qint64(edges.bottom) - edges.top + 1;
+    if (width < std::max(1, least.width()) || height < std::max(1, least.height())) return false;
+    for (const QRect& screen : screens) {
+        if (edges.left >= screen.left() && edges.top >= screen.top() && edges.right <= screen.right() &&
+            edges.bottom <= screen.bottom())
+            return true;
+    }
+    return false;
+}
+
 QString UnitKey(std::string_view fee) { return ToQString(fee) + QStringLiteral("Unit"); }
 
 }  // namespace
@@ -78,6 +104,38 @@ RememberedState LoadState(QSettings& settings, const RememberedState& fallback) 
         state.geometry = geometry.toByteArray();
     settings.endGroup();
     return state;
+}
+
+bool GeometryFits(const QByteArray& geometry, const QList<QRect>& screens, QSize least) {
+    // The layout of QWidget::saveGeometry, versions 1 to 3.
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    Edges frame;
+    Edges normal;
+    qint32 screenNumber = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    stream >> magic >> major >> minor >> frame >> normal >> screenNumber >> maximized >> fullScreen;
+    if (magic != 0x1D9D0CB || major < 1 || major > 3) return false;
+    Edges client = frame;
+    if (major >= 2) {
+        qint32 screenWidth = 0;
+        stream >> screenWidth;
+    }
+    if (major >= 3) stream >> client;
+    if (stream.status() != QDataStream::Ok) return false;  // cut short
+    if (!OnAScreen(normal, screens, least)) return false;
+    if (maximized || fullScreen) return true;
+    return OnAScreen(frame, screens, least) && OnAScreen(client, screens, least);
+}
+
+QList<QRect> AvailableScreenAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+    return areas;
 }
 
 QString SaveFolder(const QString& remembered) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "plan_inputs.h"
@@ -23,6 +26,16 @@ struct RememberedState {
 // program or version wrote, or an entry of the wrong type or size gives `fallback`'s value
 // for what it touches; nothing in the file can make this fail.
 RememberedState LoadState(QSettings& settings, const RememberedState& fallback);
+
+// Whether a geometry that QWidget::saveGeometry wrote is whole and puts a window at least
+// `least` in size wholly inside one of `screens` (their available areas): in its normal
+// state, and in the state it was saved in unless that is maximized or full screen. A
+// truncated, foreign or damaged entry, one the screens have since shrunk under, or one far
+// off any screen does not fit; the window then keeps its default size.
+bool GeometryFits(const QByteArray& geometry, const QList<QRect>& screens, QSize least);
+
+// The available area of each screen there is now.
+QList<QRect> AvailableScreenAreas();
 
 // The folder a save dialog opens in: `remembered` while it is an existing folder named by an
 // absolute path, otherwise the user's documents folder, or their home when that is missing.

@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -37,6 +38,7 @@
 #include "schedule_csv.h"
 #include "schedule_model.h"
 #include "schedule_view.h"
+#include "window_printer.h"
 
 namespace tavrelo::plan {
 namespace {
@@ -87,7 +89,9 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::min(1000, screen.width() - 24), std::min(720, screen.height() - 48));
-    if (!state.geometry.isEmpty()) restoreGeometry(state.geometry);
+    // A geometry the screens no longer hold (or a damaged one) keeps the default size.
+    if (GeometryFits(state.geometry, AvailableScreenAreas(), minimumSizeHint()))
+        restoreGeometry(state.geometry);
 
     connect(inputs_, &InputPanel::changed, this, &PlanWindow::recalculate);
     recalculate();
@@ -383,7 +387,11 @@ void PlanWindow::savePdfAs() {
 
 void PlanWindow::print() {
     if (outcome_.failure) return;
-    QPrinter printer(QPrinter::HighResolution);
+    // The print system is asked off the GUI thread, within a bound: a print server that never
+    // answers gives a message, not a frozen window. No printer leaves printing to a file.
+    const std::optional<QPrinterInfo> answer = AnsweredDefaultPrinter(this, kTitle);
+    if (!answer) return;
+    QPrinter printer(*answer, QPrinter::HighResolution);
     printer.setDocName(kTitle);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, this);
