@@ -72,10 +72,10 @@ void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome
     }
 
     const std::int64_t netCost = plan.costs.Net();
+    BuildSchedules(plan.loan, plan.patterns[0].schedule, plan.patterns[1].schedule);
     for (const std::int16_t simType : {std::int16_t{ReducePayment}, std::int16_t{ShortenTerm}}) {
         PatternPlan& p = plan.patterns[simType == ReducePayment ? 0 : 1];
         p.simType = simType;
-        BuildSchedule(plan.loan, simType, p.schedule);
         const ScheduleTotals totals = TotalsOf(p.schedule);
         // The shortened loan's term: the months until both its parts are repaid.
         if (simType == ShortenTerm) v.NewTrm = static_cast<std::int16_t>(totals.newMonths);

@@ -35,8 +35,6 @@ LoanTerms Terms(const LoanAtRefinancing& loan, std::int64_t monthlyPayment, std:
     return terms;
 }
 
-std::int64_t Owed(const LedgerMonth& month) { return month.Owed(); }
-
 }  // namespace
 
 MilliPercent ToMilliPercent(double percent) {
@@ -59,23 +57,29 @@ std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16
     return rows;
 }
 
-void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows) {
-    thread_local LedgerScratch scratch;
-    const SimValues& v = loan.values;
-    const std::int64_t monPay = WholeYen(v.MonPay);
-    const std::int64_t bnsPay = WholeYen(v.BnsPay);
-    // The lower payments, or the current ones kept: each part then ends with the payment that
-    // repays it, and the new loan's term is the months until both are repaid.
-    const LoanTerms current = Terms(loan, monPay, bnsPay, false);
-    const LoanTerms next = simType == ReducePayment
-                               ? Terms(loan, WholeYen(v.NewMonPay), WholeYen(v.NewBnsPay), true)
-                               : Terms(loan, monPay, bnsPay, true);
+namespace {
+
+// The current loan's ledger in scratch.current, the rates of both loans in scratch.
+void RunCurrentLoan(const LoanAtRefinancing& loan, LedgerScratch& scratch) {
+    const LoanTerms current = Terms(loan, WholeYen(loan.values.MonPay), WholeYen(loan.values.BnsPay), false);
     const std::size_t length = static_cast<std::size_t>(std::max(current.months, 0));
     scratch.currentRates.assign(length, ToMilliPercent(loan.kinri));
     scratch.newRates.assign(length, ToMilliPercent(loan.kinri2));
     RunLedger(current, scratch.currentRates, scratch.current);
+}
+
+// The new loan of the pattern beside the current one's ledger, into rows.
+void RunPattern(const LoanAtRefinancing& loan, std::int16_t simType, LedgerScratch& scratch,
+                std::vector<ScheduleRow>& rows) {
+    const SimValues& v = loan.values;
+    // The lower payments, or the current ones kept: each part then ends with the payment that
+    // repays it, and the new loan's term is the months until both are repaid.
+    const LoanTerms next = simType == ReducePayment
+                               ? Terms(loan, WholeYen(v.NewMonPay), WholeYen(v.NewBnsPay), true)
+                               : Terms(loan, WholeYen(v.MonPay), WholeYen(v.BnsPay), true);
     RunLedger(next, scratch.newRates, scratch.next);
 
+    const std::size_t length = scratch.current.size();
     rows.resize(length);
     // Months counted from year 0 January, so that division gives the calendar month.
     const int start = loan.refinancing.year * 12 + loan.refinancing.month - 1;
@@ -92,11 +96,27 @@ void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vec
         row.newBonus = then.bonusPayment;
         // A loan without a bonus part has bonus months on its calendar but pays nothing in them.
         row.bonusMonth = row.currentBonus > 0 || row.newBonus > 0;
-        row.currentBalance = static_cast<double>(Owed(now));
-        row.newBalance = static_cast<double>(Owed(then));
+        row.currentBalance = static_cast<double>(now.Owed());
+        row.newBalance = static_cast<double>(then.Owed());
         difference += now.Payment() - then.Payment();
         row.difference = difference;
     }
+}
+
+}  // namespace
+
+void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows) {
+    thread_local LedgerScratch scratch;
+    RunCurrentLoan(loan, scratch);
+    RunPattern(loan, simType, scratch, rows);
+}
+
+void BuildSchedules(const LoanAtRefinancing& loan, std::vector<ScheduleRow>& reduce,
+                    std::vector<ScheduleRow>& shorten) {
+    thread_local LedgerScratch scratch;
+    RunCurrentLoan(loan, scratch);
+    RunPattern(loan, ReducePayment, scratch, reduce);
+    RunPattern(loan, ShortenTerm, scratch, shorten);
 }
 
 std::int64_t Position(const ScheduleRow& row, std::int64_t netCost) {

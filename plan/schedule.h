@@ -71,6 +71,9 @@ std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16
 // The same into rows, whose storage is reused, as is this thread's scratch for the balances:
 // no allocation once the storage is large enough.
 void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows);
+// Both patterns' schedules at once, the current loan's ledger run once for both.
+void BuildSchedules(const LoanAtRefinancing& loan, std::vector<ScheduleRow>& reduce,
+                    std::vector<ScheduleRow>& shorten);
 
 // Where the homeowner stands after the row's month against not refinancing: D less the net
 // cost, plus what the current loan would still owe less what the new one owes. Repaying both
