@@ -9,8 +9,8 @@
 // way or a cost; a plan has well-formed, consistent tables, schedules whose payments add up to
 // PayAll, balances that are finite, not negative and zero at the end, a new loan no longer
 // than the months left, a break-even month that keeps the rule (the position, what is still
-// owed counted, stays at or above zero from it on), and CSV bytes with CRLF lines, one per month and pattern; and the texts
-// written back give the same outcome again.
+// owed counted, stays at or above zero from it on), and CSV bytes with CRLF lines, one per
+// month and pattern; and the texts written back give the same outcome again.
 // SPDX-License-Identifier: MIT
 
 #include <cmath>

@@ -79,7 +79,8 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
 
         const bool monthlyOwing = !monthly.Settled();
         if (!monthly.started) {
-            monthly.payment = terms.monthly.payment ? *terms.monthly.payment : LevelPayment(monthly.balance, rate, n, 12);
+            monthly.payment = terms.monthly.payment ? *terms.monthly.payment
+                                                    : LevelPayment(monthly.balance, rate, n, 12);
             monthly.started = true;
         } else if (periodEnd ||
                    (terms.review == PaymentReview::OnRateChange && rate != monthly.lastRate)) {
@@ -102,7 +103,8 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
             const int left = (lastBonus - t) / 6 + 1;
             const bool first = !bonus.started;
             if (first) {
-                bonus.payment = terms.bonus.payment ? *terms.bonus.payment : LevelPayment(bonus.balance, rate, left, 2);
+                bonus.payment = terms.bonus.payment ? *terms.bonus.payment
+                                                    : LevelPayment(bonus.balance, rate, left, 2);
                 bonus.started = true;
             } else if (bonusReviewUncapped ||
                        (terms.review == PaymentReview::OnRateChange && rate != bonus.lastRate)) {

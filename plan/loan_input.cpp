@@ -34,11 +34,14 @@ constexpr std::string_view kNoBonusMonth =
 constexpr std::string_view kDecimalComma =
     "小数点は「.」で入力してください（「,」は3桁ごとの区切りにだけ使えます）";
 constexpr std::string_view kDebtUnit = "借入額は万円単位で入力してください（例: 3,000）";
-constexpr std::string_view kDebtBnsUnit = "うちボーナス分の借入額は万円単位で入力してください（例: 1,000）";
-constexpr std::string_view kRestDebtUnit = "残高は円単位の整数で入力してください（例: 25,304,369）";
+constexpr std::string_view kDebtBnsUnit =
+    "うちボーナス分の借入額は万円単位で入力してください（例: 1,000）";
+constexpr std::string_view kRestDebtUnit =
+    "残高は円単位の整数で入力してください（例: 25,304,369）";
 constexpr std::string_view kRestDebtBnsUnit =
     "うちボーナス分の残高は円単位の整数で入力してください（例: 6,000,000）";
-constexpr std::string_view kKinriStep = "金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
+constexpr std::string_view kKinriStep =
+    "金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
 constexpr std::string_view kKinri2Step =
     "借換後金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
 
@@ -102,8 +105,8 @@ std::optional<PlanFailure> Ungrouped(std::string& text, PlanField field) {
 
 // An amount box in its unit: the unit may be written, another unit is refused. A yen box takes
 // whole yen.
-std::optional<PlanFailure> ReadAmountText(std::string& text, AmountUnit boxUnit, std::string_view unitMessage,
-                                          PlanField field) {
+std::optional<PlanFailure> ReadAmountText(std::string& text, AmountUnit boxUnit,
+                                          std::string_view unitMessage, PlanField field) {
     text = AsciiAmountText(text);
     const AmountUnit unit = TakeUnit(text);
     if (unit != AmountUnit::None && unit != boxUnit) return Fail(unitMessage, field);
@@ -128,19 +131,27 @@ std::size_t FractionDigits(std::string_view text) {
 
 // A rate box: a decimal point, not a comma, and at most thousandths of a percent, the unit the
 // ledgers reckon interest in.
-std::optional<PlanFailure> ReadRateText(std::string& text, std::string_view stepMessage, PlanField field) {
+std::optional<PlanFailure> ReadRateText(std::string& text, std::string_view stepMessage,
+                                        PlanField field) {
     text = AsciiAmountText(text);
     if (auto failure = Ungrouped(text, field)) return failure;
     if (FractionDigits(text) > 3) return Fail(stepMessage, field);
     return std::nullopt;
 }
 
-std::string& Text(LoanTexts& texts, InputField field) { return texts[static_cast<std::size_t>(field)]; }
-std::string& Text(LoanTexts& texts, StatementField field) { return texts[static_cast<std::size_t>(field)]; }
+std::string& Text(LoanTexts& texts, InputField field) {
+    return texts[static_cast<std::size_t>(field)];
+}
+std::string& Text(LoanTexts& texts, StatementField field) {
+    return texts[static_cast<std::size_t>(field)];
+}
 
 // The amount and rate texts of either way made ready for reading, or the first refused.
 std::optional<PlanFailure> PrepareContractTexts(LoanTexts& t) {
-    if (auto f = ReadAmountText(Text(t, InputField::Debt), AmountUnit::ManYen, kDebtUnit, PlanField::Debt)) return f;
+    if (auto f = ReadAmountText(Text(t, InputField::Debt), AmountUnit::ManYen, kDebtUnit,
+                                PlanField::Debt)) {
+        return f;
+    }
     if (auto f = ReadAmountText(Text(t, InputField::DebtBns), AmountUnit::ManYen, kDebtBnsUnit,
                                 PlanField::DebtBns)) {
         return f;
@@ -154,8 +165,8 @@ std::optional<PlanFailure> PrepareStatementTexts(LoanTexts& t) {
                                 PlanField::RestDebt)) {
         return f;
     }
-    if (auto f = ReadAmountText(Text(t, StatementField::RestDebtBns), AmountUnit::Yen, kRestDebtBnsUnit,
-                                PlanField::RestDebtBns)) {
+    if (auto f = ReadAmountText(Text(t, StatementField::RestDebtBns), AmountUnit::Yen,
+                                kRestDebtBnsUnit, PlanField::RestDebtBns)) {
         return f;
     }
     if (auto f = ReadRateText(Text(t, StatementField::Kinri), kKinriStep, PlanField::Kinri)) return f;
@@ -277,7 +288,8 @@ LoanAtRefinancing StatementLoan(const StatementInput& in) {
 std::optional<PlanFailure> ReadLoan(LoanWay way, const LoanTexts& texts, int currentYear,
                                     LoanTexts& written, LoanAtRefinancing& loan) {
     LoanTexts ready = texts;
-    const auto refused = way == LoanWay::Contract ? PrepareContractTexts(ready) : PrepareStatementTexts(ready);
+    const auto refused =
+        way == LoanWay::Contract ? PrepareContractTexts(ready) : PrepareStatementTexts(ready);
     if (refused) {
         written = texts;  // kept as typed
         return refused;

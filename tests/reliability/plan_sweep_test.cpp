@@ -67,27 +67,34 @@ std::string ScheduleProblem(const Plan& plan, const PatternPlan& p, const SimRes
         }
     }
     for (const ResultRow row : {ResultRow::PayTrmYer, ResultRow::PayTrmMon}) {
-        if (p.result.Text(row, 0) != window.Text(row, 0) || (reduce && p.result.Text(row, 1) != window.Text(row, 1))) {
+        const bool lowerTermDiffers = reduce && p.result.Text(row, 1) != window.Text(row, 1);
+        if (p.result.Text(row, 0) != window.Text(row, 0) || lowerTermDiffers) {
             return "term unlike the main window's";
         }
     }
     if (v.BnsPay >= 1 && t.currentBonuses != v.RestBns) {
         return "current bonus rows " + std::to_string(t.currentBonuses);
     }
-    if (p.schedule.size() != static_cast<std::size_t>(v.RestMon)) return "length " + std::to_string(p.schedule.size());
+    if (p.schedule.size() != static_cast<std::size_t>(v.RestMon)) {
+        return "length " + std::to_string(p.schedule.size());
+    }
     // The shortened loan: its term is the months until its last payment, never above those left.
     const int newTerm = static_cast<int>(FigureValue(p.result.Text(ResultRow::PayTrmYer, 1)) * 12 +
                                          FigureValue(p.result.Text(ResultRow::PayTrmMon, 1)));
-    if (!reduce && (newTerm != t.newMonths || newTerm > v.RestMon)) return "new term " + std::to_string(newTerm);
+    if (!reduce && (newTerm != t.newMonths || newTerm > v.RestMon)) {
+        return "new term " + std::to_string(newTerm);
+    }
     if (p.shortens != (!reduce && newTerm < v.RestMon)) return "shortens flag";
 
+    const MilliPercent currentRate = ToMilliPercent(plan.loan.kinri);
+    const MilliPercent newRate = ToMilliPercent(plan.loan.kinri2);
     double currentBefore = plan.balance;
     double newBefore = plan.balance;
     for (const ScheduleRow& r : p.schedule) {
-        std::string problem = BalanceProblem(currentBefore, r.currentBalance, r.currentMonthly + r.currentBonus,
-                                             ToMilliPercent(plan.loan.kinri));
+        std::string problem = BalanceProblem(currentBefore, r.currentBalance,
+                                             r.currentMonthly + r.currentBonus, currentRate);
         if (problem.empty()) {
-            problem = BalanceProblem(newBefore, r.newBalance, r.newMonthly + r.newBonus, ToMilliPercent(plan.loan.kinri2));
+            problem = BalanceProblem(newBefore, r.newBalance, r.newMonthly + r.newBonus, newRate);
         }
         if (!problem.empty()) {
             return std::to_string(r.when.year) + "-" + std::to_string(r.when.month) + ": " + problem;
