@@ -161,7 +161,10 @@ ResultCells CalcResultCells(const SimValues& v, std::int16_t simType) {
 SimResult CalcSimResult(const SimInput& in) { return FormatSimResult(CalcSimValues(in), in.SimType); }
 
 SimResult FormatSimResult(const SimValues& v, std::int16_t simType) {
-    const ResultCells cells = CalcResultCells(v, simType);
+    return FormatResultCells(CalcResultCells(v, simType));
+}
+
+SimResult FormatResultCells(const ResultCells& cells) {
     SimResult r;
     for (std::size_t row = 0; row < kResultRowCount; ++row) {
         for (std::size_t column = 0; column < kResultColumnCount; ++column) {

@@ -66,4 +66,7 @@ ResultCells CalcResultCells(const SimValues& values, std::int16_t simType);
 // The fifteen texts of the result table from the nine values, in the pattern simType.
 SimResult FormatSimResult(const SimValues& values, std::int16_t simType);
 
+// The fifteen texts of the given cells, each written with its display pattern.
+SimResult FormatResultCells(const ResultCells& cells);
+
 }  // namespace tavrelo

@@ -7,9 +7,10 @@
 //
 // Whatever the bytes: no crash and no undefined behaviour; a failure names a field of its own
 // way or a cost; a plan has well-formed, consistent tables, schedules whose payments add up to
-// PayAll, balances that are finite, not negative and zero at the end, a break-even month that
-// keeps the rule, and CSV bytes with CRLF lines, one per month and pattern; and the texts
-// written back give the same outcome again.
+// PayAll, balances that are finite, not negative and zero at the end, a new loan no longer
+// than the months left, a break-even month that keeps the rule (the position, what is still
+// owed counted, stays at or above zero from it on), and CSV bytes with CRLF lines, one per
+// month and pattern; and the texts written back give the same outcome again.
 // SPDX-License-Identifier: MIT
 
 #include <cmath>
@@ -78,6 +79,11 @@ void CheckPattern(const Plan& plan, const PatternPlan& p) {
     Require(p.schedule.back().currentBalance == 0 && p.schedule.back().newBalance == 0,
             "something owed at the schedule's end");
     Require(p.netSaving == p.saving - plan.costs.Net(), "net saving");
+    Require(p.schedule.size() == static_cast<std::size_t>(plan.loan.values.RestMon),
+            "the schedule does not run the months left");
+    const std::int64_t newTerm = FigureValue(p.result.Text(ResultRow::PayTrmYer, 1)) * 12 +
+                                 FigureValue(p.result.Text(ResultRow::PayTrmMon, 1));
+    Require(newTerm <= plan.loan.values.RestMon, "the new loan outlasts the months left");
 
     const std::int64_t cost = plan.costs.Net();
     if (p.breakEven) {
@@ -85,14 +91,14 @@ void CheckPattern(const Plan& plan, const PatternPlan& p) {
         bool shortBefore = true;  // the month before the break-even falls short
         for (const ScheduleRow& r : p.schedule) {
             if (r.when == *p.breakEven) reached = true;
-            if (reached) Require(r.difference >= cost, "D below the cost after the break-even");
-            if (!reached) shortBefore = r.difference < cost;
+            if (reached) Require(Position(r, cost) >= 0, "behind after the break-even");
+            if (!reached) shortBefore = Position(r, cost) < 0;
         }
         Require(reached, "the break-even month is not in the schedule");
         Require(p.schedule.front().when == *p.breakEven || shortBefore,
                 "the break-even month is not the earliest");
     } else {
-        Require(p.schedule.back().difference < cost, "no break-even although D ends above the cost");
+        Require(p.netSaving < 0, "no break-even although the plan ends ahead");
     }
 }
 

@@ -35,7 +35,29 @@ struct CostReading {
     bool percent = false;
     bool percentSign = false;  // written with a trailing "%"
     double number = 0;
+    std::string digits;        // a percentage's plain decimal text
 };
+
+// The whole part and the fraction's digits of a plain decimal text.
+struct DecimalParts {
+    std::string_view whole, fraction;
+};
+
+DecimalParts PartsOf(std::string_view text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos) return {text, {}};
+    return {text.substr(0, point), text.substr(point + 1)};
+}
+
+// At most 100, decided on the digits, not on their nearest double.
+bool AtMost100(std::string_view text) {
+    DecimalParts parts = PartsOf(text);
+    while (!parts.whole.empty() && parts.whole.front() == '0') parts.whole.remove_prefix(1);
+    if (parts.whole.size() != 3) return parts.whole.size() < 3;
+    if (parts.whole > "100") return false;
+    if (parts.whole < "100") return true;
+    return parts.fraction.find_first_not_of('0') == std::string_view::npos;
+}
 
 CostReading ReadCostText(std::string_view typed, FeeUnit unit, bool percentAllowed) {
     CostReading r;
@@ -57,11 +79,26 @@ CostReading ReadCostText(std::string_view typed, FeeUnit unit, bool percentAllow
     if (!r.percent) text = WithoutGrouping(text);
     if (!IsPlainDecimal(text, r.percent)) return r;
     r.number = TextToNumber(text);
-    r.valid = r.percent ? r.number <= 100 : r.number <= static_cast<double>(kMaxCostYen);
+    if (r.percent) r.digits = text;
+    r.valid = r.percent ? AtMost100(text) : r.number <= static_cast<double>(kMaxCostYen);
     return r;
 }
 
 }  // namespace
+
+std::int64_t PercentOf(std::int64_t base, std::string_view percent) {
+    const DecimalParts parts = PartsOf(percent);
+    // floor(base × 0.d1 d2 … dk), Horner's rule from the last digit: floor((d × base + x) / 10)
+    // is floor((d × base + floor(x)) / 10) for whole d × base, so each step stays whole.
+    std::int64_t fraction = 0;
+    for (auto d = parts.fraction.rbegin(); d != parts.fraction.rend(); ++d) {
+        fraction = ((*d - '0') * base + fraction) / 10;
+    }
+    std::int64_t whole = 0;
+    for (const char d : parts.whole) whole = whole * 10 + (d - '0');
+    // The same rule again: floor((base × whole + base × fraction) / 100).
+    return (base * whole + fraction) / 100;
+}
 
 std::int64_t StampDuty(double amount) {
     // Upper bounds (inclusive) of the bands of the stamp-duty table for loan contracts.
@@ -87,7 +124,7 @@ std::int64_t StampDuty(double amount) {
     return 200'000;
 }
 
-std::optional<PlanFailure> ReadCosts(const CostTexts& texts, double balance, PlanCosts& costs,
+std::optional<PlanFailure> ReadCosts(const CostTexts& texts, std::int64_t balance, PlanCosts& costs,
                                      CostTexts& written) {
     written = texts;
     std::array<std::int64_t, kCostFieldCount> yen{};
@@ -102,10 +139,10 @@ std::optional<PlanFailure> ReadCosts(const CostTexts& texts, double balance, Pla
         }
         if (r.empty) {
             written.texts[i].clear();
-            yen[i] = field == CostField::Stamp ? StampDuty(balance) : 0;
+            yen[i] = field == CostField::Stamp ? StampDuty(static_cast<double>(balance)) : 0;
         } else if (r.percent) {
             written.texts[i] = NumberToText(r.number) + (r.percentSign ? "%" : "");
-            yen[i] = static_cast<std::int64_t>(Floor(balance * r.number / 100));
+            yen[i] = PercentOf(balance, r.digits);
         } else {
             written.texts[i] = IntToText(static_cast<std::int64_t>(r.number));
             yen[i] = static_cast<std::int64_t>(r.number);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "plan_texts.h"
 
@@ -31,10 +32,15 @@ inline constexpr std::int64_t kMaxCostYen = 999'999'999;
 // Stamp duty on a loan contract for the amount, whole yen.
 std::int64_t StampDuty(double amount);
 
-// Reads the six costs against the balance at refinancing (unrounded yen). On success fills
-// costs and returns none; otherwise the first rejected cost, in CostField order. written
-// receives the normalised texts either way (a rejected text is kept as typed).
-std::optional<PlanFailure> ReadCosts(const CostTexts& texts, double balance, PlanCosts& costs,
+// floor(base × percent / 100) for a percentage written as plain decimal digits ("2.3", "0.75",
+// ".5"), worked out exactly in decimal: 25,000,000 × 2.3 % is 575,000. base ≥ 0, at most
+// 10^15; the percentage at most 100.
+std::int64_t PercentOf(std::int64_t base, std::string_view percent);
+
+// Reads the six costs against the balance at refinancing (whole yen). On success fills costs
+// and returns none; otherwise the first rejected cost, in CostField order. written receives
+// the normalised texts either way (a rejected text is kept as typed).
+std::optional<PlanFailure> ReadCosts(const CostTexts& texts, std::int64_t balance, PlanCosts& costs,
                                      CostTexts& written);
 
 }  // namespace tavrelo

@@ -6,6 +6,40 @@
 
 namespace tavrelo {
 
+namespace {
+
+struct ScheduleTotals {
+    std::int64_t current = 0;  // every payment of the current loan
+    std::int64_t next = 0;     // every payment of the new loan
+    int newMonths = 0;         // the months until the new loan's last payment
+};
+
+ScheduleTotals TotalsOf(const std::vector<ScheduleRow>& schedule) {
+    ScheduleTotals totals;
+    for (std::size_t m = 0; m < schedule.size(); ++m) {
+        const ScheduleRow& row = schedule[m];
+        totals.current += row.currentMonthly + row.currentBonus;
+        const std::int64_t paid = row.newMonthly + row.newBonus;
+        totals.next += paid;
+        if (paid > 0) totals.newMonths = static_cast<int>(m) + 1;
+    }
+    return totals;
+}
+
+// The table as the main window lays it out, its totals those of the ledgers.
+ResultCells TableCells(const SimValues& v, std::int16_t simType, const ScheduleTotals& totals) {
+    ResultCells cells = CalcResultCells(v, simType);
+    auto total = [&cells](std::size_t column) -> ResultCell& {
+        return cells[static_cast<std::size_t>(ResultRow::PayAll)][column];
+    };
+    total(0).value = static_cast<double>(totals.current);
+    total(1).value = static_cast<double>(totals.next);
+    total(2).value = static_cast<double>(totals.current - totals.next);
+    return cells;
+}
+
+}  // namespace
+
 std::string_view PatternName(std::int16_t simType) {
     return kSimTypeEntries[simType == ReducePayment ? ReducePayment : ShortenTerm];
 }
@@ -28,23 +62,27 @@ void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome
         return;
     }
 
-    const SimValues& v = plan.loan.values;
-    plan.balance = v.RestDebtMon + v.RestDebtBns;
-    outcome.failure = ReadCosts(texts.costs, plan.balance, plan.costs, outcome.written.costs);
+    SimValues& v = plan.loan.values;
+    plan.balance = static_cast<double>(LedgerStartBalances(plan.loan).Sum());
+    outcome.failure = ReadCosts(texts.costs, LedgerStartBalances(plan.loan).Sum(), plan.costs,
+                                outcome.written.costs);
     if (outcome.failure) {
         plan = Plan{};
         return;
     }
 
     const std::int64_t netCost = plan.costs.Net();
+    BuildSchedules(plan.loan, plan.patterns[0].schedule, plan.patterns[1].schedule);
     for (const std::int16_t simType : {std::int16_t{ReducePayment}, std::int16_t{ShortenTerm}}) {
         PatternPlan& p = plan.patterns[simType == ReducePayment ? 0 : 1];
         p.simType = simType;
-        p.result = FormatSimResult(v, simType);
-        BuildSchedule(plan.loan, simType, p.schedule);
+        const ScheduleTotals totals = TotalsOf(p.schedule);
+        // The shortened loan's term: the months until both its parts are repaid.
+        if (simType == ShortenTerm) v.NewTrm = static_cast<std::int16_t>(totals.newMonths);
+        p.result = FormatResultCells(TableCells(v, simType, totals));
         // D in the last month is every payment of the current loan less every payment of the
         // new one: the PayAll saving.
-        p.saving = p.schedule.empty() ? 0 : p.schedule.back().difference;
+        p.saving = totals.current - totals.next;
         p.netSaving = p.saving - netCost;
         p.breakEven = BreakEvenMonth(p.schedule, netCost);
         p.shortens = simType != ReducePayment && v.NewTrm < v.RestMon;

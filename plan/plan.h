@@ -30,8 +30,12 @@ struct PatternPlan {
 };
 
 struct Plan {
-    LoanAtRefinancing loan;  // the nine values and the calendar the schedules follow
-    double balance = 0;      // B = RestDebtMon + RestDebtBns, yen, unrounded (shown floored)
+    // The nine values and the calendar the schedules follow; NewTrm is the shortened loan's
+    // term as its ledger runs it.
+    LoanAtRefinancing loan;
+    // B: the two parts' balances at refinancing, each floored to the yen, added (whole yen);
+    // where the ledgers start and what percentage fees and stamp duty are reckoned on.
+    double balance = 0;
     PlanCosts costs;
     std::array<PatternPlan, 2> patterns;  // [ReducePayment], [ShortenTerm]
 

@@ -1,10 +1,12 @@
-// The month-by-month schedule of one pattern and its break-even month.
+// The month-by-month schedule of one pattern, from the ledgers of the current loan and the new
+// one, and the break-even month it gives against the net cost.
 // SPDX-License-Identifier: MIT
 #include "schedule.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "annuity.h"
+#include "loan_ledger.h"
 #include "values.h"
 
 namespace tavrelo {
@@ -13,71 +15,41 @@ namespace {
 
 std::int64_t WholeYen(double money) { return static_cast<std::int64_t>(Floor(money)); }
 
-// What one loan pays: a monthly payment in its first months, a bonus payment in its first
-// bonus months, both counted from the refinancing month.
-struct Payments {
-    std::int64_t monthly = 0;
-    std::int64_t bonus = 0;
-    int months = 0;
-    int bonuses = 0;
+// The ledger of each loan under a rate that holds from the refinancing month to its end, and
+// the rate of each month, kept by each thread from one schedule to the next.
+struct LedgerScratch {
+    std::vector<MilliPercent> currentRates, newRates;
+    std::vector<LedgerMonth> current, next;
 };
 
-// What a two-part level-payment loan still owes: for each part, the annuity of the payments
-// still due, looked up by their count.
-class TwoPartBalance {
-public:
-    // monthly and bonus: storage for the two tables, reused.
-    TwoPartBalance(double annualRate, double monthlyPayment, std::int16_t months,
-                   double bonusPayment, std::int16_t bonuses, std::vector<double>& monthly,
-                   std::vector<double>& bonus)
-        : monthly_(monthly), bonus_(bonus) {
-        CalcBalances(annualRate / 12, monthlyPayment, months, monthly_);
-        CalcBalances(annualRate / 2, bonusPayment, bonuses, bonus_);
-    }
-
-    double After(int paidMonths, int paidBonuses) const {
-        return Due(monthly_, paidMonths) + Due(bonus_, paidBonuses);
-    }
-
-private:
-    static double Due(const std::vector<double>& byCount, int paid) {
-        const int due = static_cast<int>(byCount.size()) - 1 - paid;
-        return due > 0 ? byCount[static_cast<std::size_t>(due)] : 0;
-    }
-    std::vector<double>& monthly_;
-    std::vector<double>& bonus_;
-};
-
-// The shortened loan: the merged balance repaid monthly by the monthly-equivalent payment P at
-// the monthly rate r, its last payment partial. CalcBalance(r, P, k) is the principal the first
-// k payments repay; what is left of the balance grows over those k months by (1 + r)^k, which
-// follows from the same figure as 1 / (1 - r * CalcBalance / (100 * P)).
-class MergedBalance {
-public:
-    MergedBalance(double annualRate, double payment, double start, std::int16_t months,
-                  std::vector<double>& repaid)
-        : rate_(annualRate / 12), payment_(payment), start_(start), repaid_(repaid) {
-        CalcBalances(rate_, payment, months, repaid_);
-    }
-
-    double After(int paid) const {
-        if (paid + 1 >= static_cast<int>(repaid_.size())) return 0;
-        const double repaid = repaid_[static_cast<std::size_t>(paid)];
-        const double owed = (start_ - repaid) / (1 - rate_ * repaid / (100 * payment_));
-        return std::max(owed, 0.0);
-    }
-
-private:
-    double rate_, payment_, start_;
-    std::vector<double>& repaid_;
-};
-
-// Storage for the balance tables of one schedule, kept by each thread from one to the next.
-struct BalanceTables {
-    std::vector<double> currentMonthly, currentBonus, newMonthly, newBonus;
-};
+// A loan of the plan at the refinancing month: both parts from their floored balances, each
+// with the payment given, the bonus months on the loan's calendar.
+LoanTerms Terms(const LoanAtRefinancing& loan, std::int64_t monthlyPayment, std::int64_t bonusPayment,
+                bool newLoan) {
+    LoanTerms terms;
+    terms.months = loan.values.RestMon;
+    terms.monthly = {LedgerStartBalances(loan).monthly, monthlyPayment};
+    terms.bonus = {LedgerStartBalances(loan).bonus, bonusPayment};
+    terms.firstBonus = FirstBonusMonth(loan);
+    terms.newLoan = newLoan;
+    return terms;
+}
 
 }  // namespace
+
+MilliPercent ToMilliPercent(double percent) {
+    return static_cast<MilliPercent>(std::llround(percent * 1000));
+}
+
+PartBalances LedgerStartBalances(const LoanAtRefinancing& loan) {
+    return {WholeYen(loan.values.RestDebtMon), WholeYen(loan.values.RestDebtBns)};
+}
+
+int FirstBonusMonth(const LoanAtRefinancing& loan) {
+    if (!loan.bonusPhase) return -1;
+    const int start = loan.refinancing.year * 12 + loan.refinancing.month;
+    return ((*loan.bonusPhase - start) % 6 + 6) % 6;
+}
 
 std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType) {
     std::vector<ScheduleRow> rows;
@@ -85,72 +57,78 @@ std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16
     return rows;
 }
 
-void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows) {
-    thread_local BalanceTables tables;
+namespace {
+
+// The current loan's ledger in scratch.current, the rates of both loans in scratch.
+void RunCurrentLoan(const LoanAtRefinancing& loan, LedgerScratch& scratch) {
+    const LoanTerms current = Terms(loan, WholeYen(loan.values.MonPay), WholeYen(loan.values.BnsPay), false);
+    const std::size_t length = static_cast<std::size_t>(std::max(current.months, 0));
+    scratch.currentRates.assign(length, ToMilliPercent(loan.kinri));
+    scratch.newRates.assign(length, ToMilliPercent(loan.kinri2));
+    RunLedger(current, scratch.currentRates, scratch.current);
+}
+
+// The new loan of the pattern beside the current one's ledger, into rows.
+void RunPattern(const LoanAtRefinancing& loan, std::int16_t simType, LedgerScratch& scratch,
+                std::vector<ScheduleRow>& rows) {
     const SimValues& v = loan.values;
-    const bool reduce = simType == ReducePayment;
-    const Payments current{WholeYen(v.MonPay), WholeYen(v.BnsPay), v.RestMon, v.RestBns};
-    const Payments next = reduce ? Payments{WholeYen(v.NewMonPay), WholeYen(v.NewBnsPay), v.RestMon,
-                                            v.RestBns}
-                                 : Payments{current.monthly, current.bonus, v.NewTrm, v.NewTrm / 6};
+    // The lower payments, or the current ones kept: each part then ends with the payment that
+    // repays it, and the new loan's term is the months until both are repaid.
+    const LoanTerms next = simType == ReducePayment
+                               ? Terms(loan, WholeYen(v.NewMonPay), WholeYen(v.NewBnsPay), true)
+                               : Terms(loan, WholeYen(v.MonPay), WholeYen(v.BnsPay), true);
+    RunLedger(next, scratch.newRates, scratch.next);
 
-    const TwoPartBalance currentBalance(loan.kinri, v.MonPay, v.RestMon, v.BnsPay, v.RestBns,
-                                        tables.currentMonthly, tables.currentBonus);
-    const std::optional<TwoPartBalance> reducedBalance =
-        reduce ? std::optional<TwoPartBalance>(std::in_place, loan.kinri2, v.NewMonPay, v.RestMon,
-                                               v.NewBnsPay, v.RestBns, tables.newMonthly,
-                                               tables.newBonus)
-               : std::nullopt;
-    const std::optional<MergedBalance> shortenedBalance =
-        reduce ? std::nullopt
-               : std::optional<MergedBalance>(std::in_place, loan.kinri2, v.MonPay + v.BnsPay / 6,
-                                              v.RestDebtMon + v.RestDebtBns, v.NewTrm,
-                                              tables.newMonthly);
-
-    const int length = std::max(current.months, next.months);
-    rows.assign(static_cast<std::size_t>(std::max(length, 0)), ScheduleRow{});
+    const std::size_t length = scratch.current.size();
+    rows.resize(length);
     // Months counted from year 0 January, so that division gives the calendar month.
     const int start = loan.refinancing.year * 12 + loan.refinancing.month - 1;
-    int currentBonuses = 0;
-    int nextBonuses = 0;
     std::int64_t difference = 0;
-    for (int m = 0; m < length; ++m) {
-        ScheduleRow& row = rows[static_cast<std::size_t>(m)];
-        const int index = start + m;
+    for (std::size_t m = 0; m < length; ++m) {
+        const LedgerMonth& now = scratch.current[m];
+        const LedgerMonth& then = scratch.next[m];
+        ScheduleRow& row = rows[m];
+        const int index = start + static_cast<int>(m);
         row.when = {index / 12, index % 12 + 1};
-        const int monthIndex = row.when.year * 12 + row.when.month;
-        const bool calendarBonus =
-            loan.bonusPhase && ((monthIndex - *loan.bonusPhase) % 6 + 6) % 6 == 0;
-
-        if (m < current.months) {
-            row.currentMonthly = current.monthly;
-            if (calendarBonus && currentBonuses < current.bonuses) {
-                row.currentBonus = current.bonus;
-                ++currentBonuses;
-            }
-        }
-        if (m < next.months) {
-            row.newMonthly = next.monthly;
-            if (calendarBonus && nextBonuses < next.bonuses) {
-                row.newBonus = next.bonus;
-                ++nextBonuses;
-            }
-        }
+        row.currentMonthly = now.monthlyPayment;
+        row.currentBonus = now.bonusPayment;
+        row.newMonthly = then.monthlyPayment;
+        row.newBonus = then.bonusPayment;
         // A loan without a bonus part has bonus months on its calendar but pays nothing in them.
         row.bonusMonth = row.currentBonus > 0 || row.newBonus > 0;
-        row.currentBalance = currentBalance.After(m + 1, currentBonuses);
-        row.newBalance = reduce ? reducedBalance->After(m + 1, nextBonuses)
-                                : shortenedBalance->After(m + 1);
-        difference += row.currentMonthly + row.currentBonus - row.newMonthly - row.newBonus;
+        row.currentBalance = static_cast<double>(now.Owed());
+        row.newBalance = static_cast<double>(then.Owed());
+        difference += now.Payment() - then.Payment();
         row.difference = difference;
     }
 }
 
+}  // namespace
+
+void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows) {
+    thread_local LedgerScratch scratch;
+    RunCurrentLoan(loan, scratch);
+    RunPattern(loan, simType, scratch, rows);
+}
+
+void BuildSchedules(const LoanAtRefinancing& loan, std::vector<ScheduleRow>& reduce,
+                    std::vector<ScheduleRow>& shorten) {
+    thread_local LedgerScratch scratch;
+    RunCurrentLoan(loan, scratch);
+    RunPattern(loan, ReducePayment, scratch, reduce);
+    RunPattern(loan, ShortenTerm, scratch, shorten);
+}
+
+std::int64_t Position(const ScheduleRow& row, std::int64_t netCost) {
+    return row.difference - netCost + static_cast<std::int64_t>(row.currentBalance) -
+           static_cast<std::int64_t>(row.newBalance);
+}
+
 std::optional<YearMonth> BreakEvenMonth(const std::vector<ScheduleRow>& schedule,
                                         std::int64_t netCost) {
-    // The month after the last one whose D falls short of the net cost.
+    // The month after the last one whose position is below zero.
     std::size_t first = schedule.size();
-    while (first > 0 && schedule[first - 1].difference >= netCost) --first;
+    while (first > 0 && Position(schedule[first - 1], netCost) >= 0) --first;
     if (first == schedule.size()) return std::nullopt;
     return schedule[first].when;
 }

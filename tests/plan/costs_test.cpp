@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StampCase{500'000'000, 100'000}, StampCase{500'000'001, 200'000},
                     StampCase{999'990'000, 200'000}));
 
-// Balance at refinancing of the cases below: 25,304,369.6 yen.
-constexpr double kBalance = 25'304'369.6;
+// Balance at refinancing of the cases below.
+constexpr std::int64_t kBalance = 25'304'369;
 
 struct CostCase {
     const char* name;
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "", "", "", "", ""}},
         CostCase{"StampGiven", {"", "", "", "0", "", ""}, kYen, kYen, {0, 0, 0, 0, 0, 0},
                  {"", "", "", "0", "", ""}},
-        // Floor(25,304,369.6 × 2.2 / 100) = Floor(556,696.13) and 0.5 % of it 126,521.848.
+        // Floor(25,304,369 × 2.2 / 100) = Floor(556,696.118) and 0.5 % of it 126,521.845.
         CostCase{"PercentSign", {"2.2%", "0.5％", "", "", "", ""}, kYen, kYen,
                  {556696, 126521, 0, 20000, 0, 0}, {"2.2%", "0.5%", "", "", "", ""}},
         CostCase{"PercentUnit", {"2.2", "0.5", "", "", "", ""}, kPct, kPct,
@@ -86,6 +86,52 @@ INSTANTIATE_TEST_SUITE_P(
         CostCase{"RefundLargerThanCosts", {"10000", "", "", "0", "", "250000"}, kYen, kYen,
                  {10000, 0, 0, 0, 0, 250000}, {"10000", "", "", "0", "", "250000"}}),
     [](const testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
+
+struct PercentCase {
+    std::int64_t base;
+    const char* percent;
+    std::int64_t yen;
+};
+
+class PercentOfTest : public testing::TestWithParam<PercentCase> {};
+
+// The percentage of a balance worked out in decimal: the products that are whole yen (which
+// binary floating point puts a hair below) come out whole.
+TEST_P(PercentOfTest, ExactInDecimal) {
+    EXPECT_EQ(PercentOf(GetParam().base, GetParam().percent), GetParam().yen)
+        << GetParam().base << " × " << GetParam().percent << " %";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fees, PercentOfTest,
+    testing::Values(PercentCase{25'000'000, "2.3", 575'000}, PercentCase{45'000'000, "2.3", 1'035'000},
+                    PercentCase{1'320'000, "0.7", 9'240}, PercentCase{25'304'369, "2.2", 556'696},
+                    PercentCase{25'304'369, "2.20000", 556'696}, PercentCase{999, ".5", 4},
+                    PercentCase{30'000'000, "0.055", 16'500}, PercentCase{30'000'001, "0.055", 16'500},
+                    PercentCase{999'990'000, "100", 999'990'000}, PercentCase{999'990'000, "99.9999999999", 999'989'999},
+                    PercentCase{123'456'789, "0", 0}, PercentCase{0, "2.2", 0}));
+
+TEST(PercentOfTest, FeesReadAsPercentages) {
+    CostTexts texts;
+    texts.Text(CostField::Handling) = "2.3%";
+    texts.Text(CostField::Guarantee) = "2.3";
+    texts.guaranteeUnit = FeeUnit::Percent;
+    PlanCosts costs;
+    CostTexts written;
+    ASSERT_FALSE(ReadCosts(texts, 25'000'000, costs, written));
+    EXPECT_EQ(costs.handling, 575'000);
+    EXPECT_EQ(costs.guarantee, 575'000);
+}
+
+// Every whole-万円 balance from 100万 to 9,999万 at 2.3 %: 23 / 1,000 of it, exactly.
+TEST(PercentOfTest, EveryWholeManYenBalanceAt2Point3) {
+    int wrong = 0;
+    for (std::int64_t man = 100; man <= 9'999; ++man) {
+        const std::int64_t base = man * 10'000;
+        if (PercentOf(base, "2.3") != base * 23 / 1'000) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
 
 TEST(PlanCostsTest, NetCostMayBeNegative) {
     EXPECT_EQ((PlanCosts{10000, 0, 0, 0, 0, 250000}).Net(), -240000);
@@ -126,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RejectCase{"HandlingNegative", CostField::Handling, "-1", kYen},
                     RejectCase{"HandlingFraction", CostField::Handling, "55000.5", kYen},
                     RejectCase{"HandlingAbove100Percent", CostField::Handling, "100.01%", kYen},
+                    // Above 100 in its digits, although its nearest double is 100.
+                    RejectCase{"HandlingJustAbove100Percent", CostField::Handling, "100.00000000000000001%", kYen},
                     RejectCase{"HandlingPercentUnitAbove", CostField::Handling, "101", kPct},
                     RejectCase{"HandlingLetters", CostField::Handling, "abc", kYen},
                     RejectCase{"HandlingTrailingLetters", CostField::Handling, "55000x", kYen},

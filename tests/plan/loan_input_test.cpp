@@ -54,6 +54,13 @@ const char* const kRate2 = "計算可能な借換後金利の範囲は 0.01～20
 const char* const kRestDebt = "計算可能な借入残高の範囲は 10000円～999990000円 です";
 const char* const kRestTerm = "計算可能な残り返済期間の範囲は 1ｹ月～50年 です";
 const char* const kNotLower = "現在のローンより低い金利に対してのみ計算可能です";
+const char* const kDecimalComma = "小数点は「.」で入力してください（「,」は3桁ごとの区切りにだけ使えます）";
+const char* const kDebtUnit = "借入額は万円単位で入力してください（例: 3,000）";
+const char* const kDebtBnsUnit = "うちボーナス分の借入額は万円単位で入力してください（例: 1,000）";
+const char* const kRestDebtUnit = "残高は円単位の整数で入力してください（例: 25,304,369）";
+const char* const kRestDebtBnsUnit = "うちボーナス分の残高は円単位の整数で入力してください（例: 6,000,000）";
+const char* const kRateStep = "金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
+const char* const kRate2Step = "借換後金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
 
 INSTANTIATE_TEST_SUITE_P(
     Contract, PlanLoanCheckTest,
@@ -93,9 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BalanceAbove", kS, Set(SF::RestDebt, "999,990,001"),
                   F(kRestDebt, PlanField::RestDebt)},
         CheckCase{"CommaBadlyGrouped", kS, Set(SF::RestDebt, "25,30,4369"),
-                  F(kRestDebt, PlanField::RestDebt)},
+                  F(kDecimalComma, PlanField::RestDebt)},
         CheckCase{"FullWidthDigits", kS, Set(SF::RestDebt, "２５，３０４，３６９円"), kPasses},
-        CheckCase{"BonusHalf", kS, Two(Set(SF::RestDebtBns, "12652184.5"), Set(SF::BnsMM, "6")),
+        CheckCase{"BonusHalf", kS,
+                  Two(Two(Set(SF::RestDebt, "25304368"), Set(SF::RestDebtBns, "12652184")),
+                      Set(SF::BnsMM, "6")),
                   kPasses},
         CheckCase{"BonusAboveHalf", kS, Set(SF::RestDebtBns, "12652185"),
                   F("計算可能なボーナス分残高の範囲は 借入残高の50%以下 です",
@@ -132,6 +141,64 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NewRateAbove", kS, Set(SF::Kinri2, "20.5"), F(kRate2, PlanField::Kinri2)},
         CheckCase{"NewRateNotLower", kS, Set(SF::Kinri2, "1.5"), F(kNotLower, PlanField::Kinri2)}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+// Amounts and rates as people write them: grouped digits read whole, the box's own unit
+// allowed; another unit, a decimal comma or a rate finer than the ledgers' thousandths of a
+// percent refused, naming the box, never read as something else.
+INSTANTIATE_TEST_SUITE_P(
+    Reading, PlanLoanCheckTest,
+    testing::Values(
+        CheckCase{"GroupedDebt", kC, Set(IF::Debt, "3,000"), kPasses},
+        CheckCase{"DebtInManYen", kC, Set(IF::Debt, "８００万円"), kPasses},
+        CheckCase{"DebtInYen", kC, Set(IF::Debt, "8,000,000円"), F(kDebtUnit, PlanField::Debt)},
+        CheckCase{"DebtInOku", kC, Set(IF::Debt, "1億"), F(kDebtUnit, PlanField::Debt)},
+        CheckCase{"BonusDebtInYen", kC, Set(IF::DebtBns, "400 円"), F(kDebtBnsUnit, PlanField::DebtBns)},
+        CheckCase{"ContractDecimalComma", kC, Set(IF::Kinri, "5,7"), F(kDecimalComma, PlanField::Kinri)},
+        CheckCase{"WideDecimalComma", kC, Set(IF::Kinri2, "２，３７"), F(kDecimalComma, PlanField::Kinri2)},
+        CheckCase{"ContractRateTooFine", kC, Set(IF::Kinri, "5.7001"), F(kRateStep, PlanField::Kinri)},
+        CheckCase{"TrailingZeros", kC, Set(IF::Kinri2, "2.375000"), kPasses},
+        CheckCase{"BalanceInManYen", kS, Set(SF::RestDebt, "2,530万円"), F(kRestDebtUnit, PlanField::RestDebt)},
+        CheckCase{"BalanceInMan", kS, Set(SF::RestDebt, "2530万"), F(kRestDebtUnit, PlanField::RestDebt)},
+        CheckCase{"BalanceFraction", kS, Set(SF::RestDebt, "25304369.5"), F(kRestDebtUnit, PlanField::RestDebt)},
+        CheckCase{"BonusBalanceInManYen", kS, Two(Set(SF::RestDebtBns, "600万円"), Set(SF::BnsMM, "6")),
+                  F(kRestDebtBnsUnit, PlanField::RestDebtBns)},
+        CheckCase{"StatementDecimalComma", kS, Set(SF::Kinri, "1,5"), F(kDecimalComma, PlanField::Kinri)},
+        CheckCase{"StatementRateTooFine", kS, Set(SF::Kinri2, "0.6125"), F(kRate2Step, PlanField::Kinri2)},
+        CheckCase{"ThousandthsOfAPercent", kS, Set(SF::Kinri2, "0.625"), kPasses}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+struct ReadCase {
+    const char* name;
+    LoanWay way;
+    std::size_t field;
+    std::string typed;
+    std::string read;  // the text written back
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PlanLoanReadingTest : public testing::TestWithParam<ReadCase> {};
+
+// What an accepted amount is read as, and a refused one is kept as typed.
+TEST_P(PlanLoanReadingTest, ReadsTheWholeAmount) {
+    const ReadCase& c = GetParam();
+    PlanTexts t = c.way == LoanWay::Contract ? WorkedPlanTexts() : StatementPlanTexts();
+    t.loan[c.field] = c.typed;
+    const PlanOutcome o = CalculatePlan(t, c.way == LoanWay::Contract ? 2002 : 2025);
+    EXPECT_EQ(o.written.loan[c.field], c.read);
+}
+
+constexpr std::size_t At(InputField f) { return static_cast<std::size_t>(f); }
+constexpr std::size_t At(StatementField f) { return static_cast<std::size_t>(f); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, PlanLoanReadingTest,
+    testing::Values(ReadCase{"GroupedManYen", kC, At(IF::Debt), "3,000", "3000"},
+                    ReadCase{"WideManYen", kC, At(IF::Debt), "３，０００万円", "3000"},
+                    ReadCase{"GroupedYen", kS, At(SF::RestDebt), "12,000,000円", "12000000"},
+                    ReadCase{"RateTrailingZeros", kS, At(SF::Kinri), "1.500", "1.5"},
+                    ReadCase{"RefusedKeptAsTyped", kS, At(SF::RestDebt), "12,000万円", "12,000万円"},
+                    ReadCase{"DecimalCommaKept", kC, At(IF::Kinri), "2,5", "2,5"}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct BonusCountCase {
     int years, months, bonusMonth, kariMonth, expected;

@@ -16,42 +16,47 @@ void ExpectTable(const SimResult& result, const Table& expected) {
     for (std::size_t row = 0; row < 5; ++row) EXPECT_EQ(result.texts[row], expected[row]) << row;
 }
 
-// Worked by hand from the annuity closed forms (40-digit arithmetic):
-// B = 2,569,570.750281 + 2,641,288.976883 = 5,210,859.727164; stamp duty for 5,210,859 yen
-// (above 5,000,000, up to 10,000,000) 10,000; C = 55,000 + 150,000 + 10,000 = 215,000.
-// Reduce: D after month m = 4,068 (m + 1) + 26,028 (m \ 6 + 1), the refinancing month being a
-// bonus month; month 23 gives 201,744, month 24 (August 2004) 231,840.
-// Shorten: both loans pay the same until the new one ends after 103 months; its 17 bonus
-// payments end with August 2010, so the current loan's February 2011 bonus makes D 168,878,
-// March 2011 196,847 and April 2011 224,816, the first at or above C.
+// Worked by hand from the annuity closed forms (40-digit arithmetic): the parts' balances at
+// refinancing 2,569,570.750281 and 2,641,288.976883, floored 2,569,570 + 2,641,288 = 5,210,858;
+// stamp duty for it (above 5,000,000, up to 10,000,000) 10,000; C = 55,000 + 150,000 + 10,000
+// = 215,000. Each loan then runs month by month: at 5.7 % the current loan's first monthly
+// interest is floor(2,569,570 × 5,700 / 1,200,000) = 12,205 and its first bonus six months'
+// floor(2,641,288 × 5,700 × 6 / 1,200,000) = 75,276, leaving 2,553,806 + 2,547,686 = 5,101,492
+// after August 2002. At 2.375 % the new loan's first monthly interest is 5,085; its first bonus,
+// in its own first month, carries one month: 5,227. The lower payments (23,901 and 142,850)
+// leave 2,550,754 + 2,503,665 = 5,054,419; the current payments kept leave 2,546,686 +
+// 2,477,637 = 5,024,323. Each part's last payment settles what is left.
 TEST(CalculatePlanTest, WorkedExampleWithCosts) {
     const PlanOutcome o = CalculatePlan(WorkedPlanTexts(), 2002);
     ASSERT_FALSE(o.failure) << o.failure->message;
     const Plan& p = o.plan;
-    EXPECT_EQ(Floor(p.balance), 5210859);
-    EXPECT_NEAR(p.balance, 5210859.727164, 5e-7);
+    EXPECT_EQ(p.balance, 5210858);
     EXPECT_EQ(p.costs, (PlanCosts{55000, 0, 150000, 10000, 0, 0}));
     EXPECT_EQ(p.costs.Net(), 215000);
 
+    // The payments are the main window's; the totals are the ledgers'.
     ExpectTable(Reduce(o).result, {{{"27,969", "23,901", "4,068"},
                                     {"168,878", "142,850", "26,028"},
                                     {"10", "10", "0"},
                                     {"1", "1", "0"},
-                                    {"6,930,687", "5,891,871", "1,038,816"}}});
-    EXPECT_EQ(Reduce(o).saving, 1038816);
-    EXPECT_EQ(Reduce(o).netSaving, 823816);
-    EXPECT_EQ(Reduce(o).breakEven, (YearMonth{2004, 8}));
+                                    {"6,930,646", "5,858,750", "1,071,896"}}});
+    EXPECT_EQ(Reduce(o).saving, 1071896);
+    EXPECT_EQ(Reduce(o).netSaving, 856896);
+    EXPECT_EQ(Reduce(o).breakEven, (YearMonth{2003, 8}));
     EXPECT_FALSE(Reduce(o).shortens);
 
+    // The monthly part is repaid in January 2011 (13,913), the bonus part in February 2011
+    // (36,583): 103 months, 8 years 7 months.
     ExpectTable(Shorten(o).result, {{{"27,969", "27,969", "0"},
                                      {"168,878", "168,878", "0"},
                                      {"10", "8", "1"},
                                      {"1", "7", "6"},
-                                     {"6,930,687", "5,751,733", "1,178,954"}}});
-    EXPECT_EQ(Shorten(o).saving, 1178954);
-    EXPECT_EQ(Shorten(o).netSaving, 963954);
-    EXPECT_EQ(Shorten(o).breakEven, (YearMonth{2011, 4}));
+                                     {"6,930,646", "5,746,291", "1,184,355"}}});
+    EXPECT_EQ(Shorten(o).saving, 1184355);
+    EXPECT_EQ(Shorten(o).netSaving, 969355);
+    EXPECT_EQ(Shorten(o).breakEven, (YearMonth{2003, 8}));
     EXPECT_TRUE(Shorten(o).shortens);
+    EXPECT_EQ(p.loan.values.NewTrm, 103);
 
     // Both schedules run the current loan's 121 months, August 2002 to August 2012.
     for (const PatternPlan* pattern : {&Reduce(o), &Shorten(o)}) {
@@ -59,38 +64,48 @@ TEST(CalculatePlanTest, WorkedExampleWithCosts) {
         EXPECT_EQ(pattern->schedule.front().when, (YearMonth{2002, 8}));
         EXPECT_EQ(pattern->schedule.back().when, (YearMonth{2012, 8}));
     }
-    // The first month: each loan's payments, what each then owes (120 monthly and 20 bonus
-    // payments left: 5,101,494 now, 5,080,558 reduced; the merged loan B (1 + r) - P
-    // = 5,165,057), and D.
     const ScheduleRow& r0 = Reduce(o).schedule.front();
     EXPECT_TRUE(r0.bonusMonth);
     EXPECT_EQ(r0.currentMonthly, 27969);
     EXPECT_EQ(r0.currentBonus, 168878);
     EXPECT_EQ(r0.newMonthly, 23901);
     EXPECT_EQ(r0.newBonus, 142850);
-    EXPECT_EQ(Floor(r0.currentBalance), 5101494);
-    EXPECT_EQ(Floor(r0.newBalance), 5080558);
+    EXPECT_EQ(r0.currentBalance, 5101492);
+    EXPECT_EQ(r0.newBalance, 5054419);
     EXPECT_EQ(r0.difference, 30096);
+    // The shortened loan's first month: 196,847 paid, 10,312 of it interest.
     const ScheduleRow& s0 = Shorten(o).schedule.front();
-    EXPECT_EQ(Floor(s0.currentBalance), 5101494);
-    EXPECT_EQ(Floor(s0.newBalance), 5165057);
+    EXPECT_EQ(s0.currentBalance, 5101492);
+    EXPECT_EQ(s0.newBalance, 5024323);
+    EXPECT_EQ(s0.newMonthly + s0.newBonus, 196847);
     EXPECT_EQ(s0.difference, 0);
-    // February 2011, the new loan's last month: 39,682 yen left before its partial payment.
-    const ScheduleRow& last = Shorten(o).schedule[101];
-    EXPECT_EQ(last.when, (YearMonth{2011, 1}));
-    EXPECT_EQ(Floor(last.newBalance), 39682);
-    EXPECT_EQ(Shorten(o).schedule[102].newBalance, 0);
-    EXPECT_EQ(Shorten(o).schedule[102].difference, 168878);
-    EXPECT_EQ(Shorten(o).schedule[103].difference, 196847);
-    EXPECT_EQ(Shorten(o).schedule[104].difference, 224816);
+    // Its last months: the smaller payments that repay each part, then nothing.
+    const std::vector<ScheduleRow>& s = Shorten(o).schedule;
+    EXPECT_EQ(s[101].when, (YearMonth{2011, 1}));
+    EXPECT_EQ(s[101].newMonthly, 13913);
+    EXPECT_EQ(s[102].newMonthly, 0);
+    EXPECT_EQ(s[102].newBonus, 36583);
+    EXPECT_EQ(s[102].newBalance, 0);
+    EXPECT_EQ(s[102].difference, 27969 * 2 - 13913 + 168878 - 36583);
+    EXPECT_EQ(s[103].newMonthly + s[103].newBonus, 0);
+    // The last payments of the current loan settle its last yen too: 27,928 and 168,878.
+    EXPECT_EQ(s.back().currentMonthly, 27928);
+    EXPECT_EQ(s.back().currentBonus, 168878);
+    // July 2003: 100,872 saved, 94,945 less owed, 19,183 short of the costs; August 2003: ahead.
+    EXPECT_EQ(Position(Reduce(o).schedule[11], 215000), -19183);
+    EXPECT_EQ(Position(Reduce(o).schedule[12], 215000), 28945);
+    EXPECT_EQ(Position(s[11], 215000), -18337);
+    EXPECT_EQ(Position(s[12], 215000), 30510);
 }
 
-// MonPay = 25,304,369 i / (1 - (1 + i)^-279), i = 0.125 %: 107,485.399; at 0.6 % 97,192.425;
-// the shortened term 250.53 months, so 251 (20 years 11 months). Handling fee
-// Floor(25,304,369 × 2.2 / 100) = 556,696; stamp duty (up to 50,000,000) 20,000;
-// C = 556,696 + 300,000 + 20,000 + 33,000 = 909,696. Reduce: 10,293 a month, 89 months to
-// reach C: August 2032. Shorten: nothing saved for 251 months, then 107,485 a month: the ninth
-// month after, November 2046.
+// MonPay = 25,304,369 i / (1 - (1 + i)^-279), i = 0.125 %: 107,485.399, so 107,485; at 0.6 %
+// 97,192.425, so 97,192. Each loan run month by month with its last payment settling:
+// 107,457 and 97,167 in June 2048, and the current payment kept at 0.6 % repays the loan with
+// 57,293 in February 2046, after 251 months (20 years 11 months). Handling fee
+// 25,304,369 × 2.2 % = 556,696.118, so 556,696; stamp duty (up to 50,000,000) 20,000;
+// C = 556,696 + 300,000 + 20,000 + 33,000 = 909,696. The shortened loan saves nothing in cash
+// until 2046, but it owes less from the first month: in July 2029 (after 52 months) the current
+// loan would still owe 21,231,520 and it owes 20,309,635, 921,885 less, above C.
 TEST(CalculatePlanTest, FromTodaysStatement) {
     const PlanOutcome o = CalculatePlan(StatementPlanTexts(), 2025);
     ASSERT_FALSE(o.failure) << o.failure->message;
@@ -109,20 +124,109 @@ TEST(CalculatePlanTest, FromTodaysStatement) {
                                     {"0", "0", "0"},
                                     {"23", "23", "0"},
                                     {"3", "3", "0"},
-                                    {"29,988,315", "27,116,568", "2,871,747"}}});
-    EXPECT_EQ(Reduce(o).netSaving, 2871747 - 909696);
-    EXPECT_EQ(Reduce(o).breakEven, (YearMonth{2032, 8}));
+                                    {"29,988,287", "27,116,543", "2,871,744"}}});
+    EXPECT_EQ(Reduce(o).netSaving, 1962048);
+    EXPECT_EQ(Reduce(o).breakEven, (YearMonth{2029, 7}));
 
     ExpectTable(Shorten(o).result, {{{"107,485", "107,485", "0"},
                                      {"0", "0", "0"},
                                      {"23", "20", "2"},
                                      {"3", "11", "4"},
-                                     {"29,988,315", "26,978,735", "3,009,580"}}});
-    EXPECT_EQ(Shorten(o).netSaving, 3009580 - 909696);
-    EXPECT_EQ(Shorten(o).breakEven, (YearMonth{2046, 11}));
+                                     {"29,988,287", "26,928,543", "3,059,744"}}});
+    EXPECT_EQ(Shorten(o).netSaving, 2150048);
+    EXPECT_EQ(Shorten(o).breakEven, (YearMonth{2029, 7}));
     EXPECT_TRUE(Shorten(o).shortens);
+    const std::vector<ScheduleRow>& s = Shorten(o).schedule;
+    ASSERT_EQ(s.size(), 279u);
+    EXPECT_EQ(s[250].when, (YearMonth{2046, 2}));
+    EXPECT_EQ(s[250].newMonthly, 57293);
+    EXPECT_EQ(s[251].newMonthly, 0);
+    EXPECT_EQ(s.back().currentMonthly, 107457);
+    EXPECT_EQ(s[51].when, (YearMonth{2029, 7}));
+    EXPECT_EQ(s[51].difference, 0);
+    EXPECT_EQ(s[51].currentBalance - s[51].newBalance, 921885);
+    EXPECT_EQ(Position(s[50], 909696), -4248);
     for (const ScheduleRow& row : Shorten(o).schedule) EXPECT_FALSE(row.bonusMonth);
 }
+
+// Checked against a lender's schedule: 35,000,000 yen, five years left at 0.8 % (595,272 a
+// month, the last 595,252), refinanced at 0.4 %. Keeping 595,272 repays the loan in the 60th
+// month with the 232,366 that is left, each month's interest floored: the shortened loan does
+// not shorten, but it pays 362,886 less than the current one, more than the lower payments
+// (589,283 a month) save, 359,333.
+TEST(CalculatePlanTest, KeptPaymentThatRepaysInTheLastMonth) {
+    PlanTexts t = StatementPlanTexts();
+    t.loan = {"35000000", "0", "5", "0", "0.8", "0", "2026", "1", "0.4"};
+    t.costs.texts = {"", "", "", "", "", ""};
+    const PlanOutcome o = CalculatePlan(t, 2026);
+    ASSERT_FALSE(o.failure) << o.failure->message;
+    const std::vector<ScheduleRow>& s = Shorten(o).schedule;
+    ASSERT_EQ(s.size(), 60u);
+    EXPECT_EQ(s.back().currentMonthly, 595252);
+    EXPECT_EQ(s.back().newMonthly, 232366);
+    EXPECT_EQ(s[58].newMonthly, 595272);
+    EXPECT_FALSE(Shorten(o).shortens);
+    EXPECT_EQ(Shorten(o).result.Text(ResultRow::PayAll, 1), "35,353,414");
+    EXPECT_EQ(Shorten(o).saving, 362886);
+    EXPECT_EQ(Reduce(o).saving, 359333);
+    EXPECT_EQ(Shorten(o).netSaving, 362886 - 20000);
+    EXPECT_EQ(Shorten(o).breakEven, (YearMonth{2026, 2}));
+}
+
+struct BonusPartCase {
+    const char* name;
+    PlanTexts texts;
+    int currentYear;
+    std::int64_t reduceSaving, shortenSaving;
+    const char* shortenedMonths;  // PayTrmMon of the new loan
+    friend void PrintTo(const BonusPartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ShortenedBonusPartTest : public testing::TestWithParam<BonusPartCase> {};
+
+// With a bonus part the shortened loan keeps both payments, each part apart: it is never longer
+// than the months left and never pays more than the current loan.
+TEST_P(ShortenedBonusPartTest, KeepsBothPaymentsAndEndsWithinTheTerm) {
+    const BonusPartCase& c = GetParam();
+    const PlanOutcome o = CalculatePlan(c.texts, c.currentYear);
+    ASSERT_FALSE(o.failure) << o.failure->message;
+    EXPECT_EQ(Reduce(o).saving, c.reduceSaving);
+    EXPECT_EQ(Shorten(o).saving, c.shortenSaving);
+    EXPECT_EQ(Shorten(o).result.Text(ResultRow::PayTrmMon, 1), c.shortenedMonths);
+    EXPECT_EQ(Shorten(o).result.Text(ResultRow::PayTrmYer, 1), "0");
+    EXPECT_FALSE(Shorten(o).shortens);
+    for (const ScheduleRow& row : Shorten(o).schedule) {
+        EXPECT_LE(row.newMonthly, row.currentMonthly);
+        EXPECT_LE(row.newBonus, row.currentBonus);
+    }
+}
+
+PlanTexts ContractFourMonthsLeft() {
+    PlanTexts t = WorkedPlanTexts();
+    t.loan = {"3000", "1000", "2.0", "35", "2010", "1", "2044", "10", "1.0"};
+    t.costs.texts = {"0", "0", "0", "0", "0", "0"};
+    return t;
+}
+
+PlanTexts StatementOneMonthLeft() {
+    PlanTexts t = StatementPlanTexts();
+    t.loan = {"300000", "100000", "0", "1", "2.0", "1", "2026", "1", "1.0"};
+    t.costs.texts = {"", "", "", "", "", ""};
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loans, ShortenedBonusPartTest,
+    testing::Values(
+        // Four months left, October 2044 to January 2045, the last a bonus month: 66,252 a
+        // month and 199,328 in January, the new loan's bonus carrying the four months since it
+        // began. Kept at 1.0 % the payments repay it in the same four months, the last ones
+        // smaller.
+        BonusPartCase{"ContractFourMonthsLeft", ContractFourMonthsLeft(), 2026, 1866, 1869, "4"},
+        // One month left, a bonus month: both parts repaid at once, the new loan carrying one
+        // month's interest on each.
+        BonusPartCase{"StatementOneMonthLeft", StatementOneMonthLeft(), 2026, 1084, 1084, "1"}),
+    [](const testing::TestParamInfo<BonusPartCase>& info) { return std::string(info.param.name); });
 
 TEST(CalculatePlanTest, LoanChecksComeBeforeTheCosts) {
     PlanTexts t = WorkedPlanTexts();

@@ -1,5 +1,5 @@
-// Schedules and break-even months: bonus rows, a shortened term that comes out longer, and the
-// break-even rule (never, in the first month, falling back near the end).
+// Schedules and break-even months: bonus rows, a shortened loan that keeps its term, and the
+// break-even rule (never, in the first month, falling back, what is still owed counted).
 // SPDX-License-Identifier: MIT
 #include "schedule.h"
 
@@ -14,8 +14,8 @@ namespace tavrelo {
 namespace {
 
 // The main window's "new rate just below the current one" case, refinanced in January 2002 at
-// 5.699 %: RestMon 128, RestBns 22, NewTrm 130.
-PlanTexts LongerShortenedTerm(std::string registration) {
+// 5.699 %: 128 months left, the bonus months February and August.
+PlanTexts NearlyEqualRates(std::string registration) {
     PlanTexts t = WorkedPlanTexts();
     t.loan[static_cast<std::size_t>(InputField::KariMM)] = "1";
     t.loan[static_cast<std::size_t>(InputField::Kinri2)] = "5.699";
@@ -23,31 +23,29 @@ PlanTexts LongerShortenedTerm(std::string registration) {
     return t;
 }
 
-TEST(ScheduleTest, ShortenedTermThatComesOutLonger) {
-    const PlanOutcome o = CalculatePlan(LongerShortenedTerm("0"), 2002);
+// Kept at a rate 0.001 % lower, the current payments repay the loan in the same 128 months,
+// the last ones smaller; the merged monthly equivalent would have needed 130.
+TEST(ScheduleTest, NearlyEqualRatesKeepTheTermAndSettleTheLastMonth) {
+    const PlanOutcome o = CalculatePlan(NearlyEqualRates("0"), 2002);
     ASSERT_FALSE(o.failure);
     const PatternPlan& s = Shorten(o);
     EXPECT_FALSE(s.shortens);
-    // The schedule runs to the new loan's last payment, two months past the current one's.
-    ASSERT_EQ(s.schedule.size(), 130u);
-    EXPECT_EQ(s.schedule.back().when, (YearMonth{2012, 10}));
-    // The bonus months are February and August; the current loan pays 22 bonuses, the new one
-    // 130 \ 6 = 21, so D is 0 until the current loan's last bonus in August 2012 and then
-    // falls by the new loan's two extra monthly payments.
-    const ScheduleRow& august2012 = s.schedule[127];
-    EXPECT_EQ(august2012.when, (YearMonth{2012, 8}));
-    EXPECT_TRUE(august2012.bonusMonth);
-    EXPECT_EQ(august2012.currentBonus, 168878);
-    EXPECT_EQ(august2012.newBonus, 0);
-    EXPECT_EQ(august2012.difference, 168878);
-    EXPECT_EQ(august2012.currentBalance, 0);
-    EXPECT_GT(august2012.newBalance, 0);
-    for (std::size_t m = 0; m < 127; ++m) EXPECT_EQ(s.schedule[m].difference, 0) << m;
-    EXPECT_EQ(s.schedule[128].currentMonthly, 0);
-    EXPECT_EQ(s.schedule[128].newMonthly, 27969);
-    EXPECT_EQ(s.schedule.back().difference, 112940);
-    EXPECT_EQ(s.saving, 112940);
-    EXPECT_EQ(s.schedule.back().newBalance, 0);
+    EXPECT_EQ(s.result.Text(ResultRow::PayTrmYer, 2), "0");
+    EXPECT_EQ(s.result.Text(ResultRow::PayTrmMon, 2), "0");
+    ASSERT_EQ(s.schedule.size(), 128u);
+    const ScheduleRow& last = s.schedule.back();
+    EXPECT_EQ(last.when, (YearMonth{2012, 8}));
+    EXPECT_TRUE(last.bonusMonth);
+    EXPECT_EQ(last.currentMonthly, 27924);
+    EXPECT_EQ(last.currentBonus, 168880);
+    EXPECT_EQ(last.newMonthly, 27693);
+    EXPECT_EQ(last.newBonus, 74987);
+    EXPECT_EQ(last.currentBalance, 0);
+    EXPECT_EQ(last.newBalance, 0);
+    // Same payments up to July 2012: nothing saved in cash until the last month.
+    for (std::size_t m = 0; m + 1 < s.schedule.size(); ++m) EXPECT_EQ(s.schedule[m].difference, 0) << m;
+    EXPECT_EQ(s.saving, 94124);
+    EXPECT_EQ(Reduce(o).saving, 93964);
 }
 
 struct BreakEvenCase {
@@ -60,26 +58,26 @@ struct BreakEvenCase {
 
 class BreakEvenTest : public testing::TestWithParam<BreakEvenCase> {};
 
-// In the shorten pattern D is 0 up to July 2012, 168,878 in August 2012 and 112,940 in the
-// last two months (see above).
-TEST_P(BreakEvenTest, EarliestMonthFromWhichDStaysAtOrAboveTheNetCost) {
-    const PlanOutcome o = CalculatePlan(LongerShortenedTerm(GetParam().registration), 2002);
+// What the new loan owes less counts from its first month: its first bonus, in February 2002,
+// carries two months' interest instead of six, so both patterns are 51,922 ahead then. The
+// lower payments' position falls by a yen a month from 88,850 in August 2011 to 88,849 until
+// January 2012, and ends at 93,964; the shortened loan's rises to 94,124.
+TEST_P(BreakEvenTest, EarliestMonthFromWhichThePositionStaysAtOrAboveZero) {
+    const PlanOutcome o = CalculatePlan(NearlyEqualRates(GetParam().registration), 2002);
     ASSERT_FALSE(o.failure) << o.failure->message;
     EXPECT_EQ(Shorten(o).breakEven, GetParam().shorten);
-    if (GetParam().reduce) {
-        EXPECT_EQ(Reduce(o).breakEven, GetParam().reduce);
-    }
+    EXPECT_EQ(Reduce(o).breakEven, GetParam().reduce);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, BreakEvenTest,
     testing::Values(
-        // No cost: D is never below 0, so the refinancing month itself.
         BreakEvenCase{"NothingToMakeUp", "0", YearMonth{2002, 1}, YearMonth{2002, 1}},
-        BreakEvenCase{"ReachedInTheLastBonusAndKept", "112940", std::nullopt, YearMonth{2012, 8}},
-        // Reached in August 2012, lost again before the end: never.
-        BreakEvenCase{"FallsBackNearTheEnd", "112941", std::nullopt, std::nullopt},
-        BreakEvenCase{"AboveEveryD", "168879", std::nullopt, std::nullopt},
+        BreakEvenCase{"ReachedAtTheFirstBonus", "51922", YearMonth{2002, 2}, YearMonth{2002, 2}},
+        // Reached in August 2011 by both, lost again by the lower payments until February 2012.
+        BreakEvenCase{"FallsBackAndRecovers", "88850", YearMonth{2012, 2}, YearMonth{2011, 8}},
+        BreakEvenCase{"ReachedInTheLastMonth", "94124", std::nullopt, YearMonth{2012, 8}},
+        BreakEvenCase{"OneYenShort", "94125", std::nullopt, std::nullopt},
         BreakEvenCase{"Unreachable", "999999999", std::nullopt, std::nullopt}),
     [](const testing::TestParamInfo<BreakEvenCase>& info) { return std::string(info.param.name); });
 
@@ -118,8 +116,8 @@ PlanTexts WithLoanText(PlanTexts t, std::size_t field, std::string text) {
 INSTANTIATE_TEST_SUITE_P(
     Schedules, BonusMarkTest,
     testing::Values(
-        // August 2002 to August 2012: 21 bonuses in both patterns (the new loan's 102 months
-        // pay 17 of them, within the current loan's).
+        // August 2002 to August 2012: 21 bonuses in both patterns (the new loan's 103 months
+        // pay 18 of them, within the current loan's).
         BonusMarkCase{"WorkedExample", WorkedPlanTexts(), 2002, 21, 21},
         BonusMarkCase{"ContractWithoutBonusPart",
                       WithLoanText(WorkedPlanTexts(), static_cast<std::size_t>(InputField::DebtBns), "0"),
@@ -138,19 +136,23 @@ TEST(BreakEvenMonthTest, RefundLargerThanTheCostsBreaksEvenAtOnce) {
     EXPECT_EQ(o.plan.costs.Net(), -100000);
     EXPECT_EQ(Reduce(o).breakEven, (YearMonth{2002, 8}));
     EXPECT_EQ(Shorten(o).breakEven, (YearMonth{2002, 8}));
-    EXPECT_EQ(Reduce(o).netSaving, 1038816 + 100000);
+    EXPECT_EQ(Reduce(o).netSaving, 1071896 + 100000);
+}
+
+ScheduleRow Row(int month, std::int64_t difference, double currentOwed = 0, double newOwed = 0) {
+    ScheduleRow row;
+    row.when = {2030, month};
+    row.difference = difference;
+    row.currentBalance = currentOwed;
+    row.newBalance = newOwed;
+    return row;
 }
 
 TEST(BreakEvenMonthTest, DirectRule) {
     auto rows = [](std::initializer_list<std::int64_t> ds) {
         std::vector<ScheduleRow> r;
         int month = 1;
-        for (std::int64_t d : ds) {
-            ScheduleRow row;
-            row.when = {2030, month++};
-            row.difference = d;
-            r.push_back(row);
-        }
+        for (std::int64_t d : ds) r.push_back(Row(month++, d));
         return r;
     };
     EXPECT_EQ(BreakEvenMonth(rows({5, 10, 20}), 10), (YearMonth{2030, 2}));
@@ -159,6 +161,19 @@ TEST(BreakEvenMonthTest, DirectRule) {
     EXPECT_EQ(BreakEvenMonth(rows({15, 5, 20, 12}), 10), (YearMonth{2030, 3}));
     EXPECT_EQ(BreakEvenMonth(rows({15, 20, 9}), 10), std::nullopt);
     EXPECT_EQ(BreakEvenMonth({}, 0), std::nullopt);
+}
+
+// Nothing saved in cash until the end, but the new loan owes less: the homeowner who repays
+// both loans in the second month (selling, moving) is already 40 ahead of a cost of 60.
+TEST(BreakEvenMonthTest, CountsWhatIsStillOwed) {
+    const std::vector<ScheduleRow> rows = {Row(1, 0, 1000, 950), Row(2, 0, 900, 800), Row(3, 70)};
+    EXPECT_EQ(Position(rows[0], 60), -10);
+    EXPECT_EQ(Position(rows[1], 60), 40);
+    EXPECT_EQ(BreakEvenMonth(rows, 60), (YearMonth{2030, 2}));
+    EXPECT_EQ(BreakEvenMonth(rows, 45), (YearMonth{2030, 1}));
+    // Owing more than the current loan would counts against it.
+    EXPECT_EQ(BreakEvenMonth({Row(1, 100, 500, 560), Row(2, 100)}, 50), (YearMonth{2030, 2}));
+    EXPECT_EQ(BreakEvenMonth(rows, 71), std::nullopt);
 }
 
 TEST(ScheduleTest, StatementBonusRowsFollowTheGivenMonth) {

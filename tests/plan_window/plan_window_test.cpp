@@ -86,6 +86,7 @@ private slots:
     void summaryWording();
     void aLossShowsInRed();
     void aShortenPatternThatDoesNotShortenSaysSo();
+    void theBreakEvenNoteSaysWhatItMeans();
     void failingCheckMarksItsBoxAndTheResults_data();
     void failingCheckMarksItsBoxAndTheResults();
     void correctingTheValueBringsTheResultsBack();
@@ -248,6 +249,20 @@ void PlanWindowTest::aShortenPatternThatDoesNotShortenSaysSo() {
     QCOMPARE(note->accessibleName(), note->text());
     fixture_->type("txtKinri2", QStringLiteral("0.6"));
     QVERIFY(!note->isVisible());
+}
+
+void PlanWindowTest::theBreakEvenNoteSaysWhatItMeans() {
+    auto* note = fixture_->window().findChild<QLabel*>(QStringLiteral("lblBreakEvenNote"));
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("売却などで完済しても借り換えたほうが得です")), qPrintable(note->text()));
+    QCOMPARE(note->accessibleName(), note->text());
+    // Without a break-even month there is nothing to explain.
+    fixture_->type("txtRegistration", QStringLiteral("9000000"));
+    QVERIFY(fixture_->window().resultsCurrent());
+    QVERIFY(!note->isVisible());
+    fixture_->type("txtRegistration", QStringLiteral("150000"));
+    QVERIFY(note->isVisible());
 }
 
 void PlanWindowTest::failingCheckMarksItsBoxAndTheResults_data() {

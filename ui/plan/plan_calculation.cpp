@@ -58,8 +58,8 @@ PlanOutcome Recalculate(const PlanInputs& inputs, int currentYear) {
 
 void SetStatementFromPlan(PlanInputs& inputs, const Plan& plan) {
     const SimValues& values = plan.loan.values;
-    inputs.setText("txtRestDebt", ToQString(IntToText(static_cast<std::int64_t>(
-                                      Floor(values.RestDebtMon + values.RestDebtBns)))));
+    // The balance the plan shows: the two parts' floored balances added.
+    inputs.setText("txtRestDebt", ToQString(IntToText(static_cast<std::int64_t>(plan.balance))));
     inputs.setText("txtRestDebtBns",
                    ToQString(IntToText(static_cast<std::int64_t>(Floor(values.RestDebtBns)))));
     inputs.setText("txtRestYer", ToQString(IntToText(values.RestMon / 12)));

@@ -284,7 +284,8 @@ QString PaintReport(QPagedPaintDevice& device, const ReportData& data) {
     }
     if (model.breakEvenRow() >= 0) {
         pages.advance(1.5);
-        pages.text(QStringLiteral("色をつけた月（%1）に、それまでの返済額の差が諸費用に届きます。")
+        pages.text(QStringLiteral("色をつけた月（%1）以降は、売却などで完済しても借り換えたほうが得です"
+                                  "（返済額の差に残高の差を加えた額が諸費用を上回ります）。")
                        .arg(MonthText(*pattern.breakEven)),
                    ReportFont(8));
     }

@@ -106,6 +106,14 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     shortenNote_->setWordWrap(true);
     shortenNote_->hide();
     layout->addWidget(shortenNote_);
+    // What the break-even month means: what is still owed is counted, not only the payments.
+    breakEvenNote_ = SelectableLabel(this, QStringLiteral("lblBreakEvenNote"));
+    breakEvenNote_->setWordWrap(true);
+    breakEvenNote_->setText(QStringLiteral("損益分岐の月以降は、売却などで完済しても借り換えたほうが得です"
+                                           "（返済額の差に残高の差を加えた額が諸費用を上回ります）。"));
+    breakEvenNote_->setAccessibleName(breakEvenNote_->text());
+    breakEvenNote_->hide();
+    layout->addWidget(breakEvenNote_);
     balance_ = SelectableLabel(this, QStringLiteral("lblBalance"));
     layout->addWidget(balance_);
     costs_ = SelectableLabel(this, QStringLiteral("lblCostLines"));
@@ -133,6 +141,7 @@ void ResultsPanel::setPlan(const Plan& plan) {
     shortenNote_->setVisible(!shorten.shortens);
     shortenNote_->setText(QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm)));
     shortenNote_->setAccessibleName(shortenNote_->text());
+    breakEvenNote_->setVisible(plan.Pattern(ReducePayment).breakEven || shorten.breakEven);
     balance_->setText(QStringLiteral("借り換え時の残高：%1").arg(FlooredYen(plan.balance)));
     QStringList parts;
     for (const CostLine& cost : CostLines(plan.costs)) parts << cost.caption + QStringLiteral(" ") + Yen(cost.yen);

@@ -40,6 +40,7 @@ private:
     QLabel* balance_ = nullptr;
     QLabel* costs_ = nullptr;
     QLabel* shortenNote_ = nullptr;
+    QLabel* breakEvenNote_ = nullptr;
     std::array<std::int64_t, 2> netSavings_{};
     bool outOfDate_ = true;
 };
