@@ -115,7 +115,7 @@ std::string SyntaxProblem(rapidjson::ParseErrorCode code) {
         case rapidjson::kParseErrorStringEscapeInvalid: return "文字列に使えないエスケープがあります";
         case rapidjson::kParseErrorStringMissQuotationMark: return "文字列の終わりの \" がありません";
         case rapidjson::kParseErrorStringInvalidEncoding: return "UTF-8 として正しくないバイトがあります";
-        case rapidjson::kParseErrorNumberTooBig:
+        case rapidjson::kParseErrorNumberTooBig: return "桁の大きすぎる数があります";
         case rapidjson::kParseErrorNumberMissFraction:
         case rapidjson::kParseErrorNumberMissExponent: return "数として読めません";
         default: return "JSON として読めません";
@@ -153,6 +153,16 @@ std::string RateText(MilliPercent rate) {
     return text;
 }
 
+// A phrase to go between Japanese words: spaced off where it begins or ends in ASCII.
+std::string Spaced(std::string_view phrase) {
+    auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    std::string text;
+    if (!phrase.empty() && ascii(phrase.front())) text += ' ';
+    text += phrase;
+    if (!phrase.empty() && ascii(phrase.back())) text += ' ';
+    return text;
+}
+
 std::string YenRange(std::int64_t low, std::int64_t high) {
     return Grouped(low) + " から " + Grouped(high) + " までの整数（円）";
 }
@@ -180,8 +190,8 @@ std::string Echo(std::string_view text) {
 
 // What kind of value was found where another was expected.
 std::string_view TypeName(const Value& value) {
-    if (value.IsNull()) return "null";
-    if (value.IsBool()) return "true か false";
+    if (value.IsNull()) return "null ";
+    if (value.IsBool()) return "true か false ";
     if (value.IsUint64()) return "数";
     if (value.IsString()) return "文字列";
     if (value.IsArray()) return "配列";
@@ -257,14 +267,14 @@ public:
     // "{label}は{accepted}で書いてください。{cause}"
     [[noreturn]] void RejectValue(const std::string& path, std::string_view label,
                                   std::string_view accepted, const std::string& cause) const {
-        std::string message = std::string(label) + "は" + std::string(accepted) + "で書いてください。";
+        std::string message = std::string(label) + "は" + Spaced(accepted) + "で書いてください。";
         message += cause;
         Reject(path, std::move(message));
     }
 
     [[noreturn]] void RejectType(const std::string& path, std::string_view label,
                                  std::string_view accepted, const Value& value) const {
-        RejectValue(path, label, accepted, std::string(TypeName(value)) + " が書かれています。");
+        RejectValue(path, label, accepted, std::string(TypeName(value)) + "が書かれています。");
     }
 
     [[noreturn]] void RejectMissing(const std::string& path, std::string_view label,
@@ -272,13 +282,20 @@ public:
         RejectValue(path, label, accepted, "値がありません。");
     }
 
+    // A text value as written, in quotes, followed by a space; or "この値".
+    std::string QuotedText(std::string_view text) const {
+        const std::string echo = Echo(text);
+        return echo.empty() ? "この値" : "\"" + echo + "\" ";
+    }
+
     std::string_view NumberText(const Value& value) const {
         return numbers_.Get(static_cast<std::size_t>(value.GetUint64()));
     }
 
+    // The text as written followed by a space, or "この値" when it would not echo well.
     std::string Quoted(std::string_view text) const {
         const std::string echo = Echo(text);
-        return echo.empty() ? "この値" : echo;
+        return echo.empty() ? "この値" : echo + " ";
     }
 
     // A number in units of 10^−scale within [low, high]; integer: no fraction or exponent.
@@ -288,15 +305,15 @@ public:
         if (!value.IsUint64()) RejectType(path, label, accepted, value);
         const std::string_view text = NumberText(value);
         if (integer && !IsIntegerText(text)) {
-            RejectValue(path, label, accepted, Quoted(text) + " は整数ではありません。");
+            RejectValue(path, label, accepted, Quoted(text) + "は整数ではありません。");
         }
         std::int64_t scaled = 0;
         const NumberProblem problem = ScaledValue(text, scale, scaled);
         if (problem == NumberProblem::TooManyDecimals) {
-            RejectValue(path, label, accepted, Quoted(text) + " は小数が 4 桁以上あります。");
+            RejectValue(path, label, accepted, Quoted(text) + "は小数が 4 桁以上あります。");
         }
         if (problem == NumberProblem::OutOfRange || scaled < low || scaled > high) {
-            RejectValue(path, label, accepted, Quoted(text) + " は範囲の外です。");
+            RejectValue(path, label, accepted, Quoted(text) + "は範囲の外です。");
         }
         return scaled;
     }
@@ -332,7 +349,7 @@ public:
         for (std::size_t i = 0; i < N; ++i) {
             if (text == words[i]) return static_cast<int>(i);
         }
-        RejectValue(path, label, accepted, "\"" + Quoted(text) + "\" は使えません。");
+        RejectValue(path, label, accepted, QuotedText(text) + "は使えません。");
     }
 
     MonthIndex Month(const Value& value, const std::string& path, std::string_view label,
@@ -347,7 +364,7 @@ public:
         const int month = shaped ? std::stoi(std::string(text.substr(5, 2))) : 0;
         if (!shaped || month < 1 || month > 12) {
             RejectValue(path, label, accepted,
-                        "\"" + Quoted(text) + "\" は年月 \"YYYY-MM\" として読めません。");
+                        QuotedText(text) + "は年月 \"YYYY-MM\" として読めません。");
         }
         return MakeMonthIndex(year, month);
     }
@@ -368,12 +385,12 @@ public:
             if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
                 std::string known;
                 for (std::string_view k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
-                Reject(keyPath, "\"" + Quoted(key) + "\" という項目はありません。" +
+                Reject(keyPath, QuotedText(key) + "という項目はありません。" +
                                     std::string(label) + "に書ける項目は " + known + " です。");
             }
             for (auto earlier = value.MemberBegin(); earlier != member; ++earlier) {
                 if (earlier->name == member->name) {
-                    Reject(keyPath, "\"" + Quoted(key) + "\" が 2 回書かれています。" +
+                    Reject(keyPath, QuotedText(key) + "が 2 回書かれています。" +
                                         "項目は 1 回だけ書いてください。");
                 }
             }
@@ -579,7 +596,8 @@ void ReadTax(const Checker& c, const Value* value, std::optional<TaxCredit>& tax
     credit.years = static_cast<int>(c.Number(required("years", yearsLabel, yearsAccepted),
                                              "tax.years", yearsLabel, yearsAccepted, 0, true, 1, 15));
     constexpr std::string_view rateLabel = "控除率（rate）";
-    const std::string rateAccepted = RateRange(0, 2000) + "。2022 年からの入居は 0.7、それより前は 1.0";
+    const std::string rateAccepted =
+        "0 から 2 までの数（%、小数は 3 桁まで。2022 年からの入居は 0.7、それより前は 1.0）";
     credit.rate = static_cast<MilliPercent>(c.Number(required("rate", rateLabel, rateAccepted),
                                                      "tax.rate", rateLabel, rateAccepted, 3, false, 0, 2000));
     constexpr std::string_view limitLabel = "控除の対象になる残高の上限（limit）";
@@ -608,16 +626,16 @@ Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::
              (dot == std::string_view::npos || text.find('.', dot + 1) == std::string_view::npos);
     if (!shaped) {
         c.RejectValue(path, label, accepted,
-                      "\"" + c.Quoted(std::string_view(value.GetString(), value.GetStringLength())) +
-                          "\" は読めません。");
+                      c.QuotedText(std::string_view(value.GetString(), value.GetStringLength())) +
+                          "は読めません。");
     }
     std::int64_t scaled = 0;
     const NumberProblem problem = ScaledValue(text, 3, scaled);
     if (problem == NumberProblem::TooManyDecimals) {
-        c.RejectValue(path, label, accepted, c.Quoted(text) + "% は小数が 4 桁以上あります。");
+        c.RejectValue(path, label, accepted, c.QuotedText(std::string(text) + "%") + "は小数が 4 桁以上あります。");
     }
     if (problem == NumberProblem::OutOfRange || scaled > 100'000) {
-        c.RejectValue(path, label, accepted, c.Quoted(text) + "% は範囲の外です。");
+        c.RejectValue(path, label, accepted, c.QuotedText(std::string(text) + "%") + "は範囲の外です。");
     }
     fee.percent = true;
     fee.milliPercent = static_cast<std::int32_t>(scaled);
@@ -650,18 +668,18 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
     if (offer.kind == RateKind::FixedPeriod) {
         constexpr std::string_view yearsLabel = "固定期間（fixed_years）";
         const int longest = std::min(50, (offer.months - 1) / 12);
-        const std::string yearsAccepted =
-            longest >= 1 ? CountRange(1, longest, "年。返済回数 " + std::to_string(offer.months) +
-                                                      " か月より短い期間")
-                         : "返済回数（" + std::to_string(offer.months) +
-                               " か月）より短い 1 年以上の整数（年）。返済回数を 13 か月以上に";
+        if (longest < 1) {
+            c.Reject(field("fixed_years"),
+                     "固定期間（fixed_years）は返済回数（" + std::to_string(offer.months) +
+                         " か月）より短くなければなりません。固定期間選択の案では、返済回数（months）を "
+                         "13 か月以上にしてください。");
+        }
+        const std::string yearsAccepted = CountRange(
+            1, longest, "年。返済回数 " + std::to_string(offer.months) + " か月より短い期間");
         const Value* years = at("fixed_years");
         if (years == nullptr) c.RejectMissing(field("fixed_years"), yearsLabel, yearsAccepted);
-        offer.fixedYears = static_cast<int>(c.Number(*years, field("fixed_years"), yearsLabel,
-                                                     yearsAccepted, 0, true, 1, std::max(1, longest)));
-        if (longest < 1) {
-            c.RejectValue(field("fixed_years"), yearsLabel, yearsAccepted, "返済回数が短すぎます。");
-        }
+        offer.fixedYears = static_cast<int>(
+            c.Number(*years, field("fixed_years"), yearsLabel, yearsAccepted, 0, true, 1, longest));
         constexpr std::string_view afterLabel = "固定期間後の金利（after_rate）";
         const Value* after = at("after_rate");
         if (after == nullptr) c.RejectMissing(field("after_rate"), afterLabel, RateRange(0, kMaxRate));
@@ -915,7 +933,7 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
     if (!document.IsObject()) {
         failure.field.clear();
         failure.message = std::string(TypeName(document)) +
-                          " が書かれています。1 行に 1 つの比較の JSON オブジェクト {…} を書いてください。";
+                          "が書かれています。1 行に 1 つの比較の JSON オブジェクト {…} を書いてください。";
         return DocumentStatus::Malformed;
     }
     try {
