@@ -381,7 +381,8 @@ public:
         if (!value.IsObject()) RejectType(path, label, "オブジェクト {…}", value);
         for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member) {
             const std::string_view key(member->name.GetString(), member->name.GetStringLength());
-            const std::string keyPath = Join(path, key);
+            // A key that would not echo well (long, or with control characters) is named "?".
+            const std::string keyPath = Join(path, Echo(key).empty() ? std::string_view("?") : key);
             if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
                 std::string known;
                 for (std::string_view k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
