@@ -910,6 +910,12 @@ std::string MonthText(MonthIndex month) {
 
 DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& input,
                                       DocumentFailure& failure) {
+    // The reader would take a NUL byte for the end of the text.
+    if (text.find('\0') != std::string_view::npos) {
+        failure.field.clear();
+        failure.message = "NUL 文字（0 のバイト）があります。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
+        return DocumentStatus::Malformed;
+    }
     rapidjson::Document document;
     NumberTexts numbers;
     rapidjson::MemoryStream bytes(text.data(), text.size());

@@ -458,6 +458,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "入れ子が深すぎます（16 段まで）" + std::string(kOneObject)},
         MalformedCase{"HugeNumber", R"({"current":{"rate":1e400}})",
                       "桁の大きすぎる数があります（20 バイト目）" + std::string(kOneObject)},
+        MalformedCase{"NulAfterTheObject", std::string("{}\0", 3),
+                      "NUL 文字（0 のバイト）があります" + std::string(kOneObject)},
         MalformedCase{"Array", "[]",
                       "配列が書かれています。1 行に 1 つの比較の JSON オブジェクト {…} を書いてください。"},
         MalformedCase{"Number", "12",
