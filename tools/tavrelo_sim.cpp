@@ -87,7 +87,7 @@ constexpr std::string_view kUsage =
     "  {\"error\":\"…\",\"field\":\"offers[1].handling\"}     a value failed its check\n"
     "  {\"error\":\"line N: …\"}                           not one JSON object\n"
     "Example:\n"
-    "  tavrelo-sim --compare < /usr/share/doc/tavrelo/examples/compare.jsonl\n"
+    "  tavrelo-sim --compare < docs/examples/compare.jsonl      (in the sources)\n"
     "\n"
     "--compare --schedule: the same documents; writes, as CSV like --schedule, every\n"
     "scenario's month-by-month rows of the current loan and of each offer: rate, payment,\n"
