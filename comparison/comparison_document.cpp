@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "comparison.h"
@@ -178,6 +179,26 @@ std::string CountRange(int low, int high, std::string_view unit) {
 
 constexpr std::string_view kMonthAccepted = "年月の文字列 \"YYYY-MM\"";
 
+// What a value accepts: a text, or a function that writes it, called only when a check fails
+// (a document that passes builds no message).
+class Accepted {
+public:
+    Accepted(std::string_view text) : text_(text) {}
+    Accepted(const char* text) : text_(text) {}
+    Accepted(const std::string& text) : text_(text) {}
+    template <typename Write>
+        requires std::is_invocable_r_v<std::string, const Write&>
+    Accepted(const Write& write)
+        : write_(&write), call_([](const void* w) { return (*static_cast<const Write*>(w))(); }) {}
+
+    std::string Text() const { return call_ != nullptr ? call_(write_) : std::string(text_); }
+
+private:
+    std::string_view text_;
+    const void* write_ = nullptr;
+    std::string (*call_)(const void*) = nullptr;
+};
+
 // A short, printable echo of what was written, or "" when it would not be one.
 std::string Echo(std::string_view text) {
     constexpr std::size_t kLongest = 24;
@@ -266,19 +287,19 @@ public:
 
     // "{label}は{accepted}で書いてください。{cause}"
     [[noreturn]] void RejectValue(const std::string& path, std::string_view label,
-                                  std::string_view accepted, const std::string& cause) const {
-        std::string message = std::string(label) + "は" + Spaced(accepted) + "で書いてください。";
+                                  const Accepted& accepted, const std::string& cause) const {
+        std::string message = std::string(label) + "は" + Spaced(accepted.Text()) + "で書いてください。";
         message += cause;
         Reject(path, std::move(message));
     }
 
     [[noreturn]] void RejectType(const std::string& path, std::string_view label,
-                                 std::string_view accepted, const Value& value) const {
+                                 const Accepted& accepted, const Value& value) const {
         RejectValue(path, label, accepted, std::string(TypeName(value)) + "が書かれています。");
     }
 
     [[noreturn]] void RejectMissing(const std::string& path, std::string_view label,
-                                    std::string_view accepted) const {
+                                    const Accepted& accepted) const {
         RejectValue(path, label, accepted, "値がありません。");
     }
 
@@ -300,7 +321,7 @@ public:
 
     // A number in units of 10^−scale within [low, high]; integer: no fraction or exponent.
     std::int64_t Number(const Value& value, const std::string& path, std::string_view label,
-                        std::string_view accepted, int scale, bool integer, std::int64_t low,
+                        const Accepted& accepted, int scale, bool integer, std::int64_t low,
                         std::int64_t high) const {
         if (!value.IsUint64()) RejectType(path, label, accepted, value);
         const std::string_view text = NumberText(value);
@@ -320,19 +341,19 @@ public:
 
     std::int64_t Yen(const Value& value, const std::string& path, std::string_view label,
                      std::int64_t low = 0, std::int64_t high = kMaxYen) const {
-        return Number(value, path, label, YenRange(low, high), 0, true, low, high);
+        return Number(value, path, label, [=] { return YenRange(low, high); }, 0, true, low, high);
     }
 
     int Count(const Value& value, const std::string& path, std::string_view label, int low,
               int high, std::string_view unit) const {
         return static_cast<int>(
-            Number(value, path, label, CountRange(low, high, unit), 0, true, low, high));
+            Number(value, path, label, [=] { return CountRange(low, high, unit); }, 0, true, low, high));
     }
 
     MilliPercent Rate(const Value& value, const std::string& path, std::string_view label,
                       MilliPercent low, MilliPercent high) const {
         return static_cast<MilliPercent>(
-            Number(value, path, label, RateRange(low, high), 3, false, low, high));
+            Number(value, path, label, [=] { return RateRange(low, high); }, 3, false, low, high));
     }
 
     std::string Text(const Value& value, const std::string& path, std::string_view label) const {
@@ -343,7 +364,7 @@ public:
     // One of the words; its index.
     template <std::size_t N>
     int Word(const Value& value, const std::string& path, std::string_view label,
-             std::string_view accepted, const std::array<std::string_view, N>& words) const {
+             const Accepted& accepted, const std::array<std::string_view, N>& words) const {
         if (!value.IsString()) RejectType(path, label, accepted, value);
         const std::string_view text(value.GetString(), value.GetStringLength());
         for (std::size_t i = 0; i < N; ++i) {
@@ -353,7 +374,7 @@ public:
     }
 
     MonthIndex Month(const Value& value, const std::string& path, std::string_view label,
-                     std::string_view accepted) const {
+                     const Accepted& accepted) const {
         if (!value.IsString()) RejectType(path, label, accepted, value);
         const std::string_view text(value.GetString(), value.GetStringLength());
         bool shaped = text.size() == 7 && text[4] == '-';
@@ -370,7 +391,7 @@ public:
     }
 
     bool Flag(const Value& value, const std::string& path, std::string_view label,
-              std::string_view accepted) const {
+              const Accepted& accepted) const {
         if (!value.IsBool()) RejectType(path, label, accepted, value);
         return value.GetBool();
     }
@@ -450,14 +471,14 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
 
     constexpr std::string_view bonusLabel = "ボーナス返済分の残高（bonus_balance）";
     if (const Value* bonus = Checker::Member(object, "bonus_balance")) {
-        loan.bonusBalance = c.Number(*bonus, "current.bonus_balance", bonusLabel,
-                                     "0 から残高（" + Grouped(loan.balance) + " 円）までの整数（円）",
-                                     0, true, 0, loan.balance);
+        const auto accepted = [&] { return "0 から残高（" + Grouped(loan.balance) + " 円）までの整数（円）"; };
+        loan.bonusBalance = c.Number(*bonus, "current.bonus_balance", bonusLabel, accepted, 0, true, 0,
+                                     loan.balance);
     }
 
     constexpr std::string_view monthsLabel = "残りの返済回数（months）";
     const Value* months = Checker::Member(object, "months");
-    const std::string monthsAccepted = CountRange(1, kMaxMonths, "借り換え月を含む残りの月数");
+    const auto monthsAccepted = [] { return CountRange(1, kMaxMonths, "借り換え月を含む残りの月数"); };
     if (months == nullptr) c.RejectMissing("current.months", monthsLabel, monthsAccepted);
     loan.months = static_cast<int>(
         c.Number(*months, "current.months", monthsLabel, monthsAccepted, 0, true, 1, kMaxMonths));
@@ -479,7 +500,7 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
     }
 
     constexpr std::string_view bonusMonthLabel = "ボーナス月（bonus_month）";
-    const std::string bonusMonthAccepted =
+    constexpr std::string_view bonusMonthAccepted =
         "1 から 12 までの整数（2 回のボーナス月の一方。もう一方はその 6 か月後）";
     const Value* bonusMonth = Checker::Member(object, "bonus_month");
     if (bonusMonth != nullptr) {
@@ -498,10 +519,10 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
 
     if (variable && loan.rule == ReviewRuleKind::FiveYear) {
         constexpr std::string_view resetLabel = "次に返済額が見直される月（reset）";
-        const std::string resetAccepted = "借り換え月の翌月から 60 か月後まで（" +
-                                          MonthText(input.refinance + 1) + " から " +
-                                          MonthText(input.refinance + 60) + "）の" +
-                                          std::string(kMonthAccepted);
+        const auto resetAccepted = [&] {
+            return "借り換え月の翌月から 60 か月後まで（" + MonthText(input.refinance + 1) + " から " +
+                   MonthText(input.refinance + 60) + "）の" + std::string(kMonthAccepted);
+        };
         const Value* reset = Checker::Member(object, "reset");
         if (reset == nullptr) c.RejectMissing("current.reset", resetLabel, resetAccepted);
         const MonthIndex month = c.Month(*reset, "current.reset", resetLabel, resetAccepted);
@@ -538,13 +559,13 @@ void ReadScenarios(const Checker& c, const Value* value, std::vector<Scenario>& 
         return;
     }
     constexpr std::string_view label = "金利のシナリオ（scenarios）";
-    const std::string accepted = "1 から 8 個のシナリオ {\"name\": …, \"changes\": […]} の配列";
+    constexpr std::string_view accepted = "1 から 8 個のシナリオ {\"name\": …, \"changes\": […]} の配列";
     if (!value->IsArray()) c.RejectType("scenarios", label, accepted, *value);
     if (value->Empty() || value->Size() > kMaxLoans) {
         c.RejectValue("scenarios", label, accepted,
                       std::to_string(value->Size()) + " 個書かれています。");
     }
-    const std::string changeAccepted =
+    constexpr std::string_view changeAccepted =
         "[\"YYYY-MM\", 変化幅]（その月から短期金利が動く幅、-20 から 20 までの数で %、小数は 3 桁まで）";
     for (rapidjson::SizeType j = 0; j < value->Size(); ++j) {
         const std::string path = Checker::Index("scenarios", j);
@@ -582,27 +603,28 @@ void ReadTax(const Checker& c, const Value* value, std::optional<TaxCredit>& tax
     const Value& object = c.Object(*value, "tax", "住宅ローン控除（tax）",
                                    {"move_in", "years", "rate", "limit", "cap"});
     TaxCredit credit;
-    auto required = [&](const char* key, std::string_view label, const std::string& accepted) -> const Value& {
+    auto required = [&](const char* key, std::string_view label, const Accepted& accepted) -> const Value& {
         const Value* member = Checker::Member(object, key);
         if (member == nullptr) c.RejectMissing(std::string("tax.") + key, label, accepted);
         return *member;
     };
     constexpr std::string_view moveInLabel = "入居の年（move_in）";
-    const std::string moveInAccepted = CountRange(kFirstYear, kLastYear, "西暦の年");
+    const auto moveInAccepted = [] { return CountRange(kFirstYear, kLastYear, "西暦の年"); };
     credit.moveIn = static_cast<int>(c.Number(required("move_in", moveInLabel, moveInAccepted),
                                               "tax.move_in", moveInLabel, moveInAccepted, 0, true,
                                               kFirstYear, kLastYear));
     constexpr std::string_view yearsLabel = "控除の年数（years）";
-    const std::string yearsAccepted = CountRange(1, 15, "年。新築は 13、中古は 10");
+    const auto yearsAccepted = [] { return CountRange(1, 15, "年。新築は 13、中古は 10"); };
     credit.years = static_cast<int>(c.Number(required("years", yearsLabel, yearsAccepted),
                                              "tax.years", yearsLabel, yearsAccepted, 0, true, 1, 15));
     constexpr std::string_view rateLabel = "控除率（rate）";
-    const std::string rateAccepted =
+    constexpr std::string_view rateAccepted =
         "0 から 2 までの数（%、小数は 3 桁まで。2022 年からの入居は 0.7、それより前は 1.0）";
     credit.rate = static_cast<MilliPercent>(c.Number(required("rate", rateLabel, rateAccepted),
                                                      "tax.rate", rateLabel, rateAccepted, 3, false, 0, 2000));
     constexpr std::string_view limitLabel = "控除の対象になる残高の上限（limit）";
-    credit.limit = c.Yen(required("limit", limitLabel, YenRange(0, kMaxYen)), "tax.limit", limitLabel);
+    credit.limit = c.Yen(required("limit", limitLabel, [] { return YenRange(0, kMaxYen); }), "tax.limit",
+                         limitLabel);
     if (const Value* cap = Checker::Member(object, "cap"); cap != nullptr && !cap->IsNull()) {
         credit.cap = c.Yen(*cap, "tax.cap", "1 年に控除できる税額（cap）");
     }
@@ -610,8 +632,9 @@ void ReadTax(const Checker& c, const Value* value, std::optional<TaxCredit>& tax
 }
 
 Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::string_view label) {
-    const std::string accepted = YenRange(0, kMaxYen) +
-                                 "か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）";
+    const auto accepted = [] {
+        return YenRange(0, kMaxYen) + "か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）";
+    };
     Fee fee;
     if (value.IsUint64()) {
         fee.yen = c.Number(value, path, label, accepted, 0, true, 0, kMaxYen);
@@ -675,8 +698,9 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
                          " か月）より短くなければなりません。固定期間選択の案では、返済回数（months）を "
                          "13 か月以上にしてください。");
         }
-        const std::string yearsAccepted = CountRange(
-            1, longest, "年。返済回数 " + std::to_string(offer.months) + " か月より短い期間");
+        const auto yearsAccepted = [&] {
+            return CountRange(1, longest, "年。返済回数 " + std::to_string(offer.months) + " か月より短い期間");
+        };
         const Value* years = at("fixed_years");
         if (years == nullptr) c.RejectMissing(field("fixed_years"), yearsLabel, yearsAccepted);
         offer.fixedYears = static_cast<int>(
@@ -702,9 +726,10 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
         offer.registration = c.Yen(*registration, field("registration"), "登記などの費用（registration）");
     }
     if (const Value* stamp = at("stamp"); stamp != nullptr && !stamp->IsNull()) {
-        offer.stamp = c.Number(*stamp, field("stamp"), "印紙税（stamp）",
-                               YenRange(0, kMaxYen) + "か null（null か省略で、契約金額の印紙税額表から）",
-                               0, true, 0, kMaxYen);
+        const auto accepted = [] {
+            return YenRange(0, kMaxYen) + "か null（null か省略で、契約金額の印紙税額表から）";
+        };
+        offer.stamp = c.Number(*stamp, field("stamp"), "印紙税（stamp）", accepted, 0, true, 0, kMaxYen);
     }
     if (const Value* financed = at("financed")) {
         offer.financed = c.Flag(*financed, field("financed"), "諸費用の借り入れ（financed）",
@@ -728,7 +753,7 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
 
 void ReadOffers(const Checker& c, const Value* value, ComparisonInput& input) {
     constexpr std::string_view label = "借り換えの案（offers）";
-    const std::string accepted = "1 から 8 個の案 {\"name\": …, \"rate\": …, …} の配列";
+    constexpr std::string_view accepted = "1 から 8 個の案 {\"name\": …, \"rate\": …, …} の配列";
     if (value == nullptr) c.RejectMissing("offers", label, accepted);
     if (!value->IsArray()) c.RejectType("offers", label, accepted, *value);
     if (value->Empty() || value->Size() > kMaxLoans) {
@@ -744,9 +769,10 @@ void ReadDocument(const Checker& c, const Value& root, ComparisonInput& input) {
     const Value& object = c.Object(root, "", "比較の文書",
                                    {"refinance", "current", "costs", "offers", "scenarios", "tax"});
     constexpr std::string_view refinanceLabel = "借り換えの月（refinance）";
-    const std::string refinanceAccepted = std::to_string(kFirstYear) + "-01 から " +
-                                          std::to_string(kLastYear) + "-12 までの" +
-                                          std::string(kMonthAccepted);
+    const auto refinanceAccepted = [] {
+        return std::to_string(kFirstYear) + "-01 から " + std::to_string(kLastYear) + "-12 までの" +
+               std::string(kMonthAccepted);
+    };
     const Value* refinance = Checker::Member(object, "refinance");
     if (refinance == nullptr) c.RejectMissing("refinance", refinanceLabel, refinanceAccepted);
     input.refinance = c.Month(*refinance, "refinance", refinanceLabel, refinanceAccepted);
@@ -916,8 +942,18 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
         failure.message = "NUL 文字（0 のバイト）があります。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
         return DocumentStatus::Malformed;
     }
-    rapidjson::Document document;
-    NumberTexts numbers;
+    // Storage kept by each thread from one document to the next: a document of the usual size
+    // is read without a call to the allocator.
+    struct Scratch {
+        alignas(8) char values[1 << 15];
+        NumberTexts numbers;
+    };
+    thread_local Scratch scratch;
+    NumberTexts& numbers = scratch.numbers;
+    numbers.bytes.clear();
+    numbers.spans.clear();
+    rapidjson::MemoryPoolAllocator<> valueAllocator(scratch.values, sizeof scratch.values);
+    rapidjson::Document document(&valueAllocator);
     rapidjson::MemoryStream bytes(text.data(), text.size());
     rapidjson::Reader reader;
     DocumentBuilder builder(document, numbers);
