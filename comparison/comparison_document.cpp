@@ -39,6 +39,9 @@ constexpr int kLastYear = 2200;
 // table of those texts, so that no number is ever rounded before it is checked and a string
 // "1.5" stays a string.
 
+// Numbers whose texts a thread keeps room for between documents; a document has some 150.
+constexpr std::size_t kKeptNumbers = 4096;
+
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
                                  rapidjson::kParseValidateEncodingFlag |
                                  rapidjson::kParseNumbersAsStringsFlag;
@@ -952,6 +955,13 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
     NumberTexts& numbers = scratch.numbers;
     numbers.bytes.clear();
     numbers.spans.clear();
+    // A line of a million numbers leaves no table of their texts behind in the thread.
+    struct Release {
+        NumberTexts& numbers;
+        ~Release() {
+            if (numbers.spans.capacity() > kKeptNumbers) numbers = NumberTexts();
+        }
+    } release{numbers};
     rapidjson::MemoryPoolAllocator<> valueAllocator(scratch.values, sizeof scratch.values);
     rapidjson::Document document(&valueAllocator);
     rapidjson::MemoryStream bytes(text.data(), text.size());
