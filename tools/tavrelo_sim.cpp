@@ -1,5 +1,5 @@
-// tavrelo-sim: the Calculate command and the refinancing plan without a window, one scenario
-// per input line.
+// tavrelo-sim: the Calculate command, the refinancing plan and the comparison of offers without a
+// window, one scenario, plan or document per input line.
 // SPDX-License-Identifier: MIT
 
 #include <cerrno>

@@ -407,6 +407,40 @@ const Rejected kRejections[] = {
      "新しい借入の期間にボーナス月がありません。ボーナス返済分があるので、返済回数（months）は最初のボーナス月 2027-06 まで届く 6 以上にしてください。"},
 };
 
+// The answer's shape and key order, on figures made up for the purpose.
+TEST(ComparisonDocument, ResultJson) {
+    ComparisonInput input;
+    input.offers.resize(2);
+    input.offers[0].name = "変動";
+    ComparisonResult result;
+    result.current = {{100, 10, 11, 0, 5}, {200, 20, 21, 1, 6}};
+    OfferOutcome offer;
+    offer.principal = 1000;
+    offer.costs = {1, 2, 3, 4, 5, 6, 7, 8};
+    offer.scenarios = {{{90, 9, 12, 0, 4}, 30, MakeMonthIndex(2031, 5)}, {{210, 22, 23, 2, 3}, -40, std::nullopt}};
+    offer.worst = -40;
+    result.offers = {offer, offer};
+    result.offers[1].scenarios[1].advantage = -50;
+    result.best = {0, 1};
+    result.robust = 1;
+    std::string json;
+    AppendComparisonResultJson(json, input, result);
+    const std::string current =
+        R"({"current":{"scenarios":[{"total":100,"final":10,"max_payment":11,"max_unpaid":0,"credit":5},)"
+        R"({"total":200,"final":20,"max_payment":21,"max_unpaid":1,"credit":6}]},)";
+    const std::string costs =
+        R"("principal":1000,"costs":{"handling":1,"guarantee":2,"registration":3,"stamp":4,"early":5,"refund":6,"financed":7,"cash":8},)";
+    const std::string first =
+        R"({"total":90,"final":9,"max_payment":12,"max_unpaid":0,"credit":4,"advantage":30,"break_even":"2031-05"},)";
+    auto second = [](int advantage) {
+        return R"({"total":210,"final":22,"max_payment":23,"max_unpaid":2,"credit":3,"advantage":)" +
+               std::to_string(advantage) + R"(,"break_even":null})";
+    };
+    EXPECT_EQ(json, current + R"("offers":[{"name":"変動",)" + costs + R"("scenarios":[)" + first +
+                        second(-40) + R"(],"worst":-40},{"name":"",)" + costs + R"("scenarios":[)" +
+                        first + second(-50) + R"(],"worst":-40}],"best":[0,1],"robust":1})");
+}
+
 TEST(ComparisonDocument, FailureAsJson) {
     std::string json;
     AppendDocumentFailureJson(json, DocumentFailure{"offers[1].handling", "\"2.2\" は読めません。"});
