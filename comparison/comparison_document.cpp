@@ -61,22 +61,23 @@ public:
     DocumentBuilder(rapidjson::Document& document, NumberTexts& numbers)
         : document_(document), numbers_(numbers) {}
 
-    bool Null() { return document_.Null(); }
-    bool Bool(bool b) { return document_.Bool(b); }
+    bool Null() { return Counted() && document_.Null(); }
+    bool Bool(bool b) { return Counted() && document_.Bool(b); }
     bool Int(int) { return false; }  // numbers come as text only
     bool Uint(unsigned) { return false; }
     bool Int64(std::int64_t) { return false; }
     bool Uint64(std::uint64_t) { return false; }
     bool Double(double) { return false; }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        if (!Counted()) return false;
         numbers_.spans.emplace_back(numbers_.bytes.size(), length);
         numbers_.bytes.append(text, length);
         return document_.Uint64(numbers_.spans.size() - 1);
     }
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
-        return document_.String(text, length, copy);
+        return Counted() && document_.String(text, length, copy);
     }
-    bool StartObject() { return Deeper() && document_.StartObject(); }
+    bool StartObject() { return Counted() && Deeper() && document_.StartObject(); }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) {
         return document_.Key(text, length, copy);
     }
@@ -84,15 +85,22 @@ public:
         --depth_;
         return document_.EndObject(members);
     }
-    bool StartArray() { return Deeper() && document_.StartArray(); }
+    bool StartArray() { return Counted() && Deeper() && document_.StartArray(); }
     bool EndArray(rapidjson::SizeType elements) {
         --depth_;
         return document_.EndArray(elements);
     }
 
     bool TooDeep() const { return tooDeep_; }
+    bool TooMany() const { return tooMany_; }
 
 private:
+    bool Counted() {
+        if (++values_ <= kMaxDocumentValues) return true;
+        tooMany_ = true;
+        return false;
+    }
+
     bool Deeper() {
         if (++depth_ <= kMaxDocumentDepth) return true;
         tooDeep_ = true;
@@ -102,7 +110,9 @@ private:
     rapidjson::Document& document_;
     NumberTexts& numbers_;
     int depth_ = 0;
+    std::size_t values_ = 0;
     bool tooDeep_ = false;
+    bool tooMany_ = false;
 };
 
 std::string SyntaxProblem(rapidjson::ParseErrorCode code) {
@@ -973,7 +983,10 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
     document.Populate(parse);
     if (reader.HasParseError() || document.HasParseError()) {
         failure.field.clear();
-        if (builder.TooDeep()) {
+        if (builder.TooMany()) {
+            failure.message = "値が多すぎます（" + Grouped(static_cast<std::int64_t>(kMaxDocumentValues)) +
+                              " 個まで）。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
+        } else if (builder.TooDeep()) {
             failure.message = "入れ子が深すぎます（" + std::to_string(kMaxDocumentDepth) +
                               " 段まで）。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
         } else {

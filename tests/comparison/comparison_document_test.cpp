@@ -494,6 +494,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "桁の大きすぎる数があります（20 バイト目）" + std::string(kOneObject)},
         MalformedCase{"NulAfterTheObject", std::string("{}\0", 3),
                       "NUL 文字（0 のバイト）があります" + std::string(kOneObject)},
+        MalformedCase{"TooManyValues", "{\"a\":[" + [] {
+                          std::string zeros;
+                          for (int i = 0; i < 20000; ++i) zeros += "0,";
+                          return zeros;
+                      }() + "0]}",
+                      "値が多すぎます（20,000 個まで）" + std::string(kOneObject)},
         MalformedCase{"Array", "[]",
                       "配列が書かれています。1 行に 1 つの比較の JSON オブジェクト {…} を書いてください。"},
         MalformedCase{"Number", "12",

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The driver's comparison modes end to end, on hostile lines and on several threads: each
 # hostile line (over the bound, nested a million deep, a NUL, invalid UTF-8, 1e400, a top
-# level that is not an object) gets one error line naming it, and the exit status 1, within a
-# bound on memory; a huge but well-formed line is answered; and --jobs 2, 8 and 0 give the
-# bytes, the stderr and the exit status of one thread, for --compare and --compare --schedule,
-# on a generated batch of random documents mixed with the hostile lines.
+# level that is not an object, 300,000 values) gets one error line naming it, and the exit
+# status 1, within a bound on memory; a huge but well-formed line is answered; and --jobs 2, 8
+# and 0 give the bytes, the stderr and the exit status of one thread, for --compare and
+# --compare --schedule, on a generated batch of random documents mixed with the hostile lines.
 # SPDX-License-Identifier: MIT
 #
 #   compare_test.sh SIM MAKE_COMPARE_BATCH
@@ -35,10 +35,11 @@ hostile() {
         invalid_utf8) printf '{"refinance":"2027-01","offers":[{"name":"\xff\xfe"}]}' ;;
         huge_number) printf '{"current":{"rate":1e400}}' ;;
         not_object) printf '[1,2,3]' ;;
+        many_values) printf '{"a":['; repeat 0 300000 | sed 's/0/0,/g'; printf '0]}' ;;
         truncated) printf '{"refinance":"2027-01",' ;;
     esac
 }
-cases="overlong deep deep_object nul invalid_utf8 huge_number not_object truncated"
+cases="overlong deep deep_object nul invalid_utf8 huge_number not_object truncated many_values"
 for name in $cases; do
     { hostile "$name"; printf '\n'; } >"$work/$name.jsonl"
     (
@@ -70,7 +71,7 @@ fi
 # A wide array: an answer naming the field, not a failure of the line.
 {
     printf '{"refinance":"2027-01","current":{"balance":1000000,"months":24,"rate":1},"offers":['
-    for ((i = 0; i < 20000; ++i)); do printf '{"rate":1},'; done
+    for ((i = 0; i < 2000; ++i)); do printf '{"rate":1},'; done
     printf '{"rate":1}]}\n'
 } >"$work/wide.jsonl"
 "$sim" --compare <"$work/wide.jsonl" >"$work/out"
