@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     tavrelo::PlanMode mode;
     bool fromBalance = false;
     bool compare = false;
+    bool planOption = false;  // --plan itself, which --compare does not take
     unsigned jobs = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -182,7 +183,7 @@ int main(int argc, char** argv) {
             if (!parsed) return UsageError("--jobs wants a whole number from 0 to 256");
             jobs = *parsed;
         } else if (arg == "--plan") {
-            plan = true;
+            plan = planOption = true;
         } else if (arg == "--schedule") {
             plan = mode.schedule = true;
         } else if (arg == "--compare") {
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
         }
     }
     if (compare) {
+        if (planOption) return UsageError("--plan does not go with --compare");
         if (fromBalance) return UsageError("--from-balance does not go with --compare");
         if (fixedToday) return UsageError("--today does not go with --compare");
         return tavrelo::RunLines(tavrelo::CompareLineMode({.schedule = mode.schedule}), jobs);

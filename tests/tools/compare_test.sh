@@ -110,7 +110,7 @@ expected_status=1
 [ $? -eq "$expected_status" ] || fail "the batch with malformed lines did not give status 1"
 
 # Options that do not go with --compare.
-for bad in "--compare --from-balance" "--compare --today 2027-01"; do
+for bad in "--compare --from-balance" "--compare --today 2027-01" "--plan --compare"; do
     read -r -a args <<<"$bad"
     "$sim" "${args[@]}" <"$work/valid.jsonl" >/dev/null 2>&1
     [ $? -eq 2 ] || fail "$bad was not a usage error"
