@@ -55,10 +55,10 @@ ComparisonInput Document(bool variableCurrent) {
     recomputed.addOn = 200;
     input.offers = {variable, tenYears, fixed, recomputed};
 
-    Scenario rising{"rise", {}};
+    RateScenario rising{"rise", {}};
     for (int year = 2027; year <= 2034; ++year) rising.changes.push_back({MakeMonthIndex(year, 7), 250});
-    input.scenarios = {Scenario{"none", {}}, rising, Scenario{"step", {{MakeMonthIndex(2032, 1), 1'500}}},
-                       Scenario{"fall", {{MakeMonthIndex(2028, 1), -300}, {MakeMonthIndex(2030, 1), -300}}}};
+    input.scenarios = {RateScenario{"none", {}}, rising, RateScenario{"step", {{MakeMonthIndex(2032, 1), 1'500}}},
+                       RateScenario{"fall", {{MakeMonthIndex(2028, 1), -300}, {MakeMonthIndex(2030, 1), -300}}}};
     input.tax = TaxCredit{2024, 13, 700, 30'000'000, std::nullopt};
     return input;
 }
@@ -82,7 +82,7 @@ ComparisonInput Largest() {
     }
     input.scenarios.clear();
     for (int s = 0; s < 8; ++s) {
-        Scenario scenario;
+        RateScenario scenario;
         for (int year = 2027; year < 2027 + 2 * s; ++year) scenario.changes.push_back({MakeMonthIndex(year, 4), 125 * s});
         input.scenarios.push_back(scenario);
     }

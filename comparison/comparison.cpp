@@ -16,8 +16,8 @@ int MonthsOf(const ComparisonInput& input, const Offer& offer) {
 }
 
 // The scenarios the comparison runs: those given, or one in which nothing changes.
-const std::vector<Scenario>& ScenariosOf(const ComparisonInput& input) {
-    static const std::vector<Scenario> kNoChange(1);
+const std::vector<RateScenario>& ScenariosOf(const ComparisonInput& input) {
+    static const std::vector<RateScenario> kNoChange(1);
     return input.scenarios.empty() ? kNoChange : input.scenarios;
 }
 
@@ -28,7 +28,7 @@ struct Step {
     std::int64_t change = 0;
 };
 
-void RateSteps(const Scenario& scenario, MonthIndex refinance, int months, std::vector<Step>& steps) {
+void RateSteps(const RateScenario& scenario, MonthIndex refinance, int months, std::vector<Step>& steps) {
     steps.clear();
     steps.push_back({0, 0});
     for (const RateChange& change : scenario.changes) {
@@ -279,7 +279,7 @@ int SameRun(const std::vector<std::vector<MilliPercent>>& rates, const std::vect
 
 }  // namespace
 
-int FirstChangeBeyondLimit(const Scenario& scenario) {
+int FirstChangeBeyondLimit(const RateScenario& scenario) {
     std::int64_t moved = 0;
     for (std::size_t k = 0; k < scenario.changes.size(); ++k) {
         moved += std::llabs(scenario.changes[k].delta);
@@ -289,8 +289,8 @@ int FirstChangeBeyondLimit(const Scenario& scenario) {
 }
 
 void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run) {
-    const std::vector<Scenario>& scenarios = ScenariosOf(input);
-    const Scenario& chosen = scenarios[static_cast<std::size_t>(std::clamp<int>(
+    const std::vector<RateScenario>& scenarios = ScenariosOf(input);
+    const RateScenario& chosen = scenarios[static_cast<std::size_t>(std::clamp<int>(
         scenario, 0, static_cast<int>(scenarios.size()) - 1))];
     std::vector<Step> steps;
     if (offer < 0) {
@@ -354,7 +354,7 @@ ComparisonResult Compare(const ComparisonInput& input) {
 
 void Compare(const ComparisonInput& input, ComparisonResult& result) {
     Scratch& scratch = ThreadScratch();
-    const std::vector<Scenario>& scenarios = ScenariosOf(input);
+    const std::vector<RateScenario>& scenarios = ScenariosOf(input);
     const int scenarioCount = static_cast<int>(scenarios.size());
     const auto count = static_cast<std::size_t>(scenarioCount);
     const MonthIndex refinance = input.refinance;

@@ -29,7 +29,7 @@ inline constexpr std::int64_t kMaxRateChangeTotal = kMaxRateInForce - 22'000;
 
 // The index of the first change after which the scenario's changes, their sizes added up,
 // move the rate by more than kMaxRateChangeTotal; −1 when none does.
-int FirstChangeBeyondLimit(const Scenario& scenario);
+int FirstChangeBeyondLimit(const RateScenario& scenario);
 
 // The current loan's run (offer < 0) or offer `offer`'s, under scenario `scenario`.
 void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run);

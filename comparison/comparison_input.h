@@ -71,7 +71,7 @@ struct RateChange {
     MilliPercent delta = 0;  // cumulative with the earlier changes
 };
 
-struct Scenario {
+struct RateScenario {
     std::string name;
     std::vector<RateChange> changes;
 };
@@ -89,7 +89,7 @@ struct ComparisonInput {
     CurrentLoan current;
     CurrentCosts costs;
     std::vector<Offer> offers;        // 1-8
-    std::vector<Scenario> scenarios;  // 1-8
+    std::vector<RateScenario> scenarios;  // 1-8
     std::optional<TaxCredit> tax;
 };
 

@@ -1,5 +1,5 @@
-// tavrelo-sim: the Calculate command and the refinancing plan without a window, one scenario
-// per input line.
+// tavrelo-sim: the Calculate command, the refinancing plan and the comparison of offers without a
+// window, one scenario, plan or document per input line.
 // SPDX-License-Identifier: MIT
 
 #include <cerrno>
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "compare_mode.h"
 #include "line_driver.h"
 #include "plan_mode.h"
 #include "scenario_mode.h"
@@ -20,6 +21,7 @@ constexpr std::string_view kUsage =
     "Usage: tavrelo-sim [--today YYYY-MM] [--jobs N] < scenarios\n"
     "       tavrelo-sim --plan [--from-balance] [--today YYYY-MM] [--jobs N] < plans\n"
     "       tavrelo-sim --schedule [--from-balance] [--today YYYY-MM] [--jobs N] < plans\n"
+    "       tavrelo-sim --compare [--schedule] [--jobs N] < comparisons\n"
     "       tavrelo-sim --help | --version\n"
     "\n"
     "Without options: the Calculate command. One scenario per line, ten fields separated by\n"
@@ -72,6 +74,24 @@ constexpr std::string_view kUsage =
     "Example:\n"
     "  printf '800\\t400\\t5.7\\t20\\t1992\\t8\\t2002\\t8\\t2.375\\t55000\\t0\\t150000\\t\\t\\t\\n' |\n"
     "    tavrelo-sim --schedule --today 2002-08 > schedule.csv\n"
+    "\n"
+    "--compare: which refinancing offer pays, and which is the most robust, if rates move?\n"
+    "One JSON object per line: the refinancing month, the current loan from the lender's\n"
+    "statement, its costs, 1-8 offers, 1-8 rate scenarios and, optionally, the housing-loan\n"
+    "tax credit (rates in % with at most three decimals, amounts in whole yen, months\n"
+    "\"YYYY-MM\"; see tavrelo-sim(1)). Writes one JSON line per document:\n"
+    "  {\"current\":{\"scenarios\":[{\"total\",\"final\",\"max_payment\",\"max_unpaid\",\"credit\"}…]},\n"
+    "   \"offers\":[{\"name\",\"principal\",\"costs\":{…,\"financed\",\"cash\"},\n"
+    "              \"scenarios\":[{…,\"advantage\",\"break_even\"}…],\"worst\"}…],\n"
+    "   \"best\":[offer per scenario],\"robust\":offer}\n"
+    "  {\"error\":\"…\",\"field\":\"offers[1].handling\"}     a value failed its check\n"
+    "  {\"error\":\"line N: …\"}                           not one JSON object\n"
+    "Example:\n"
+    "  tavrelo-sim --compare < docs/examples/compare.jsonl      (in the sources)\n"
+    "\n"
+    "--compare --schedule: the same documents; writes, as CSV like --schedule, every\n"
+    "scenario's month-by-month rows of the current loan and of each offer: rate, payment,\n"
+    "interest, principal, unpaid interest and balance.\n"
     "\n"
     "In every mode blank lines and lines starting with \"#\" are skipped, a UTF-8 byte-order\n"
     "mark at the start of a line is ignored (the input's, or each file's when files are joined\n"
@@ -144,6 +164,8 @@ int main(int argc, char** argv) {
     bool plan = false;
     tavrelo::PlanMode mode;
     bool fromBalance = false;
+    bool compare = false;
+    bool planOption = false;  // --plan itself, which --compare does not take
     unsigned jobs = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -164,14 +186,22 @@ int main(int argc, char** argv) {
             if (!parsed) return UsageError("--jobs wants a whole number from 0 to 256");
             jobs = *parsed;
         } else if (arg == "--plan") {
-            plan = true;
+            plan = planOption = true;
         } else if (arg == "--schedule") {
             plan = mode.schedule = true;
+        } else if (arg == "--compare") {
+            compare = true;
         } else if (arg == "--from-balance") {
             fromBalance = true;
         } else {
             return UsageError("unknown option '" + std::string(arg) + "'");
         }
+    }
+    if (compare) {
+        if (planOption) return UsageError("--plan does not go with --compare");
+        if (fromBalance) return UsageError("--from-balance does not go with --compare");
+        if (fixedToday) return UsageError("--today does not go with --compare");
+        return tavrelo::RunLines(tavrelo::CompareLineMode({.schedule = mode.schedule}), jobs);
     }
     if (fromBalance && !plan) return UsageError("--from-balance goes with --plan or --schedule");
     if (fromBalance) mode.way = tavrelo::LoanWay::Statement;

@@ -49,7 +49,7 @@ public:
 
         const int scenarios = Between(1, 8);
         for (int s = 0; s < scenarios; ++s) {
-            Scenario scenario{std::to_string(s), {}};
+            RateScenario scenario{std::to_string(s), {}};
             const int changes = Between(0, 10);
             for (int k = 0; k < changes; ++k) {
                 scenario.changes.push_back({input.refinance + Between(-12, 600), Between(-20'000, 20'000)});
@@ -257,11 +257,11 @@ TEST(ExtremeComparisons, RatesHeldAtTheirHighestKeepEveryFigureDefined) {
     input.refinance = MakeMonthIndex(2027, 1);
     input.current = CurrentLoan{999'999'999, 333'333'333, 600, 20'000, RateKind::Variable, ReviewRuleKind::Recompute,
                                 1, std::nullopt, 1, 1};
-    Scenario scenario;
+    RateScenario scenario;
     scenario.changes.assign(100'000, RateChange{MakeMonthIndex(2030, 1), 20'000});
-    input.scenarios = {Scenario{}, scenario};
+    input.scenarios = {RateScenario{}, scenario};
     EXPECT_EQ(FirstChangeBeyondLimit(scenario), 48);  // 49 × 20 % > 978 %
-    EXPECT_EQ(FirstChangeBeyondLimit(Scenario{}), -1);
+    EXPECT_EQ(FirstChangeBeyondLimit(RateScenario{}), -1);
     for (const RateKind kind : {RateKind::Variable, RateKind::FixedPeriod, RateKind::Fixed}) {
         Offer offer;
         offer.kind = kind;

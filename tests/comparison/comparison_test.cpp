@@ -54,9 +54,9 @@ ComparisonInput WorkedComparison() {
     fixed.financed = true;
     input.offers = {variable, tenYears, fixed};
 
-    Scenario rising{"毎年7月に0.25%", {}};
+    RateScenario rising{"毎年7月に0.25%", {}};
     for (int year = 2027; year <= 2034; ++year) rising.changes.push_back({MakeMonthIndex(year, 7), 250});
-    input.scenarios = {Scenario{"変化なし", {}}, rising, Scenario{"2032年に1.5%", {{MakeMonthIndex(2032, 1), 1500}}}};
+    input.scenarios = {RateScenario{"変化なし", {}}, rising, RateScenario{"2032年に1.5%", {{MakeMonthIndex(2032, 1), 1500}}}};
     input.tax = TaxCredit{2019, 13, 1000, 40'000'000, std::nullopt};
     return input;
 }
@@ -153,7 +153,7 @@ ComparisonInput Small(std::int64_t balance, int months, MilliPercent rate, std::
     input.current.balance = balance;
     input.current.months = months;
     input.current.rate = rate;
-    input.scenarios = {Scenario{"", std::move(changes)}};
+    input.scenarios = {RateScenario{"", std::move(changes)}};
     return input;
 }
 
