@@ -89,6 +89,8 @@ private slots:
     void failingCheckMarksItsBoxAndTheResults_data();
     void failingCheckMarksItsBoxAndTheResults();
     void correctingTheValueBringsTheResultsBack();
+    void noRowCollapsesAsFailuresMove();
+    void aRefundAboveTheCostsIsWarnedBesideIt();
     void breakEvenRowIsHighlighted_data();
     void breakEvenRowIsHighlighted();
     void bonusMonthsAreMarkedOnlyWithABonusPart();
@@ -254,30 +256,55 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults_data() {
     QTest::addColumn<bool>("statement");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("amount too small") << false << "txtDebt" << "0.5";
-    QTest::newRow("bonus over half") << false << "txtDebtBns" << "2000";
-    QTest::newRow("new rate not lower") << false << "txtKinri2" << "1.5";
-    QTest::newRow("contract month") << false << "txtLoanMM" << "13";
-    QTest::newRow("refinancing month") << false << "txtKariMM" << "0";
-    QTest::newRow("handling fee not a number") << false << "txtHandling" << "abc";
-    QTest::newRow("stamp duty negative") << false << "txtStamp" << "-200";
-    QTest::newRow("refund not whole") << false << "txtRefund" << "10.5";
-    QTest::newRow("statement balance empty") << true << "txtRestDebt" << "";
-    QTest::newRow("statement rate") << true << "txtRestKinri" << "25";
-    QTest::newRow("statement months") << true << "txtRestMon" << "12";
+    QTest::addColumn<QStringList>("before");  // "key=text" typed first
+    const QStringList none;
+    QTest::newRow("amount too small") << false << "txtDebt" << "0.5" << none;
+    QTest::newRow("bonus over half") << false << "txtDebtBns" << "2000" << none;
+    QTest::newRow("new rate not lower") << false << "txtKinri2" << "1.5" << none;
+    QTest::newRow("contract month") << false << "txtLoanMM" << "13" << none;
+    QTest::newRow("refinancing month") << false << "txtKariMM" << "0" << none;
+    QTest::newRow("handling fee not a number") << false << "txtHandling" << "abc" << none;
+    QTest::newRow("stamp duty negative") << false << "txtStamp" << "-200" << none;
+    QTest::newRow("refund not whole") << false << "txtRefund" << "10.5" << none;
+    QTest::newRow("statement balance empty") << true << "txtRestDebt" << "" << none;
+    QTest::newRow("statement rate") << true << "txtRestKinri" << "25" << none;
+    QTest::newRow("statement months") << true << "txtRestMon" << "12" << none;
+    // Texts that are not read whole are not read as another number.
+    QTest::newRow("statement years letters") << true << "txtRestYer" << "abc" << none;
+    QTest::newRow("statement years empty") << true << "txtRestYer" << "" << none;
+    QTest::newRow("statement years a pasted amount") << true << "txtRestYer" << "25,304,369円" << none;
+    QTest::newRow("statement months letters") << true << "txtRestMon" << "ab" << none;
+    QTest::newRow("statement bonus part letters") << true << "txtRestDebtBns" << "abc" << none;
+    QTest::newRow("contract bonus part letters") << false << "txtDebtBns" << "abc" << none;
+    QTest::newRow("contract month trailing comma") << false << "txtLoanMM" << "3," << none;
+    QTest::newRow("rate decimal comma") << false << "txtKinri" << "1,5" << none;
+    // The statement's bonus month is marked at its own box.
+    QTest::newRow("statement bonus month") << true << "txtBnsMM" << "13" << QStringList{"txtRestDebtBns=5000000"};
+    // Checks against today and the balance.
+    QTest::newRow("refinancing year before this year") << false << "txtKariYYYY" << "2020" << none;
+    QTest::newRow("refinancing month before this month") << true << "txtKariMM" << "4" << none;
+    QTest::newRow("refund above the balance") << false << "txtRefund" << "99999999" << none;
 }
 
 void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QFETCH(bool, statement);
     QFETCH(QString, key);
     QFETCH(QString, text);
+    QFETCH(QStringList, before);
     PlanWindow& window = fixture_->window();
     if (statement) window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
     QVERIFY(window.resultsCurrent());
+    for (const QString& typed : before)
+        fixture_->type(typed.section('=', 0, 0).toLatin1().constData(), typed.section('=', 1));
+    QVERIFY(window.resultsCurrent());
     fixture_->type(key.toLatin1().constData(), text);
+    // Kept whole, however long.
+    QCOMPARE(fixture_->box(key.toLatin1().constData())->text(), text);
 
     // The message is the plan core's own, for these very inputs.
-    const PlanOutcome expected = Recalculate(window.inputPanel()->inputs(), kCurrentYear);
+    const PlanOutcome expected = Recalculate(window.inputPanel()->inputs(), {kCurrentYear, 5});
+    QVERIFY(expected.failure);
+    QCOMPARE(window.outcome().failure, expected.failure);
     QVERIFY(expected.failure);
     QCOMPARE(BoxKey(window.inputPanel()->inputs().way, expected.failure->field), key);
     QCOMPARE(window.inputPanel()->failingKey(), key);
@@ -322,6 +349,50 @@ void PlanWindowTest::correctingTheValueBringsTheResultsBack() {
     QVERIFY(!fixture_->window().findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
     QCOMPARE(fixture_->figure(ResultLine::NetSaving, 2), Yen(example_.plan.patterns[1].netSaving));
+}
+
+void PlanWindowTest::noRowCollapsesAsFailuresMove() {
+    // A failure moving from one row to another leaves every row of the statement as tall as
+    // its box, and the message only under the box that fails.
+    PlanWindow& window = fixture_->window();
+    window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->type("txtRestDebtBns", QStringLiteral("5000000"));
+    fixture_->type("txtBnsMM", QStringLiteral("13"));
+    QCOMPARE(window.inputPanel()->failingKey(), QStringLiteral("txtBnsMM"));
+    fixture_->type("txtRestDebt", QStringLiteral("0"));
+    QCOMPARE(window.inputPanel()->failingKey(), QStringLiteral("txtRestDebt"));
+    fixture_->type("txtRestDebt", QStringLiteral("25304369"));
+    fixture_->type("txtBnsMM", QStringLiteral("6"));
+    QVERIFY(window.resultsCurrent());
+    QWidget* page = window.findChild<QWidget*>(QStringLiteral("pageStatement"));
+    QVERIFY(page);
+    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+        QTRY_VERIFY2(box->height() >= box->sizeHint().height(), qPrintable(box->objectName()));
+        // No two boxes of different rows overlap.
+        for (QLineEdit* other : page->findChildren<QLineEdit*>()) {
+            if (other == box || other->y() == box->y()) continue;
+            QVERIFY2(!box->geometry().intersects(other->geometry()),
+                     qPrintable(box->objectName() + QLatin1Char(' ') + other->objectName()));
+        }
+    }
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QStringLiteral("msg"))) QVERIFY(!label->isVisible());
+}
+
+void PlanWindowTest::aRefundAboveTheCostsIsWarnedBesideIt() {
+    PlanWindow& window = fixture_->window();
+    fixture_->type("txtRefund", QStringLiteral("2000000"));
+    // Counted as it is, but said beside the box, and not as a failure.
+    QVERIFY(window.resultsCurrent());
+    QVERIFY(window.outcome().plan.costs.Net() < 0);
+    auto* message = window.findChild<QLabel*>(QStringLiteral("msgRefund"));
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(QStringLiteral("上回っています")), qPrintable(message->text()));
+    QCOMPARE(fixture_->box("txtRefund")->accessibleDescription(), message->text());
+    QVERIFY(!fixture_->box("txtRefund")->property("failing").toBool());
+    fixture_->type("txtRefund", QStringLiteral("0"));
+    QVERIFY(!message->isVisible());
+    QVERIFY(fixture_->box("txtRefund")->accessibleDescription().isEmpty());
 }
 
 void PlanWindowTest::breakEvenRowIsHighlighted_data() {

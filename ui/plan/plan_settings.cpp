@@ -30,10 +30,10 @@ int SmallNumber(const QSettings& settings, const QString& key, int low, int high
     return ok && number >= low && number <= high ? number : fallback;
 }
 
-// A box text as the user could have typed it: no longer than the box takes, no control
+// A box text as the user could have typed it: not beyond the length kept, no control
 // characters.
-bool IsBoxText(const QString& text, const FieldSpec& field) {
-    if (text.size() > field.maxLength) return false;
+bool IsBoxText(const QString& text) {
+    if (text.size() > kMaxBoxText) return false;
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
     }
@@ -61,7 +61,7 @@ RememberedState LoadState(QSettings& settings, const RememberedState& fallback) 
         SmallNumber(settings, QStringLiteral("way"), 0, 1, static_cast<int>(fallback.inputs.way)));
     for (const FieldSpec& field : FieldSpecs()) {
         const QVariant value = settings.value(ToQString(field.key));
-        if (IsText(value) && IsBoxText(value.toString(), field))
+        if (IsText(value) && IsBoxText(value.toString()))
             state.inputs.setText(field.key, value.toString());
     }
     state.inputs.handlingUnit = static_cast<FeeUnit>(SmallNumber(

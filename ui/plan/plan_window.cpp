@@ -32,6 +32,8 @@
 #include "plan_calculation.h"
 #include "plan_chart.h"
 #include "plan_settings.h"
+#include "plan_wording.h"
+#include "qt_text.h"
 #include "results_panel.h"
 #include "save_file.h"
 #include "schedule_csv.h"
@@ -240,19 +242,22 @@ void PlanWindow::setTabOrderChain() {
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-int PlanWindow::currentYear() const { return YearOf(today_()); }
+YearMonth PlanWindow::currentMonth() const {
+    const Date today = today_();
+    return {YearOf(today), MonthOf(today)};
+}
 
 PlanInputs PlanWindow::exampleInputs() const {
     const Date today = today_();
     PlanInputs inputs = ExampleInputs({YearOf(today), MonthOf(today)});
-    const PlanOutcome contract = Recalculate(inputs, YearOf(today));
+    const PlanOutcome contract = Recalculate(inputs, {YearOf(today), MonthOf(today)});
     if (!contract.failure) SetStatementFromPlan(inputs, contract.plan);
     return inputs;
 }
 
 void PlanWindow::recalculate() {
     const PlanInputs inputs = inputs_->inputs();
-    outcome_ = Recalculate(inputs, currentYear());
+    outcome_ = Recalculate(inputs, currentMonth());
     showOutcome();
 }
 
@@ -268,6 +273,7 @@ void PlanWindow::showOutcome() {
         return;
     }
     inputs_->clearFailure();
+    inputs_->setNotice(ToQString(kRefund), RefundNotice(outcome_.plan.costs));
     results_->setPlan(outcome_.plan);
     results_->setOutOfDate(false);
     showSchedule();

@@ -85,7 +85,7 @@ private:
     void reportSaveResult(const QString& error, const QString& path);
     QString askForSaveFile(const QString& title, const QString& filter, const QString& suffix);
     PlanInputs exampleInputs() const;
-    int currentYear() const;
+    YearMonth currentMonth() const;
 
     DateSource today_;
     std::unique_ptr<QSettings> settings_;

@@ -115,6 +115,13 @@ QString ResultLineText(const Plan& plan, ResultLine line, int column) {
     }
 }
 
+QString RefundNotice(const PlanCosts& costs) {
+    if (costs.Net() >= 0) return {};
+    return QStringLiteral("保証料の戻りが、ほかの諸費用の合計（%1）を上回っています。戻る額をお確かめください"
+                          "（上回る%2を得として計算しています）。")
+        .arg(Yen(costs.refund + costs.Net()), Yen(-costs.Net()));
+}
+
 QList<CostLine> CostLines(const PlanCosts& costs) {
     return {
         {QStringLiteral("事務手数料"), costs.handling},

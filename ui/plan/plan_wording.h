@@ -45,4 +45,8 @@ struct CostLine {
 };
 QList<CostLine> CostLines(const PlanCosts& costs);
 
+// The warning beside the guarantee refund when it is larger than the other five costs
+// together; empty otherwise.
+QString RefundNotice(const PlanCosts& costs);
+
 }  // namespace tavrelo::plan
