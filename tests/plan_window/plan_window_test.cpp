@@ -625,7 +625,9 @@ void PlanWindowTest::everyControlHasANameAndTabFollowsReadingOrder() {
         "optContract", "txtDebt", "txtDebtBns", "txtKinri", "txtPayTrm", "txtLoanYYYY", "txtLoanMM",
         "txtKariYYYY", "txtKariMM", "txtKinri2", "txtHandling", "cboHandlingUnit", "txtGuarantee",
         "cboGuaranteeUnit", "txtRegistration", "txtStamp", "txtEarly", "txtRefund", "cmdCsv", "cmdPdf",
-        "cmdPrint", "tabDetails",
+        "cmdPrint", "tabDetails", "cboSchedulePattern",
+        // The schedule is one stop: Tab leaves it, and the walk starts again.
+        "tblSchedule", "optContract",
     };
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -639,6 +641,22 @@ void PlanWindowTest::everyControlHasANameAndTabFollowsReadingOrder() {
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     QCOMPARE(visited, expected);
+    // Shift+Tab walks back the same way, through visible controls only.
+    QStringList back;
+    for (qsizetype i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->isVisible());
+        back << focus->objectName();
+    }
+    QCOMPARE(back, (QStringList{"optContract", "tblSchedule", "cboSchedulePattern"}));
+    // Inside the table the arrows move among the rows.
+    auto* table = window.scheduleView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QVERIFY(table->hasFocus());
 }
 
 void PlanWindowTest::accessKeysReachTheirBoxes() {
@@ -653,6 +671,17 @@ void PlanWindowTest::accessKeysReachTheirBoxes() {
         QTest::keyClick(&window, each.key, Qt::AltModifier);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(each.box));
+    }
+    // In a window too small for the inputs, the box an access key reaches scrolls into view.
+    window.resize(480, 300);
+    QTRY_COMPARE(window.size(), QSize(480, 300));
+    for (const auto& each : {cases[0], cases[3], cases[0]}) {
+        QTest::keyClick(&window, each.key, Qt::AltModifier);
+        QWidget* box = QApplication::focusWidget();
+        QCOMPARE(box->objectName(), QString::fromLatin1(each.box));
+        QTRY_VERIFY2(!box->visibleRegion().isEmpty(), each.box);
+        const QRect shown(box->mapTo(&window, QPoint()), box->size());
+        QVERIFY2(window.rect().contains(shown), each.box);
     }
 }
 

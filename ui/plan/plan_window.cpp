@@ -92,6 +92,14 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     if (!state.geometry.isEmpty()) restoreGeometry(state.geometry);
 
     connect(inputs_, &InputPanel::changed, this, &PlanWindow::recalculate);
+    // A control reached by its access key (or a click on its caption) comes into view in the
+    // scrolling areas, as one reached by Tab does.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this) return;
+        for (const char* name : {"scrInputs", "scrPlan"})
+            if (auto* area = findChild<QScrollArea*>(QLatin1String(name)); area && area->widget()->isAncestorOf(now))
+                area->ensureWidgetVisible(now);
+    });
     recalculate();
     if (QWidget* first = inputs_->focusChain().value(0)) first->setFocus();
 }
@@ -147,6 +155,7 @@ QWidget* PlanWindow::buildCentralArea() {
     inputs_ = new InputPanel;
     QScrollArea* left = Scrolling(inputs_, splitter, QStringLiteral("scrInputs"));
     left->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left->setFocusPolicy(Qt::NoFocus);
     left->setMinimumWidth(inputs_->sizeHint().width() + 24);
     splitter->addWidget(left);
 

@@ -17,6 +17,8 @@ ScheduleView::ScheduleView(QWidget* parent) : QTableView(parent) {
     setAlternatingRowColors(true);
     setWordWrap(false);
     setCornerButtonEnabled(true);
+    // One stop in the window's Tab order: the arrow keys move among the cells, Tab leaves.
+    setTabKeyNavigation(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
