@@ -66,8 +66,8 @@ QStringList VisibleLegend(const PlanWindow& window) {
 
 bool ScheduleBonusColumnsHidden(const PlanWindow& window) {
     const ScheduleView* view = window.scheduleView();
-    return view->isColumnHidden(ScheduleModel::Bonus) && view->isColumnHidden(ScheduleModel::CurrentBonus) &&
-           view->isColumnHidden(ScheduleModel::NewBonus);
+    return view->isSourceColumnHidden(ScheduleModel::Bonus) && view->isSourceColumnHidden(ScheduleModel::CurrentBonus) &&
+           view->isSourceColumnHidden(ScheduleModel::NewBonus);
 }
 
 }  // namespace
@@ -100,6 +100,7 @@ private slots:
     void openingWithAFailingCheckShowsAnEmptySchedule_data();
     void openingWithAFailingCheckShowsAnEmptySchedule();
     void copyingTheScheduleGivesTabSeparatedRows();
+    void theScheduleReportsOnlyTheColumnsItShows();
     void switchingWaysKeepsWhatWasTypedInEach();
     void statementExampleDescribesTheSameLoan();
     void backToTheExample();
@@ -432,8 +433,8 @@ void PlanWindowTest::bonusMonthsAreMarkedOnlyWithABonusPart() {
     ScheduleModel* model = window.scheduleModel();
     const auto bonusColumnsHidden = [&window] {
         const ScheduleView* view = window.scheduleView();
-        return view->isColumnHidden(ScheduleModel::Bonus) && view->isColumnHidden(ScheduleModel::CurrentBonus) &&
-               view->isColumnHidden(ScheduleModel::NewBonus);
+        return view->isSourceColumnHidden(ScheduleModel::Bonus) && view->isSourceColumnHidden(ScheduleModel::CurrentBonus) &&
+               view->isSourceColumnHidden(ScheduleModel::NewBonus);
     };
     for (int row = 0; row < model->rowCount(); ++row) {
         for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
@@ -535,8 +536,10 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     // Each title reads whole.
     const QFontMetrics header = window.scheduleView()->horizontalHeader()->fontMetrics();
     for (int column = 0; column < ScheduleModel::ColumnCount - 1; ++column) {
-        if (window.scheduleView()->isColumnHidden(column)) continue;
-        QVERIFY2(window.scheduleView()->columnWidth(column) >= header.horizontalAdvance(ScheduleModel::columnTitle(column)),
+        if (window.scheduleView()->isSourceColumnHidden(column)) continue;
+        const QString title = ScheduleModel::headerTitle(column);
+        const QRect needed = header.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, title);
+        QVERIFY2(window.scheduleView()->sourceColumnWidth(column) >= needed.width(),
                  qPrintable(ScheduleModel::columnTitle(column)));
     }
 
@@ -546,7 +549,7 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     QVERIFY(window.scheduleView()->isEnabled());
     QCOMPARE(ScheduleBonusColumnsHidden(window), !bonusColumns);
     // The first filled table fits its columns to the figures.
-    const int month = window.scheduleView()->columnWidth(ScheduleModel::Month);
+    const int month = window.scheduleView()->sourceColumnWidth(ScheduleModel::Month);
     QVERIFY(month >= window.scheduleView()->fontMetrics().horizontalAdvance(MonthText({2027, 12})));
 }
 
@@ -564,6 +567,29 @@ void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {
     QCOMPARE(cells.size(), static_cast<qsizetype>(ScheduleModel::ColumnCount - 3));
     QCOMPARE(cells.first(), MonthText(*example_.plan.patterns[0].breakEven));
     QCOMPARE(cells.last(), QStringLiteral("諸費用を回収"));
+    // Titles on one line; figures as plain numbers a spreadsheet reads as numbers.
+    QCOMPARE(lines[0].split('\t').value(4), QStringLiteral("借り換え後の残高"));
+    const ScheduleRow& shown = example_.plan.patterns[0].schedule[static_cast<std::size_t>(row)];
+    QCOMPARE(cells[1], QString::number(shown.currentMonthly));
+    QCOMPARE(cells[3], QString::number(static_cast<qint64>(std::floor(shown.currentBalance))));
+    QCOMPARE(cells[5], QString::number(shown.difference));
+    for (qsizetype i = 1; i + 1 < cells.size(); ++i)
+        QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(cells[i]).hasMatch(), qPrintable(cells[i]));
+}
+
+void PlanWindowTest::theScheduleReportsOnlyTheColumnsItShows() {
+    // Without a bonus part the three bonus columns are left out for a screen reader too.
+    PlanWindow& window = fixture_->window();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.scheduleView());
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->tableInterface()->columnCount(), ScheduleModel::ColumnCount - 3);
+    QStringList titles;
+    for (int column = 0; column < table->tableInterface()->columnCount(); ++column)
+        titles << window.scheduleView()->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    QVERIFY(!titles.join(QString()).contains(QStringLiteral("ボーナス")));
+    QCOMPARE(titles.first(), QStringLiteral("年月"));
+    fixture_->type("txtDebtBns", QStringLiteral("500"));
+    QCOMPARE(table->tableInterface()->columnCount(), int(ScheduleModel::ColumnCount));
 }
 
 void PlanWindowTest::switchingWaysKeepsWhatWasTypedInEach() {

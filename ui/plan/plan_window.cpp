@@ -308,7 +308,7 @@ void PlanWindow::showSchedule() {
 
 void PlanWindow::showBonusColumns() {
     for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
-        scheduleView_->setColumnHidden(column, !scheduleModel_->hasBonusMonths());
+        scheduleView_->setSourceColumnHidden(column, !scheduleModel_->hasBonusMonths());
 }
 
 void PlanWindow::setExportsEnabled(bool enabled) {

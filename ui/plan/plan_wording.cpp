@@ -3,6 +3,7 @@
 #include "plan_wording.h"
 
 #include "qt_text.h"
+#include "schedule_csv.h"
 #include "values.h"
 
 namespace tavrelo::plan {
@@ -30,10 +31,7 @@ QString WithYen(const QString& figure) { return figure + QStringLiteral("円"); 
 
 }  // namespace
 
-QString PatternTitle(std::int16_t simType) {
-    return simType == ReducePayment ? QStringLiteral("毎回の返済額を軽減")
-                                    : QStringLiteral("残り返済期間を短縮");
-}
+QString PatternTitle(std::int16_t simType) { return ToQString(PatternCaption(simType)); }
 
 QString Yen(std::int64_t yen) { return Grouped(yen) + QStringLiteral("円"); }
 
