@@ -41,7 +41,7 @@ TEST(ScheduleCsvTest, FailureIsOneCommentLine) {
     t.costs.Text(CostField::Registration) = "-1";
     std::string out;
     AppendScheduleCsv(out, CalculatePlan(t, 2002));
-    EXPECT_EQ(out, "# 計算可能な登記費用の範囲は 0～999999999円（整数） です (registration)\r\n");
+    EXPECT_EQ(out, "# 計算可能な登記費用の範囲は 0～999,999,999円（整数） です (registration)\r\n");
 }
 
 }  // namespace

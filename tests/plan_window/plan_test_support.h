@@ -78,7 +78,7 @@ public:
         window_.reset();
         open();
     }
-    QString settingsFile() const { return dir_.filePath(QStringLiteral("tavrelo-plan.conf")); }
+    QString settingsFile() const { return dir_.filePath(QStringLiteral("tavrelo-plan.ini")); }
     QString path(const QString& name) const { return dir_.filePath(name); }
     PlanWindow& window() { return *window_; }
 

@@ -101,6 +101,8 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
                 area->ensureWidgetVisible(now);
     });
     recalculate();
+    if (state.dropped)
+        statusBar()->showMessage(QStringLiteral("前回の設定の一部が読めなかったため、その項目は例の値で始めます。"));
     if (QWidget* first = inputs_->focusChain().value(0)) first->setFocus();
 }
 
