@@ -24,6 +24,7 @@
 #include "help_viewer.h"
 #include "plan_calculation.h"
 #include "plan_chart.h"
+#include "plan_palette.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
 #include "qt_text.h"
@@ -90,6 +91,8 @@ private slots:
     void failingCheckMarksItsBoxAndTheResults();
     void correctingTheValueBringsTheResultsBack();
     void noRowCollapsesAsFailuresMove();
+    void aScreenReaderHearsTheFailingBox();
+    void aScreenReaderHearsOneLineWhenTheResultsChange();
     void aRefundAboveTheCostsIsWarnedBesideIt();
     void breakEvenRowIsHighlighted_data();
     void breakEvenRowIsHighlighted();
@@ -165,13 +168,15 @@ void PlanWindowTest::exampleFiguresEqualTheCore() {
     QFETCH(int, column);
     QFETCH(QString, expected);
     QCOMPARE(fixture_->figure(line, column), expected);
-    // A screen reader reads the figure with its row and column: 「残り返済期間を短縮：諸費用 675,284円」.
+    // A screen reader reads the figure with its row and column first: 「残り返済期間を短縮：諸費用
+    // 675,284円」; while current, nothing more.
     QLabel* cell = fixture_->window().resultsPanel()->figure(line, column);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(cell);
     QVERIFY(reader);
     const QString name = reader->text(QAccessible::Name);
-    QVERIFY(name.contains(QStringLiteral("：") + ResultLineCaption(line)));
-    QCOMPARE(reader->text(QAccessible::Description), name + QLatin1Char(' ') + expected);
+    QVERIFY2(name.contains(QStringLiteral("：") + ResultLineCaption(line) + QLatin1Char(' ')), qPrintable(name));
+    QVERIFY2(name.endsWith(QLatin1Char(' ') + expected), qPrintable(name));
+    QCOMPARE(reader->text(QAccessible::Description), QString());
 }
 
 void PlanWindowTest::summarySaysWhichPatternSavesMore() {
@@ -187,34 +192,54 @@ void PlanWindowTest::summarySaysWhichPatternSavesMore() {
 }
 
 void PlanWindowTest::summaryWording_data() {
+    // Break-even months as "YYYY-MM", or empty for none.
     QTest::addColumn<qint64>("reduce");
+    QTest::addColumn<QString>("reduceAhead");
     QTest::addColumn<qint64>("shorten");
+    QTest::addColumn<QString>("shortenAhead");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("shorten saves more") << qint64(100) << qint64(350)
-        << "諸費用を差し引くと「残り返済期間を短縮」のほうが250円多く得になります（350円の得）。";
-    QTest::newRow("reduce saves more, the other loses") << qint64(100) << qint64(-50)
-        << "諸費用を差し引くと「毎回の返済額を軽減」のほうが150円多く得になります（100円の得）。";
-    QTest::newRow("both the same") << qint64(700) << qint64(700)
-        << "諸費用を差し引いた節約額は、どちらのパターンも700円で同じです。";
-    QTest::newRow("both lose") << qint64(-2700268) << qint64(-2523358)
+    QTest::newRow("shorten saves more and is ahead sooner") << qint64(100) << "2034-03" << qint64(350) << "2032-12"
+        << "諸費用を差し引くと、最後までに「残り返済期間を短縮」のほうが250円多く得になります"
+           "（「残り返済期間を短縮」は350円の得、「毎回の返済額を軽減」は100円の得）。"
+           "得になるのも「残り返済期間を短縮」のほうが早く、2032年12月からです（「毎回の返済額を軽減」は2034年3月から）。";
+    // The case a homeowner could misread: more in the end, but far later.
+    QTest::newRow("shorten saves more but is ahead later") << qint64(2142616) << "2034-01" << qint64(2264076) << "2048-06"
+        << "諸費用を差し引くと、最後までに「残り返済期間を短縮」のほうが121,460円多く得になります"
+           "（「残り返済期間を短縮」は2,264,076円の得、「毎回の返済額を軽減」は2,142,616円の得）。"
+           "ただし、得になるのは「毎回の返済額を軽減」のほうが早く、2034年1月からです（「残り返済期間を短縮」は2048年6月から）。";
+    QTest::newRow("reduce saves more, the other loses") << qint64(100) << "2030-01" << qint64(-50) << ""
+        << "諸費用を差し引くと、最後までに「毎回の返済額を軽減」のほうが150円多く得になります"
+           "（「毎回の返済額を軽減」は100円の得、「残り返済期間を短縮」は50円の損）。"
+           "「毎回の返済額を軽減」は2030年1月から得になります（「残り返済期間を短縮」は諸費用を回収できません）。";
+    QTest::newRow("both the same, ahead in the same month") << qint64(700) << "2031-05" << qint64(700) << "2031-05"
+        << "諸費用を差し引いた節約額は、どちらのパターンも700円で同じです。どちらも2031年5月から得になります。";
+    QTest::newRow("both lose") << qint64(-2700268) << "" << qint64(-2523358) << ""
         << "諸費用を差し引くと、どちらのパターンでも得になりません。損が少ないのは「残り返済期間を短縮」で、2,523,358円の損です。";
-    QTest::newRow("both lose the same") << qint64(-90) << qint64(-90)
+    QTest::newRow("both lose the same") << qint64(-90) << "" << qint64(-90) << ""
         << "諸費用を差し引くと、どちらのパターンでも90円の損になります。";
-    QTest::newRow("one breaks even, one loses") << qint64(0) << qint64(-5)
+    QTest::newRow("one breaks even, one loses") << qint64(0) << "2040-01" << qint64(-5) << ""
         << "諸費用を差し引くと、どちらのパターンでも得になりません。「毎回の返済額を軽減」なら得も損もありません。";
-    QTest::newRow("both break even") << qint64(0) << qint64(0)
+    QTest::newRow("both break even") << qint64(0) << "2040-01" << qint64(0) << "2040-01"
         << "諸費用を差し引くと、どちらのパターンでも得も損もありません。";
 }
 
 void PlanWindowTest::summaryWording() {
     QFETCH(qint64, reduce);
+    QFETCH(QString, reduceAhead);
     QFETCH(qint64, shorten);
+    QFETCH(QString, shortenAhead);
     QFETCH(QString, expected);
+    const auto month = [](const QString& text) -> std::optional<YearMonth> {
+        if (text.isEmpty()) return std::nullopt;
+        return YearMonth{text.left(4).toInt(), text.mid(5).toInt()};
+    };
     Plan plan;
     plan.patterns[0].simType = ReducePayment;
     plan.patterns[0].netSaving = reduce;
+    plan.patterns[0].breakEven = month(reduceAhead);
     plan.patterns[1].simType = ShortenTerm;
     plan.patterns[1].netSaving = shorten;
+    plan.patterns[1].breakEven = month(shortenAhead);
     QCOMPARE(SummaryText(plan), expected);
 }
 
@@ -329,9 +354,14 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QVERIFY(window.resultsPanel()->isOutOfDate());
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblSummary"))->isVisible());
-    QVERIFY(!window.resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
-    QVERIFY(window.resultsPanel()->figure(ResultLine::NetSaving, 1)->accessibleDescription().endsWith(
-        QStringLiteral("（最新ではありません）")));
+    // Marked in italics under the line that says so, at the contrast of current figures.
+    QLabel* net = window.resultsPanel()->figure(ResultLine::NetSaving, 1);
+    QVERIFY(net->isEnabled());
+    QVERIFY(net->font().italic());
+    QVERIFY(ContrastRatio(net->palette().color(net->foregroundRole()), net->palette().color(QPalette::Window)) >= 4.5);
+    QCOMPARE(net->accessibleDescription(), QStringLiteral("最新ではありません"));
+    QVERIFY(window.chart()->isStale());
+    QVERIFY(window.chart()->chart()->title().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!window.scheduleView()->isEnabled());
     QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCsv"))->isEnabled());
     QVERIFY(!window.saveCsv(fixture_->path("x.csv")).isEmpty());
@@ -348,7 +378,8 @@ void PlanWindowTest::correctingTheValueBringsTheResultsBack() {
     QVERIFY(fixture_->window().inputPanel()->failingKey().isEmpty());
     QVERIFY(!fixture_->box("txtKinri2")->property("failing").toBool());
     QVERIFY(!fixture_->window().findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
-    QVERIFY(fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
+    QVERIFY(!fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->font().italic());
+    QVERIFY(!fixture_->window().chart()->isStale());
     QCOMPARE(fixture_->figure(ResultLine::NetSaving, 2), Yen(example_.plan.patterns[1].netSaving));
 }
 
@@ -378,6 +409,54 @@ void PlanWindowTest::noRowCollapsesAsFailuresMove() {
     }
     for (QLabel* label : page->findChildren<QLabel*>())
         if (label->objectName().startsWith(QStringLiteral("msg"))) QVERIFY(!label->isVisible());
+}
+
+void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
+    QLineEdit* box = fixture_->box("txtKinri2");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::EditableText);
+    QVERIFY(!reader->state().invalid);
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    const QString message = QString::fromStdString(fixture_->window().outcome().failure->message);
+    QVERIFY(reader->state().invalid);
+    QCOMPARE(reader->text(QAccessible::Description), message);
+    // The box still reads and edits as a text box.
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("2"));
+    QVERIFY(reader->textInterface() && reader->editableTextInterface());
+    QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()), QStringLiteral("2"));
+    reader->editableTextInterface()->replaceText(0, 1, QStringLiteral("0.6"));
+    QCOMPARE(box->text(), QStringLiteral("0.6"));
+    QVERIFY(fixture_->window().resultsCurrent());
+    QVERIFY(!reader->state().invalid);
+    QCOMPARE(reader->text(QAccessible::Description), QString());
+    // The fee units are labelled after their fee (on Linux a list's name is its current item;
+    // its label comes from the label relation).
+    for (const auto& [name, expected] : {std::pair{"cboHandlingUnit", "事務手数料の単位"}, std::pair{"cboGuaranteeUnit", "保証料の単位"}}) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fixture_->window().findChild<QComboBox*>(QLatin1String(name)));
+        const auto labels = list->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromUtf8(expected));
+    }
+}
+
+void PlanWindowTest::aScreenReaderHearsOneLineWhenTheResultsChange() {
+    // The headline's name changes with it, which a screen reader announces; the figures' names
+    // are made up when asked (nothing set on them, so no change is sent for each), and carry the
+    // new figure.
+    PlanWindow& window = fixture_->window();
+    auto* summary = window.findChild<QLabel*>(QStringLiteral("lblSummary"));
+    const QString before = summary->accessibleName();
+    fixture_->type("txtKinri2", QStringLiteral("0.5"));
+    QVERIFY(window.resultsCurrent());
+    QVERIFY(summary->accessibleName() != before);
+    QCOMPARE(QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name), summary->text());
+    for (int line = 0; line < kResultLineCount; ++line)
+        for (int column = 0; column < 3; ++column) {
+            QLabel* cell = window.resultsPanel()->figure(static_cast<ResultLine>(line), column);
+            QVERIFY(cell->accessibleName().isEmpty());
+            QVERIFY(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name).endsWith(cell->text()));
+        }
 }
 
 void PlanWindowTest::aRefundAboveTheCostsIsWarnedBesideIt() {

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "plan_box.h"
 #include "plan_palette.h"
 #include "qt_text.h"
 
@@ -60,7 +61,6 @@ QString GroupNote(FieldGroup group) {
     }
 }
 
-const char* const kFailingProperty = "failing";
 
 }  // namespace
 
@@ -164,7 +164,7 @@ QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
             messages_.insert(key, message);
             forms_.insert(key, form);
         }
-        auto* edit = new QLineEdit(page);
+        auto* edit = new PlanBox(page);
         edit->setObjectName(key);
         edit->setAccessibleName(ToQString(field.accessibleName));
         // No length limit: a long paste stays whole and is marked by its check, never cut.
@@ -206,6 +206,12 @@ QComboBox* InputPanel::buildUnitChoice(std::string_view fee, QWidget* parent) {
     const QString key = ToQString(fee);
     unit->setObjectName(QStringLiteral("cbo") + key.mid(3) + QStringLiteral("Unit"));
     unit->setAccessibleName(Plain(FindField(fee)->caption) + QStringLiteral("の単位"));
+    // On Linux a screen reader names a list by its current item and reads its label from the
+    // label that has it as buddy: one that is not shown, since the row's caption says it.
+    auto* label = new QLabel(unit->accessibleName(), parent);
+    label->setObjectName(QStringLiteral("lbl") + key.mid(3) + QStringLiteral("Unit"));
+    label->setBuddy(unit);
+    label->hide();
     unit->addItem(QStringLiteral("円"), static_cast<int>(FeeUnit::Yen));
     unit->addItem(QStringLiteral("％"), static_cast<int>(FeeUnit::Percent));
     unit->setToolTip(QStringLiteral("円：金額で入力します。％：借り換え時の残高に対する割合で入力します。"));
@@ -240,27 +246,6 @@ void InputPanel::setInputs(const PlanInputs& inputs) {
     quiet_ = false;
 }
 
-void InputPanel::markBox(QLineEdit* box, bool failing) {
-    if (box->property(kFailingProperty).toBool() == failing) return;
-    box->setProperty(kFailingProperty, failing);
-    const QList<QAction*> actions = box->actions();
-    for (QAction* action : actions) {
-        box->removeAction(action);
-        delete action;
-    }
-    QPalette palette = box->palette();
-    if (failing) {
-        auto* mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                 QStringLiteral("入力に誤りがあります"), box);
-        box->addAction(mark, QLineEdit::TrailingPosition);
-        palette.setColor(QPalette::Text, AlertColor(palette));
-        box->setPalette(palette);
-    } else {
-        box->setPalette(QPalette());
-        box->setAccessibleDescription(QString());
-    }
-}
-
 void InputPanel::showMessage(const QString& rowKey, const QString& message) {
     QLabel* label = messages_.value(rowKey);
     QFormLayout* form = forms_.value(rowKey);
@@ -275,19 +260,18 @@ void InputPanel::showMessage(const QString& rowKey, const QString& message) {
 
 void InputPanel::showFailure(const QString& key, const QString& message) {
     if (failingKey_ != key) clearFailure();
-    QLineEdit* failing = boxes_.value(key);
+    PlanBox* failing = boxes_.value(key);
     if (!failing || !messages_.contains(rowOf_.value(key))) return;
     failingKey_ = key;
-    markBox(failing, true);
-    failing->setAccessibleDescription(message);
+    failing->setFailing(true, message);
     showMessage(rowOf_.value(key), message);
 }
 
 void InputPanel::clearFailure() {
     if (failingKey_.isEmpty()) return;
     const QString row = rowOf_.value(failingKey_);
-    if (QLineEdit* failing = boxes_.value(failingKey_)) {
-        markBox(failing, false);
+    if (PlanBox* failing = boxes_.value(failingKey_)) {
+        failing->setFailing(false);
         if (failingKey_ == noticeKey_) failing->setAccessibleDescription(notice_);
     }
     failingKey_.clear();
@@ -300,7 +284,7 @@ void InputPanel::setNotice(const QString& key, const QString& notice) {
     noticeKey_ = notice.isEmpty() ? QString() : key;
     notice_ = notice;
     if (!previous.isEmpty() && previous != rowOf_.value(failingKey_)) showMessage(previous, QString());
-    if (QLineEdit* box = boxes_.value(key); box && key != failingKey_)
+    if (PlanBox* box = boxes_.value(key); box && key != failingKey_)
         box->setAccessibleDescription(notice);
     if (!noticeKey_.isEmpty() && rowOf_.value(key) != rowOf_.value(failingKey_))
         showMessage(rowOf_.value(key), notice);

@@ -17,6 +17,8 @@ class QStackedWidget;
 
 namespace tavrelo::plan {
 
+class PlanBox;
+
 class InputPanel : public QWidget {
     Q_OBJECT
 public:
@@ -47,12 +49,11 @@ private:
     QWidget* buildGroup(FieldGroup group, QWidget* parent);
     QComboBox* buildUnitChoice(std::string_view fee, QWidget* parent);
     void showWay(LoanWay way);
-    void markBox(QLineEdit* box, bool failing);
     void showMessage(const QString& rowKey, const QString& message);
 
     QButtonGroup* wayChoice_ = nullptr;
     QStackedWidget* wayPages_ = nullptr;
-    QHash<QString, QLineEdit*> boxes_;
+    QHash<QString, PlanBox*> boxes_;
     QHash<QString, QLabel*> messages_;  // by the key of the row's first box
     QHash<QString, QFormLayout*> forms_; // the form each message row is in, by the same key
     QHash<QString, QString> rowOf_;     // box key -> key of its row's first box

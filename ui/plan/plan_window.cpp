@@ -279,6 +279,7 @@ void PlanWindow::showOutcome() {
         results_->setOutOfDate(true);
         scheduleView_->setEnabled(false);
         chartView_->setEnabled(false);
+        chart_->setStale(true);
         setExportsEnabled(false);
         statusBar()->showMessage(QString::fromStdString(outcome_.failure->message));
         return;
@@ -289,6 +290,7 @@ void PlanWindow::showOutcome() {
     results_->setOutOfDate(false);
     showSchedule();
     chart_->setPlan(outcome_.plan);
+    chart_->setStale(false);
     scheduleView_->setEnabled(true);
     chartView_->setEnabled(true);
     setExportsEnabled(true);

@@ -49,6 +49,36 @@ QString NetSavingText(std::int64_t netSaving) {
     return Yen(netSaving);
 }
 
+namespace {
+
+// 「1,234円の得」, 「1,234円の損」 or 「得も損もなし」.
+QString Outcome(std::int64_t netSaving) {
+    if (netSaving > 0) return Yen(netSaving) + QStringLiteral("の得");
+    if (netSaving < 0) return Yen(-netSaving) + QStringLiteral("の損");
+    return QStringLiteral("得も損もなし");
+}
+
+int MonthIndex(YearMonth month) { return month.year * 12 + month.month; }
+
+// From when each pattern is ahead, and whether the one that saves more is ahead later.
+QString AheadSentence(const PatternPlan& better, const PatternPlan& other) {
+    const QString b = PatternTitle(better.simType);
+    const QString o = PatternTitle(other.simType);
+    if (!better.breakEven) return {};
+    if (!other.breakEven)
+        return QStringLiteral("「%1」は%2から得になります（「%3」は諸費用を回収できません）。")
+            .arg(b, MonthText(*better.breakEven), o);
+    if (MonthIndex(*better.breakEven) > MonthIndex(*other.breakEven))
+        return QStringLiteral("ただし、得になるのは「%1」のほうが早く、%2からです（「%3」は%4から）。")
+            .arg(o, MonthText(*other.breakEven), b, MonthText(*better.breakEven));
+    if (*better.breakEven == *other.breakEven)
+        return QStringLiteral("どちらも%1から得になります。").arg(MonthText(*better.breakEven));
+    return QStringLiteral("得になるのも「%1」のほうが早く、%2からです（「%3」は%4から）。")
+        .arg(b, MonthText(*better.breakEven), o, MonthText(*other.breakEven));
+}
+
+}  // namespace
+
 QString SummaryText(const Plan& plan) {
     const PatternPlan& reduce = plan.Pattern(ReducePayment);
     const PatternPlan& shorten = plan.Pattern(ShortenTerm);
@@ -59,8 +89,14 @@ QString SummaryText(const Plan& plan) {
                 .arg(Yen(-reduce.netSaving));
         if (reduce.netSaving == 0)
             return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得も損もありません。");
+        // Equal in the end; the one ahead sooner is named.
+        const PatternPlan& sooner = reduce.breakEven && shorten.breakEven &&
+                                            MonthIndex(*shorten.breakEven) < MonthIndex(*reduce.breakEven)
+                                        ? shorten
+                                        : reduce;
         return QStringLiteral("諸費用を差し引いた節約額は、どちらのパターンも%1で同じです。")
-            .arg(Yen(reduce.netSaving));
+                   .arg(Yen(reduce.netSaving)) +
+               AheadSentence(sooner, &sooner == &reduce ? shorten : reduce);
     }
     const PatternPlan& better = reduce.netSaving > shorten.netSaving ? reduce : shorten;
     const PatternPlan& other = &better == &reduce ? shorten : reduce;
@@ -73,8 +109,11 @@ QString SummaryText(const Plan& plan) {
         return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません。"
                               "「%1」なら得も損もありません。")
             .arg(PatternTitle(better.simType));
-    return QStringLiteral("諸費用を差し引くと「%1」のほうが%2多く得になります（%3の得）。")
-        .arg(PatternTitle(better.simType), Yen(margin), Yen(better.netSaving));
+    return QStringLiteral("諸費用を差し引くと、最後までに「%1」のほうが%2多く得になります"
+                          "（「%1」は%3、「%4」は%5）。")
+               .arg(PatternTitle(better.simType), Yen(margin), Outcome(better.netSaving),
+                    PatternTitle(other.simType), Outcome(other.netSaving)) +
+           AheadSentence(better, other);
 }
 
 QString ResultLineCaption(ResultLine line) {

@@ -3,6 +3,7 @@
 #include "results_panel.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -30,22 +31,43 @@ QLabel* SelectableLabel(QWidget* parent, const QString& name) {
     return label;
 }
 
-const QString kOutOfDate = QStringLiteral("（最新ではありません）");
+const QString kOutOfDate = QStringLiteral("最新ではありません");
 
-// What a screen reader reads for a figure: its row and column, the figure with its unit, and
-// whether it is out of date. A line that names its figure itself reads as it is shown.
-void Describe(QLabel* cell, bool outOfDate, bool named = true) {
-    QString description = named ? cell->accessibleName() + QLatin1Char(' ') + cell->text() : cell->text();
-    if (outOfDate) description += kOutOfDate;
-    if (description == cell->accessibleDescription()) return;
-    cell->setAccessibleDescription(description);
-    QAccessibleEvent changed(cell, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+const char* const kHeading = "heading";
+
+// What a screen reader reads first is the figure with its row and column
+// (「残り返済期間を短縮：諸費用 675,284円」), made up when it asks, so that a new calculation
+// does not send a change for every figure; whether it is out of date is its description.
+class FigureInterface : public QAccessibleWidget {
+public:
+    explicit FigureInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        if (t == QAccessible::Name)
+            return label->property(kHeading).toString() + QLatin1Char(' ') + label->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* FigureFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object->property(kHeading).isValid())
+        return new FigureInterface(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+void Describe(QLabel* cell, bool outOfDate) {
+    const QString description = outOfDate ? kOutOfDate : QString();
+    if (cell->accessibleDescription() != description) cell->setAccessibleDescription(description);
 }
 
 }  // namespace
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(FigureFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("planResults"));
     setAccessibleName(QStringLiteral("結果"));
     auto* layout = new QVBoxLayout(this);
@@ -88,11 +110,12 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
         heading->setObjectName(QStringLiteral("lblCaption") + QLatin1String(kLineNames[line]));
         grid->addWidget(heading, line + 1, 0);
         for (int column = 0; column < 3; ++column) {
-            QLabel* cell = SelectableLabel(
-                figures_, QStringLiteral("lbl%1_%2").arg(QLatin1String(kLineNames[line]),
-                                                         QLatin1String(kColumnNames[column])));
+            auto* cell = new QLabel(figures_);
+            cell->setProperty(kHeading, ColumnTitle(column) + QStringLiteral("：") + caption);
+            cell->setObjectName(QStringLiteral("lbl%1_%2").arg(QLatin1String(kLineNames[line]),
+                                                               QLatin1String(kColumnNames[column])));
+            cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cell->setAccessibleName(ColumnTitle(column) + QStringLiteral("：") + caption);
             const ResultLine kind = static_cast<ResultLine>(line);
             if (kind == ResultLine::NetSaving || kind == ResultLine::BreakEven) cell->setFont(bold);
             grid->addWidget(cell, line + 1, column + 1);
@@ -127,8 +150,11 @@ void ResultsPanel::setPlan(const Plan& plan) {
         }
     }
     netSavings_ = {plan.Pattern(ReducePayment).netSaving, plan.Pattern(ShortenTerm).netSaving};
-    summary_->setText(SummaryText(plan));
-    summary_->setAccessibleName(summary_->text());
+    // The one line a screen reader hears when the results change: its name changes once, the
+    // figures' names quietly.
+    const QString summary = SummaryText(plan);
+    summary_->setText(summary);
+    if (summary_->accessibleName() != summary) summary_->setAccessibleName(summary);
     const PatternPlan& shorten = plan.Pattern(ShortenTerm);
     shortenNote_->setVisible(!shorten.shortens);
     shortenNote_->setText(QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm)));
@@ -146,7 +172,6 @@ void ResultsPanel::colourLosses() {
     for (int pattern = 0; pattern < 2; ++pattern) {
         QLabel* cell = figure(ResultLine::NetSaving, pattern + 1);
         QPalette palette = this->palette();
-        // Greyed with the rest while out of date.
         if (netSavings_[static_cast<std::size_t>(pattern)] < 0) {
             palette.setColor(QPalette::Active, QPalette::WindowText, AlertColor(palette));
             palette.setColor(QPalette::Inactive, QPalette::WindowText, AlertColor(palette));
@@ -162,10 +187,18 @@ void ResultsPanel::setOutOfDate(bool outOfDate) {
     outOfDate_ = outOfDate;
     stale_->setVisible(outOfDate);
     summary_->setVisible(!outOfDate);
-    figures_->setEnabled(!outOfDate);
-    balance_->setEnabled(!outOfDate);
-    costs_->setEnabled(!outOfDate);
-    shortenNote_->setEnabled(!outOfDate);
+    // Out of date is said by the line above and shown in italics, never by greying the figures
+    // below a readable contrast.
+    for (QLabel* label : figures_->findChildren<QLabel*>()) {
+        QFont font = label->font();
+        font.setItalic(outOfDate);
+        label->setFont(font);
+    }
+    for (QLabel* label : {balance_, costs_, shortenNote_}) {
+        QFont font = label->font();
+        font.setItalic(outOfDate);
+        label->setFont(font);
+    }
     describeFigures();
 }
 
@@ -173,8 +206,8 @@ void ResultsPanel::describeFigures() {
     for (const auto& line : cells_)
         for (QLabel* cell : line) Describe(cell, outOfDate_);
     for (QLabel* line : {balance_, costs_}) {
-        line->setAccessibleName(line->text());
-        Describe(line, outOfDate_, false);
+        if (line->accessibleName() != line->text()) line->setAccessibleName(line->text());
+        Describe(line, outOfDate_);
     }
 }
 
