@@ -16,7 +16,7 @@ using K = BoxKind;
 // By InputField.
 constexpr std::array<BoxRule, kLoanFieldCount> kContractRules = {{
     {K::ManYen, "借入額"},
-    {K::ManYen, "うちボーナス分"},
+    {K::ManYen, "うちボーナス分", false, true},
     {K::Rate, "金利"},
     {K::Whole, "返済期間"},
     {K::Whole, "契約した年"},
@@ -29,7 +29,7 @@ constexpr std::array<BoxRule, kLoanFieldCount> kContractRules = {{
 // By StatementField.
 constexpr std::array<BoxRule, kLoanFieldCount> kStatementRules = {{
     {K::Yen, "残高"},
-    {K::Yen, "うちボーナス分"},
+    {K::Yen, "うちボーナス分", false, true},
     {K::Whole, "残り返済期間の年数"},
     {K::Whole, "残り返済期間の月数"},
     {K::Rate, "金利"},
@@ -50,8 +50,7 @@ bool EndsWithCut(std::string& text, std::string_view suffix) {
 std::string Message(const BoxRule& rule, bool empty) {
     const std::string name(rule.name);
     if (empty) {
-        if (rule.kind == K::ManYen || rule.kind == K::Yen)
-            return name + "を入力してください（ないときは 0 です）";
+        if (rule.zeroForNone) return name + "を入力してください（ボーナス返済がなければ 0 です）";
         return name + "を入力してください";
     }
     switch (rule.kind) {

@@ -24,6 +24,7 @@ struct BoxRule {
     BoxKind kind;
     std::string_view name;     // what the message calls the box
     bool emptyAllowed = false; // an empty box is read as 0 (the bonus month without a bonus part)
+    bool zeroForNone = false;  // the message of an empty box says that none is 0 (a bonus part)
 };
 
 // The rule of the way's field at `index` (InputField order or StatementField order).

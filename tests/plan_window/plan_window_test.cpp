@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -38,6 +39,9 @@ using namespace tavrelo::plan::testing;
 Q_DECLARE_METATYPE(tavrelo::plan::ResultLine)
 
 namespace {
+
+// What a label shows, without the word joiners that keep its pieces on one line.
+QString Shown(const QLabel* label) { return label->text().remove(QChar(0x2060)).replace(QChar(0x00a0), QLatin1Char(' ')); }
 
 QString CoreText(const SimResult& result, ResultRow row, int column) {
     return ToQString(result.Text(row, static_cast<std::size_t>(column)));
@@ -83,6 +87,8 @@ private slots:
     void exampleFiguresEqualTheCore_data();
     void exampleFiguresEqualTheCore();
     void summarySaysWhichPatternSavesMore();
+    void wrappedTextsKeepTheirPiecesTogether_data();
+    void wrappedTextsKeepTheirPiecesTogether();
     void summaryWording_data();
     void summaryWording();
     void aLossShowsInRed();
@@ -187,8 +193,46 @@ void PlanWindowTest::summarySaysWhichPatternSavesMore() {
     const std::int64_t margin = std::abs(reduce.netSaving - shorten.netSaving);
     auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
     QVERIFY(summary->isVisible());
-    QVERIFY2(summary->text().contains(QStringLiteral("「%1」のほうが%2多く得").arg(PatternTitle(better.simType), Yen(margin))),
-             qPrintable(summary->text()));
+    QVERIFY2(Shown(summary).contains(QStringLiteral("「%1」のほうが%2多く得").arg(PatternTitle(better.simType), Yen(margin))),
+             qPrintable(Shown(summary)));
+}
+
+void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("whole");  // pieces never broken across lines
+    QTest::newRow("range message") << "計算可能な借入残高の範囲は 10,000円～999,990,000円 です"
+                                   << QStringList{"10,000円", "999,990,000円", "です"};
+    QTest::newRow("headline") << SummaryText(example_.plan)
+                              << QStringList{"「残り返済期間を短縮」", "「毎回の返済額を軽減」", "2,264,076円"};
+    QTest::newRow("a cost") << KeptTogether(QStringLiteral("保証料の戻り 0円")) << QStringList{"保証料の戻り 0円"};
+}
+
+void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether() {
+    // Laid out at every width from narrow to wide, no line is a lone character and no piece is
+    // split between lines.
+    QFETCH(QString, text);
+    QFETCH(QStringList, whole);
+    const QString shown = WrappedForDisplay(text);
+    const QFont font = fixture_->window().font();
+    const int em = QFontMetrics(font).horizontalAdvance(QChar(0x3042));
+    for (int width = 12 * em; width <= 40 * em; width += em / 2) {
+        QTextLayout layout(shown, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << shown.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).replace(QChar(0x00a0), ' ').trimmed();
+        }
+        layout.endLayout();
+        for (const QString& line : lines)
+            QVERIFY2(line.size() >= 2, qPrintable(QStringLiteral("%1 at %2: %3").arg(text).arg(width).arg(lines.join('/'))));
+        for (const QString& piece : whole)
+            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(piece); }),
+                     qPrintable(QStringLiteral("%1 at %2: %3").arg(piece).arg(width).arg(lines.join('/'))));
+    }
 }
 
 void PlanWindowTest::summaryWording_data() {
@@ -256,7 +300,7 @@ void PlanWindowTest::aLossShowsInRed() {
                  QStringLiteral("諸費用を回収できません"));
     }
     auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
-    QVERIFY2(summary->text().contains(QStringLiteral("得になりません")), qPrintable(summary->text()));
+    QVERIFY2(Shown(summary).contains(QStringLiteral("得になりません")), qPrintable(Shown(summary)));
     // A gain is not red.
     fixture_->type("txtRegistration", QStringLiteral("150000"));
     QLabel* net = fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 2);
@@ -272,8 +316,8 @@ void PlanWindowTest::aShortenPatternThatDoesNotShortenSaysSo() {
     QVERIFY(fixture_->window().resultsCurrent());
     QVERIFY(!fixture_->window().outcome().plan.Pattern(ShortenTerm).shortens);
     QVERIFY(note->isVisible());
-    QVERIFY(note->text().contains(QStringLiteral("短くなりません")));
-    QCOMPARE(note->accessibleName(), note->text());
+    QVERIFY(Shown(note).contains(QStringLiteral("短くなりません")));
+    QCOMPARE(note->accessibleName(), Shown(note));
     fixture_->type("txtKinri2", QStringLiteral("0.6"));
     QVERIFY(!note->isVisible());
 }
@@ -339,7 +383,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QCOMPARE(box->accessibleDescription(), QString::fromStdString(expected.failure->message));
     const QList<QLabel*> shown = window.findChildren<QLabel*>();
     const auto message = std::find_if(shown.begin(), shown.end(), [&](QLabel* label) {
-        return label->isVisible() && label->text() == QString::fromStdString(expected.failure->message);
+        return label->isVisible() && Shown(label) == QString::fromStdString(expected.failure->message);
     });
     QVERIFY2(message != shown.end(), expected.failure->message.c_str());
     // Next to its box: in the same row, below it.
@@ -450,7 +494,7 @@ void PlanWindowTest::aScreenReaderHearsOneLineWhenTheResultsChange() {
     fixture_->type("txtKinri2", QStringLiteral("0.5"));
     QVERIFY(window.resultsCurrent());
     QVERIFY(summary->accessibleName() != before);
-    QCOMPARE(QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name), summary->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name), Shown(summary));
     for (int line = 0; line < kResultLineCount; ++line)
         for (int column = 0; column < 3; ++column) {
             QLabel* cell = window.resultsPanel()->figure(static_cast<ResultLine>(line), column);
@@ -467,8 +511,8 @@ void PlanWindowTest::aRefundAboveTheCostsIsWarnedBesideIt() {
     QVERIFY(window.outcome().plan.costs.Net() < 0);
     auto* message = window.findChild<QLabel*>(QStringLiteral("msgRefund"));
     QVERIFY(message->isVisible());
-    QVERIFY2(message->text().contains(QStringLiteral("上回っています")), qPrintable(message->text()));
-    QCOMPARE(fixture_->box("txtRefund")->accessibleDescription(), message->text());
+    QVERIFY2(Shown(message).contains(QStringLiteral("上回っています")), qPrintable(Shown(message)));
+    QCOMPARE(fixture_->box("txtRefund")->accessibleDescription(), Shown(message));
     QVERIFY(!fixture_->box("txtRefund")->property("failing").toBool());
     fixture_->type("txtRefund", QStringLiteral("0"));
     QVERIFY(!message->isVisible());

@@ -19,6 +19,7 @@
 
 #include "plan_box.h"
 #include "plan_palette.h"
+#include "plan_wording.h"
 #include "qt_text.h"
 
 namespace tavrelo::plan {
@@ -134,7 +135,7 @@ QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     if (const QString note = GroupNote(group); !note.isEmpty()) {
-        auto* label = new QLabel(note, page);
+        auto* label = new QLabel(WrappedForDisplay(note), page);
         label->setObjectName(QStringLiteral("lblNote") + page->objectName().mid(4));
         label->setWordWrap(true);
         label->setAccessibleName(note);
@@ -253,7 +254,7 @@ void InputPanel::showMessage(const QString& rowKey, const QString& message) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, AlertColor(palette));
     label->setPalette(palette);
-    label->setText(message);
+    label->setText(WrappedForDisplay(message));
     label->setAccessibleName(message);
     form->setRowVisible(label, !message.isEmpty());
 }

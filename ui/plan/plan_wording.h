@@ -45,6 +45,13 @@ struct CostLine {
 };
 QList<CostLine> CostLines(const PlanCosts& costs);
 
+// `text` for a label that wraps: names in 「」, amounts, months and terms are kept on one line,
+// and the last few characters are never left alone on a line of their own (word joiners,
+// U+2060, between their characters). Only for showing; a screen reader gets `text` itself.
+QString WrappedForDisplay(const QString& text);
+// `piece` never broken across lines (a caption with its amount).
+QString KeptTogether(const QString& piece);
+
 // The warning beside the guarantee refund when it is larger than the other five costs
 // together; empty otherwise.
 QString RefundNotice(const PlanCosts& costs);

@@ -83,8 +83,9 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
 
     stale_ = SelectableLabel(this, QStringLiteral("lblOutOfDate"));
     stale_->setWordWrap(true);
-    stale_->setText(QStringLiteral("入力に誤りがあるため、下の結果は最新ではありません。印のついた欄を直すと計算し直します。"));
-    stale_->setAccessibleName(stale_->text());
+    const QString stale = QStringLiteral("入力に誤りがあるため、下の結果は最新ではありません。印のついた欄を直すと計算し直します。");
+    stale_->setText(WrappedForDisplay(stale));
+    stale_->setAccessibleName(stale);
     stale_->hide();
     layout->addWidget(stale_);
 
@@ -153,17 +154,26 @@ void ResultsPanel::setPlan(const Plan& plan) {
     // The one line a screen reader hears when the results change: its name changes once, the
     // figures' names quietly.
     const QString summary = SummaryText(plan);
-    summary_->setText(summary);
+    summary_->setText(WrappedForDisplay(summary));
     if (summary_->accessibleName() != summary) summary_->setAccessibleName(summary);
     const PatternPlan& shorten = plan.Pattern(ShortenTerm);
     shortenNote_->setVisible(!shorten.shortens);
-    shortenNote_->setText(QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm)));
-    shortenNote_->setAccessibleName(shortenNote_->text());
+    const QString note = QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm));
+    shortenNote_->setText(WrappedForDisplay(note));
+    shortenNote_->setAccessibleName(note);
     balance_->setText(QStringLiteral("借り換え時の残高：%1").arg(FlooredYen(plan.balance)));
+    // Each cost with its amount kept on one line: 「保証料の戻り 0円」, never 「保／証料」.
     QStringList parts;
-    for (const CostLine& cost : CostLines(plan.costs)) parts << cost.caption + QStringLiteral(" ") + Yen(cost.yen);
-    costs_->setText(QStringLiteral("諸費用の内訳：%1　合計 %2")
-                        .arg(parts.join(QStringLiteral("、")), Yen(plan.costs.Net())));
+    QStringList shown;
+    for (const CostLine& cost : CostLines(plan.costs)) {
+        const QString part = cost.caption + QStringLiteral(" ") + Yen(cost.yen);
+        parts << part;
+        shown << KeptTogether(part);
+    }
+    const QString costs = QStringLiteral("諸費用の内訳：%1　合計 %2").arg(parts.join(QStringLiteral("、")), Yen(plan.costs.Net()));
+    costs_->setText(QStringLiteral("諸費用の内訳：%1　%2")
+                        .arg(shown.join(QStringLiteral("、")), KeptTogether(QStringLiteral("合計 ") + Yen(plan.costs.Net()))));
+    costs_->setAccessibleName(costs);
     colourLosses();
     describeFigures();
 }
@@ -205,10 +215,8 @@ void ResultsPanel::setOutOfDate(bool outOfDate) {
 void ResultsPanel::describeFigures() {
     for (const auto& line : cells_)
         for (QLabel* cell : line) Describe(cell, outOfDate_);
-    for (QLabel* line : {balance_, costs_}) {
-        if (line->accessibleName() != line->text()) line->setAccessibleName(line->text());
-        Describe(line, outOfDate_);
-    }
+    if (balance_->accessibleName() != balance_->text()) balance_->setAccessibleName(balance_->text());
+    for (QLabel* line : {balance_, costs_}) Describe(line, outOfDate_);
 }
 
 void ResultsPanel::changeEvent(QEvent* event) {
