@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTextLayout>
@@ -116,6 +118,7 @@ private slots:
     void everyControlHasANameAndTabFollowsReadingOrder();
     void accessKeysReachTheirBoxes();
     void accessKeysDoNotClash();
+    void aNarrowWindowPutsTheInputsAboveTheResults();
     void f1OpensTheHelpAtThePlanPage();
 
 private:
@@ -860,6 +863,28 @@ void PlanWindowTest::accessKeysDoNotClash() {
         for (int tab = 0; tab < tabs->count(); ++tab) claim(tabs->tabText(tab), tabs->tabText(tab));
         QVERIFY(owners.size() >= 20);
     }
+}
+
+void PlanWindowTest::aNarrowWindowPutsTheInputsAboveTheResults() {
+    // 1366 × 768 at 200 %: 683 × 384 to lay out in. Nothing runs off the side; the headline
+    // wraps at the window's width; the window scrolls down to the costs.
+    PlanWindow& window = fixture_->window();
+    auto* splitter = window.findChild<QSplitter*>(QStringLiteral("splPlan"));
+    auto* area = window.findChild<QScrollArea*>(QStringLiteral("scrPlan"));
+    window.resize(1000, 720);
+    QTRY_COMPARE(splitter->orientation(), Qt::Horizontal);
+    window.resize(683, 384);
+    QTRY_COMPARE(splitter->orientation(), Qt::Vertical);
+    QTRY_VERIFY(splitter->width() <= area->viewport()->width());
+    auto* summary = window.findChild<QLabel*>(QStringLiteral("lblSummary"));
+    QTRY_VERIFY(summary->height() >= summary->heightForWidth(summary->width()));
+    QVERIFY(summary->mapTo(area->widget(), QPoint(summary->width(), 0)).x() <= area->viewport()->width());
+    // The inputs come first and whole: the results start below the last cost box.
+    QLineEdit* refund = fixture_->box("txtRefund");
+    QVERIFY(refund->mapTo(area->widget(), QPoint(0, refund->height())).y() <=
+            summary->mapTo(area->widget(), QPoint()).y());
+    window.resize(1000, 720);
+    QTRY_COMPARE(splitter->orientation(), Qt::Horizontal);
 }
 
 void PlanWindowTest::f1OpensTheHelpAtThePlanPage() {

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -152,6 +153,7 @@ void PlanWindow::buildMenus() {
 
 QWidget* PlanWindow::buildCentralArea() {
     auto* splitter = Named(new QSplitter(Qt::Horizontal, this), QStringLiteral("splPlan"), kTitle);
+    splitter_ = splitter;
     splitter->setChildrenCollapsible(false);
 
     inputs_ = new InputPanel;
@@ -160,6 +162,7 @@ QWidget* PlanWindow::buildCentralArea() {
     left->setFocusPolicy(Qt::NoFocus);
     left->setMinimumWidth(inputs_->sizeHint().width() + 24);
     splitter->addWidget(left);
+    inputsArea_ = left;
 
     auto* right = Named(new QWidget, QStringLiteral("pnlRight"), QStringLiteral("結果"));
     auto* layout = new QVBoxLayout(right);
@@ -169,6 +172,7 @@ QWidget* PlanWindow::buildCentralArea() {
     layout->addWidget(buildTabs(right), 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
+    rightPanel_ = right;
     // On a screen smaller than the window's least size (a small laptop at 200 %) the whole
     // window scrolls rather than running off the screen.
     QScrollArea* area = Scrolling(splitter, this, QStringLiteral("scrPlan"));
@@ -432,6 +436,23 @@ void PlanWindow::closeEvent(QCloseEvent* event) {
     rememberState();
     if (helpViewer_) helpViewer_->close();
     QMainWindow::closeEvent(event);
+}
+
+void PlanWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    arrangePanels();
+}
+
+void PlanWindow::arrangePanels() {
+    // Side by side while both fit the width; otherwise the inputs above the results, whole,
+    // and the window scrolls down: the headline wraps at the window's width instead of
+    // running off it.
+    const int sideBySide = inputsArea_->minimumWidth() + rightPanel_->minimumSizeHint().width() +
+                           splitter_->handleWidth();
+    const Qt::Orientation wanted = width() < sideBySide ? Qt::Vertical : Qt::Horizontal;
+    if (splitter_->orientation() == wanted) return;
+    splitter_->setOrientation(wanted);
+    inputsArea_->setMinimumHeight(wanted == Qt::Vertical ? inputs_->sizeHint().height() : 0);
 }
 
 void PlanWindow::changeEvent(QEvent* event) {
