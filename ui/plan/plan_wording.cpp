@@ -81,6 +81,13 @@ QString AheadSentence(const PatternPlan& better, const PatternPlan& other) {
 
 }  // namespace
 
+std::int16_t RecommendedPattern(const Plan& plan, std::int16_t tie) {
+    const std::int64_t reduce = plan.Pattern(ReducePayment).netSaving;
+    const std::int64_t shorten = plan.Pattern(ShortenTerm).netSaving;
+    if (reduce == shorten) return tie;
+    return reduce > shorten ? ReducePayment : ShortenTerm;
+}
+
 QString SummaryText(const Plan& plan) {
     const PatternPlan& reduce = plan.Pattern(ReducePayment);
     const PatternPlan& shorten = plan.Pattern(ShortenTerm);

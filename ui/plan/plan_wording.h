@@ -26,6 +26,9 @@ QString BreakEvenText(const std::optional<YearMonth>& month);
 // The net saving, "-1,234円（損）" when below zero.
 QString NetSavingText(std::int64_t netSaving);
 
+// The pattern whose net saving is the larger; `tie` when both are the same.
+std::int16_t RecommendedPattern(const Plan& plan, std::int16_t tie);
+
 // One line saying which pattern saves more after the costs and by how much.
 QString SummaryText(const Plan& plan);
 
