@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -112,6 +113,8 @@ private slots:
     void openingWithAFailingCheckShowsAnEmptySchedule();
     void copyingTheScheduleGivesTabSeparatedRows();
     void theScheduleReportsOnlyTheColumnsItShows();
+    void theScheduleFitsWithoutScrollingSideways_data();
+    void theScheduleFitsWithoutScrollingSideways();
     void switchingWaysKeepsWhatWasTypedInEach();
     void statementExampleDescribesTheSameLoan();
     void backToTheExample();
@@ -701,6 +704,33 @@ void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {
     QCOMPARE(cells[5], QString::number(shown.difference));
     for (qsizetype i = 1; i + 1 < cells.size(); ++i)
         QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(cells[i]).hasMatch(), qPrintable(cells[i]));
+}
+
+void PlanWindowTest::theScheduleFitsWithoutScrollingSideways_data() {
+    QTest::addColumn<QString>("bonusPart");
+    QTest::addColumn<int>("width");
+    QTest::newRow("no bonus, 1000 wide") << "0" << 1000;
+    QTest::newRow("a bonus part, the default 1240 wide") << "500" << 1240;
+}
+
+void PlanWindowTest::theScheduleFitsWithoutScrollingSideways() {
+    // Every column shows whole with its title, at the window's default size where the screen
+    // has the room for it.
+    QFETCH(QString, bonusPart);
+    QFETCH(int, width);
+    PlanWindow& window = fixture_->window();
+    window.resize(width, 720);
+    QTRY_COMPARE(window.width(), width);
+    fixture_->type("txtDebtBns", bonusPart);
+    QVERIFY(window.resultsCurrent());
+    ScheduleView* view = window.scheduleView();
+    QTRY_COMPARE(view->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics header = view->horizontalHeader()->fontMetrics();
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const QString title = view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QVERIFY2(view->columnWidth(column) >= header.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, title).width(),
+                 qPrintable(title));
+    }
 }
 
 void PlanWindowTest::theScheduleReportsOnlyTheColumnsItShows() {

@@ -89,7 +89,9 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     saveFolder_ = state.saveFolder;
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    resize(std::min(1000, screen.width() - 24), std::min(720, screen.height() - 48));
+    // Wide enough for the schedule's columns with a bonus part beside the inputs, where the
+    // screen has the room.
+    resize(std::min(1240, screen.width() - 24), std::min(720, screen.height() - 48));
     if (!state.geometry.isEmpty()) restoreGeometry(state.geometry);
 
     connect(inputs_, &InputPanel::changed, this, &PlanWindow::recalculate);
@@ -310,8 +312,11 @@ void PlanWindow::showSchedule() {
     const PatternPlan& pattern = outcome_.plan.Pattern(schedulePattern());
     const bool first = scheduleModel_->rowCount() == 0;
     scheduleModel_->setSchedule(pattern.schedule, pattern.breakEven);
+    const bool bonusShown = !scheduleView_->isSourceColumnHidden(ScheduleModel::Bonus);
     showBonusColumns();
-    if (first) scheduleView_->fitColumns();
+    // Fitted to the figures at the first filled table, and again when the bonus columns come.
+    if (first || bonusShown != !scheduleView_->isSourceColumnHidden(ScheduleModel::Bonus))
+        scheduleView_->fitColumns();
 }
 
 void PlanWindow::showBonusColumns() {
