@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -297,6 +298,7 @@ void PlanWindow::showOutcome() {
     showSchedule();
     chart_->setPlan(outcome_.plan);
     chart_->setStale(false);
+    arrangePanels();
     scheduleView_->setEnabled(true);
     chartView_->setEnabled(true);
     setExportsEnabled(true);
@@ -452,12 +454,20 @@ void PlanWindow::arrangePanels() {
     // Side by side while both fit the width; otherwise the inputs above the results, whole,
     // and the window scrolls down: the headline wraps at the window's width instead of
     // running off it.
+    // The results ask for the width of their figures and the height their wrapped lines take
+    // at the width they have, so that the window scrolls rather than squeezing them together.
+    results_->setMinimumWidth(results_->figuresWidth());
     const int sideBySide = inputsArea_->minimumWidth() + rightPanel_->minimumSizeHint().width() +
                            splitter_->handleWidth();
-    const Qt::Orientation wanted = width() < sideBySide ? Qt::Vertical : Qt::Horizontal;
-    if (splitter_->orientation() == wanted) return;
-    splitter_->setOrientation(wanted);
-    inputsArea_->setMinimumHeight(wanted == Qt::Vertical ? inputs_->sizeHint().height() : 0);
+    // The room beside the window's own vertical scroll bar, which a short window shows.
+    const int room = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+    const Qt::Orientation wanted = room < sideBySide ? Qt::Vertical : Qt::Horizontal;
+    if (splitter_->orientation() != wanted) {
+        splitter_->setOrientation(wanted);
+        inputsArea_->setMinimumHeight(wanted == Qt::Vertical ? inputs_->sizeHint().height() : 0);
+    }
+    const int rightWidth = wanted == Qt::Vertical ? room : room - inputsArea_->width() - splitter_->handleWidth();
+    rightPanel_->setMinimumHeight(rightPanel_->heightForWidth(std::max(rightWidth, rightPanel_->minimumSizeHint().width())));
 }
 
 void PlanWindow::changeEvent(QEvent* event) {

@@ -138,6 +138,8 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     setOutOfDate(true);
 }
 
+int ResultsPanel::figuresWidth() const { return figures_->minimumSizeHint().width(); }
+
 QLabel* ResultsPanel::figure(ResultLine line, int column) const {
     return cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
 }

@@ -23,6 +23,9 @@ public:
     void setOutOfDate(bool outOfDate);
     bool isOutOfDate() const { return outOfDate_; }
 
+    // The width the side-by-side figures need.
+    int figuresWidth() const;
+
     // The label that shows `line` in `column` (0 current loan, 1 reduce, 2 shorten).
     QLabel* figure(ResultLine line, int column) const;
 
