@@ -7,6 +7,8 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QXYSeries>
+#include <QLineSeries>
+#include <QStyleOptionButton>
 #include <QSet>
 #include <QAccessible>
 #include <QApplication>
@@ -107,6 +109,9 @@ private slots:
     void breakEvenRowIsHighlighted();
     void bonusMonthsAreMarkedOnlyWithABonusPart();
     void noBreakEvenMarksNoRow();
+    void edgesAndDisabledTextsCanBeSeen_data();
+    void edgesAndDisabledTextsCanBeSeen();
+    void chartSeriesKeepTheirColoursAcrossThemes();
     void chartLegendTellsEachLineApart();
     void chartLegendNamesTheBreakEvenOnlyWhenThereIsOne();
     void openingWithAFailingCheckShowsAnEmptySchedule_data();
@@ -594,6 +599,76 @@ void PlanWindowTest::noBreakEvenMarksNoRow() {
     QCOMPARE(model->breakEvenRow(), -1);
     for (int row = 0; row < model->rowCount(); ++row)
         QVERIFY(!model->index(row, 0).data(Qt::BackgroundRole).isValid());
+}
+
+void PlanWindowTest::edgesAndDisabledTextsCanBeSeen_data() {
+    QTest::addColumn<QPalette>("palette");
+    QPalette dark = DarkPalette();
+    // The dark theme measured: boxes (36, 36, 36) on a panel (49, 49, 49).
+    dark.setColor(QPalette::Window, QColor(49, 49, 49));
+    dark.setColor(QPalette::Button, QColor(49, 49, 49));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6e, 0x6e, 0x6e));
+    QTest::newRow("dark") << dark;
+    QTest::newRow("light") << QPalette(QColor(0xef, 0xef, 0xef));
+}
+
+void PlanWindowTest::edgesAndDisabledTextsCanBeSeen() {
+    // A text box's frame and an unchecked radio button's ring stand 3 : 1 against the panel, as
+    // drawn; disabled button texts 3 : 1 against their button.
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    // Opened in the theme's palette, as the program is.
+    fixture_->reopen();
+    PlanWindow& window = fixture_->window();
+    const QColor panel = QApplication::palette().color(QPalette::Window);
+    const auto seen = [&panel](QWidget* widget, const QRect& area) {
+        // Grabbed with what is under it: the panel its parent paints.
+        const QImage image = widget->parentWidget()->grab(widget->geometry()).toImage();
+        const qreal ratio = image.devicePixelRatio();
+        double best = 1;
+        for (int y = int(area.top() * ratio); y <= int(area.bottom() * ratio); ++y)
+            for (int x = int(area.left() * ratio); x <= int(area.right() * ratio); ++x)
+                best = std::max(best, ContrastRatio(image.pixelColor(x, y), panel));
+        return best;
+    };
+    QLineEdit* box = fixture_->box("txtDebt");
+    // Along the top edge, away from the text.
+    QVERIFY2(seen(box, QRect(4, 0, 6, 2)) >= 3.0, qPrintable(QString::number(seen(box, QRect(4, 0, 6, 2)))));
+    auto* radio = window.findChild<QRadioButton*>(QStringLiteral("optStatement"));
+    QVERIFY(!radio->isChecked());
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect ring = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    QVERIFY2(seen(radio, ring) >= 3.0, qPrintable(QString::number(seen(radio, ring))));
+    // A disabled button's caption, against the button.
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("cmdCsv"));
+    QVERIFY(!button->isEnabled());
+    const QImage image = button->grab().toImage();
+    const QColor face = image.pixelColor(int(3 * image.devicePixelRatio()), image.height() / 2);
+    double caption = 1;
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
+            caption = std::max(caption, ContrastRatio(image.pixelColor(x, y), face));
+    QVERIFY2(caption >= 3.0, qPrintable(QString::number(caption)));
+    QApplication::setPalette(before);
+}
+
+void PlanWindowTest::chartSeriesKeepTheirColoursAcrossThemes() {
+    PlanWindow& window = fixture_->window();
+    const auto colours = [&window] {
+        QStringList names;
+        for (QAbstractSeries* series : window.chart()->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(series); line && line->pen().style() != Qt::DotLine)
+                names << line->pen().color().name();
+        return names;
+    };
+    window.setPalette(QApplication::palette());
+    const QStringList light = colours();
+    window.setPalette(DarkPalette());
+    QCOMPARE(colours(), light);
+    QCOMPARE(light.size(), 5);
 }
 
 void PlanWindowTest::chartLegendTellsEachLineApart() {

@@ -70,7 +70,7 @@ void ReadableDisabledTexts(QPalette& palette) {
         const QColor ground = palette.color(QPalette::Disabled, pair.ground);
         const QColor text = palette.color(QPalette::Disabled, pair.text);
         palette.setColor(QPalette::Disabled, pair.text,
-                         Toward(text, palette.color(QPalette::Active, pair.text), ground, 3.2));
+                         Toward(text, palette.color(QPalette::Active, pair.text), ground, 4.5));
     }
 }
 

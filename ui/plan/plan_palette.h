@@ -24,8 +24,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // until it stands 3 : 1 against the window.
 QColor EdgeColor(const QPalette& palette);
 
-// Disabled texts moved toward their enabled colour until they stand 3 : 1 against their
-// background: dimmer than enabled ones, but readable.
+// Disabled texts moved toward their enabled colour until they stand 4.5 : 1 against their
+// background's colour, so that they keep 3 : 1 on the lighter or darker shades a style draws
+// buttons with: dimmer than enabled ones, but readable.
 void ReadableDisabledTexts(QPalette& palette);
 
 // The colours of the chart's series: the same in light and dark palettes, each 3 : 1 or more

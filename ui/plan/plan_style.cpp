@@ -30,9 +30,18 @@ void PlanStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     painter->restore();
 }
 
-void PlanStyle::polish(QPalette& palette) {
-    QProxyStyle::polish(palette);
-    ReadableDisabledTexts(palette);
+void PlanStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    // A disabled button's caption, which many palettes grey to 1.6 : 1, readable at 3 : 1.
+    if (element == CE_PushButtonLabel && !(option->state & State_Enabled)) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton readable = *button;
+            ReadableDisabledTexts(readable.palette);
+            QProxyStyle::drawControl(element, &readable, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 }  // namespace tavrelo::plan
