@@ -298,7 +298,7 @@ void PlanWindow::showOutcome() {
     showSchedule();
     chart_->setPlan(outcome_.plan);
     chart_->setStale(false);
-    arrangePanels();
+    fitResults();
     scheduleView_->setEnabled(true);
     chartView_->setEnabled(true);
     setExportsEnabled(true);
@@ -454,9 +454,7 @@ void PlanWindow::arrangePanels() {
     // Side by side while both fit the width; otherwise the inputs above the results, whole,
     // and the window scrolls down: the headline wraps at the window's width instead of
     // running off it.
-    // The results ask for the width of their figures and the height their wrapped lines take
-    // at the width they have, so that the window scrolls rather than squeezing them together.
-    results_->setMinimumWidth(results_->figuresWidth());
+    fitResults();
     const int sideBySide = inputsArea_->minimumWidth() + rightPanel_->minimumSizeHint().width() +
                            splitter_->handleWidth();
     // The room beside the window's own vertical scroll bar, which a short window shows.
@@ -466,8 +464,14 @@ void PlanWindow::arrangePanels() {
         splitter_->setOrientation(wanted);
         inputsArea_->setMinimumHeight(wanted == Qt::Vertical ? inputs_->sizeHint().height() : 0);
     }
-    const int rightWidth = wanted == Qt::Vertical ? room : room - inputsArea_->width() - splitter_->handleWidth();
-    rightPanel_->setMinimumHeight(rightPanel_->heightForWidth(std::max(rightWidth, rightPanel_->minimumSizeHint().width())));
+    fitResults();
+}
+
+void PlanWindow::fitResults() {
+    // The results ask for the width of their figures and the height their wrapped lines take
+    // at the width they have, so that the window scrolls rather than squeezing them together.
+    results_->setMinimumWidth(results_->figuresWidth());
+    results_->setMinimumHeight(results_->heightNeeded(std::max(results_->width(), results_->minimumWidth())));
 }
 
 void PlanWindow::changeEvent(QEvent* event) {

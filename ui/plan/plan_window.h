@@ -81,6 +81,7 @@ private:
     QWidget* buildTabs(QWidget* parent);
     void setTabOrderChain();
     void arrangePanels();
+    void fitResults();
     void showSchedule();
     void showBonusColumns();
     void showOutcome();

@@ -140,6 +140,20 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
 
 int ResultsPanel::figuresWidth() const { return figures_->minimumSizeHint().width(); }
 
+int ResultsPanel::heightNeeded(int width) const {
+    // The figures and the balance take one line each whatever they say: measured once. The
+    // wrapped lines are measured at `width` each time, as their texts change.
+    const int fixed = fixedHeight_ > 0 ? fixedHeight_
+                                       : figures_->sizeHint().height() + balance_->sizeHint().height() +
+                                             2 * layout()->spacing();
+    // Kept once the figures have texts (empty labels can measure shorter).
+    if (!balance_->text().isEmpty()) fixedHeight_ = fixed;
+    int height = fixed;
+    for (QLabel* part : {summary_, stale_, shortenNote_, costs_})
+        if (!part->isHidden()) height += part->heightForWidth(width) + layout()->spacing();
+    return height;
+}
+
 QLabel* ResultsPanel::figure(ResultLine line, int column) const {
     return cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
 }
