@@ -62,7 +62,6 @@ QString GroupNote(FieldGroup group) {
     }
 }
 
-
 }  // namespace
 
 InputPanel::InputPanel(QWidget* parent) : QWidget(parent) {

@@ -214,7 +214,12 @@ void ResultsPanel::setOutOfDate(bool outOfDate) {
     stale_->setVisible(outOfDate);
     summary_->setVisible(!outOfDate);
     // Out of date is said by the line above and shown in italics, never by greying the figures
-    // below a readable contrast.
+    // below a readable contrast. The fonts change only when the state does.
+    if (italic_ == outOfDate) {
+        describeFigures();
+        return;
+    }
+    italic_ = outOfDate;
     for (QLabel* label : figures_->findChildren<QLabel*>()) {
         QFont font = label->font();
         font.setItalic(outOfDate);

@@ -49,6 +49,7 @@ private:
     std::array<std::int64_t, 2> netSavings_{};
     bool outOfDate_ = true;
     mutable int fixedHeight_ = 0;
+    bool italic_ = false;
 };
 
 }  // namespace tavrelo::plan
