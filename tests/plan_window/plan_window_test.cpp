@@ -418,6 +418,10 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QVERIFY(window.chart()->isStale());
     QVERIFY(window.chart()->chart()->title().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!window.scheduleView()->isEnabled());
+    // The out-of-date schedule reads at the contrast of a current one, in italics.
+    const QPalette table = window.scheduleView()->palette();
+    QVERIFY(ContrastRatio(table.color(QPalette::Disabled, QPalette::Text), table.color(QPalette::Disabled, QPalette::Base)) >= 4.5);
+    QVERIFY(window.scheduleView()->font().italic());
     QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCsv"))->isEnabled());
     QVERIFY(!window.saveCsv(fixture_->path("x.csv")).isEmpty());
     QVERIFY(!QFile::exists(fixture_->path("x.csv")));
@@ -435,6 +439,7 @@ void PlanWindowTest::correctingTheValueBringsTheResultsBack() {
     QVERIFY(!fixture_->window().findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->font().italic());
     QVERIFY(!fixture_->window().chart()->isStale());
+    QVERIFY(!fixture_->window().scheduleView()->font().italic());
     QCOMPARE(fixture_->figure(ResultLine::NetSaving, 2), Yen(example_.plan.patterns[1].netSaving));
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
@@ -41,6 +42,7 @@ ScheduleView::ScheduleView(QWidget* parent) : QTableView(parent) {
     columns_ = new ColumnFilter([this](int column) { return !hidden_.contains(column); }, this);
     // One stop in the window's Tab order: the arrow keys move among the cells, Tab leaves.
     setTabKeyNavigation(false);
+    keepReadableWhenDisabled();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -62,6 +64,24 @@ ScheduleView::ScheduleView(QWidget* parent) : QTableView(parent) {
     all->setShortcutContext(Qt::WidgetShortcut);
     connect(all, &QAction::triggered, this, &QTableView::selectAll);
     addAction(all);
+}
+
+void ScheduleView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (adjusting_) return;
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
+        keepReadableWhenDisabled();
+}
+
+void ScheduleView::keepReadableWhenDisabled() {
+    adjusting_ = true;
+    QPalette readable = palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    if (readable != palette()) setPalette(readable);
+    QFont shown = font();
+    shown.setItalic(!isEnabled());
+    if (shown != font()) setFont(shown);
+    adjusting_ = false;
 }
 
 void ScheduleView::setModel(QAbstractItemModel* model) {

@@ -36,8 +36,16 @@ public:
     // read every row's texts.
     void fitColumns();
 
+protected:
+    // While disabled (its figures out of date) the table stays readable: its text at full
+    // contrast, in italics, under the window's line that says so.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void keepReadableWhenDisabled();
+
     QSortFilterProxyModel* columns_ = nullptr;
+    bool adjusting_ = false;
     QSet<int> hidden_;
 };
 
