@@ -17,15 +17,15 @@ namespace {
 namespace msg = check_messages;
 
 // The plan's own texts where its ranges differ from the main window's.
-constexpr std::string_view kPlanDebtRange = "計算可能な借入額の範囲は 1万円～99999万円 です";
+constexpr std::string_view kPlanDebtRange = "計算可能な借入額の範囲は 1万円～99,999万円 です";
 constexpr std::string_view kPlanKinriRange = "計算可能な金利の範囲は 0.01～20％ です";
 constexpr std::string_view kPlanPayTrmRange = "計算可能な返済期間の範囲は 1～50年 です";
 constexpr std::string_view kPlanKinri2Range = "計算可能な借換後金利の範囲は 0.01～20％ です";
 constexpr std::string_view kRestDebtRange =
-    "計算可能な借入残高の範囲は 10000円～999990000円 です";
+    "計算可能な借入残高の範囲は 10,000円～999,990,000円 です";
 constexpr std::string_view kRestDebtBnsRange =
     "計算可能なボーナス分残高の範囲は 借入残高の50%以下 です";
-constexpr std::string_view kRestTermRange = "計算可能な残り返済期間の範囲は 1ｹ月～50年 です";
+constexpr std::string_view kRestTermRange = "計算可能な残り返済期間の範囲は 1か月～50年 です";
 constexpr std::string_view kRestMonRange = "残り返済期間の月数は 0～11 で入力してください";
 constexpr std::string_view kBnsMonth = "ボーナス返済の月が正しく入力されていません";
 constexpr std::string_view kNoBonusMonth =

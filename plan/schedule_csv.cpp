@@ -9,9 +9,12 @@ namespace tavrelo {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kHeader =
-    "パターン,年,月,ﾎﾞｰﾅｽ月,現状の毎月返済額,現状のﾎﾞｰﾅｽ返済額,借り換え後の毎月返済額,"
-    "借り換え後のﾎﾞｰﾅｽ返済額,現状の残高,借り換え後の残高,累計差額";
+constexpr std::string_view kHeaderStart = "パターン,年,月";
+constexpr std::string_view kFigureTitles[kScheduleFigureCount] = {
+    "ボーナス月",         "現状の毎月返済額",           "現状のボーナス返済額",
+    "借り換え後の毎月返済額", "借り換え後のボーナス返済額", "現状の残高",
+    "借り換え後の残高",   "累計差額",
+};
 constexpr std::string_view kBonusMark = "○";
 
 void AppendNumber(std::string& out, std::int64_t value) {
@@ -37,6 +40,14 @@ void AppendRow(std::string& out, std::string_view pattern, const ScheduleRow& ro
 
 }  // namespace
 
+std::string_view ScheduleFigureTitle(ScheduleFigure figure) {
+    return kFigureTitles[static_cast<std::size_t>(figure)];
+}
+
+std::string_view PatternCaption(std::int16_t simType) {
+    return simType == ReducePayment ? "毎回の返済額を軽減" : "残り返済期間を短縮";
+}
+
 void AppendCsvComment(std::string& out, std::string_view text) {
     out += "# ";
     out += text;
@@ -49,10 +60,14 @@ void AppendScheduleCsv(std::string& out, const PlanOutcome& outcome) {
                                   std::string(PlanFieldName(outcome.failure->field)) + ")");
         return;
     }
-    out += kHeader;
+    out += kHeaderStart;
+    for (std::string_view title : kFigureTitles) {
+        out += ',';
+        out += title;
+    }
     out += kLineEnd;
     for (const PatternPlan& pattern : outcome.plan.patterns) {
-        const std::string_view name = PatternName(pattern.simType);
+        const std::string_view name = PatternCaption(pattern.simType);
         for (const ScheduleRow& row : pattern.schedule) AppendRow(out, name, row);
     }
 }

@@ -48,11 +48,11 @@ constexpr auto kS = LoanWay::Statement;
 const std::optional<PlanFailure> kPasses;
 PlanFailure F(const char* message, PlanField field) { return {message, field}; }
 
-const char* const kDebt = "計算可能な借入額の範囲は 1万円～99999万円 です";
+const char* const kDebt = "計算可能な借入額の範囲は 1万円～99,999万円 です";
 const char* const kRate = "計算可能な金利の範囲は 0.01～20％ です";
 const char* const kRate2 = "計算可能な借換後金利の範囲は 0.01～20％ です";
-const char* const kRestDebt = "計算可能な借入残高の範囲は 10000円～999990000円 です";
-const char* const kRestTerm = "計算可能な残り返済期間の範囲は 1ｹ月～50年 です";
+const char* const kRestDebt = "計算可能な借入残高の範囲は 10,000円～999,990,000円 です";
+const char* const kRestTerm = "計算可能な残り返済期間の範囲は 1か月～50年 です";
 const char* const kNotLower = "現在のローンより低い金利に対してのみ計算可能です";
 const char* const kDecimalComma = "小数点は「.」で入力してください（「,」は3桁ごとの区切りにだけ使えます）";
 const char* const kDebtUnit = "借入額は万円単位で入力してください（例: 3,000）";

@@ -27,13 +27,13 @@ TEST(ScheduleCsvTest, WorkedExampleFile) {
     const std::vector<std::string> lines = Lines(std::string_view(file).substr(3));
     ASSERT_EQ(lines.size(), 1u + 121u + 121u);
     EXPECT_EQ(lines[0],
-              "パターン,年,月,ﾎﾞｰﾅｽ月,現状の毎月返済額,現状のﾎﾞｰﾅｽ返済額,借り換え後の毎月返済額,"
-              "借り換え後のﾎﾞｰﾅｽ返済額,現状の残高,借り換え後の残高,累計差額");
-    EXPECT_EQ(lines[1], "毎回の返済額を軽減！,2002,8,○,27969,168878,23901,142850,5101492,5054419,30096");
-    EXPECT_EQ(lines[2], "毎回の返済額を軽減！,2002,9,,27969,0,23901,0,5085653,5035566,34164");
-    EXPECT_EQ(lines[121], "毎回の返済額を軽減！,2012,8,○,27928,168878,23866,109764,0,0,1071896");
-    EXPECT_EQ(lines[122], "残り返済期間を短縮！,2002,8,○,27969,168878,27969,168878,5101492,5024323,0");
-    EXPECT_EQ(lines[242], "残り返済期間を短縮！,2012,8,○,27928,168878,0,0,0,0,1184355");
+              "パターン,年,月,ボーナス月,現状の毎月返済額,現状のボーナス返済額,借り換え後の毎月返済額,"
+              "借り換え後のボーナス返済額,現状の残高,借り換え後の残高,累計差額");
+    EXPECT_EQ(lines[1], "毎回の返済額を軽減,2002,8,○,27969,168878,23901,142850,5101492,5054419,30096");
+    EXPECT_EQ(lines[2], "毎回の返済額を軽減,2002,9,,27969,0,23901,0,5085653,5035566,34164");
+    EXPECT_EQ(lines[121], "毎回の返済額を軽減,2012,8,○,27928,168878,23866,109764,0,0,1071896");
+    EXPECT_EQ(lines[122], "残り返済期間を短縮,2002,8,○,27969,168878,27969,168878,5101492,5024323,0");
+    EXPECT_EQ(lines[242], "残り返済期間を短縮,2012,8,○,27928,168878,0,0,0,0,1184355");
 }
 
 TEST(ScheduleCsvTest, FailureIsOneCommentLine) {
@@ -41,7 +41,7 @@ TEST(ScheduleCsvTest, FailureIsOneCommentLine) {
     t.costs.Text(CostField::Registration) = "-1";
     std::string out;
     AppendScheduleCsv(out, CalculatePlan(t, 2002));
-    EXPECT_EQ(out, "# 計算可能な登記費用の範囲は 0～999999999円（整数） です (registration)\r\n");
+    EXPECT_EQ(out, "# 計算可能な登記費用の範囲は 0～999,999,999円（整数） です (registration)\r\n");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "plan_report.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
+#include "schedule_model.h"
 #include "silent_print_server.h"
 #include "small_disk.h"
 #include "window_printer.h"
@@ -156,27 +157,35 @@ void PlanExportTest::csvIsWhatTheDriverWrites() {
 }
 
 void PlanExportTest::pdfHoldsTheReport_data() {
-    QTest::addColumn<int>("pattern");
-    QTest::newRow("reduce") << 0;
-    QTest::newRow("shorten") << 1;
+    QTest::addColumn<int>("pattern");     // on the schedule tab
+    QTest::addColumn<QString>("bonusPart");
+    QTest::addColumn<int>("pages");
+    // The example saves more by shortening. Its last 25 years run from June 2026: 300 months,
+    // 25 on the chart page and 275 on six pages after it; a second schedule takes seven more.
+    QTest::newRow("the one that saves more") << 1 << "0" << 2 + 6;
+    QTest::newRow("the other one too") << 0 << "0" << 2 + 6 + 7;
+    QTest::newRow("with a bonus part") << 1 << "500" << 2 + 6;
 }
 
 void PlanExportTest::pdfHoldsTheReport() {
     QFETCH(int, pattern);
+    QFETCH(QString, bonusPart);
+    QFETCH(int, pages);
     WindowFixture fixture;
+    fixture.type("txtDebtBns", bonusPart);
     fixture.window().findChild<QComboBox*>(QStringLiteral("cboSchedulePattern"))->setCurrentIndex(pattern);
+    QVERIFY(fixture.window().resultsCurrent());
     const Plan& plan = fixture.window().outcome().plan;
-    const PatternPlan& listed = plan.patterns[static_cast<std::size_t>(pattern)];
+    QVERIFY(plan.patterns[1].netSaving > plan.patterns[0].netSaving);
+    QList<const PatternPlan*> listed{&plan.patterns[1]};
+    if (pattern == 0) listed << &plan.patterns[0];
     const QString pdf = fixture.path("plan.pdf");
     QCOMPARE(fixture.window().savePdf(pdf), QString());
     QVERIFY(ReadAll(pdf).startsWith("%PDF"));
 
-    // The example runs its last 25 years from June 2026: 300 months, 25 on the chart page and
-    // 275 on six pages after it.
-    QCOMPARE(listed.schedule.size(), std::size_t{300});
-    const int pages = PageCount(pdf);
-    QCOMPARE(pages, 2 + 6);
-    QCOMPARE(pages, ReportPageCount(listed.schedule.size()));
+    QCOMPARE(listed.first()->schedule.size(), std::size_t{300});
+    QCOMPARE(PageCount(pdf), pages);
+    QCOMPARE(ReportPageCount(ReportScheduleRows(fixture.window().reportData())), pages);
 
     const QString first = PageText(pdf, 1);
     for (const PatternPlan& each : plan.patterns) {
@@ -189,21 +198,34 @@ void PlanExportTest::pdfHoldsTheReport() {
     QVERIFY(first.contains(QStringLiteral("3000万円")));
     QVERIFY(first.contains(QStringLiteral("2.2％")));
 
-    // The chart's axes on the second page; every schedule page starts with the column titles;
-    // every month is listed once, in order, the last on the last page.
+    // The chart's axes on the second page. Every schedule page starts with the column titles,
+    // each read back whole, the bonus columns only with a bonus part; every month of each
+    // listed schedule once, in order.
     QVERIFY(PageText(pdf, 2).contains(QStringLiteral("万円")));
+    const bool bonus = bonusPart != "0";
+    QStringList titles;
+    for (int column = 0; column < ScheduleModel::Note; ++column) {
+        const bool bonusColumn = column == ScheduleModel::Bonus || column == ScheduleModel::CurrentBonus ||
+                                 column == ScheduleModel::NewBonus;
+        if (bonus || !bonusColumn) titles << ScheduleModel::columnTitle(column);
+    }
     QStringList months;
     const QRegularExpression month(QStringLiteral("(\\d{4})年(\\d{1,2})月"));
     for (int page = 2; page <= pages; ++page) {
         const QString text = PageText(pdf, page);
-        QVERIFY2(text.contains(QStringLiteral("累計差額")), qPrintable(QString::number(page)));
-        QVERIFY(text.contains(QStringLiteral("返済予定表（%1）").arg(PatternTitle(listed.simType))));
+        for (const QString& title : titles)
+            QVERIFY2(text.contains(title), qPrintable(QStringLiteral("%1 on page %2").arg(title).arg(page)));
+        QCOMPARE(text.contains(QStringLiteral("ボーナス返済額")), bonus);
+        const PatternPlan& shown = *listed[page > 8 ? 1 : 0];
+        QVERIFY(text.contains(QStringLiteral("返済予定表（%1）").arg(PatternTitle(shown.simType))));
         QVERIFY(text.contains(QStringLiteral("%1 / %2 ページ").arg(page).arg(pages)));
         for (const QRegularExpressionMatch& m : month.globalMatch(text)) months << m.captured(0);
     }
     QStringList expected;
-    for (const ScheduleRow& row : listed.schedule) expected << MonthText(row.when);
-    expected << MonthText(*listed.breakEven);  // named again in the note under the table
+    for (const PatternPlan* each : listed) {
+        for (const ScheduleRow& row : each->schedule) expected << MonthText(row.when);
+        expected << MonthText(*each->breakEven);  // named again in the note under the table
+    }
     QCOMPARE(months, expected);
 }
 

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QScreen>
+#include <QStatusBar>
 #include <QtTest>
 #include <climits>
 
@@ -93,6 +94,8 @@ void PlanSettingsTest::inputsAndGeometryComeBack() {
     QVERIFY(next.resultsCurrent());
     // The contract way kept the example.
     QCOMPARE(next.inputPanel()->box("txtDebt")->text(), QStringLiteral("3000"));
+    // Nothing was dropped, so nothing is said.
+    QCOMPARE(next.statusBar()->currentMessage(), QString());
 }
 
 void PlanSettingsTest::aBrokenSettingsFileGivesTheExample_data() {
@@ -113,6 +116,10 @@ void PlanSettingsTest::aBrokenSettingsFileGivesTheExample_data() {
     QTest::newRow("empty file") << QByteArray();
 }
 
+namespace {
+const QString kDroppedNotice = QStringLiteral("前回の設定の一部が読めなかったため、その項目は例の値で始めます。");
+}  // namespace
+
 void PlanSettingsTest::aBrokenSettingsFileGivesTheExample() {
     QFETCH(QByteArray, contents);
     WindowFixture fixture;
@@ -126,6 +133,8 @@ void PlanSettingsTest::aBrokenSettingsFileGivesTheExample() {
     QCOMPARE(ToPlanTexts(fixture.window().inputPanel()->inputs()), ExampleTexts());
     QVERIFY(fixture.window().resultsCurrent());
     QVERIFY(fixture.window().isVisible());
+    // What was dropped is said once; an empty file held nothing to drop.
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), contents.isEmpty() ? QString() : kDroppedNotice);
     // Closing writes a good file over the broken one, which the next window reads.
     fixture.type("txtDebt", QStringLiteral("2800"));
     fixture.reopen();
@@ -146,6 +155,10 @@ void PlanSettingsTest::aBadEntryFallsBackAloneAndTheRestIsKept() {
     QCOMPARE(fixture.window().inputPanel()->box("txtDebt")->text(), QStringLiteral("2800"));
     QCOMPARE(fixture.window().inputPanel()->box("txtKinri")->text(), QStringLiteral("1.5"));
     QCOMPARE(fixture.window().inputPanel()->inputs().way, LoanWay::Contract);
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), kDroppedNotice);
+    // The next opening has nothing to say: the file was written whole at the close.
+    fixture.reopen();
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), QString());
 }
 
 void PlanSettingsTest::theSaveFolderIsKeptOnlyWhileItIsThere_data() {

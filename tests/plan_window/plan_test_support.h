@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "input_panel.h"
@@ -77,7 +78,7 @@ public:
         window_.reset();
         open();
     }
-    QString settingsFile() const { return dir_.filePath(QStringLiteral("tavrelo-plan.conf")); }
+    QString settingsFile() const { return dir_.filePath(QStringLiteral("tavrelo-plan.ini")); }
     QString path(const QString& name) const { return dir_.filePath(name); }
     PlanWindow& window() { return *window_; }
 
@@ -88,7 +89,10 @@ public:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        // Keys for ASCII; anything else arrives whole, as a paste or an input method does.
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) QTest::keyClicks(edit, text);
+        else edit->insert(text);
     }
     QString figure(ResultLine line, int column) {
         return window_->resultsPanel()->figure(line, column)->text();

@@ -7,16 +7,22 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QXYSeries>
+#include <QLineSeries>
+#include <QStyleOptionButton>
 #include <QSet>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -24,6 +30,7 @@
 #include "help_viewer.h"
 #include "plan_calculation.h"
 #include "plan_chart.h"
+#include "plan_palette.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
 #include "qt_text.h"
@@ -37,6 +44,9 @@ using namespace tavrelo::plan::testing;
 Q_DECLARE_METATYPE(tavrelo::plan::ResultLine)
 
 namespace {
+
+// What a label shows, without the word joiners that keep its pieces on one line.
+QString Shown(const QLabel* label) { return label->text().remove(QChar(0x2060)).replace(QChar(0x00a0), QLatin1Char(' ')); }
 
 QString CoreText(const SimResult& result, ResultRow row, int column) {
     return ToQString(result.Text(row, static_cast<std::size_t>(column)));
@@ -66,8 +76,8 @@ QStringList VisibleLegend(const PlanWindow& window) {
 
 bool ScheduleBonusColumnsHidden(const PlanWindow& window) {
     const ScheduleView* view = window.scheduleView();
-    return view->isColumnHidden(ScheduleModel::Bonus) && view->isColumnHidden(ScheduleModel::CurrentBonus) &&
-           view->isColumnHidden(ScheduleModel::NewBonus);
+    return view->isSourceColumnHidden(ScheduleModel::Bonus) && view->isSourceColumnHidden(ScheduleModel::CurrentBonus) &&
+           view->isSourceColumnHidden(ScheduleModel::NewBonus);
 }
 
 }  // namespace
@@ -82,6 +92,8 @@ private slots:
     void exampleFiguresEqualTheCore_data();
     void exampleFiguresEqualTheCore();
     void summarySaysWhichPatternSavesMore();
+    void wrappedTextsKeepTheirPiecesTogether_data();
+    void wrappedTextsKeepTheirPiecesTogether();
     void summaryWording_data();
     void summaryWording();
     void aLossShowsInRed();
@@ -90,21 +102,32 @@ private slots:
     void failingCheckMarksItsBoxAndTheResults_data();
     void failingCheckMarksItsBoxAndTheResults();
     void correctingTheValueBringsTheResultsBack();
+    void noRowCollapsesAsFailuresMove();
+    void aScreenReaderHearsTheFailingBox();
+    void aScreenReaderHearsOneLineWhenTheResultsChange();
+    void aRefundAboveTheCostsIsWarnedBesideIt();
     void breakEvenRowIsHighlighted_data();
     void breakEvenRowIsHighlighted();
     void bonusMonthsAreMarkedOnlyWithABonusPart();
     void noBreakEvenMarksNoRow();
+    void edgesAndDisabledTextsCanBeSeen_data();
+    void edgesAndDisabledTextsCanBeSeen();
+    void chartSeriesKeepTheirColoursAcrossThemes();
     void chartLegendTellsEachLineApart();
     void chartLegendNamesTheBreakEvenOnlyWhenThereIsOne();
     void openingWithAFailingCheckShowsAnEmptySchedule_data();
     void openingWithAFailingCheckShowsAnEmptySchedule();
     void copyingTheScheduleGivesTabSeparatedRows();
+    void theScheduleReportsOnlyTheColumnsItShows();
+    void theScheduleFitsWithoutScrollingSideways_data();
+    void theScheduleFitsWithoutScrollingSideways();
     void switchingWaysKeepsWhatWasTypedInEach();
     void statementExampleDescribesTheSameLoan();
     void backToTheExample();
     void everyControlHasANameAndTabFollowsReadingOrder();
     void accessKeysReachTheirBoxes();
     void accessKeysDoNotClash();
+    void aNarrowWindowPutsTheInputsAboveTheResults();
     void f1OpensTheHelpAtThePlanPage();
 
 private:
@@ -163,13 +186,15 @@ void PlanWindowTest::exampleFiguresEqualTheCore() {
     QFETCH(int, column);
     QFETCH(QString, expected);
     QCOMPARE(fixture_->figure(line, column), expected);
-    // A screen reader reads the figure with its row and column: 「残り返済期間を短縮：諸費用 675,284円」.
+    // A screen reader reads the figure with its row and column first: 「残り返済期間を短縮：諸費用
+    // 675,284円」; while current, nothing more.
     QLabel* cell = fixture_->window().resultsPanel()->figure(line, column);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(cell);
     QVERIFY(reader);
     const QString name = reader->text(QAccessible::Name);
-    QVERIFY(name.contains(QStringLiteral("：") + ResultLineCaption(line)));
-    QCOMPARE(reader->text(QAccessible::Description), name + QLatin1Char(' ') + expected);
+    QVERIFY2(name.contains(QStringLiteral("：") + ResultLineCaption(line) + QLatin1Char(' ')), qPrintable(name));
+    QVERIFY2(name.endsWith(QLatin1Char(' ') + expected), qPrintable(name));
+    QCOMPARE(reader->text(QAccessible::Description), QString());
 }
 
 void PlanWindowTest::summarySaysWhichPatternSavesMore() {
@@ -180,39 +205,97 @@ void PlanWindowTest::summarySaysWhichPatternSavesMore() {
     const std::int64_t margin = std::abs(reduce.netSaving - shorten.netSaving);
     auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
     QVERIFY(summary->isVisible());
-    QVERIFY2(summary->text().contains(QStringLiteral("「%1」のほうが%2多く得").arg(PatternTitle(better.simType), Yen(margin))),
-             qPrintable(summary->text()));
+    QVERIFY2(Shown(summary).contains(QStringLiteral("「%1」のほうが%2多く得").arg(PatternTitle(better.simType), Yen(margin))),
+             qPrintable(Shown(summary)));
+}
+
+void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("whole");  // pieces never broken across lines
+    QTest::newRow("range message") << "計算可能な借入残高の範囲は 10,000円～999,990,000円 です"
+                                   << QStringList{"10,000円", "999,990,000円", "です"};
+    QTest::newRow("headline") << SummaryText(example_.plan)
+                              << QStringList{"「残り返済期間を短縮」", "「毎回の返済額を軽減」", "2,339,836円"};
+    QTest::newRow("a cost") << KeptTogether(QStringLiteral("保証料の戻り 0円")) << QStringList{"保証料の戻り 0円"};
+}
+
+void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether() {
+    // Laid out at every width from narrow to wide, no line is a lone character and no piece is
+    // split between lines.
+    QFETCH(QString, text);
+    QFETCH(QStringList, whole);
+    const QString shown = WrappedForDisplay(text);
+    const QFont font = fixture_->window().font();
+    const int em = QFontMetrics(font).horizontalAdvance(QChar(0x3042));
+    for (int width = 12 * em; width <= 40 * em; width += em / 2) {
+        QTextLayout layout(shown, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << shown.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).replace(QChar(0x00a0), ' ').trimmed();
+        }
+        layout.endLayout();
+        for (const QString& line : lines)
+            QVERIFY2(line.size() >= 2, qPrintable(QStringLiteral("%1 at %2: %3").arg(text).arg(width).arg(lines.join('/'))));
+        for (const QString& piece : whole)
+            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(piece); }),
+                     qPrintable(QStringLiteral("%1 at %2: %3").arg(piece).arg(width).arg(lines.join('/'))));
+    }
 }
 
 void PlanWindowTest::summaryWording_data() {
+    // Break-even months as "YYYY-MM", or empty for none.
     QTest::addColumn<qint64>("reduce");
+    QTest::addColumn<QString>("reduceAhead");
     QTest::addColumn<qint64>("shorten");
+    QTest::addColumn<QString>("shortenAhead");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("shorten saves more") << qint64(100) << qint64(350)
-        << "諸費用を差し引くと「残り返済期間を短縮」のほうが250円多く得になります（350円の得）。";
-    QTest::newRow("reduce saves more, the other loses") << qint64(100) << qint64(-50)
-        << "諸費用を差し引くと「毎回の返済額を軽減」のほうが150円多く得になります（100円の得）。";
-    QTest::newRow("both the same") << qint64(700) << qint64(700)
-        << "諸費用を差し引いた節約額は、どちらのパターンも700円で同じです。";
-    QTest::newRow("both lose") << qint64(-2700268) << qint64(-2523358)
+    QTest::newRow("shorten saves more and is ahead sooner") << qint64(100) << "2034-03" << qint64(350) << "2032-12"
+        << "諸費用を差し引くと、最後までに「残り返済期間を短縮」のほうが250円多く得になります"
+           "（「残り返済期間を短縮」は350円の得、「毎回の返済額を軽減」は100円の得）。"
+           "得になるのも「残り返済期間を短縮」のほうが早く、2032年12月からです（「毎回の返済額を軽減」は2034年3月から）。";
+    // The case a homeowner could misread: more in the end, but far later.
+    QTest::newRow("shorten saves more but is ahead later") << qint64(2142616) << "2034-01" << qint64(2264076) << "2048-06"
+        << "諸費用を差し引くと、最後までに「残り返済期間を短縮」のほうが121,460円多く得になります"
+           "（「残り返済期間を短縮」は2,264,076円の得、「毎回の返済額を軽減」は2,142,616円の得）。"
+           "ただし、得になるのは「毎回の返済額を軽減」のほうが早く、2034年1月からです（「残り返済期間を短縮」は2048年6月から）。";
+    QTest::newRow("reduce saves more, the other loses") << qint64(100) << "2030-01" << qint64(-50) << ""
+        << "諸費用を差し引くと、最後までに「毎回の返済額を軽減」のほうが150円多く得になります"
+           "（「毎回の返済額を軽減」は100円の得、「残り返済期間を短縮」は50円の損）。"
+           "「毎回の返済額を軽減」は2030年1月から得になります（「残り返済期間を短縮」は諸費用を回収できません）。";
+    QTest::newRow("both the same, ahead in the same month") << qint64(700) << "2031-05" << qint64(700) << "2031-05"
+        << "諸費用を差し引いた節約額は、どちらのパターンも700円で同じです。どちらも2031年5月から得になります。";
+    QTest::newRow("both lose") << qint64(-2700268) << "" << qint64(-2523358) << ""
         << "諸費用を差し引くと、どちらのパターンでも得になりません。損が少ないのは「残り返済期間を短縮」で、2,523,358円の損です。";
-    QTest::newRow("both lose the same") << qint64(-90) << qint64(-90)
+    QTest::newRow("both lose the same") << qint64(-90) << "" << qint64(-90) << ""
         << "諸費用を差し引くと、どちらのパターンでも90円の損になります。";
-    QTest::newRow("one breaks even, one loses") << qint64(0) << qint64(-5)
+    QTest::newRow("one breaks even, one loses") << qint64(0) << "2040-01" << qint64(-5) << ""
         << "諸費用を差し引くと、どちらのパターンでも得になりません。「毎回の返済額を軽減」なら得も損もありません。";
-    QTest::newRow("both break even") << qint64(0) << qint64(0)
+    QTest::newRow("both break even") << qint64(0) << "2040-01" << qint64(0) << "2040-01"
         << "諸費用を差し引くと、どちらのパターンでも得も損もありません。";
 }
 
 void PlanWindowTest::summaryWording() {
     QFETCH(qint64, reduce);
+    QFETCH(QString, reduceAhead);
     QFETCH(qint64, shorten);
+    QFETCH(QString, shortenAhead);
     QFETCH(QString, expected);
+    const auto month = [](const QString& text) -> std::optional<YearMonth> {
+        if (text.isEmpty()) return std::nullopt;
+        return YearMonth{text.left(4).toInt(), text.mid(5).toInt()};
+    };
     Plan plan;
     plan.patterns[0].simType = ReducePayment;
     plan.patterns[0].netSaving = reduce;
+    plan.patterns[0].breakEven = month(reduceAhead);
     plan.patterns[1].simType = ShortenTerm;
     plan.patterns[1].netSaving = shorten;
+    plan.patterns[1].breakEven = month(shortenAhead);
     QCOMPARE(SummaryText(plan), expected);
 }
 
@@ -229,7 +312,7 @@ void PlanWindowTest::aLossShowsInRed() {
                  QStringLiteral("諸費用を回収できません"));
     }
     auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
-    QVERIFY2(summary->text().contains(QStringLiteral("得になりません")), qPrintable(summary->text()));
+    QVERIFY2(Shown(summary).contains(QStringLiteral("得になりません")), qPrintable(Shown(summary)));
     // A gain is not red.
     fixture_->type("txtRegistration", QStringLiteral("150000"));
     QLabel* net = fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 2);
@@ -245,8 +328,8 @@ void PlanWindowTest::aShortenPatternThatDoesNotShortenSaysSo() {
     QVERIFY(fixture_->window().resultsCurrent());
     QVERIFY(!fixture_->window().outcome().plan.Pattern(ShortenTerm).shortens);
     QVERIFY(note->isVisible());
-    QVERIFY(note->text().contains(QStringLiteral("短くなりません")));
-    QCOMPARE(note->accessibleName(), note->text());
+    QVERIFY(Shown(note).contains(QStringLiteral("短くなりません")));
+    QCOMPARE(note->accessibleName(), Shown(note));
     fixture_->type("txtKinri2", QStringLiteral("0.6"));
     QVERIFY(!note->isVisible());
 }
@@ -269,30 +352,55 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults_data() {
     QTest::addColumn<bool>("statement");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("amount too small") << false << "txtDebt" << "0.5";
-    QTest::newRow("bonus over half") << false << "txtDebtBns" << "2000";
-    QTest::newRow("new rate not lower") << false << "txtKinri2" << "1.5";
-    QTest::newRow("contract month") << false << "txtLoanMM" << "13";
-    QTest::newRow("refinancing month") << false << "txtKariMM" << "0";
-    QTest::newRow("handling fee not a number") << false << "txtHandling" << "abc";
-    QTest::newRow("stamp duty negative") << false << "txtStamp" << "-200";
-    QTest::newRow("refund not whole") << false << "txtRefund" << "10.5";
-    QTest::newRow("statement balance empty") << true << "txtRestDebt" << "";
-    QTest::newRow("statement rate") << true << "txtRestKinri" << "25";
-    QTest::newRow("statement months") << true << "txtRestMon" << "12";
+    QTest::addColumn<QStringList>("before");  // "key=text" typed first
+    const QStringList none;
+    QTest::newRow("amount too small") << false << "txtDebt" << "0.5" << none;
+    QTest::newRow("bonus over half") << false << "txtDebtBns" << "2000" << none;
+    QTest::newRow("new rate not lower") << false << "txtKinri2" << "1.5" << none;
+    QTest::newRow("contract month") << false << "txtLoanMM" << "13" << none;
+    QTest::newRow("refinancing month") << false << "txtKariMM" << "0" << none;
+    QTest::newRow("handling fee not a number") << false << "txtHandling" << "abc" << none;
+    QTest::newRow("stamp duty negative") << false << "txtStamp" << "-200" << none;
+    QTest::newRow("refund not whole") << false << "txtRefund" << "10.5" << none;
+    QTest::newRow("statement balance empty") << true << "txtRestDebt" << "" << none;
+    QTest::newRow("statement rate") << true << "txtRestKinri" << "25" << none;
+    QTest::newRow("statement months") << true << "txtRestMon" << "12" << none;
+    // Texts that are not read whole are not read as another number.
+    QTest::newRow("statement years letters") << true << "txtRestYer" << "abc" << none;
+    QTest::newRow("statement years empty") << true << "txtRestYer" << "" << none;
+    QTest::newRow("statement years a pasted amount") << true << "txtRestYer" << "25,304,369円" << none;
+    QTest::newRow("statement months letters") << true << "txtRestMon" << "ab" << none;
+    QTest::newRow("statement bonus part letters") << true << "txtRestDebtBns" << "abc" << none;
+    QTest::newRow("contract bonus part letters") << false << "txtDebtBns" << "abc" << none;
+    QTest::newRow("contract month trailing comma") << false << "txtLoanMM" << "3," << none;
+    QTest::newRow("rate decimal comma") << false << "txtKinri" << "1,5" << none;
+    // The statement's bonus month is marked at its own box.
+    QTest::newRow("statement bonus month") << true << "txtBnsMM" << "13" << QStringList{"txtRestDebtBns=5000000"};
+    // Checks against today and the balance.
+    QTest::newRow("refinancing year before this year") << false << "txtKariYYYY" << "2020" << none;
+    QTest::newRow("refinancing month before this month") << true << "txtKariMM" << "4" << none;
+    QTest::newRow("refund above the balance") << false << "txtRefund" << "99999999" << none;
 }
 
 void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QFETCH(bool, statement);
     QFETCH(QString, key);
     QFETCH(QString, text);
+    QFETCH(QStringList, before);
     PlanWindow& window = fixture_->window();
     if (statement) window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
     QVERIFY(window.resultsCurrent());
+    for (const QString& typed : before)
+        fixture_->type(typed.section('=', 0, 0).toLatin1().constData(), typed.section('=', 1));
+    QVERIFY(window.resultsCurrent());
     fixture_->type(key.toLatin1().constData(), text);
+    // Kept whole, however long.
+    QCOMPARE(fixture_->box(key.toLatin1().constData())->text(), text);
 
     // The message is the plan core's own, for these very inputs.
-    const PlanOutcome expected = Recalculate(window.inputPanel()->inputs(), kCurrentYear);
+    const PlanOutcome expected = Recalculate(window.inputPanel()->inputs(), {kCurrentYear, 5});
+    QVERIFY(expected.failure);
+    QCOMPARE(window.outcome().failure, expected.failure);
     QVERIFY(expected.failure);
     QCOMPARE(BoxKey(window.inputPanel()->inputs().way, expected.failure->field), key);
     QCOMPARE(window.inputPanel()->failingKey(), key);
@@ -301,7 +409,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QCOMPARE(box->accessibleDescription(), QString::fromStdString(expected.failure->message));
     const QList<QLabel*> shown = window.findChildren<QLabel*>();
     const auto message = std::find_if(shown.begin(), shown.end(), [&](QLabel* label) {
-        return label->isVisible() && label->text() == QString::fromStdString(expected.failure->message);
+        return label->isVisible() && Shown(label) == QString::fromStdString(expected.failure->message);
     });
     QVERIFY2(message != shown.end(), expected.failure->message.c_str());
     // Next to its box: in the same row, below it.
@@ -316,10 +424,19 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QVERIFY(window.resultsPanel()->isOutOfDate());
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblSummary"))->isVisible());
-    QVERIFY(!window.resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
-    QVERIFY(window.resultsPanel()->figure(ResultLine::NetSaving, 1)->accessibleDescription().endsWith(
-        QStringLiteral("（最新ではありません）")));
+    // Marked in italics under the line that says so, at the contrast of current figures.
+    QLabel* net = window.resultsPanel()->figure(ResultLine::NetSaving, 1);
+    QVERIFY(net->isEnabled());
+    QVERIFY(net->font().italic());
+    QVERIFY(ContrastRatio(net->palette().color(net->foregroundRole()), net->palette().color(QPalette::Window)) >= 4.5);
+    QCOMPARE(net->accessibleDescription(), QStringLiteral("最新ではありません"));
+    QVERIFY(window.chart()->isStale());
+    QVERIFY(window.chart()->chart()->title().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!window.scheduleView()->isEnabled());
+    // The out-of-date schedule reads at the contrast of a current one, in italics.
+    const QPalette table = window.scheduleView()->palette();
+    QVERIFY(ContrastRatio(table.color(QPalette::Disabled, QPalette::Text), table.color(QPalette::Disabled, QPalette::Base)) >= 4.5);
+    QVERIFY(window.scheduleView()->font().italic());
     QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdCsv"))->isEnabled());
     QVERIFY(!window.saveCsv(fixture_->path("x.csv")).isEmpty());
     QVERIFY(!QFile::exists(fixture_->path("x.csv")));
@@ -335,8 +452,102 @@ void PlanWindowTest::correctingTheValueBringsTheResultsBack() {
     QVERIFY(fixture_->window().inputPanel()->failingKey().isEmpty());
     QVERIFY(!fixture_->box("txtKinri2")->property("failing").toBool());
     QVERIFY(!fixture_->window().findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
-    QVERIFY(fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->isEnabled());
+    QVERIFY(!fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->font().italic());
+    QVERIFY(!fixture_->window().chart()->isStale());
+    QVERIFY(!fixture_->window().scheduleView()->font().italic());
     QCOMPARE(fixture_->figure(ResultLine::NetSaving, 2), Yen(example_.plan.patterns[1].netSaving));
+}
+
+void PlanWindowTest::noRowCollapsesAsFailuresMove() {
+    // A failure moving from one row to another leaves every row of the statement as tall as
+    // its box, and the message only under the box that fails.
+    PlanWindow& window = fixture_->window();
+    window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->type("txtRestDebtBns", QStringLiteral("5000000"));
+    fixture_->type("txtBnsMM", QStringLiteral("13"));
+    QCOMPARE(window.inputPanel()->failingKey(), QStringLiteral("txtBnsMM"));
+    fixture_->type("txtRestDebt", QStringLiteral("0"));
+    QCOMPARE(window.inputPanel()->failingKey(), QStringLiteral("txtRestDebt"));
+    fixture_->type("txtRestDebt", QStringLiteral("25304369"));
+    fixture_->type("txtBnsMM", QStringLiteral("6"));
+    QVERIFY(window.resultsCurrent());
+    QWidget* page = window.findChild<QWidget*>(QStringLiteral("pageStatement"));
+    QVERIFY(page);
+    for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+        QTRY_VERIFY2(box->height() >= box->sizeHint().height(), qPrintable(box->objectName()));
+        // No two boxes of different rows overlap.
+        for (QLineEdit* other : page->findChildren<QLineEdit*>()) {
+            if (other == box || other->y() == box->y()) continue;
+            QVERIFY2(!box->geometry().intersects(other->geometry()),
+                     qPrintable(box->objectName() + QLatin1Char(' ') + other->objectName()));
+        }
+    }
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QStringLiteral("msg"))) QVERIFY(!label->isVisible());
+}
+
+void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
+    QLineEdit* box = fixture_->box("txtKinri2");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::EditableText);
+    QVERIFY(!reader->state().invalid);
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    const QString message = QString::fromStdString(fixture_->window().outcome().failure->message);
+    QVERIFY(reader->state().invalid);
+    QCOMPARE(reader->text(QAccessible::Description), message);
+    // The box still reads and edits as a text box.
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("2"));
+    QVERIFY(reader->textInterface() && reader->editableTextInterface());
+    QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()), QStringLiteral("2"));
+    reader->editableTextInterface()->replaceText(0, 1, QStringLiteral("0.6"));
+    QCOMPARE(box->text(), QStringLiteral("0.6"));
+    QVERIFY(fixture_->window().resultsCurrent());
+    QVERIFY(!reader->state().invalid);
+    QCOMPARE(reader->text(QAccessible::Description), QString());
+    // The fee units are labelled after their fee (on Linux a list's name is its current item;
+    // its label comes from the label relation).
+    for (const auto& [name, expected] : {std::pair{"cboHandlingUnit", "事務手数料の単位"}, std::pair{"cboGuaranteeUnit", "保証料の単位"}}) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fixture_->window().findChild<QComboBox*>(QLatin1String(name)));
+        const auto labels = list->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromUtf8(expected));
+    }
+}
+
+void PlanWindowTest::aScreenReaderHearsOneLineWhenTheResultsChange() {
+    // The headline's name changes with it, which a screen reader announces; the figures' names
+    // are made up when asked (nothing set on them, so no change is sent for each), and carry the
+    // new figure.
+    PlanWindow& window = fixture_->window();
+    auto* summary = window.findChild<QLabel*>(QStringLiteral("lblSummary"));
+    const QString before = summary->accessibleName();
+    fixture_->type("txtKinri2", QStringLiteral("0.5"));
+    QVERIFY(window.resultsCurrent());
+    QVERIFY(summary->accessibleName() != before);
+    QCOMPARE(QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name), Shown(summary));
+    for (int line = 0; line < kResultLineCount; ++line)
+        for (int column = 0; column < 3; ++column) {
+            QLabel* cell = window.resultsPanel()->figure(static_cast<ResultLine>(line), column);
+            QVERIFY(cell->accessibleName().isEmpty());
+            QVERIFY(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name).endsWith(cell->text()));
+        }
+}
+
+void PlanWindowTest::aRefundAboveTheCostsIsWarnedBesideIt() {
+    PlanWindow& window = fixture_->window();
+    fixture_->type("txtRefund", QStringLiteral("2000000"));
+    // Counted as it is, but said beside the box, and not as a failure.
+    QVERIFY(window.resultsCurrent());
+    QVERIFY(window.outcome().plan.costs.Net() < 0);
+    auto* message = window.findChild<QLabel*>(QStringLiteral("msgRefund"));
+    QVERIFY(message->isVisible());
+    QVERIFY2(Shown(message).contains(QStringLiteral("上回っています")), qPrintable(Shown(message)));
+    QCOMPARE(fixture_->box("txtRefund")->accessibleDescription(), Shown(message));
+    QVERIFY(!fixture_->box("txtRefund")->property("failing").toBool());
+    fixture_->type("txtRefund", QStringLiteral("0"));
+    QVERIFY(!message->isVisible());
+    QVERIFY(fixture_->box("txtRefund")->accessibleDescription().isEmpty());
 }
 
 void PlanWindowTest::breakEvenRowIsHighlighted_data() {
@@ -376,8 +587,8 @@ void PlanWindowTest::bonusMonthsAreMarkedOnlyWithABonusPart() {
     ScheduleModel* model = window.scheduleModel();
     const auto bonusColumnsHidden = [&window] {
         const ScheduleView* view = window.scheduleView();
-        return view->isColumnHidden(ScheduleModel::Bonus) && view->isColumnHidden(ScheduleModel::CurrentBonus) &&
-               view->isColumnHidden(ScheduleModel::NewBonus);
+        return view->isSourceColumnHidden(ScheduleModel::Bonus) && view->isSourceColumnHidden(ScheduleModel::CurrentBonus) &&
+               view->isSourceColumnHidden(ScheduleModel::NewBonus);
     };
     for (int row = 0; row < model->rowCount(); ++row) {
         for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
@@ -408,6 +619,76 @@ void PlanWindowTest::noBreakEvenMarksNoRow() {
     QCOMPARE(model->breakEvenRow(), -1);
     for (int row = 0; row < model->rowCount(); ++row)
         QVERIFY(!model->index(row, 0).data(Qt::BackgroundRole).isValid());
+}
+
+void PlanWindowTest::edgesAndDisabledTextsCanBeSeen_data() {
+    QTest::addColumn<QPalette>("palette");
+    QPalette dark = DarkPalette();
+    // The dark theme measured: boxes (36, 36, 36) on a panel (49, 49, 49).
+    dark.setColor(QPalette::Window, QColor(49, 49, 49));
+    dark.setColor(QPalette::Button, QColor(49, 49, 49));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6e, 0x6e, 0x6e));
+    QTest::newRow("dark") << dark;
+    QTest::newRow("light") << QPalette(QColor(0xef, 0xef, 0xef));
+}
+
+void PlanWindowTest::edgesAndDisabledTextsCanBeSeen() {
+    // A text box's frame and an unchecked radio button's ring stand 3 : 1 against the panel, as
+    // drawn; disabled button texts 3 : 1 against their button.
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    // Opened in the theme's palette, as the program is.
+    fixture_->reopen();
+    PlanWindow& window = fixture_->window();
+    const QColor panel = QApplication::palette().color(QPalette::Window);
+    const auto seen = [&panel](QWidget* widget, const QRect& area) {
+        // Grabbed with what is under it: the panel its parent paints.
+        const QImage image = widget->parentWidget()->grab(widget->geometry()).toImage();
+        const qreal ratio = image.devicePixelRatio();
+        double best = 1;
+        for (int y = int(area.top() * ratio); y <= int(area.bottom() * ratio); ++y)
+            for (int x = int(area.left() * ratio); x <= int(area.right() * ratio); ++x)
+                best = std::max(best, ContrastRatio(image.pixelColor(x, y), panel));
+        return best;
+    };
+    QLineEdit* box = fixture_->box("txtDebt");
+    // Along the top edge, away from the text.
+    QVERIFY2(seen(box, QRect(4, 0, 6, 2)) >= 3.0, qPrintable(QString::number(seen(box, QRect(4, 0, 6, 2)))));
+    auto* radio = window.findChild<QRadioButton*>(QStringLiteral("optStatement"));
+    QVERIFY(!radio->isChecked());
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect ring = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    QVERIFY2(seen(radio, ring) >= 3.0, qPrintable(QString::number(seen(radio, ring))));
+    // A disabled button's caption, against the button.
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("cmdCsv"));
+    QVERIFY(!button->isEnabled());
+    const QImage image = button->grab().toImage();
+    const QColor face = image.pixelColor(int(3 * image.devicePixelRatio()), image.height() / 2);
+    double caption = 1;
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
+            caption = std::max(caption, ContrastRatio(image.pixelColor(x, y), face));
+    QVERIFY2(caption >= 3.0, qPrintable(QString::number(caption)));
+    QApplication::setPalette(before);
+}
+
+void PlanWindowTest::chartSeriesKeepTheirColoursAcrossThemes() {
+    PlanWindow& window = fixture_->window();
+    const auto colours = [&window] {
+        QStringList names;
+        for (QAbstractSeries* series : window.chart()->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(series); line && line->pen().style() != Qt::DotLine)
+                names << line->pen().color().name();
+        return names;
+    };
+    window.setPalette(QApplication::palette());
+    const QStringList light = colours();
+    window.setPalette(DarkPalette());
+    QCOMPARE(colours(), light);
+    QCOMPARE(light.size(), 5);
 }
 
 void PlanWindowTest::chartLegendTellsEachLineApart() {
@@ -479,8 +760,10 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     // Each title reads whole.
     const QFontMetrics header = window.scheduleView()->horizontalHeader()->fontMetrics();
     for (int column = 0; column < ScheduleModel::ColumnCount - 1; ++column) {
-        if (window.scheduleView()->isColumnHidden(column)) continue;
-        QVERIFY2(window.scheduleView()->columnWidth(column) >= header.horizontalAdvance(ScheduleModel::columnTitle(column)),
+        if (window.scheduleView()->isSourceColumnHidden(column)) continue;
+        const QString title = ScheduleModel::headerTitle(column);
+        const QRect needed = header.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, title);
+        QVERIFY2(window.scheduleView()->sourceColumnWidth(column) >= needed.width(),
                  qPrintable(ScheduleModel::columnTitle(column)));
     }
 
@@ -490,7 +773,7 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     QVERIFY(window.scheduleView()->isEnabled());
     QCOMPARE(ScheduleBonusColumnsHidden(window), !bonusColumns);
     // The first filled table fits its columns to the figures.
-    const int month = window.scheduleView()->columnWidth(ScheduleModel::Month);
+    const int month = window.scheduleView()->sourceColumnWidth(ScheduleModel::Month);
     QVERIFY(month >= window.scheduleView()->fontMetrics().horizontalAdvance(MonthText({2027, 12})));
 }
 
@@ -508,6 +791,56 @@ void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {
     QCOMPARE(cells.size(), static_cast<qsizetype>(ScheduleModel::ColumnCount - 3));
     QCOMPARE(cells.first(), MonthText(*example_.plan.patterns[0].breakEven));
     QCOMPARE(cells.last(), QStringLiteral("諸費用を回収"));
+    // Titles on one line; figures as plain numbers a spreadsheet reads as numbers.
+    QCOMPARE(lines[0].split('\t').value(4), QStringLiteral("借り換え後の残高"));
+    const ScheduleRow& shown = example_.plan.patterns[0].schedule[static_cast<std::size_t>(row)];
+    QCOMPARE(cells[1], QString::number(shown.currentMonthly));
+    QCOMPARE(cells[3], QString::number(static_cast<qint64>(std::floor(shown.currentBalance))));
+    QCOMPARE(cells[5], QString::number(shown.difference));
+    for (qsizetype i = 1; i + 1 < cells.size(); ++i)
+        QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(cells[i]).hasMatch(), qPrintable(cells[i]));
+}
+
+void PlanWindowTest::theScheduleFitsWithoutScrollingSideways_data() {
+    QTest::addColumn<QString>("bonusPart");
+    QTest::addColumn<int>("width");
+    QTest::newRow("no bonus, 1000 wide") << "0" << 1000;
+    QTest::newRow("a bonus part, the default 1240 wide") << "500" << 1240;
+}
+
+void PlanWindowTest::theScheduleFitsWithoutScrollingSideways() {
+    // Every column shows whole with its title, at the window's default size where the screen
+    // has the room for it.
+    QFETCH(QString, bonusPart);
+    QFETCH(int, width);
+    PlanWindow& window = fixture_->window();
+    window.resize(width, 720);
+    QTRY_COMPARE(window.width(), width);
+    fixture_->type("txtDebtBns", bonusPart);
+    QVERIFY(window.resultsCurrent());
+    ScheduleView* view = window.scheduleView();
+    QTRY_COMPARE(view->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics header = view->horizontalHeader()->fontMetrics();
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const QString title = view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QVERIFY2(view->columnWidth(column) >= header.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, title).width(),
+                 qPrintable(title));
+    }
+}
+
+void PlanWindowTest::theScheduleReportsOnlyTheColumnsItShows() {
+    // Without a bonus part the three bonus columns are left out for a screen reader too.
+    PlanWindow& window = fixture_->window();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.scheduleView());
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->tableInterface()->columnCount(), ScheduleModel::ColumnCount - 3);
+    QStringList titles;
+    for (int column = 0; column < table->tableInterface()->columnCount(); ++column)
+        titles << window.scheduleView()->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    QVERIFY(!titles.join(QString()).contains(QStringLiteral("ボーナス")));
+    QCOMPARE(titles.first(), QStringLiteral("年月"));
+    fixture_->type("txtDebtBns", QStringLiteral("500"));
+    QCOMPARE(table->tableInterface()->columnCount(), int(ScheduleModel::ColumnCount));
 }
 
 void PlanWindowTest::switchingWaysKeepsWhatWasTypedInEach() {
@@ -569,7 +902,9 @@ void PlanWindowTest::everyControlHasANameAndTabFollowsReadingOrder() {
         "optContract", "txtDebt", "txtDebtBns", "txtKinri", "txtPayTrm", "txtLoanYYYY", "txtLoanMM",
         "txtKariYYYY", "txtKariMM", "txtKinri2", "txtHandling", "cboHandlingUnit", "txtGuarantee",
         "cboGuaranteeUnit", "txtRegistration", "txtStamp", "txtEarly", "txtRefund", "cmdCsv", "cmdPdf",
-        "cmdPrint", "tabDetails",
+        "cmdPrint", "tabDetails", "cboSchedulePattern",
+        // The schedule is one stop: Tab leaves it, and the walk starts again.
+        "tblSchedule", "optContract",
     };
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -583,6 +918,22 @@ void PlanWindowTest::everyControlHasANameAndTabFollowsReadingOrder() {
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     QCOMPARE(visited, expected);
+    // Shift+Tab walks back the same way, through visible controls only.
+    QStringList back;
+    for (qsizetype i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->isVisible());
+        back << focus->objectName();
+    }
+    QCOMPARE(back, (QStringList{"optContract", "tblSchedule", "cboSchedulePattern"}));
+    // Inside the table the arrows move among the rows.
+    auto* table = window.scheduleView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QVERIFY(table->hasFocus());
 }
 
 void PlanWindowTest::accessKeysReachTheirBoxes() {
@@ -597,6 +948,17 @@ void PlanWindowTest::accessKeysReachTheirBoxes() {
         QTest::keyClick(&window, each.key, Qt::AltModifier);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(each.box));
+    }
+    // In a window too small for the inputs, the box an access key reaches scrolls into view.
+    window.resize(480, 300);
+    QTRY_COMPARE(window.size(), QSize(480, 300));
+    for (const auto& each : {cases[0], cases[3], cases[0]}) {
+        QTest::keyClick(&window, each.key, Qt::AltModifier);
+        QWidget* box = QApplication::focusWidget();
+        QCOMPARE(box->objectName(), QString::fromLatin1(each.box));
+        QTRY_VERIFY2(!box->visibleRegion().isEmpty(), each.box);
+        const QRect shown(box->mapTo(&window, QPoint()), box->size());
+        QVERIFY2(window.rect().contains(shown), each.box);
     }
 }
 
@@ -626,6 +988,28 @@ void PlanWindowTest::accessKeysDoNotClash() {
         for (int tab = 0; tab < tabs->count(); ++tab) claim(tabs->tabText(tab), tabs->tabText(tab));
         QVERIFY(owners.size() >= 20);
     }
+}
+
+void PlanWindowTest::aNarrowWindowPutsTheInputsAboveTheResults() {
+    // 1366 × 768 at 200 %: 683 × 384 to lay out in. Nothing runs off the side; the headline
+    // wraps at the window's width; the window scrolls down to the costs.
+    PlanWindow& window = fixture_->window();
+    auto* splitter = window.findChild<QSplitter*>(QStringLiteral("splPlan"));
+    auto* area = window.findChild<QScrollArea*>(QStringLiteral("scrPlan"));
+    window.resize(1000, 720);
+    QTRY_COMPARE(splitter->orientation(), Qt::Horizontal);
+    window.resize(683, 384);
+    QTRY_COMPARE(splitter->orientation(), Qt::Vertical);
+    QTRY_VERIFY(splitter->width() <= area->viewport()->width());
+    auto* summary = window.findChild<QLabel*>(QStringLiteral("lblSummary"));
+    QTRY_VERIFY(summary->height() >= summary->heightForWidth(summary->width()));
+    QVERIFY(summary->mapTo(area->widget(), QPoint(summary->width(), 0)).x() <= area->viewport()->width());
+    // The inputs come first and whole: the results start below the last cost box.
+    QLineEdit* refund = fixture_->box("txtRefund");
+    QVERIFY(refund->mapTo(area->widget(), QPoint(0, refund->height())).y() <=
+            summary->mapTo(area->widget(), QPoint()).y());
+    window.resize(1000, 720);
+    QTRY_COMPARE(splitter->orientation(), Qt::Horizontal);
 }
 
 void PlanWindowTest::f1OpensTheHelpAtThePlanPage() {

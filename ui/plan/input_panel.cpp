@@ -17,7 +17,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "plan_box.h"
 #include "plan_palette.h"
+#include "plan_wording.h"
 #include "qt_text.h"
 
 namespace tavrelo::plan {
@@ -39,7 +41,26 @@ QString GroupTitle(FieldGroup group) {
     return {};
 }
 
-const char* const kFailingProperty = "failing";
+QString GroupName(FieldGroup group) {
+    switch (group) {
+        case FieldGroup::Contract: return QStringLiteral("Contract");
+        case FieldGroup::Statement: return QStringLiteral("Statement");
+        case FieldGroup::Refinancing: return QStringLiteral("Refinancing");
+        case FieldGroup::Costs: return QStringLiteral("Costs");
+    }
+    return {};
+}
+
+// A line above a group's boxes where what they mean is not plain from their captions.
+QString GroupNote(FieldGroup group) {
+    switch (group) {
+        case FieldGroup::Statement:
+            return QStringLiteral("返済予定表から、借り換え予定月の返済をする前の残高と、その月を含めた残り返済期間を写してください。");
+        case FieldGroup::Costs:
+            return QStringLiteral("空欄の費用は 0 円として計算します（印紙税は税額の表から）。");
+        default: return {};
+    }
+}
 
 }  // namespace
 
@@ -106,12 +127,19 @@ QWidget* InputPanel::buildWayBox() {
 
 QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
     auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("page") + GroupTitle(group));
+    page->setObjectName(QStringLiteral("page") + GroupName(group));
     auto* form = new QFormLayout(page);
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    if (const QString note = GroupNote(group); !note.isEmpty()) {
+        auto* label = new QLabel(WrappedForDisplay(note), page);
+        label->setObjectName(QStringLiteral("lblNote") + page->objectName().mid(4));
+        label->setWordWrap(true);
+        label->setAccessibleName(note);
+        form->addRow(label);
+    }
     QLabel* caption = nullptr;
     QHBoxLayout* row = nullptr;
     QString rowKey;
@@ -131,19 +159,24 @@ QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
             message->setObjectName(QStringLiteral("msg") + key.mid(3));
             message->setWordWrap(true);
             message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            message->hide();
             form->addRow(message);
+            form->setRowVisible(message, false);
             messages_.insert(key, message);
+            forms_.insert(key, form);
         }
-        auto* edit = new QLineEdit(page);
+        auto* edit = new PlanBox(page);
         edit->setObjectName(key);
         edit->setAccessibleName(ToQString(field.accessibleName));
-        edit->setMaxLength(field.maxLength);
+        // No length limit: a long paste stays whole and is marked by its check, never cut.
         edit->setAlignment(Qt::AlignRight);
-        const int digits = std::min(field.maxLength, 12) + 3;
+        const int digits = std::min(field.width, 12) + 3;
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * digits +
                             edit->fontMetrics().height());
         if (field.key == kStampDuty) edit->setPlaceholderText(QStringLiteral("表から"));
+        if (field.key == kBonusMonth) {
+            edit->setPlaceholderText(QStringLiteral("なし"));
+            edit->setToolTip(QStringLiteral("ボーナス返済がなければ空欄のままにできます。"));
+        }
         connect(edit, &QLineEdit::textChanged, this, [this] {
             if (!quiet_) emit changed();
         });
@@ -173,6 +206,12 @@ QComboBox* InputPanel::buildUnitChoice(std::string_view fee, QWidget* parent) {
     const QString key = ToQString(fee);
     unit->setObjectName(QStringLiteral("cbo") + key.mid(3) + QStringLiteral("Unit"));
     unit->setAccessibleName(Plain(FindField(fee)->caption) + QStringLiteral("の単位"));
+    // On Linux a screen reader names a list by its current item and reads its label from the
+    // label that has it as buddy: one that is not shown, since the row's caption says it.
+    auto* label = new QLabel(unit->accessibleName(), parent);
+    label->setObjectName(QStringLiteral("lbl") + key.mid(3) + QStringLiteral("Unit"));
+    label->setBuddy(unit);
+    label->hide();
     unit->addItem(QStringLiteral("円"), static_cast<int>(FeeUnit::Yen));
     unit->addItem(QStringLiteral("％"), static_cast<int>(FeeUnit::Percent));
     unit->setToolTip(QStringLiteral("円：金額で入力します。％：借り換え時の残高に対する割合で入力します。"));
@@ -207,51 +246,48 @@ void InputPanel::setInputs(const PlanInputs& inputs) {
     quiet_ = false;
 }
 
-void InputPanel::markBox(QLineEdit* box, bool failing) {
-    if (box->property(kFailingProperty).toBool() == failing) return;
-    box->setProperty(kFailingProperty, failing);
-    const QList<QAction*> actions = box->actions();
-    for (QAction* action : actions) {
-        box->removeAction(action);
-        delete action;
-    }
-    QPalette palette = box->palette();
-    if (failing) {
-        auto* mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                 QStringLiteral("入力に誤りがあります"), box);
-        box->addAction(mark, QLineEdit::TrailingPosition);
-        palette.setColor(QPalette::Text, AlertColor(palette));
-        box->setPalette(palette);
-    } else {
-        box->setPalette(QPalette());
-        box->setAccessibleDescription(QString());
-    }
+void InputPanel::showMessage(const QString& rowKey, const QString& message) {
+    QLabel* label = messages_.value(rowKey);
+    QFormLayout* form = forms_.value(rowKey);
+    if (!label || !form) return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, AlertColor(palette));
+    label->setPalette(palette);
+    label->setText(WrappedForDisplay(message));
+    label->setAccessibleName(message);
+    form->setRowVisible(label, !message.isEmpty());
 }
 
 void InputPanel::showFailure(const QString& key, const QString& message) {
     if (failingKey_ != key) clearFailure();
-    QLineEdit* failing = boxes_.value(key);
-    QLabel* label = messages_.value(rowOf_.value(key));
-    if (!failing || !label) return;
+    PlanBox* failing = boxes_.value(key);
+    if (!failing || !messages_.contains(rowOf_.value(key))) return;
     failingKey_ = key;
-    markBox(failing, true);
-    failing->setAccessibleDescription(message);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, AlertColor(palette));
-    label->setPalette(palette);
-    label->setText(message);
-    label->setAccessibleName(message);
-    label->show();
+    failing->setFailing(true, message);
+    showMessage(rowOf_.value(key), message);
 }
 
 void InputPanel::clearFailure() {
     if (failingKey_.isEmpty()) return;
-    if (QLineEdit* failing = boxes_.value(failingKey_)) markBox(failing, false);
-    if (QLabel* label = messages_.value(rowOf_.value(failingKey_))) {
-        label->clear();
-        label->hide();
+    const QString row = rowOf_.value(failingKey_);
+    if (PlanBox* failing = boxes_.value(failingKey_)) {
+        failing->setFailing(false);
+        if (failingKey_ == noticeKey_) failing->setAccessibleDescription(notice_);
     }
     failingKey_.clear();
+    // A notice of the same row shows again once the failure is mended.
+    showMessage(row, row == rowOf_.value(noticeKey_) ? notice_ : QString());
+}
+
+void InputPanel::setNotice(const QString& key, const QString& notice) {
+    const QString previous = rowOf_.value(noticeKey_);
+    noticeKey_ = notice.isEmpty() ? QString() : key;
+    notice_ = notice;
+    if (!previous.isEmpty() && previous != rowOf_.value(failingKey_)) showMessage(previous, QString());
+    if (PlanBox* box = boxes_.value(key); box && key != failingKey_)
+        box->setAccessibleDescription(notice);
+    if (!noticeKey_.isEmpty() && rowOf_.value(key) != rowOf_.value(failingKey_))
+        showMessage(rowOf_.value(key), notice);
 }
 
 QLineEdit* InputPanel::box(std::string_view key) const { return boxes_.value(ToQString(key)); }

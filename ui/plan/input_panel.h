@@ -10,11 +10,14 @@
 
 class QButtonGroup;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
 
 namespace tavrelo::plan {
+
+class PlanBox;
 
 class InputPanel : public QWidget {
     Q_OBJECT
@@ -29,6 +32,10 @@ public:
     void showFailure(const QString& key, const QString& message);
     void clearFailure();
     QString failingKey() const { return failingKey_; }
+    // A warning beside the box named `key` that does not stop the calculation; an empty
+    // `notice` takes it away. A failure in the same row is shown in its place meanwhile.
+    void setNotice(const QString& key, const QString& notice);
+    QString notice() const { return notice_; }
 
     QLineEdit* box(std::string_view key) const;
     // The controls in reading order, for the window's tab order.
@@ -42,17 +49,20 @@ private:
     QWidget* buildGroup(FieldGroup group, QWidget* parent);
     QComboBox* buildUnitChoice(std::string_view fee, QWidget* parent);
     void showWay(LoanWay way);
-    void markBox(QLineEdit* box, bool failing);
+    void showMessage(const QString& rowKey, const QString& message);
 
     QButtonGroup* wayChoice_ = nullptr;
     QStackedWidget* wayPages_ = nullptr;
-    QHash<QString, QLineEdit*> boxes_;
+    QHash<QString, PlanBox*> boxes_;
     QHash<QString, QLabel*> messages_;  // by the key of the row's first box
+    QHash<QString, QFormLayout*> forms_; // the form each message row is in, by the same key
     QHash<QString, QString> rowOf_;     // box key -> key of its row's first box
     QComboBox* handlingUnit_ = nullptr;
     QComboBox* guaranteeUnit_ = nullptr;
     QList<QWidget*> focusChain_;
     QString failingKey_;
+    QString noticeKey_;
+    QString notice_;
     bool quiet_ = false;
 };
 

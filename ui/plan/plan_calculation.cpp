@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "box_texts.h"
 #include "qt_text.h"
 #include "values.h"
 
@@ -49,11 +50,24 @@ QString BoxKey(LoanWay way, PlanField field) {
             return ToQString(kStatementKeys[static_cast<std::size_t>(StatementField::Kinri)]);
         return ToQString(kInputControlNames[static_cast<std::size_t>(index)]);
     }
-    return ToQString(kStatementKeys[static_cast<std::size_t>(index - static_cast<int>(PlanField::RestDebt))]);
+    // The statement's own boxes, in PlanField order.
+    constexpr std::array<std::string_view, 5> kStatementOnly = {
+        "txtRestDebt", "txtRestDebtBns", "txtRestYer", "txtRestMon", "txtBnsMM",
+    };
+    return ToQString(kStatementOnly[static_cast<std::size_t>(index - static_cast<int>(PlanField::RestDebt))]);
 }
 
-PlanOutcome Recalculate(const PlanInputs& inputs, int currentYear) {
-    return CalculatePlan(ToPlanTexts(inputs), currentYear);
+PlanOutcome Recalculate(const PlanInputs& inputs, YearMonth today) {
+    PlanTexts texts = ToPlanTexts(inputs);
+    if (auto failure = ReadBoxTexts(texts.way, texts.loan, texts.loan)) {
+        PlanOutcome outcome;
+        outcome.written = texts;
+        outcome.failure = std::move(failure);
+        return outcome;
+    }
+    PlanOutcome outcome = CalculatePlan(texts, today.year);
+    if (!outcome.failure) outcome.failure = CheckPlanAgainst(outcome.plan, today);
+    return outcome;
 }
 
 void SetStatementFromPlan(PlanInputs& inputs, const Plan& plan) {

@@ -14,8 +14,9 @@ PlanTexts ToPlanTexts(const PlanInputs& inputs);
 // The key of the box that shows `field` in `way`.
 QString BoxKey(LoanWay way, PlanField field);
 
-// One recalculation of everything the window shows.
-PlanOutcome Recalculate(const PlanInputs& inputs, int currentYear);
+// One recalculation of everything the window shows: every loan box read whole, the plan core's
+// checks and figures, then the checks against `today`'s month and the balance.
+PlanOutcome Recalculate(const PlanInputs& inputs, YearMonth today);
 
 // Fills the statement way's boxes with the loan `plan` computed from the contract way: its
 // balances at refinancing, remaining term, rate and bonus month, so that both ways describe

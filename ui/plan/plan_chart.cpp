@@ -147,6 +147,16 @@ void PlanChart::clear() {
     for (QLegendMarker* marker : chart_->legend()->markers(breakEven_)) marker->setVisible(false);
 }
 
+void PlanChart::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    chart_->setTitle(stale ? QStringLiteral("残高と累計差額（入力に誤りがあるため最新ではありません）")
+                           : QStringLiteral("残高と累計差額"));
+    chart_->setTitleBrush(stale ? QBrush(AlertColor(palette_)) : QBrush(palette_.color(QPalette::Text)));
+    // The lines fade behind the title that says so.
+    for (QAbstractSeries* series : chart_->series()) series->setOpacity(stale ? 0.45 : 1.0);
+}
+
 void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
     chart_->setTheme(IsDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart_->setBackgroundBrush(palette.color(QPalette::Base));
@@ -155,7 +165,8 @@ void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
     QFont title = font;
     title.setBold(true);
     chart_->setTitleFont(title);
-    chart_->setTitleBrush(text);
+    chart_->setTitleBrush(stale_ ? QBrush(AlertColor(palette)) : QBrush(text));
+    palette_ = palette;
     chart_->legend()->setFont(font);
     chart_->legend()->setLabelColor(text);
     for (QValueAxis* axis : {years_, balances_, differences_}) {
@@ -177,9 +188,9 @@ void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
             p.setStyle(style);
         series->setPen(p);
     };
-    const QColor reduce = reduceBalance_->pen().color();
-    const QColor shorten = shortenBalance_->pen().color();
-    pen(currentBalance_, Qt::SolidLine, currentBalance_->pen().color());
+    const QColor reduce = ReduceSeriesColor();
+    const QColor shorten = ShortenSeriesColor();
+    pen(currentBalance_, Qt::SolidLine, CurrentSeriesColor());
     pen(reduceBalance_, Qt::SolidLine, reduce);
     pen(shortenBalance_, Qt::SolidLine, shorten);
     pen(reduceDifference_, Qt::DashLine, reduce);

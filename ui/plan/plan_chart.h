@@ -27,9 +27,15 @@ public:
     // chart theme).
     void applyLook(const QPalette& palette, const QFont& font);
 
+    // Says in its title that it shows results that are out of date, and fades its lines.
+    void setStale(bool stale);
+    bool isStale() const { return stale_; }
+
     QChart* chart() const { return chart_; }
 
 private:
+    bool stale_ = false;
+    QPalette palette_;
     QChart* chart_;
     QValueAxis* years_;
     QValueAxis* balances_;

@@ -17,10 +17,10 @@ constexpr std::array kFields = {
     FieldSpec{"txtLoanYYYY", G::Contract, "契約した年月(&Y)", "年", "ローンを契約した年", 4},
     FieldSpec{"txtLoanMM", G::Contract, "", "月", "ローンを契約した月", 2},
 
-    FieldSpec{"txtRestDebt", G::Statement, "残高(&M)", "円", "借り換え時点の残高（円）", 12},
-    FieldSpec{"txtRestDebtBns", G::Statement, "うちボーナス分(&B)", "円", "残高のうちボーナス返済分（円）", 12},
-    FieldSpec{"txtRestYer", G::Statement, "残り返済期間(&T)", "年", "残り返済期間の年数", 3},
-    FieldSpec{"txtRestMon", G::Statement, "", "か月", "残り返済期間の月数", 2},
+    FieldSpec{"txtRestDebt", G::Statement, "借り換え月の残高(&M)", "円", "借り換え予定月の残高（円）", 12},
+    FieldSpec{"txtRestDebtBns", G::Statement, "うちボーナス分(&B)", "円", "借り換え予定月の残高のうちボーナス返済分（円）", 12},
+    FieldSpec{"txtRestYer", G::Statement, "残り返済期間(&T)", "年", "借り換え予定月からの残り返済期間の年数", 3},
+    FieldSpec{"txtRestMon", G::Statement, "", "か月", "借り換え予定月からの残り返済期間の月数", 2},
     FieldSpec{"txtRestKinri", G::Statement, "金利(&I)", "％", "現在の金利（年利、％）", 8},
     FieldSpec{"txtBnsMM", G::Statement, "ボーナス返済月(&Y)", "月", "ボーナス返済の月（二回のうち一回）", 2},
 

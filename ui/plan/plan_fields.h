@@ -19,8 +19,11 @@ struct FieldSpec {
     std::string_view caption;    // row caption with its access key ("&"), or empty
     std::string_view unit;       // text after the box
     std::string_view accessibleName;
-    int maxLength = 12;
+    int width = 12;  // characters the box is sized for; it takes longer texts whole
 };
+
+// The longest text a box keeps between runs.
+inline constexpr int kMaxBoxText = 256;
 
 std::span<const FieldSpec> FieldSpecs();
 const FieldSpec* FindField(std::string_view key);
@@ -29,5 +32,7 @@ const FieldSpec* FindField(std::string_view key);
 inline constexpr std::string_view kHandlingFee = "txtHandling";
 inline constexpr std::string_view kGuaranteeFee = "txtGuarantee";
 inline constexpr std::string_view kStampDuty = "txtStamp";
+inline constexpr std::string_view kBonusMonth = "txtBnsMM";
+inline constexpr std::string_view kRefund = "txtRefund";
 
 }  // namespace tavrelo::plan

@@ -4,13 +4,18 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QStyle>
 
 #include "look.h"
+#include "plan_style.h"
 
 namespace tavrelo::plan {
 
 void InstallPlanLook() {
     InstallFontsAndIcon();
+    // The desktop's style stays; only its edges and disabled texts are drawn to be seen.
+    if (!qobject_cast<PlanStyle*>(QApplication::style()))
+        QApplication::setStyle(new PlanStyle(QApplication::style()->name()));
 
     QFont font = QApplication::font();
     font.setFamily(JapaneseFontFamily());

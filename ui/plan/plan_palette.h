@@ -17,4 +17,22 @@ QColor AlertColor(const QPalette& palette);
 // base so that the row's ordinary text stays legible.
 QColor MarkedRowColor(const QPalette& palette);
 
+// WCAG's contrast ratio of two colours (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The edge of a text box or a radio button's ring: the window's colour moved toward its text
+// until it stands 3 : 1 against the window.
+QColor EdgeColor(const QPalette& palette);
+
+// Disabled texts moved toward their enabled colour until they stand 4.5 : 1 against their
+// background's colour, so that they keep 3 : 1 on the lighter or darker shades a style draws
+// buttons with: dimmer than enabled ones, but readable.
+void ReadableDisabledTexts(QPalette& palette);
+
+// The colours of the chart's series: the same in light and dark palettes, each 3 : 1 or more
+// against white and against a dark base.
+QColor CurrentSeriesColor();
+QColor ReduceSeriesColor();
+QColor ShortenSeriesColor();
+
 }  // namespace tavrelo::plan

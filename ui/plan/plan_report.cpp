@@ -24,13 +24,21 @@ constexpr double kLineMm = 5.2;
 constexpr double kRowMm = 4.9;
 constexpr double kChartHeightMm = 100;
 
-// The schedule's columns on paper: the model's columns but the note, and their widths in mm.
-constexpr std::array<int, 9> kPaperColumns = {
-    ScheduleModel::Month,       ScheduleModel::Bonus,          ScheduleModel::CurrentMonthly,
-    ScheduleModel::CurrentBonus, ScheduleModel::NewMonthly,    ScheduleModel::NewBonus,
-    ScheduleModel::CurrentBalance, ScheduleModel::NewBalance, ScheduleModel::Difference,
-};
-constexpr std::array<double, 9> kPaperWidthsMm = {19, 10, 19, 20, 19, 20, 25, 25, 23};
+// The schedule's columns on paper: the model's columns but the note; the bonus columns only
+// when a bonus is paid, as on screen.
+QList<int> PaperColumns(bool bonus) {
+    QList<int> columns;
+    for (int column = ScheduleModel::Month; column < ScheduleModel::Note; ++column) {
+        const bool bonusColumn = column == ScheduleModel::Bonus || column == ScheduleModel::CurrentBonus ||
+                                 column == ScheduleModel::NewBonus;
+        if (bonus || !bonusColumn) columns << column;
+    }
+    return columns;
+}
+
+constexpr double kTitlePoints = 7;
+constexpr double kCellPoints = 7.2;
+constexpr double kCellPaddingMm = 1.6;
 
 QFont ReportFont(double points, bool bold = false) {
     QFont font(JapaneseFontFamily());
@@ -226,24 +234,86 @@ void PaintChart(Pages& pages, const Plan& plan) {
     pages.advance(kChartHeightMm + 2);
 }
 
-QList<double> PaperWidths() { return {kPaperWidthsMm.begin(), kPaperWidthsMm.end()}; }
+// How the schedule is laid out on paper: its columns, their widths, and the fonts that let
+// every title stand whole on one line above its figures.
+struct PaperTable {
+    QList<int> columns;
+    QList<double> widthsMm;
+    QFont titles;
+    QFont cells;
+    QFont marked;
+};
 
-void PaintScheduleHeader(Pages& pages, std::int16_t pattern, bool continued) {
-    pages.text(QStringLiteral("返済予定表（%1）%2")
-                   .arg(PatternTitle(pattern), continued ? QStringLiteral("（続き）") : QString()),
+PaperTable LayOutSchedule(Pages& pages, const ScheduleModel& model) {
+    PaperTable table;
+    table.columns = PaperColumns(model.hasBonusMonths());
+    // The widest figure of each column, measured on a sample of rows and on the longest forms.
+    const double available = pages.width();
+    for (double scale = 1.0;; scale -= 0.05) {
+        table.titles = ReportFont(kTitlePoints * scale, true);
+        table.cells = ReportFont(kCellPoints * scale);
+        table.marked = ReportFont(kCellPoints * scale, true);
+        const QFontMetricsF titles(table.titles, pages.painter().device());
+        const QFontMetricsF cells(table.marked, pages.painter().device());
+        QList<double> widths;
+        double total = 0;
+        for (int column : table.columns) {
+            double width = titles.horizontalAdvance(ScheduleModel::columnTitle(column));
+            const int rows = model.rowCount();
+            for (int row = 0; row < rows; row += std::max(1, rows / 48))
+                width = std::max(width, cells.horizontalAdvance(model.cellText(row, column)));
+            if (rows > 0) width = std::max(width, cells.horizontalAdvance(model.cellText(rows - 1, column)));
+            width += pages.mm(kCellPaddingMm);
+            widths << width;
+            total += width;
+        }
+        if (total <= available || scale <= 0.6) {
+            // The room left over goes to the columns alike.
+            const double extra = std::max(0.0, available - total) / widths.size();
+            table.widthsMm.clear();
+            for (double width : widths) table.widthsMm << (width + extra) / pages.mm(1);
+            return table;
+        }
+    }
+}
+
+void PaintScheduleHeader(Pages& pages, const PaperTable& table, std::int16_t pattern, const QString& role,
+                         bool continued) {
+    pages.text(QStringLiteral("返済予定表（%1）%2%3")
+                   .arg(PatternTitle(pattern), role, continued ? QStringLiteral("（続き）") : QString()),
                ReportFont(10.5, true), 0.5);
     QStringList titles;
-    for (int column : kPaperColumns) titles << ScheduleModel::columnTitle(column);
-    titles[1] = QStringLiteral("ﾎﾞｰﾅｽ");
-    pages.row(titles, PaperWidths(), ReportFont(6.2, true), kRowMm + 1.2, false, Qt::AlignLeft);
+    for (int column : table.columns) titles << ScheduleModel::columnTitle(column);
+    pages.row(titles, table.widthsMm, table.titles, kRowMm + 1.2, false, Qt::AlignLeft);
     pages.rule(0.25);
+}
+
+// The patterns whose schedules the report lists: the one that saves more after the costs,
+// then the one shown on the schedule tab when that is the other.
+QList<std::int16_t> ListedPatterns(const ReportData& data) {
+    const std::int16_t recommended = RecommendedPattern(data.plan, data.schedulePattern);
+    QList<std::int16_t> listed{recommended};
+    if (data.schedulePattern != recommended) listed << data.schedulePattern;
+    return listed;
 }
 
 }  // namespace
 
-int ReportPageCount(std::size_t rows) {
-    const std::size_t beyond = rows > kScheduleRowsUnderChart ? rows - kScheduleRowsUnderChart : 0;
-    return 2 + static_cast<int>((beyond + kScheduleRowsPerPage - 1) / kScheduleRowsPerPage);
+int ReportPageCount(const std::vector<std::size_t>& rows) {
+    int pages = 2;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // The first schedule starts under the chart, each other one on a page of its own.
+        const std::size_t onFirst = i == 0 ? kScheduleRowsUnderChart : kScheduleRowsPerPage;
+        const std::size_t beyond = rows[i] > onFirst ? rows[i] - onFirst : 0;
+        pages += static_cast<int>((beyond + kScheduleRowsPerPage - 1) / kScheduleRowsPerPage) + (i == 0 ? 0 : 1);
+    }
+    return pages;
+}
+
+std::vector<std::size_t> ReportScheduleRows(const ReportData& data) {
+    std::vector<std::size_t> rows;
+    for (std::int16_t pattern : ListedPatterns(data)) rows.push_back(data.plan.Pattern(pattern).schedule.size());
+    return rows;
 }
 
 QString PaintReport(QPagedPaintDevice& device, const ReportData& data) {
@@ -255,39 +325,46 @@ QString PaintReport(QPagedPaintDevice& device, const ReportData& data) {
         return QStringLiteral("報告書のページを書き始められませんでした。");
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const PatternPlan& pattern = data.plan.Pattern(data.schedulePattern);
-    const int pageCount = ReportPageCount(pattern.schedule.size());
+    const QList<std::int16_t> listed = ListedPatterns(data);
+    const int pageCount = ReportPageCount(ReportScheduleRows(data));
     Pages pages(painter, device, pageCount);
     PaintSummaryPage(pages, data);
     if (!pages.newPage()) return QStringLiteral("報告書の次のページを始められませんでした。");
     PaintChart(pages, data.plan);
 
-    ScheduleModel model;
-    model.setSchedule(pattern.schedule, pattern.breakEven);
-    const QFont cells = ReportFont(7.2);
-    const QFont marked = ReportFont(7.2, true);
-    PaintScheduleHeader(pages, data.schedulePattern, false);
-    int onPage = 0;
-    int capacity = kScheduleRowsUnderChart;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (onPage == capacity) {
-            if (!pages.newPage()) return QStringLiteral("報告書の次のページを始められませんでした。");
-            PaintScheduleHeader(pages, data.schedulePattern, true);
-            onPage = 0;
-            capacity = kScheduleRowsPerPage;
+    for (qsizetype each = 0; each < listed.size(); ++each) {
+        const std::int16_t simType = listed[each];
+        const PatternPlan& pattern = data.plan.Pattern(simType);
+        const QString role = each == 0 && data.plan.patterns[0].netSaving != data.plan.patterns[1].netSaving
+                                 ? QStringLiteral("：諸費用を差し引いて得が大きいパターン")
+                                 : QString();
+        ScheduleModel model;
+        model.setSchedule(pattern.schedule, pattern.breakEven);
+        const PaperTable table = LayOutSchedule(pages, model);
+        if (each > 0 && !pages.newPage()) return QStringLiteral("報告書の次のページを始められませんでした。");
+        PaintScheduleHeader(pages, table, simType, role, false);
+        int onPage = 0;
+        int capacity = each == 0 ? kScheduleRowsUnderChart : kScheduleRowsPerPage;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (onPage == capacity) {
+                if (!pages.newPage()) return QStringLiteral("報告書の次のページを始められませんでした。");
+                PaintScheduleHeader(pages, table, simType, role, true);
+                onPage = 0;
+                capacity = kScheduleRowsPerPage;
+            }
+            QStringList texts;
+            for (int column : table.columns) texts << model.cellText(row, column);
+            const bool breakEven = row == model.breakEvenRow();
+            pages.row(texts, table.widthsMm, breakEven ? table.marked : table.cells, kRowMm, breakEven);
+            ++onPage;
         }
-        QStringList texts;
-        for (int column : kPaperColumns) texts << model.cellText(row, column);
-        const bool breakEven = row == model.breakEvenRow();
-        pages.row(texts, PaperWidths(), breakEven ? marked : cells, kRowMm, breakEven);
-        ++onPage;
-    }
-    if (model.breakEvenRow() >= 0) {
-        pages.advance(1.5);
-        pages.text(QStringLiteral("色をつけた月（%1）以降は、売却などで完済しても借り換えたほうが得です"
-                                  "（返済額の差に残高の差を加えた額が諸費用を上回ります）。")
-                       .arg(MonthText(*pattern.breakEven)),
-                   ReportFont(8));
+        if (model.breakEvenRow() >= 0) {
+            pages.advance(1.5);
+            pages.text(QStringLiteral("色をつけた月（%1）以降は、売却などで完済しても借り換えたほうが得です"
+                                      "（返済額の差に残高の差を加えた額が諸費用を上回ります）。")
+                           .arg(MonthText(*pattern.breakEven)),
+                       ReportFont(8));
+        }
     }
     pages.finish();
     if (!painter.end()) return QStringLiteral("報告書を書き終えられませんでした。");

@@ -24,19 +24,23 @@ constexpr qsizetype kMaxFolderLength = 4096;
 // An entry that holds a text: what QSettings reads back from its own file.
 bool IsText(const QVariant& value) { return value.metaType().id() == QMetaType::QString; }
 
-// A whole number from `low` to `high` written by SaveState, or `fallback`.
-int SmallNumber(const QSettings& settings, const QString& key, int low, int high, int fallback) {
+// A whole number from `low` to `high` written by SaveState, or `fallback`; an entry that is
+// there but is not such a number sets `dropped`.
+int SmallNumber(const QSettings& settings, const QString& key, int low, int high, int fallback,
+                bool& dropped) {
     const QVariant value = settings.value(key);
-    if (!IsText(value)) return fallback;
+    if (!value.isValid()) return fallback;
     bool ok = false;
-    const int number = value.toString().toInt(&ok);
-    return ok && number >= low && number <= high ? number : fallback;
+    const int number = IsText(value) ? value.toString().toInt(&ok) : 0;
+    if (ok && number >= low && number <= high) return number;
+    dropped = true;
+    return fallback;
 }
 
-// A box text as the user could have typed it: no longer than the box takes, no control
+// A box text as the user could have typed it: not beyond the length kept, no control
 // characters.
-bool IsBoxText(const QString& text, const FieldSpec& field) {
-    if (text.size() > field.maxLength) return false;
+bool IsBoxText(const QString& text) {
+    if (text.size() > kMaxBoxText) return false;
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
     }
@@ -77,31 +81,43 @@ QString UnitKey(std::string_view fee) { return ToQString(fee) + QStringLiteral("
 
 RememberedState LoadState(QSettings& settings, const RememberedState& fallback) {
     RememberedState state = fallback;
-    if (settings.status() != QSettings::NoError) return state;
-    settings.beginGroup(kGroup);
-    if (SmallNumber(settings, kFormatKey, kFormat, kFormat, 0) != kFormat) {
-        settings.endGroup();
+    if (settings.status() != QSettings::NoError) {
+        state.dropped = true;
         return state;
     }
-    state.inputs.way = static_cast<LoanWay>(
-        SmallNumber(settings, QStringLiteral("way"), 0, 1, static_cast<int>(fallback.inputs.way)));
+    settings.beginGroup(kGroup);
+    bool ignored = false;
+    if (SmallNumber(settings, kFormatKey, kFormat, kFormat, 0, ignored) != kFormat) {
+        // Another program's or version's entries, or what is left of a damaged file: none is
+        // used, and that is said when there was any.
+        settings.endGroup();
+        state.dropped = !settings.allKeys().isEmpty() || QFileInfo(settings.fileName()).size() > 0;
+        return state;
+    }
+    bool& dropped = state.dropped;
+    state.inputs.way = static_cast<LoanWay>(SmallNumber(settings, QStringLiteral("way"), 0, 1,
+                                                        static_cast<int>(fallback.inputs.way), dropped));
     for (const FieldSpec& field : FieldSpecs()) {
         const QVariant value = settings.value(ToQString(field.key));
-        if (IsText(value) && IsBoxText(value.toString(), field))
-            state.inputs.setText(field.key, value.toString());
+        if (!value.isValid()) continue;
+        if (IsText(value) && IsBoxText(value.toString())) state.inputs.setText(field.key, value.toString());
+        else dropped = true;
     }
     state.inputs.handlingUnit = static_cast<FeeUnit>(SmallNumber(
-        settings, UnitKey(kHandlingFee), 0, 1, static_cast<int>(fallback.inputs.handlingUnit)));
+        settings, UnitKey(kHandlingFee), 0, 1, static_cast<int>(fallback.inputs.handlingUnit), dropped));
     state.inputs.guaranteeUnit = static_cast<FeeUnit>(SmallNumber(
-        settings, UnitKey(kGuaranteeFee), 0, 1, static_cast<int>(fallback.inputs.guaranteeUnit)));
+        settings, UnitKey(kGuaranteeFee), 0, 1, static_cast<int>(fallback.inputs.guaranteeUnit), dropped));
     state.schedulePattern =
-        SmallNumber(settings, QStringLiteral("schedulePattern"), 0, 1, fallback.schedulePattern);
+        SmallNumber(settings, QStringLiteral("schedulePattern"), 0, 1, fallback.schedulePattern, dropped);
+    // A save folder that has gone since is no damage: it is simply not offered again.
     const QVariant folder = settings.value(QStringLiteral("saveFolder"));
     if (IsText(folder) && IsExistingFolder(folder.toString())) state.saveFolder = folder.toString();
     const QVariant geometry = settings.value(QStringLiteral("geometry"));
     if (geometry.metaType().id() == QMetaType::QByteArray &&
         geometry.toByteArray().size() <= kMaxGeometryBytes)
         state.geometry = geometry.toByteArray();
+    else if (geometry.isValid())
+        dropped = true;
     settings.endGroup();
     return state;
 }

@@ -20,6 +20,9 @@ struct RememberedState {
     QByteArray geometry;   // QWidget::saveGeometry(); empty when none was kept
     int schedulePattern = 0;
     QString saveFolder;    // the folder of the last file saved; empty when none was kept
+    // LoadState: something the file held could not be used and `fallback`'s value took its
+    // place (an entry of the wrong type or size, another format, a file that does not read).
+    bool dropped = false;
 };
 
 // The state a previous run left in `settings`. A file that cannot be read, that another

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -33,6 +35,8 @@
 #include "plan_calculation.h"
 #include "plan_chart.h"
 #include "plan_settings.h"
+#include "plan_wording.h"
+#include "qt_text.h"
 #include "results_panel.h"
 #include "save_file.h"
 #include "schedule_csv.h"
@@ -88,13 +92,25 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     saveFolder_ = state.saveFolder;
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    resize(std::min(1000, screen.width() - 24), std::min(720, screen.height() - 48));
+    // Wide enough for the schedule's columns with a bonus part beside the inputs, where the
+    // screen has the room.
+    resize(std::min(1240, screen.width() - 24), std::min(720, screen.height() - 48));
     // A geometry the screens no longer hold (or a damaged one) keeps the default size.
     if (GeometryFits(state.geometry, AvailableScreenAreas(), minimumSizeHint()))
         restoreGeometry(state.geometry);
 
     connect(inputs_, &InputPanel::changed, this, &PlanWindow::recalculate);
+    // A control reached by its access key (or a click on its caption) comes into view in the
+    // scrolling areas, as one reached by Tab does.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this) return;
+        for (const char* name : {"scrInputs", "scrPlan"})
+            if (auto* area = findChild<QScrollArea*>(QLatin1String(name)); area && area->widget()->isAncestorOf(now))
+                area->ensureWidgetVisible(now);
+    });
     recalculate();
+    if (state.dropped)
+        statusBar()->showMessage(QStringLiteral("前回の設定の一部が読めなかったため、その項目は例の値で始めます。"));
     if (QWidget* first = inputs_->focusChain().value(0)) first->setFocus();
 }
 
@@ -144,13 +160,16 @@ void PlanWindow::buildMenus() {
 
 QWidget* PlanWindow::buildCentralArea() {
     auto* splitter = Named(new QSplitter(Qt::Horizontal, this), QStringLiteral("splPlan"), kTitle);
+    splitter_ = splitter;
     splitter->setChildrenCollapsible(false);
 
     inputs_ = new InputPanel;
     QScrollArea* left = Scrolling(inputs_, splitter, QStringLiteral("scrInputs"));
     left->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left->setFocusPolicy(Qt::NoFocus);
     left->setMinimumWidth(inputs_->sizeHint().width() + 24);
     splitter->addWidget(left);
+    inputsArea_ = left;
 
     auto* right = Named(new QWidget, QStringLiteral("pnlRight"), QStringLiteral("結果"));
     auto* layout = new QVBoxLayout(right);
@@ -160,6 +179,7 @@ QWidget* PlanWindow::buildCentralArea() {
     layout->addWidget(buildTabs(right), 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
+    rightPanel_ = right;
     // On a screen smaller than the window's least size (a small laptop at 200 %) the whole
     // window scrolls rather than running off the screen.
     QScrollArea* area = Scrolling(splitter, this, QStringLiteral("scrPlan"));
@@ -244,19 +264,22 @@ void PlanWindow::setTabOrderChain() {
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-int PlanWindow::currentYear() const { return YearOf(today_()); }
+YearMonth PlanWindow::currentMonth() const {
+    const Date today = today_();
+    return {YearOf(today), MonthOf(today)};
+}
 
 PlanInputs PlanWindow::exampleInputs() const {
     const Date today = today_();
     PlanInputs inputs = ExampleInputs({YearOf(today), MonthOf(today)});
-    const PlanOutcome contract = Recalculate(inputs, YearOf(today));
+    const PlanOutcome contract = Recalculate(inputs, {YearOf(today), MonthOf(today)});
     if (!contract.failure) SetStatementFromPlan(inputs, contract.plan);
     return inputs;
 }
 
 void PlanWindow::recalculate() {
     const PlanInputs inputs = inputs_->inputs();
-    outcome_ = Recalculate(inputs, currentYear());
+    outcome_ = Recalculate(inputs, currentMonth());
     showOutcome();
 }
 
@@ -267,15 +290,19 @@ void PlanWindow::showOutcome() {
         results_->setOutOfDate(true);
         scheduleView_->setEnabled(false);
         chartView_->setEnabled(false);
+        chart_->setStale(true);
         setExportsEnabled(false);
         statusBar()->showMessage(QString::fromStdString(outcome_.failure->message));
         return;
     }
     inputs_->clearFailure();
+    inputs_->setNotice(ToQString(kRefund), RefundNotice(outcome_.plan.costs));
     results_->setPlan(outcome_.plan);
     results_->setOutOfDate(false);
     showSchedule();
     chart_->setPlan(outcome_.plan);
+    chart_->setStale(false);
+    fitResults();
     scheduleView_->setEnabled(true);
     chartView_->setEnabled(true);
     setExportsEnabled(true);
@@ -291,13 +318,16 @@ void PlanWindow::showSchedule() {
     const PatternPlan& pattern = outcome_.plan.Pattern(schedulePattern());
     const bool first = scheduleModel_->rowCount() == 0;
     scheduleModel_->setSchedule(pattern.schedule, pattern.breakEven);
+    const bool bonusShown = !scheduleView_->isSourceColumnHidden(ScheduleModel::Bonus);
     showBonusColumns();
-    if (first) scheduleView_->fitColumns();
+    // Fitted to the figures at the first filled table, and again when the bonus columns come.
+    if (first || bonusShown != !scheduleView_->isSourceColumnHidden(ScheduleModel::Bonus))
+        scheduleView_->fitColumns();
 }
 
 void PlanWindow::showBonusColumns() {
     for (int column : {int(ScheduleModel::Bonus), int(ScheduleModel::CurrentBonus), int(ScheduleModel::NewBonus)})
-        scheduleView_->setColumnHidden(column, !scheduleModel_->hasBonusMonths());
+        scheduleView_->setSourceColumnHidden(column, !scheduleModel_->hasBonusMonths());
 }
 
 void PlanWindow::setExportsEnabled(bool enabled) {
@@ -421,6 +451,35 @@ void PlanWindow::closeEvent(QCloseEvent* event) {
     rememberState();
     if (helpViewer_) helpViewer_->close();
     QMainWindow::closeEvent(event);
+}
+
+void PlanWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    arrangePanels();
+}
+
+void PlanWindow::arrangePanels() {
+    // Side by side while both fit the width; otherwise the inputs above the results, whole,
+    // and the window scrolls down: the headline wraps at the window's width instead of
+    // running off it.
+    fitResults();
+    const int sideBySide = inputsArea_->minimumWidth() + rightPanel_->minimumSizeHint().width() +
+                           splitter_->handleWidth();
+    // The room beside the window's own vertical scroll bar, which a short window shows.
+    const int room = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
+    const Qt::Orientation wanted = room < sideBySide ? Qt::Vertical : Qt::Horizontal;
+    if (splitter_->orientation() != wanted) {
+        splitter_->setOrientation(wanted);
+        inputsArea_->setMinimumHeight(wanted == Qt::Vertical ? inputs_->sizeHint().height() : 0);
+    }
+    fitResults();
+}
+
+void PlanWindow::fitResults() {
+    // The results ask for the width of their figures and the height their wrapped lines take
+    // at the width they have, so that the window scrolls rather than squeezing them together.
+    results_->setMinimumWidth(results_->figuresWidth());
+    results_->setMinimumHeight(results_->heightNeeded(std::max(results_->width(), results_->minimumWidth())));
 }
 
 void PlanWindow::changeEvent(QEvent* event) {

@@ -17,6 +17,7 @@ class QChartView;
 class QComboBox;
 class QPushButton;
 class QSettings;
+class QSplitter;
 class QTabWidget;
 
 namespace tavrelo {
@@ -71,6 +72,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
@@ -78,6 +80,8 @@ private:
     QWidget* buildButtons(QWidget* parent);
     QWidget* buildTabs(QWidget* parent);
     void setTabOrderChain();
+    void arrangePanels();
+    void fitResults();
     void showSchedule();
     void showBonusColumns();
     void showOutcome();
@@ -85,13 +89,16 @@ private:
     void reportSaveResult(const QString& error, const QString& path);
     QString askForSaveFile(const QString& title, const QString& filter, const QString& suffix);
     PlanInputs exampleInputs() const;
-    int currentYear() const;
+    YearMonth currentMonth() const;
 
     DateSource today_;
     std::unique_ptr<QSettings> settings_;
     PlanOutcome outcome_;
     QString saveFolder_;
 
+    QSplitter* splitter_ = nullptr;
+    QWidget* inputsArea_ = nullptr;
+    QWidget* rightPanel_ = nullptr;
     InputPanel* inputs_ = nullptr;
     ResultsPanel* results_ = nullptr;
     QComboBox* schedulePattern_ = nullptr;

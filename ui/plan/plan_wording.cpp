@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "plan_wording.h"
 
+#include <QRegularExpression>
+
 #include "qt_text.h"
+#include "schedule_csv.h"
 #include "values.h"
 
 namespace tavrelo::plan {
@@ -30,10 +33,7 @@ QString WithYen(const QString& figure) { return figure + QStringLiteral("円"); 
 
 }  // namespace
 
-QString PatternTitle(std::int16_t simType) {
-    return simType == ReducePayment ? QStringLiteral("毎回の返済額を軽減")
-                                    : QStringLiteral("残り返済期間を短縮");
-}
+QString PatternTitle(std::int16_t simType) { return ToQString(PatternCaption(simType)); }
 
 QString Yen(std::int64_t yen) { return Grouped(yen) + QStringLiteral("円"); }
 
@@ -51,6 +51,43 @@ QString NetSavingText(std::int64_t netSaving) {
     return Yen(netSaving);
 }
 
+namespace {
+
+// 「1,234円の得」, 「1,234円の損」 or 「得も損もなし」.
+QString Outcome(std::int64_t netSaving) {
+    if (netSaving > 0) return Yen(netSaving) + QStringLiteral("の得");
+    if (netSaving < 0) return Yen(-netSaving) + QStringLiteral("の損");
+    return QStringLiteral("得も損もなし");
+}
+
+int MonthIndex(YearMonth month) { return month.year * 12 + month.month; }
+
+// From when each pattern is ahead, and whether the one that saves more is ahead later.
+QString AheadSentence(const PatternPlan& better, const PatternPlan& other) {
+    const QString b = PatternTitle(better.simType);
+    const QString o = PatternTitle(other.simType);
+    if (!better.breakEven) return {};
+    if (!other.breakEven)
+        return QStringLiteral("「%1」は%2から得になります（「%3」は諸費用を回収できません）。")
+            .arg(b, MonthText(*better.breakEven), o);
+    if (MonthIndex(*better.breakEven) > MonthIndex(*other.breakEven))
+        return QStringLiteral("ただし、得になるのは「%1」のほうが早く、%2からです（「%3」は%4から）。")
+            .arg(o, MonthText(*other.breakEven), b, MonthText(*better.breakEven));
+    if (*better.breakEven == *other.breakEven)
+        return QStringLiteral("どちらも%1から得になります。").arg(MonthText(*better.breakEven));
+    return QStringLiteral("得になるのも「%1」のほうが早く、%2からです（「%3」は%4から）。")
+        .arg(b, MonthText(*better.breakEven), o, MonthText(*other.breakEven));
+}
+
+}  // namespace
+
+std::int16_t RecommendedPattern(const Plan& plan, std::int16_t tie) {
+    const std::int64_t reduce = plan.Pattern(ReducePayment).netSaving;
+    const std::int64_t shorten = plan.Pattern(ShortenTerm).netSaving;
+    if (reduce == shorten) return tie;
+    return reduce > shorten ? ReducePayment : ShortenTerm;
+}
+
 QString SummaryText(const Plan& plan) {
     const PatternPlan& reduce = plan.Pattern(ReducePayment);
     const PatternPlan& shorten = plan.Pattern(ShortenTerm);
@@ -61,8 +98,14 @@ QString SummaryText(const Plan& plan) {
                 .arg(Yen(-reduce.netSaving));
         if (reduce.netSaving == 0)
             return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得も損もありません。");
+        // Equal in the end; the one ahead sooner is named.
+        const PatternPlan& sooner = reduce.breakEven && shorten.breakEven &&
+                                            MonthIndex(*shorten.breakEven) < MonthIndex(*reduce.breakEven)
+                                        ? shorten
+                                        : reduce;
         return QStringLiteral("諸費用を差し引いた節約額は、どちらのパターンも%1で同じです。")
-            .arg(Yen(reduce.netSaving));
+                   .arg(Yen(reduce.netSaving)) +
+               AheadSentence(sooner, &sooner == &reduce ? shorten : reduce);
     }
     const PatternPlan& better = reduce.netSaving > shorten.netSaving ? reduce : shorten;
     const PatternPlan& other = &better == &reduce ? shorten : reduce;
@@ -75,8 +118,11 @@ QString SummaryText(const Plan& plan) {
         return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません。"
                               "「%1」なら得も損もありません。")
             .arg(PatternTitle(better.simType));
-    return QStringLiteral("諸費用を差し引くと「%1」のほうが%2多く得になります（%3の得）。")
-        .arg(PatternTitle(better.simType), Yen(margin), Yen(better.netSaving));
+    return QStringLiteral("諸費用を差し引くと、最後までに「%1」のほうが%2多く得になります"
+                          "（「%1」は%3、「%4」は%5）。")
+               .arg(PatternTitle(better.simType), Yen(margin), Outcome(better.netSaving),
+                    PatternTitle(other.simType), Outcome(other.netSaving)) +
+           AheadSentence(better, other);
 }
 
 QString ResultLineCaption(ResultLine line) {
@@ -113,6 +159,45 @@ QString ResultLineText(const Plan& plan, ResultLine line, int column) {
         case ResultLine::BreakEven: return BreakEvenText(pattern.breakEven);
         default: return {};
     }
+}
+
+namespace {
+
+constexpr QChar kWordJoiner(0x2060);
+
+}  // namespace
+
+QString KeptTogether(const QString& piece) {
+    QString out;
+    out.reserve(piece.size() * 2);
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        if (i > 0 && !piece[i].isLowSurrogate()) out += kWordJoiner;
+        // A space inside stays a space, but one that does not break.
+        out += piece[i] == QLatin1Char(' ') ? QChar(0x00a0) : piece[i];
+    }
+    return out;
+}
+
+QString WrappedForDisplay(const QString& text) {
+    static const QRegularExpression kUnits(QStringLiteral(
+        "「[^」]{1,14}」|[0-9]+年[0-9]+(か月|月)|-?[0-9][0-9,.]*(円|万円|％|%)?|[^\\s、。（）「」]{1,3}[。）]*$"));
+    QString out;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = kUnits.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += text.mid(done, match.capturedStart() - done);
+        out += KeptTogether(match.captured());
+        done = match.capturedEnd();
+    }
+    out += text.mid(done);
+    return out;
+}
+
+QString RefundNotice(const PlanCosts& costs) {
+    if (costs.Net() >= 0) return {};
+    return QStringLiteral("保証料の戻りが、ほかの諸費用の合計（%1）を上回っています。戻る額をお確かめください"
+                          "（上回る%2を得として計算しています）。")
+        .arg(Yen(costs.refund + costs.Net()), Yen(-costs.Net()));
 }
 
 QList<CostLine> CostLines(const PlanCosts& costs) {

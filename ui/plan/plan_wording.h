@@ -26,6 +26,9 @@ QString BreakEvenText(const std::optional<YearMonth>& month);
 // The net saving, "-1,234円（損）" when below zero.
 QString NetSavingText(std::int64_t netSaving);
 
+// The pattern whose net saving is the larger; `tie` when both are the same.
+std::int16_t RecommendedPattern(const Plan& plan, std::int16_t tie);
+
 // One line saying which pattern saves more after the costs and by how much.
 QString SummaryText(const Plan& plan);
 
@@ -44,5 +47,16 @@ struct CostLine {
     std::int64_t yen;
 };
 QList<CostLine> CostLines(const PlanCosts& costs);
+
+// `text` for a label that wraps: names in 「」, amounts, months and terms are kept on one line,
+// and the last few characters are never left alone on a line of their own (word joiners,
+// U+2060, between their characters). Only for showing; a screen reader gets `text` itself.
+QString WrappedForDisplay(const QString& text);
+// `piece` never broken across lines (a caption with its amount).
+QString KeptTogether(const QString& piece);
+
+// The warning beside the guarantee refund when it is larger than the other five costs
+// together; empty otherwise.
+QString RefundNotice(const PlanCosts& costs);
 
 }  // namespace tavrelo::plan

@@ -3,6 +3,7 @@
 #include "results_panel.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -30,22 +31,43 @@ QLabel* SelectableLabel(QWidget* parent, const QString& name) {
     return label;
 }
 
-const QString kOutOfDate = QStringLiteral("（最新ではありません）");
+const QString kOutOfDate = QStringLiteral("最新ではありません");
 
-// What a screen reader reads for a figure: its row and column, the figure with its unit, and
-// whether it is out of date. A line that names its figure itself reads as it is shown.
-void Describe(QLabel* cell, bool outOfDate, bool named = true) {
-    QString description = named ? cell->accessibleName() + QLatin1Char(' ') + cell->text() : cell->text();
-    if (outOfDate) description += kOutOfDate;
-    if (description == cell->accessibleDescription()) return;
-    cell->setAccessibleDescription(description);
-    QAccessibleEvent changed(cell, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+const char* const kHeading = "heading";
+
+// What a screen reader reads first is the figure with its row and column
+// (「残り返済期間を短縮：諸費用 675,284円」), made up when it asks, so that a new calculation
+// does not send a change for every figure; whether it is out of date is its description.
+class FigureInterface : public QAccessibleWidget {
+public:
+    explicit FigureInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        if (t == QAccessible::Name)
+            return label->property(kHeading).toString() + QLatin1Char(' ') + label->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* FigureFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object->property(kHeading).isValid())
+        return new FigureInterface(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+void Describe(QLabel* cell, bool outOfDate) {
+    const QString description = outOfDate ? kOutOfDate : QString();
+    if (cell->accessibleDescription() != description) cell->setAccessibleDescription(description);
 }
 
 }  // namespace
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(FigureFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("planResults"));
     setAccessibleName(QStringLiteral("結果"));
     auto* layout = new QVBoxLayout(this);
@@ -61,8 +83,9 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
 
     stale_ = SelectableLabel(this, QStringLiteral("lblOutOfDate"));
     stale_->setWordWrap(true);
-    stale_->setText(QStringLiteral("入力に誤りがあるため、下の結果は最新ではありません。印のついた欄を直すと計算し直します。"));
-    stale_->setAccessibleName(stale_->text());
+    const QString stale = QStringLiteral("入力に誤りがあるため、下の結果は最新ではありません。印のついた欄を直すと計算し直します。");
+    stale_->setText(WrappedForDisplay(stale));
+    stale_->setAccessibleName(stale);
     stale_->hide();
     layout->addWidget(stale_);
 
@@ -88,11 +111,12 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
         heading->setObjectName(QStringLiteral("lblCaption") + QLatin1String(kLineNames[line]));
         grid->addWidget(heading, line + 1, 0);
         for (int column = 0; column < 3; ++column) {
-            QLabel* cell = SelectableLabel(
-                figures_, QStringLiteral("lbl%1_%2").arg(QLatin1String(kLineNames[line]),
-                                                         QLatin1String(kColumnNames[column])));
+            auto* cell = new QLabel(figures_);
+            cell->setProperty(kHeading, ColumnTitle(column) + QStringLiteral("：") + caption);
+            cell->setObjectName(QStringLiteral("lbl%1_%2").arg(QLatin1String(kLineNames[line]),
+                                                               QLatin1String(kColumnNames[column])));
+            cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cell->setAccessibleName(ColumnTitle(column) + QStringLiteral("：") + caption);
             const ResultLine kind = static_cast<ResultLine>(line);
             if (kind == ResultLine::NetSaving || kind == ResultLine::BreakEven) cell->setFont(bold);
             grid->addWidget(cell, line + 1, column + 1);
@@ -122,6 +146,22 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     setOutOfDate(true);
 }
 
+int ResultsPanel::figuresWidth() const { return figures_->minimumSizeHint().width(); }
+
+int ResultsPanel::heightNeeded(int width) const {
+    // The figures and the balance take one line each whatever they say: measured once. The
+    // wrapped lines are measured at `width` each time, as their texts change.
+    const int fixed = fixedHeight_ > 0 ? fixedHeight_
+                                       : figures_->sizeHint().height() + balance_->sizeHint().height() +
+                                             2 * layout()->spacing();
+    // Kept once the figures have texts (empty labels can measure shorter).
+    if (!balance_->text().isEmpty()) fixedHeight_ = fixed;
+    int height = fixed;
+    for (QLabel* part : {summary_, stale_, shortenNote_, costs_})
+        if (!part->isHidden()) height += part->heightForWidth(width) + layout()->spacing();
+    return height;
+}
+
 QLabel* ResultsPanel::figure(ResultLine line, int column) const {
     return cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
 }
@@ -135,18 +175,30 @@ void ResultsPanel::setPlan(const Plan& plan) {
         }
     }
     netSavings_ = {plan.Pattern(ReducePayment).netSaving, plan.Pattern(ShortenTerm).netSaving};
-    summary_->setText(SummaryText(plan));
-    summary_->setAccessibleName(summary_->text());
+    // The one line a screen reader hears when the results change: its name changes once, the
+    // figures' names quietly.
+    const QString summary = SummaryText(plan);
+    summary_->setText(WrappedForDisplay(summary));
+    if (summary_->accessibleName() != summary) summary_->setAccessibleName(summary);
     const PatternPlan& shorten = plan.Pattern(ShortenTerm);
     shortenNote_->setVisible(!shorten.shortens);
-    shortenNote_->setText(QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm)));
-    shortenNote_->setAccessibleName(shortenNote_->text());
+    const QString note = QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm));
+    shortenNote_->setText(WrappedForDisplay(note));
+    shortenNote_->setAccessibleName(note);
     breakEvenNote_->setVisible(plan.Pattern(ReducePayment).breakEven || shorten.breakEven);
     balance_->setText(QStringLiteral("借り換え時の残高：%1").arg(FlooredYen(plan.balance)));
+    // Each cost with its amount kept on one line: 「保証料の戻り 0円」, never 「保／証料」.
     QStringList parts;
-    for (const CostLine& cost : CostLines(plan.costs)) parts << cost.caption + QStringLiteral(" ") + Yen(cost.yen);
-    costs_->setText(QStringLiteral("諸費用の内訳：%1　合計 %2")
-                        .arg(parts.join(QStringLiteral("、")), Yen(plan.costs.Net())));
+    QStringList shown;
+    for (const CostLine& cost : CostLines(plan.costs)) {
+        const QString part = cost.caption + QStringLiteral(" ") + Yen(cost.yen);
+        parts << part;
+        shown << KeptTogether(part);
+    }
+    const QString costs = QStringLiteral("諸費用の内訳：%1　合計 %2").arg(parts.join(QStringLiteral("、")), Yen(plan.costs.Net()));
+    costs_->setText(QStringLiteral("諸費用の内訳：%1　%2")
+                        .arg(shown.join(QStringLiteral("、")), KeptTogether(QStringLiteral("合計 ") + Yen(plan.costs.Net()))));
+    costs_->setAccessibleName(costs);
     colourLosses();
     describeFigures();
 }
@@ -155,7 +207,6 @@ void ResultsPanel::colourLosses() {
     for (int pattern = 0; pattern < 2; ++pattern) {
         QLabel* cell = figure(ResultLine::NetSaving, pattern + 1);
         QPalette palette = this->palette();
-        // Greyed with the rest while out of date.
         if (netSavings_[static_cast<std::size_t>(pattern)] < 0) {
             palette.setColor(QPalette::Active, QPalette::WindowText, AlertColor(palette));
             palette.setColor(QPalette::Inactive, QPalette::WindowText, AlertColor(palette));
@@ -171,20 +222,31 @@ void ResultsPanel::setOutOfDate(bool outOfDate) {
     outOfDate_ = outOfDate;
     stale_->setVisible(outOfDate);
     summary_->setVisible(!outOfDate);
-    figures_->setEnabled(!outOfDate);
-    balance_->setEnabled(!outOfDate);
-    costs_->setEnabled(!outOfDate);
-    shortenNote_->setEnabled(!outOfDate);
+    // Out of date is said by the line above and shown in italics, never by greying the figures
+    // below a readable contrast. The fonts change only when the state does.
+    if (italic_ == outOfDate) {
+        describeFigures();
+        return;
+    }
+    italic_ = outOfDate;
+    for (QLabel* label : figures_->findChildren<QLabel*>()) {
+        QFont font = label->font();
+        font.setItalic(outOfDate);
+        label->setFont(font);
+    }
+    for (QLabel* label : {balance_, costs_, shortenNote_}) {
+        QFont font = label->font();
+        font.setItalic(outOfDate);
+        label->setFont(font);
+    }
     describeFigures();
 }
 
 void ResultsPanel::describeFigures() {
     for (const auto& line : cells_)
         for (QLabel* cell : line) Describe(cell, outOfDate_);
-    for (QLabel* line : {balance_, costs_}) {
-        line->setAccessibleName(line->text());
-        Describe(line, outOfDate_, false);
-    }
+    if (balance_->accessibleName() != balance_->text()) balance_->setAccessibleName(balance_->text());
+    for (QLabel* line : {balance_, costs_}) Describe(line, outOfDate_);
 }
 
 void ResultsPanel::changeEvent(QEvent* event) {

@@ -23,6 +23,12 @@ public:
     void setOutOfDate(bool outOfDate);
     bool isOutOfDate() const { return outOfDate_; }
 
+    // The width the side-by-side figures need, and the height all the lines need at `width`
+    // (the wrapped ones on as many lines as they take): what a window that does not follow
+    // heights for widths is told to leave.
+    int figuresWidth() const;
+    int heightNeeded(int width) const;
+
     // The label that shows `line` in `column` (0 current loan, 1 reduce, 2 shorten).
     QLabel* figure(ResultLine line, int column) const;
 
@@ -43,6 +49,8 @@ private:
     QLabel* breakEvenNote_ = nullptr;
     std::array<std::int64_t, 2> netSavings_{};
     bool outOfDate_ = true;
+    mutable int fixedHeight_ = 0;
+    bool italic_ = false;
 };
 
 }  // namespace tavrelo::plan

@@ -9,6 +9,9 @@
 
 #include "plan_palette.h"
 #include "plan_wording.h"
+#include "qt_text.h"
+#include "schedule_csv.h"
+#include "values.h"
 
 namespace tavrelo::plan {
 namespace {
@@ -63,6 +66,22 @@ QString ScheduleModel::cellText(int row, int column) const {
     }
 }
 
+QString ScheduleModel::plainText(int row, int column) const {
+    const ScheduleRow& r = rows_[static_cast<std::size_t>(row)];
+    const auto number = [](std::int64_t value) { return QString::number(value); };
+    const auto floored = [](double value) { return QString::number(static_cast<std::int64_t>(Floor(value))); };
+    switch (column) {
+        case CurrentMonthly: return number(r.currentMonthly);
+        case CurrentBonus: return BonusYen(r, r.currentBonus).isEmpty() ? QString() : number(r.currentBonus);
+        case NewMonthly: return number(r.newMonthly);
+        case NewBonus: return BonusYen(r, r.newBonus).isEmpty() ? QString() : number(r.newBonus);
+        case CurrentBalance: return floored(r.currentBalance);
+        case NewBalance: return floored(r.newBalance);
+        case Difference: return number(r.difference);
+        default: return cellText(row, column);
+    }
+}
+
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const bool breakEven = index.row() == breakEvenRow_;
@@ -91,30 +110,34 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
             return {};
         case BreakEvenRole:
             return breakEven;
+        case PlainRole:
+            return plainText(index.row(), index.column());
         default:
             return {};
     }
 }
 
 QString ScheduleModel::columnTitle(int column) {
-    switch (column) {
-        case Month: return QStringLiteral("年月");
-        case Bonus: return QStringLiteral("ボーナス月");
-        case CurrentMonthly: return QStringLiteral("現状の毎月返済額");
-        case CurrentBonus: return QStringLiteral("現状のボーナス返済額");
-        case NewMonthly: return QStringLiteral("借り換え後の毎月返済額");
-        case NewBonus: return QStringLiteral("借り換え後のボーナス返済額");
-        case CurrentBalance: return QStringLiteral("現状の残高");
-        case NewBalance: return QStringLiteral("借り換え後の残高");
-        case Difference: return QStringLiteral("累計差額");
-        case Note: return QStringLiteral("備考");
-        default: return {};
-    }
+    // The figures' columns follow the CSV's order and titles.
+    static_assert(Difference - Bonus + 1 == int(kScheduleFigureCount));
+    if (column == Month) return QStringLiteral("年月");
+    if (column == Note) return QStringLiteral("備考");
+    if (column >= Bonus && column <= Difference)
+        return ToQString(ScheduleFigureTitle(static_cast<ScheduleFigure>(column - Bonus)));
+    return {};
+}
+
+QString ScheduleModel::headerTitle(int column) {
+    // After the first 「の」: 「借り換え後の」 over 「ボーナス返済額」.
+    QString title = columnTitle(column);
+    const qsizetype no = title.indexOf(QStringLiteral("の"));
+    if (no > 0 && no + 1 < title.size()) title.insert(no + 1, QLatin1Char('\n'));
+    return title;
 }
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
-        return columnTitle(section);
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headerTitle(section);
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole) return columnTitle(section);
     if (orientation == Qt::Vertical && role == Qt::DisplayRole) return section + 1;
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -20,6 +20,8 @@ public:
     };
     // Data role that is true on the break-even row.
     static constexpr int BreakEvenRole = Qt::UserRole + 1;
+    // The cell for a spreadsheet: figures as plain whole numbers (no 円, no separators).
+    static constexpr int PlainRole = Qt::UserRole + 2;
 
     explicit ScheduleModel(QObject* parent = nullptr);
 
@@ -37,8 +39,12 @@ public:
     // The text of a cell as the table shows it.
     QString cellText(int row, int column) const;
     static QString columnTitle(int column);
+    // The title as the table's header shows it: a long one on two lines.
+    static QString headerTitle(int column);
 
 private:
+    QString plainText(int row, int column) const;
+
     std::vector<ScheduleRow> rows_;
     int breakEvenRow_ = -1;
     bool hasBonusMonths_ = false;

@@ -5,11 +5,33 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include <algorithm>
+#include <functional>
+
+#include "schedule_model.h"
 
 namespace tavrelo::plan {
+namespace {
+
+// Passes every row, and the columns a predicate keeps.
+class ColumnFilter : public QSortFilterProxyModel {
+public:
+    ColumnFilter(std::function<bool(int)> keeps, QObject* parent)
+        : QSortFilterProxyModel(parent), keeps_(std::move(keeps)) {}
+    void refilter() { invalidateColumnsFilter(); }
+
+protected:
+    bool filterAcceptsColumn(int column, const QModelIndex&) const override { return keeps_(column); }
+
+private:
+    std::function<bool(int)> keeps_;
+};
+
+}  // namespace
 
 ScheduleView::ScheduleView(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -17,11 +39,17 @@ ScheduleView::ScheduleView(QWidget* parent) : QTableView(parent) {
     setAlternatingRowColors(true);
     setWordWrap(false);
     setCornerButtonEnabled(true);
+    columns_ = new ColumnFilter([this](int column) { return !hidden_.contains(column); }, this);
+    // One stop in the window's Tab order: the arrow keys move among the cells, Tab leaves.
+    setTabKeyNavigation(false);
+    keepReadableWhenDisabled();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
+    // Titles of two lines (the model breaks the long ones) rather than cut ones.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* copy = new QAction(QStringLiteral("コピー(&C)"), this);
@@ -36,6 +64,48 @@ ScheduleView::ScheduleView(QWidget* parent) : QTableView(parent) {
     all->setShortcutContext(Qt::WidgetShortcut);
     connect(all, &QAction::triggered, this, &QTableView::selectAll);
     addAction(all);
+}
+
+void ScheduleView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (adjusting_) return;
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
+        keepReadableWhenDisabled();
+}
+
+void ScheduleView::keepReadableWhenDisabled() {
+    adjusting_ = true;
+    QPalette readable = palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    if (readable != palette()) setPalette(readable);
+    QFont shown = font();
+    shown.setItalic(!isEnabled());
+    if (shown != font()) setFont(shown);
+    adjusting_ = false;
+}
+
+void ScheduleView::setModel(QAbstractItemModel* model) {
+    columns_->setSourceModel(model);
+    QTableView::setModel(columns_);
+}
+
+void ScheduleView::setSourceColumnHidden(int column, bool hidden) {
+    if (hidden_.contains(column) == hidden) return;
+    if (hidden) hidden_.insert(column);
+    else hidden_.remove(column);
+    static_cast<ColumnFilter*>(columns_)->refilter();
+}
+
+bool ScheduleView::isSourceColumnHidden(int column) const { return hidden_.contains(column); }
+
+int ScheduleView::sourceColumnWidth(int column) const {
+    const QModelIndex shown = columns_->mapFromSource(columns_->sourceModel()->index(0, column));
+    if (shown.isValid()) return columnWidth(shown.column());
+    // Without rows: the column's place among those that show.
+    if (hidden_.contains(column)) return 0;
+    int place = 0;
+    for (int each = 0; each < column; ++each) place += !hidden_.contains(each);
+    return columnWidth(place);
 }
 
 QString ScheduleView::selectionText() const {
@@ -55,17 +125,16 @@ QString ScheduleView::selectionText() const {
         left = std::min(left, index.column());
         right = std::max(right, index.column());
     }
-    // What is copied is what the table shows: hidden columns stay out.
-    QList<int> columns;
-    for (int column = left; column <= right; ++column)
-        if (!isColumnHidden(column)) columns << column;
+    // What is copied is what the table shows: the columns left out stay out.
     QStringList lines;
     QStringList cells;
-    for (int column : columns) cells << source->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int column = left; column <= right; ++column)
+        cells << source->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
     lines << cells.join(QLatin1Char('\t'));
     for (int row = top; row <= bottom; ++row) {
         cells.clear();
-        for (int column : columns) cells << source->index(row, column).data(Qt::DisplayRole).toString();
+        for (int column = left; column <= right; ++column)
+            cells << source->index(row, column).data(ScheduleModel::PlainRole).toString();
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -1,0 +1,24 @@
+// A text box of the plan window whose check can fail: marked with a warning icon and the alert
+// colour, and reported to a screen reader as invalid with the check's message as its
+// description.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLineEdit>
+
+namespace tavrelo::plan {
+
+class PlanBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit PlanBox(QWidget* parent = nullptr);
+
+    // Marks the box as failing with `message` (its accessible description), or clears the mark.
+    void setFailing(bool failing, const QString& message = {});
+    bool isFailing() const { return failing_; }
+
+private:
+    bool failing_ = false;
+};
+
+}  // namespace tavrelo::plan
