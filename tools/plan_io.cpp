@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "plan_io.h"
 
+#include "box_texts.h"
+
 #include <array>
 
 #include "json_util.h"
@@ -144,7 +146,14 @@ bool PlanLineWriter::Append(std::string& out, std::string_view line, std::size_t
         return false;
     }
     if (mode.schedule && !first) out += kCsvScenarioSeparator;
-    CalculatePlan(texts_, currentYear, outcome_);
+    // Every loan field is read whole, as the plan window reads its boxes: letters, a decimal
+    // comma or a unit that contradicts the field are named, never read as another number.
+    if (auto failure = ReadBoxTexts(texts_.way, texts_.loan, texts_.loan)) {
+        outcome_.written = texts_;
+        outcome_.failure = std::move(failure);
+    } else {
+        CalculatePlan(texts_, currentYear, outcome_);
+    }
     if (mode.schedule) {
         AppendScheduleCsv(out, outcome_);
     } else {
