@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "compare_mode.h"
 #include "line_driver.h"
 #include "plan_mode.h"
 #include "scenario_mode.h"
@@ -20,6 +21,7 @@ constexpr std::string_view kUsage =
     "Usage: tavrelo-sim [--today YYYY-MM] [--jobs N] < scenarios\n"
     "       tavrelo-sim --plan [--from-balance] [--today YYYY-MM] [--jobs N] < plans\n"
     "       tavrelo-sim --schedule [--from-balance] [--today YYYY-MM] [--jobs N] < plans\n"
+    "       tavrelo-sim --compare [--schedule] [--jobs N] < comparisons\n"
     "       tavrelo-sim --help | --version\n"
     "\n"
     "Without options: the Calculate command. One scenario per line, ten fields separated by\n"
@@ -73,9 +75,27 @@ constexpr std::string_view kUsage =
     "  printf '800\\t400\\t5.7\\t20\\t1992\\t8\\t2002\\t8\\t2.375\\t55000\\t0\\t150000\\t\\t\\t\\n' |\n"
     "    tavrelo-sim --schedule --today 2002-08 > schedule.csv\n"
     "\n"
+    "--compare: which refinancing offer pays, and which is the most robust, if rates move?\n"
+    "One JSON object per line: the refinancing month, the current loan from the lender's\n"
+    "statement, its costs, 1-8 offers, 1-8 rate scenarios and, optionally, the housing-loan\n"
+    "tax credit (rates in % with at most three decimals, amounts in whole yen, months\n"
+    "\"YYYY-MM\"; see tavrelo-sim(1)). Writes one JSON line per document:\n"
+    "  {\"current\":{\"scenarios\":[{\"total\",\"final\",\"max_payment\",\"max_unpaid\",\"credit\"}…]},\n"
+    "   \"offers\":[{\"name\",\"principal\",\"costs\":{…,\"financed\",\"cash\"},\n"
+    "              \"scenarios\":[{…,\"advantage\",\"break_even\"}…],\"worst\"}…],\n"
+    "   \"best\":[offer per scenario],\"robust\":offer}\n"
+    "  {\"error\":\"…\",\"field\":\"offers[1].handling\"}     a value failed its check\n"
+    "  {\"error\":\"line N: …\"}                           not one JSON object\n"
+    "Example:\n"
+    "  tavrelo-sim --compare < /usr/share/doc/tavrelo/examples/compare.jsonl\n"
+    "\n"
+    "--compare --schedule: the same documents; writes, as CSV like --schedule, every\n"
+    "scenario's month-by-month rows of the current loan and of each offer: rate, payment,\n"
+    "interest, principal, unpaid interest and balance.\n"
+    "\n"
     "In every mode blank lines and lines starting with \"#\" are skipped, a UTF-8 byte-order\n"
     "mark at the start of the input is ignored, and a malformed line's error names its line\n"
-    "number (on standard error without --plan or --schedule). A line longer than 1 MiB\n"
+    "number (on standard error in the Calculate mode). A line longer than 1 MiB\n"
     "(1048576 bytes) is answered with an error and skipped.\n"
     "--today fixes the date the year checks use (default: the system clock): a four-digit year\n"
     "and a month 1-12.\n"
@@ -141,6 +161,7 @@ int main(int argc, char** argv) {
     bool plan = false;
     tavrelo::PlanMode mode;
     bool fromBalance = false;
+    bool compare = false;
     unsigned jobs = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -164,11 +185,18 @@ int main(int argc, char** argv) {
             plan = true;
         } else if (arg == "--schedule") {
             plan = mode.schedule = true;
+        } else if (arg == "--compare") {
+            compare = true;
         } else if (arg == "--from-balance") {
             fromBalance = true;
         } else {
             return UsageError("unknown option '" + std::string(arg) + "'");
         }
+    }
+    if (compare) {
+        if (fromBalance) return UsageError("--from-balance does not go with --compare");
+        if (fixedToday) return UsageError("--today does not go with --compare");
+        return tavrelo::RunLines(tavrelo::CompareLineMode({.schedule = mode.schedule}), jobs);
     }
     if (fromBalance && !plan) return UsageError("--from-balance goes with --plan or --schedule");
     if (fromBalance) mode.way = tavrelo::LoanWay::Statement;

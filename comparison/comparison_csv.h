@@ -1,0 +1,34 @@
+// A comparison's schedules as CSV for spreadsheet programs, in the plan's CSV conventions
+// (UTF-8, CRLF line ends, a Japanese header row, a failure as one comment line): for each
+// scenario, the current loan and then each offer, one row per month of the loan's term.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "comparison.h"
+#include "comparison_document.h"
+#include "loan_ledger.h"
+
+namespace tavrelo {
+
+// What a thread keeps from one document to the next.
+struct ComparisonCsvScratch {
+    LoanRun run;
+    std::vector<LedgerMonth> rows;
+};
+
+// The header row and every loan's rows, scenario by scenario. No byte-order mark, no blank
+// line. The payments of a loan's rows in a scenario add up to its total there.
+void AppendComparisonCsv(std::string& out, const ComparisonInput& input,
+                         ComparisonCsvScratch& scratch);
+
+// One comment line "# <message> (<field>)".
+void AppendComparisonCsvFailure(std::string& out, const DocumentFailure& failure);
+
+// A text as one CSV field: quoted when it holds a comma, a quote or a line end, and kept from
+// being taken for a formula (a leading =, +, -, @, TAB or CR gets a ' before it).
+void AppendCsvText(std::string& out, std::string_view text);
+
+}  // namespace tavrelo

@@ -1,0 +1,55 @@
+// The comparison as a JSON document: one object read into a ComparisonInput with every value
+// checked in a fixed order (the first failure answers, with the path of its field and a
+// Japanese message saying what is accepted); the input written back as a pretty-printed
+// document that reads back the same; the result written as one JSON line.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comparison_input.h"
+#include "comparison_result.h"
+
+namespace tavrelo {
+
+enum class DocumentStatus {
+    Read,       // the input is filled
+    Rejected,   // a JSON object, but a value failed its check: failure names the field
+    Malformed,  // not one JSON object (bad syntax, encoding, nesting): failure.field is empty
+};
+
+struct DocumentFailure {
+    std::string field;    // the value's path: "current.rate", "offers[1].handling", …
+    std::string message;  // in Japanese: what is wrong and what is accepted
+};
+
+// Nesting deeper than this is malformed: a document needs five levels.
+inline constexpr int kMaxDocumentDepth = 16;
+
+// Reads one document (UTF-8, no byte-order mark). On Read fills input; otherwise fills
+// failure and leaves input in an unspecified state. Never reads more than text.
+DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& input,
+                                      DocumentFailure& failure);
+
+// The input as a pretty-printed document (two-space indent, a final '\n'): only the values
+// that apply to each loan's kind, defaults written out, so that ReadComparisonDocument gives
+// the same input back.
+std::string WriteComparisonDocument(const ComparisonInput& input);
+
+// The result as one JSON object without a line end:
+// {"current":{"scenarios":[…]},"offers":[…],"best":[…],"robust":i}
+// (the offers' names come from the input).
+void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
+                                const ComparisonResult& result);
+
+// {"error":message,"field":path} without a line end; {"error":message} when the field is empty
+// (a malformed line).
+void AppendDocumentFailureJson(std::string& out, const DocumentFailure& failure);
+
+// A month as "YYYY-MM".
+std::string MonthText(MonthIndex month);
+
+}  // namespace tavrelo
