@@ -86,6 +86,19 @@ QWidget* InputPanel::buildWayBox() {
         choices->addWidget(option);
         focusChain_ << option;
     }
+    // The third way is another face of the window; it is checked only there.
+    auto* third = new QRadioButton(QStringLiteral("借り換え先を比べる(&K)"), box);
+    third->setObjectName(QStringLiteral("optCompare"));
+    third->setAccessibleName(QStringLiteral("借り換え先を比べる"));
+    third->setAutoExclusive(false);
+    third->hide();
+    connect(third, &QRadioButton::clicked, this, [this, third] {
+        third->setChecked(false);
+        emit thirdWayChosen();
+    });
+    choices->addWidget(third);
+    thirdWay_ = third;
+    focusChain_ << third;
     choices->addStretch(1);
     layout->addLayout(choices);
 
@@ -253,6 +266,8 @@ void InputPanel::clearFailure() {
     }
     failingKey_.clear();
 }
+
+void InputPanel::setThirdWay(bool shown) { thirdWay_->setVisible(shown); }
 
 QLineEdit* InputPanel::box(std::string_view key) const { return boxes_.value(ToQString(key)); }
 

@@ -30,12 +30,17 @@ public:
     void clearFailure();
     QString failingKey() const { return failingKey_; }
 
+    // Shows a third way, 「借り換え先を比べる」, that leads to another face of the window: choosing
+    // it announces thirdWayChosen() and leaves the plan's own way as it was.
+    void setThirdWay(bool shown);
+
     QLineEdit* box(std::string_view key) const;
     // The controls in reading order, for the window's tab order.
     QList<QWidget*> focusChain() const;
 
 signals:
     void changed();
+    void thirdWayChosen();
 
 private:
     QWidget* buildWayBox();
@@ -45,6 +50,7 @@ private:
     void markBox(QLineEdit* box, bool failing);
 
     QButtonGroup* wayChoice_ = nullptr;
+    QWidget* thirdWay_ = nullptr;
     QStackedWidget* wayPages_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
     QHash<QString, QLabel*> messages_;  // by the key of the row's first box

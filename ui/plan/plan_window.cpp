@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -74,7 +75,9 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     setWindowTitle(kTitle);
     setWindowIcon(ProgramIcon());
     buildMenus();
-    setCentralWidget(buildCentralArea());
+    faces_ = Named(new QStackedWidget(this), QStringLiteral("stkFaces"), kTitle);
+    faces_->addWidget(buildCentralArea());
+    setCentralWidget(faces_);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     setTabOrderChain();
 
@@ -102,6 +105,7 @@ void PlanWindow::buildMenus() {
     bar->setAccessibleName(QStringLiteral("メニュー"));
     QMenu* file = Named(bar->addMenu(QStringLiteral("ファイル(&F)")), QStringLiteral("mnuFile"),
                         QStringLiteral("ファイル"));
+    fileMenu_ = file;
     const auto add = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence key,
                             void (PlanWindow::*command)()) {
         QAction* action = menu->addAction(caption, this, command);
@@ -309,6 +313,7 @@ void PlanWindow::setExportsEnabled(bool enabled) {
 }
 
 void PlanWindow::restoreExample() {
+    if (forwardToFace("restoreExample")) return;
     inputs_->setInputs(exampleInputs());
     recalculate();
 }
@@ -367,7 +372,35 @@ void PlanWindow::reportSaveResult(const QString& error, const QString& path) {
     QMessageBox::warning(this, kTitle, error);
 }
 
+bool PlanWindow::forwardToFace(const char* slot) {
+    if (!faceShown()) return false;
+    QMetaObject::invokeMethod(face_, slot);
+    return true;
+}
+
+void PlanWindow::addFace(QWidget* face) {
+    face_ = face;
+    faces_->addWidget(Scrolling(face, faces_, QStringLiteral("scrFace")));
+    inputs_->setThirdWay(true);
+    connect(inputs_, &InputPanel::thirdWayChosen, this, [this] { showFace(true); });
+}
+
+void PlanWindow::showFace(bool shown) {
+    if (!face_) return;
+    faces_->setCurrentIndex(shown ? 1 : 0);
+    // The face answers the exports itself, and disables its own buttons while a check fails.
+    setExportsEnabled(shown || !outcome_.failure);
+    if (shown) {
+        face_->setFocus();
+    } else if (QWidget* first = inputs_->focusChain().value(static_cast<int>(inputs_->inputs().way))) {
+        first->setFocus();
+    }
+}
+
+bool PlanWindow::faceShown() const { return face_ && faces_->currentIndex() == 1; }
+
 void PlanWindow::saveCsvAs() {
+    if (forwardToFace("saveCsvAs")) return;
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("CSVに保存"), QStringLiteral("CSV ファイル (*.csv)"),
                                         QStringLiteral("csv"));
@@ -375,6 +408,7 @@ void PlanWindow::saveCsvAs() {
 }
 
 void PlanWindow::savePdfAs() {
+    if (forwardToFace("savePdfAs")) return;
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("PDFに保存"), QStringLiteral("PDF ファイル (*.pdf)"),
                                         QStringLiteral("pdf"));
@@ -382,6 +416,7 @@ void PlanWindow::savePdfAs() {
 }
 
 void PlanWindow::print() {
+    if (forwardToFace("print")) return;
     if (outcome_.failure) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kTitle);
@@ -396,6 +431,7 @@ void PlanWindow::print() {
 }
 
 void PlanWindow::showHelp() {
+    if (forwardToFace("showHelp")) return;
     if (!helpViewer_) helpViewer_ = new HelpViewer(this);
     helpViewer_->showPage(kHelpPage);
 }
@@ -407,6 +443,7 @@ void PlanWindow::rememberState() {
     state.schedulePattern = schedulePattern_->currentIndex();
     state.saveFolder = saveFolder_;
     SaveState(*settings_, state);
+    emit remembering(*settings_);
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {

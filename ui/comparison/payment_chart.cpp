@@ -1,0 +1,113 @@
+// The comparison's chart of the monthly payments.
+// SPDX-License-Identifier: MIT
+#include "payment_chart.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "comparison_wording.h"
+#include "plan_palette.h"
+#include "results_models.h"
+
+namespace tavrelo::comparison {
+
+PaymentChart::PaymentChart(QChart* chart) : chart_(chart) {
+    chart_->setTitle(QStringLiteral("毎月の返済額"));
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart_->setBackgroundRoundness(0);
+    years_ = new QValueAxis(chart_);
+    years_->setTitleText(QStringLiteral("年"));
+    years_->setLabelFormat(QStringLiteral("%d"));
+    years_->setTickType(QValueAxis::TicksDynamic);
+    years_->setTickInterval(5);
+    payments_ = new QValueAxis(chart_);
+    payments_->setTitleText(QStringLiteral("毎月の返済額（円）"));
+    payments_->setLabelFormat(QStringLiteral("%.0f"));
+    chart_->addAxis(years_, Qt::AlignBottom);
+    chart_->addAxis(payments_, Qt::AlignLeft);
+}
+
+void PaymentChart::clear() {
+    for (QLineSeries* line : lines_) {
+        chart_->removeSeries(line);
+        delete line;
+    }
+    lines_.clear();
+}
+
+void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
+    clear();
+    double high = 0;
+    int longest = 0;
+    for (int loan = -1; loan < static_cast<int>(input.offers.size()); ++loan) {
+        const std::vector<LedgerMonth> rows = LoanRows(input, scenario, loan);
+        auto* line = new QLineSeries(chart_);
+        line->setName(loan < 0 ? QStringLiteral("いまのローン") : OfferTitle(input, loan));
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(rows.size()) * 2);
+        // Steps: each month's payment held until the next month begins.
+        for (std::size_t t = 0; t < rows.size(); ++t) {
+            const double start = YearOf(input.refinance) + (MonthOf(input.refinance) - 1 + static_cast<double>(t)) / 12.0;
+            const double value = static_cast<double>(rows[t].monthlyInForce);
+            if (!points.isEmpty() && points.last().y() != value) points << QPointF(start, points.last().y());
+            if (points.isEmpty() || points.last().y() != value) points << QPointF(start, value);
+            high = std::max(high, value);
+        }
+        if (!rows.empty())
+            points << QPointF(YearOf(input.refinance) + (MonthOf(input.refinance) - 1 + static_cast<double>(rows.size())) / 12.0,
+                              points.last().y());
+        longest = std::max(longest, static_cast<int>(rows.size()));
+        line->replace(points);
+        chart_->addSeries(line);
+        line->attachAxis(years_);
+        line->attachAxis(payments_);
+        lines_ << line;
+    }
+    const double first = YearOf(input.refinance) + (MonthOf(input.refinance) - 1) / 12.0;
+    years_->setRange(first, first + std::max(1, longest) / 12.0);
+    years_->setTickAnchor(YearOf(input.refinance));
+    payments_->setRange(0, std::max(1.0, high * 1.1));
+    payments_->applyNiceNumbers();
+    styleLines();
+}
+
+void PaymentChart::applyLook(const QPalette& palette, const QFont& font) {
+    palette_ = palette;
+    font_ = font;
+    chart_->setTheme(plan::IsDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart_->setBackgroundBrush(palette.color(QPalette::Base));
+    chart_->setPlotAreaBackgroundVisible(false);
+    const QColor text = palette.color(QPalette::Text);
+    QFont title = font;
+    title.setBold(true);
+    chart_->setTitleFont(title);
+    chart_->setTitleBrush(text);
+    chart_->legend()->setFont(font);
+    chart_->legend()->setLabelColor(text);
+    for (QValueAxis* axis : {years_, payments_}) {
+        axis->setLabelsFont(font);
+        axis->setLabelsBrush(text);
+        axis->setTitleFont(font);
+        axis->setTitleBrush(text);
+    }
+    styleLines();
+}
+
+void PaymentChart::styleLines() {
+    // The current loan as a thick line of the text's colour; the offers in the theme's colours,
+    // alternately dashed so that lines on top of one another stay apart.
+    for (int i = 0; i < lines_.size(); ++i) {
+        QPen pen = lines_[i]->pen();
+        pen.setWidthF(i == 0 ? 3 : 2);
+        if (i == 0) pen.setColor(palette_.color(QPalette::Text));
+        if (i % 2 == 0 && i > 0) pen.setDashPattern({3, 1.5});
+        lines_[i]->setPen(pen);
+    }
+}
+
+}  // namespace tavrelo::comparison
