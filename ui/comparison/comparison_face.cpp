@@ -143,7 +143,7 @@ QWidget* ComparisonFace::buildWays() {
     } ways[] = {
         {"optCmpContract", QStringLiteral("契約内容から(&C)")},
         {"optCmpStatement", QStringLiteral("返済予定表の残高から(&L)")},
-        {"optCmpCompare", QStringLiteral("借り換え先を比べる(&K)")},
+        {"optCmpCompare", QStringLiteral("借り換え先を比べる(&Q)")},
     };
     int id = 0;
     for (const auto& way : ways) {

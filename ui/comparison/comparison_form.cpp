@@ -48,7 +48,7 @@ bool EndsWith(const std::string& text, std::string_view tail) {
 
 // The JSON text of a box's number, or false when the text is not one.
 bool NumberText(const QString& typed, TextKind kind, std::string& out) {
-    std::string text = AsciiAmountText(typed.toStdString());
+    std::string text = AsciiAmountText(QString(typed).replace(QChar(0xFF0B), QLatin1Char('+')).toStdString());
     if (kind == TextKind::Yen && EndsWith(text, "円")) text.resize(text.size() - 3);
     if ((kind == TextKind::Percent || kind == TextKind::Change) && EndsWith(text, "%")) text.pop_back();
     std::string sign;
@@ -168,7 +168,7 @@ const QList<BoxSpec>& LoanBoxes() {
         {"current.payment", "txtCmpPayment", QStringLiteral("いまの毎月の返済額(&Y):"), QStringLiteral("円"),
          QStringLiteral("いまの毎月の返済額"), TextKind::Yen, true,
          QStringLiteral("返済予定表にある額。空欄のときは残高・金利・回数から計算します。")},
-        {"current.bonus_month", "txtCmpBonusMonth", QStringLiteral("ボーナス月(&O):"), QStringLiteral("月"),
+        {"current.bonus_month", "txtCmpBonusMonth", QStringLiteral("ボーナス月:"), QStringLiteral("月"),
          QStringLiteral("ボーナス月"), TextKind::Count, true, QStringLiteral("2回のボーナス月の一方（もう一方は6か月後）。")},
         {"current.bonus_payment", "txtCmpBonusPayment", QStringLiteral("いまのボーナス返済額(&U):"), QStringLiteral("円"),
          QStringLiteral("いまのボーナス返済額"), TextKind::Yen, true, QStringLiteral("空欄のときは計算します。")},
@@ -186,7 +186,7 @@ const QList<BoxSpec>& TaxBoxes() {
          TextKind::Count, false, QString()},
         {"tax.years", "txtCmpTaxYears", QStringLiteral("控除の年数(&3):"), QStringLiteral("年"), QStringLiteral("控除の年数"),
          TextKind::Count, false, QStringLiteral("新築は13年、中古は10年が目安です。")},
-        {"tax.rate", "txtCmpTaxRate", QStringLiteral("控除率(&Q):"), QStringLiteral("％"), QStringLiteral("控除率"),
+        {"tax.rate", "txtCmpTaxRate", QStringLiteral("控除率(&K):"), QStringLiteral("％"), QStringLiteral("控除率"),
          TextKind::Percent, false, QStringLiteral("2022年以降の入居は0.7％、それより前は1％。")},
         {"tax.limit", "txtCmpTaxLimit", QStringLiteral("借入限度額(&J):"), QStringLiteral("円"), QStringLiteral("借入限度額"),
          TextKind::Yen, false, QStringLiteral("年末残高のうち控除の対象になる上限。住宅の種類で決まります。")},

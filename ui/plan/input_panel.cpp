@@ -87,7 +87,7 @@ QWidget* InputPanel::buildWayBox() {
         focusChain_ << option;
     }
     // The third way is another face of the window; it is checked only there.
-    auto* third = new QRadioButton(QStringLiteral("借り換え先を比べる(&K)"), box);
+    auto* third = new QRadioButton(QStringLiteral("借り換え先を比べる(&Q)"), box);
     third->setObjectName(QStringLiteral("optCompare"));
     third->setAccessibleName(QStringLiteral("借り換え先を比べる"));
     third->setAutoExclusive(false);
