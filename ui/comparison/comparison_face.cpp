@@ -91,6 +91,18 @@ QTableView* Table(const char* name, const QString& accessibleName, QWidget* pare
     return view;
 }
 
+// A results table measures its cells only when its rows or columns change, not on every
+// recalculation: rows of `lines` lines, columns as wide as their widest cell then.
+void FitOnReset(QTableView* view, int lines) {
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().lineSpacing() * lines + 8);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, [view] {
+        view->resizeColumnsToContents();
+    });
+}
+
 // The field path's offer and scenario numbers: "offers[2].rate" gives 2 and "rate".
 bool SplitPath(const QString& path, const QString& list, int& index, QString& rest) {
     static const QRegularExpression pattern(QStringLiteral("^(\\w+)\\[(\\d+)\\](?:\\.(.*))?$"));
@@ -483,31 +495,36 @@ QWidget* ComparisonFace::buildResults() {
     gridView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridView_->setSelectionMode(QAbstractItemView::SingleSelection);
     gridView_->setWordWrap(false);
-    gridView_->horizontalHeader()->setStretchLastSection(true);
+    FitOnReset(gridView_, 2);
     auto* caption = Named(new QLabel(QStringLiteral("借り換えの得失（諸費用と控除の差を含む。★ はそのシナリオで最も有利）"), group),
                           QStringLiteral("lblCmpGrid"), QStringLiteral("借り換えの得失"));
     caption->setWordWrap(true);
     layout->addWidget(caption);
     layout->addWidget(gridView_);
     layout->addStretch(1);
+    resultsLayout_ = layout;
     focusChain_ << sentence_ << gridView_;
     return group;
 }
 
 QWidget* ComparisonFace::buildDetails() {
-    auto* group = Named(new QGroupBox(QStringLiteral("借り換え先ごとの内訳"), this), QStringLiteral("grpCmpDetails"),
-                        QStringLiteral("借り換え先ごとの内訳"));
+    auto* group = Named(new QGroupBox(QStringLiteral("グラフと返済予定表"), this), QStringLiteral("grpCmpDetails"),
+                        QStringLiteral("グラフと返済予定表"));
     auto* layout = new QVBoxLayout(group);
     details_ = new DetailsModel(this);
     detailsView_ = Table("tblCmpDetails", QStringLiteral("借り換え先ごとの内訳"), group);
     detailsView_->setModel(details_);
     detailsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    detailsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    layout->addWidget(detailsView_);
+    FitOnReset(detailsView_, 1);
+    // Each offer's figures and warnings under the grid, on the first screen with it.
+    auto* detailsCaption = Named(new QLabel(QStringLiteral("借り換え先ごとの内訳（最も高い返済額はすべてのシナリオのうち）"), group),
+                                 QStringLiteral("lblCmpDetails"), QStringLiteral("借り換え先ごとの内訳"));
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsCaption);
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsView_);
     warnings_ = Named(new QLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
     warnings_->setWordWrap(true);
     warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    layout->addWidget(warnings_);
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, warnings_);
 
     tabs_ = Named(new QTabWidget(group), QStringLiteral("tabCmp"), QStringLiteral("グラフと返済予定表"));
     tabs_->setMinimumHeight(300);

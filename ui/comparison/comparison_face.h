@@ -17,6 +17,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QVBoxLayout;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -157,6 +158,7 @@ private:
     QTableView* changesView_ = nullptr;
     QLabel* scenariosMessage_ = nullptr;
     QComboBox* presets_ = nullptr;
+    QVBoxLayout* resultsLayout_ = nullptr;
     QLabel* sentence_ = nullptr;
     QLabel* stale_ = nullptr;
     GridModel* grid_ = nullptr;

@@ -41,15 +41,33 @@ void PaymentChart::clear() {
 }
 
 void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
-    clear();
+    // The lines are kept from one comparison to the next: only their points and names change,
+    // which spares the chart its layout of new series.
+    const int count = static_cast<int>(input.offers.size()) + 1;
+    bool added = false;
+    while (lines_.size() > count) {
+        QLineSeries* line = lines_.takeLast();
+        chart_->removeSeries(line);
+        delete line;
+    }
+    while (lines_.size() < count) {
+        auto* line = new QLineSeries(chart_);
+        chart_->addSeries(line);
+        line->attachAxis(years_);
+        line->attachAxis(payments_);
+        lines_ << line;
+        added = true;
+    }
     double high = 0;
     int longest = 0;
-    for (int loan = -1; loan < static_cast<int>(input.offers.size()); ++loan) {
+    QList<QPointF> points;
+    for (int loan = -1; loan < count - 1; ++loan) {
         const std::vector<LedgerMonth> rows = LoanRows(input, scenario, loan);
-        auto* line = new QLineSeries(chart_);
-        line->setName(loan < 0 ? QStringLiteral("いまのローン") : OfferTitle(input, loan));
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(rows.size()) * 2);
+        QLineSeries* line = lines_[loan + 1];
+        const QString name = loan < 0 ? QStringLiteral("いまのローン") : OfferTitle(input, loan);
+        if (line->name() != name) line->setName(name);
+        points.clear();
+        points.reserve(static_cast<qsizetype>(rows.size()) * 2 + 1);
         // Steps: each month's payment held until the next month begins.
         for (std::size_t t = 0; t < rows.size(); ++t) {
             const double start = YearOf(input.refinance) + (MonthOf(input.refinance) - 1 + static_cast<double>(t)) / 12.0;
@@ -63,17 +81,13 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
                               points.last().y());
         longest = std::max(longest, static_cast<int>(rows.size()));
         line->replace(points);
-        chart_->addSeries(line);
-        line->attachAxis(years_);
-        line->attachAxis(payments_);
-        lines_ << line;
     }
     const double first = YearOf(input.refinance) + (MonthOf(input.refinance) - 1) / 12.0;
     years_->setRange(first, first + std::max(1, longest) / 12.0);
     years_->setTickAnchor(YearOf(input.refinance));
     payments_->setRange(0, std::max(1.0, high * 1.1));
     payments_->applyNiceNumbers();
-    styleLines();
+    if (added) styleLines();
 }
 
 void PaymentChart::applyLook(const QPalette& palette, const QFont& font) {

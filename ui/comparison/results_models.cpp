@@ -20,10 +20,20 @@ std::vector<LedgerMonth> LoanRows(const ComparisonInput& input, int scenario, in
 }
 
 void GridModel::setComparison(const ComparisonInput& input, const ComparisonResult& result) {
-    beginResetModel();
+    // The same offers and scenarios: only figures and names change, and the views keep their
+    // layout (a reset would have them measure every cell again).
+    const bool same = result.offers.size() == result_.offers.size() && result.best.size() == result_.best.size() &&
+                      !result.offers.empty();
+    if (!same) beginResetModel();
     input_ = input;
     result_ = result;
-    endResetModel();
+    if (!same) {
+        endResetModel();
+        return;
+    }
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 void GridModel::setLossColour(const QColor& colour) {
@@ -89,15 +99,24 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 }
 
 void DetailsModel::setComparison(const ComparisonInput& input, const ComparisonResult& result) {
-    beginResetModel();
+    const bool same = result.offers.size() == result_.offers.size() && !result.offers.empty();
+    if (!same) beginResetModel();
     input_ = input;
     result_ = result;
     firstPayments_.clear();
     for (int i = 0; i < static_cast<int>(result.offers.size()) && !input.scenarios.empty(); ++i) {
-        const std::vector<LedgerMonth> rows = LoanRows(input, 0, i);
-        firstPayments_.push_back(rows.empty() ? 0 : rows.front().monthlyInForce);
+        LoanRun run;
+        PrepareLoan(input, 0, i, run);
+        rows_.clear();
+        RunLedger(run.terms, run.rates, rows_);
+        firstPayments_.push_back(rows_.empty() ? 0 : rows_.front().monthlyInForce);
     }
-    endResetModel();
+    if (!same) {
+        endResetModel();
+        return;
+    }
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 void DetailsModel::setLossColour(const QColor& colour) {

@@ -59,6 +59,7 @@ private:
     ComparisonInput input_;
     ComparisonResult result_;
     std::vector<std::int64_t> firstPayments_;
+    std::vector<LedgerMonth> rows_;  // scratch
     QColor loss_;
 };
 
