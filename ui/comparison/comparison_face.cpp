@@ -340,7 +340,9 @@ QWidget* ComparisonFace::buildOffers() {
     offersView_->setItemDelegate(new OffersDelegate(offersView_));
     offersView_->setSelectionBehavior(QAbstractItemView::SelectItems);
     offersView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    offersView_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing or F2 edits the chosen cell; Tab leaves the table unless a cell is being edited.
+    offersView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     offersView_->setWordWrap(false);
     offersView_->setMinimumHeight(offersView_->verticalHeader()->defaultSectionSize() * 4);
     label->setBuddy(offersView_);
@@ -401,8 +403,8 @@ QWidget* ComparisonFace::buildScenarios() {
     auto* group = Named(new QGroupBox(QStringLiteral("金利のシナリオ（8件まで）"), this), QStringLiteral("grpCmpScenarios"),
                         QStringLiteral("金利のシナリオ"));
     auto* layout = new QGridLayout(group);
-    auto* label = Named(new QLabel(QStringLiteral("シナリオ(&0):"), group), QStringLiteral("lblCmpScenarios"),
-                        QStringLiteral("シナリオ"));
+    auto* label = Named(new QLabel(QStringLiteral("シナリオの一覧(&0):"), group), QStringLiteral("lblCmpScenarios"),
+                        QStringLiteral("シナリオの一覧"));
     scenarios_ = new ScenariosModel(this);
     scenariosView_ = Table("tblCmpScenarios", QStringLiteral("シナリオ"), group);
     scenariosView_->setModel(scenarios_);
@@ -416,7 +418,8 @@ QWidget* ComparisonFace::buildScenarios() {
                                QStringLiteral("lblCmpChanges"), QStringLiteral("選んだシナリオの金利の変化"));
     changesView_ = Table("tblCmpChanges", QStringLiteral("選んだシナリオの金利の変化"), group);
     changesView_->setModel(changes_);
-    changesView_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    changesView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     changesView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     changesView_->setMaximumHeight(changesView_->verticalHeader()->defaultSectionSize() * 7);
     changesLabel->setBuddy(changesView_);
@@ -428,6 +431,11 @@ QWidget* ComparisonFace::buildScenarios() {
     QPushButton* add = Button(QStringLiteral("シナリオを追加"), "cmdScenarioAdd", group);
     QPushButton* remove = Button(QStringLiteral("シナリオを削除"), "cmdScenarioRemove", group);
     QPushButton* removeChange = Button(QStringLiteral("変化を削除"), "cmdChangeRemove", group);
+    auto* presetLabel = Named(new QLabel(QStringLiteral("ひな形:"), group), QStringLiteral("lblCmpPreset"),
+                              QStringLiteral("シナリオのひな形"));
+    presetLabel->setBuddy(presets_);
+    commands->addSpacing(12);
+    commands->addWidget(presetLabel);
     commands->addWidget(presets_);
     commands->addWidget(add);
     commands->addWidget(remove);
