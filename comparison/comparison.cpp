@@ -3,7 +3,6 @@
 #include "comparison.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "costs.h"
@@ -22,16 +21,29 @@ const std::vector<Scenario>& ScenariosOf(const ComparisonInput& input) {
     return input.scenarios.empty() ? kNoChange : input.scenarios;
 }
 
-// cumulative[t]: the changes of the scenario in force in month refinance + t, t = 0 … months − 1.
-void CumulativeChanges(const Scenario& scenario, MonthIndex refinance, int months,
-                       std::vector<std::int64_t>& cumulative) {
-    cumulative.assign(static_cast<std::size_t>(std::max(months, 0)), 0);
-    if (months <= 0) return;
+// A scenario's changes as steps over the months t = 0 … months − 1 of the comparison: from
+// month `from` on (ascending, the first 0) the rate has moved by `change` in all.
+struct Step {
+    int from = 0;
+    std::int64_t change = 0;
+};
+
+void RateSteps(const Scenario& scenario, MonthIndex refinance, int months, std::vector<Step>& steps) {
+    steps.clear();
+    steps.push_back({0, 0});
     for (const RateChange& change : scenario.changes) {
-        const MonthIndex t = std::max(change.from - refinance, 0);
-        if (t < months) cumulative[static_cast<std::size_t>(t)] += change.delta;
+        const std::int64_t t = std::max<std::int64_t>(std::int64_t{change.from} - refinance, 0);
+        if (t < months) steps.push_back({static_cast<int>(t), change.delta});
     }
-    for (std::size_t t = 1; t < cumulative.size(); ++t) cumulative[t] += cumulative[t - 1];
+    std::sort(steps.begin() + 1, steps.end(), [](const Step& a, const Step& b) { return a.from < b.from; });
+    // Changes of the same month merge; each step carries the sum of all up to it.
+    std::size_t kept = 0;
+    for (std::size_t k = 1; k < steps.size(); ++k) {
+        const std::int64_t change = steps[kept].change + steps[k].change;
+        if (steps[k].from != steps[kept].from) ++kept;
+        steps[kept] = {steps[k].from, change};
+    }
+    steps.resize(kept + 1);
 }
 
 MilliPercent Floating(MilliPercent base, std::int64_t change) {
@@ -95,36 +107,45 @@ LoanTerms OfferTerms(const ComparisonInput& input, const Offer& offer, std::int6
     return terms;
 }
 
-void CurrentRates(const CurrentLoan& current, const std::vector<std::int64_t>& cumulative,
-                  std::vector<MilliPercent>& rates) {
-    const auto n = static_cast<std::size_t>(std::max(current.months, 0));
-    rates.resize(n);
-    for (std::size_t t = 0; t < n; ++t) {
-        rates[t] = current.kind == RateKind::Variable ? Floating(current.rate, cumulative[t])
-                                                      : Floating(current.rate, 0);
+// rates[t] for t = begin … rates.size() − 1: base moved by the scenario's steps, floored at
+// 0, then the add-on.
+void FillFloating(std::vector<MilliPercent>& rates, std::size_t begin, MilliPercent base, MilliPercent addOn,
+                  const std::vector<Step>& steps) {
+    const std::size_t n = rates.size();
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const std::size_t from = std::max(begin, static_cast<std::size_t>(steps[k].from));
+        const std::size_t to = k + 1 < steps.size() ? std::min(n, static_cast<std::size_t>(steps[k + 1].from)) : n;
+        if (from >= to) continue;
+        std::fill(rates.begin() + static_cast<std::ptrdiff_t>(from), rates.begin() + static_cast<std::ptrdiff_t>(to),
+                  WithAddOn(Floating(base, steps[k].change), addOn));
     }
 }
 
-void OfferRates(const Offer& offer, int months, const std::vector<std::int64_t>& cumulative,
-                std::vector<MilliPercent>& rates) {
+void CurrentRates(const CurrentLoan& current, const std::vector<Step>& steps, std::vector<MilliPercent>& rates) {
+    rates.resize(static_cast<std::size_t>(std::max(current.months, 0)));
+    if (current.kind == RateKind::Variable) {
+        FillFloating(rates, 0, current.rate, 0, steps);
+    } else {
+        std::fill(rates.begin(), rates.end(), Floating(current.rate, 0));
+    }
+}
+
+void OfferRates(const Offer& offer, int months, const std::vector<Step>& steps, std::vector<MilliPercent>& rates) {
     const auto n = static_cast<std::size_t>(std::max(months, 0));
     rates.resize(n);
-    const auto fixedEnd = static_cast<std::size_t>(std::max(12 * offer.fixedYears, 0));
-    for (std::size_t t = 0; t < n; ++t) {
-        MilliPercent rate = 0;
-        switch (offer.kind) {
-        case RateKind::Fixed:
-            rate = Floating(offer.rate, 0);
-            break;
-        case RateKind::Variable:
-            rate = Floating(offer.rate, cumulative[t]);
-            break;
-        case RateKind::FixedPeriod:
-            rate = t < fixedEnd ? Floating(offer.rate, 0) : Floating(offer.afterRate, cumulative[t]);
-            break;
-        }
-        rates[t] = WithAddOn(rate, offer.addOn);
+    // The months at the offer's own rate: all of a fixed loan's, a fixed period's; none of a
+    // variable loan's. From there on the rate follows the scenario.
+    std::size_t fixedEnd = n;
+    MilliPercent floating = offer.rate;
+    if (offer.kind == RateKind::Variable) {
+        fixedEnd = 0;
+    } else if (offer.kind == RateKind::FixedPeriod) {
+        fixedEnd = std::min(n, static_cast<std::size_t>(std::max(12 * offer.fixedYears, 0)));
+        floating = offer.afterRate;
     }
+    std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd),
+              WithAddOn(Floating(offer.rate, 0), offer.addOn));
+    if (fixedEnd < n) FillFloating(rates, fixedEnd, floating, offer.addOn, steps);
 }
 
 std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
@@ -141,14 +162,6 @@ std::int64_t CreditOfYear(std::int64_t base, const TaxCredit& tax) {
     return std::max<std::int64_t>(credit, 0);
 }
 
-// One loan under one scenario, as the position needs it month by month.
-struct Track {
-    LoanOutcome outcome;
-    std::vector<std::int64_t> payment;  // both parts, per month of the term
-    std::vector<std::int64_t> owed;     // balance and unpaid interest after the month
-    std::vector<std::int64_t> credit;   // the tax credit counted in the month (Decembers)
-};
-
 // What the credit counts of a loan: none (no tax credit, or a new loan under ten years), or
 // its year-end balances scaled by contract / principal when costs were borrowed.
 struct CreditBasis {
@@ -157,53 +170,80 @@ struct CreditBasis {
     std::int64_t principal = 0;      // the loan's principal (A/B: B)
 };
 
-void FillTrack(const std::vector<LedgerMonth>& rows, const LedgerTotals& totals, MonthIndex refinance,
-               const CreditBasis& basis, Track& track) {
-    const std::size_t n = rows.size();
-    track.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
-    track.payment.resize(n);
-    track.owed.resize(n);
-    track.credit.assign(n, 0);
-    for (std::size_t t = 0; t < n; ++t) {
-        track.payment[t] = rows[t].Payment();
-        track.owed[t] = rows[t].Owed();
-    }
-    if (basis.tax == nullptr) return;
-    const TaxCredit& tax = *basis.tax;
-    const int lastYear = tax.moveIn + tax.years - 1;
-    for (std::size_t t = static_cast<std::size_t>(12 - MonthOf(refinance)); t < n; t += 12) {
+// A new loan earns the credit only if it runs ten years or more.
+constexpr int kCreditMonths = 120;
+
+CreditBasis CurrentCreditBasis(const ComparisonInput& input) {
+    return {input.tax ? &*input.tax : nullptr, input.current.balance, input.current.balance};
+}
+
+CreditBasis OfferCreditBasis(const ComparisonInput& input, int months, std::int64_t principal) {
+    return {input.tax && months >= kCreditMonths ? &*input.tax : nullptr, input.current.balance, principal};
+}
+
+// The month t of the first December from the refinancing month on.
+std::size_t FirstDecember(MonthIndex refinance) { return static_cast<std::size_t>(12 - MonthOf(refinance)); }
+
+// One loan under one scenario: its ledger, the credit counted in each December of its term,
+// and its figures.
+struct Run {
+    std::vector<LedgerMonth> rows;
+    std::vector<std::int64_t> credits;  // per December of the term, the first first
+    LoanOutcome outcome;
+};
+
+void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,
+             const CreditBasis& basis, Run& run) {
+    const LedgerTotals totals = RunLedger(terms, rates, run.rows);
+    run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+    run.credits.clear();
+    const std::size_t n = run.rows.size();
+    for (std::size_t t = FirstDecember(refinance); t < n; t += 12) {
+        std::int64_t credit = 0;
         const int year = YearOf(refinance + static_cast<int>(t));
-        if (year < tax.moveIn || year > lastYear) continue;
-        std::int64_t base = rows[t].balance;
-        if (basis.principal > basis.balanceBefore && basis.principal > 0) {
-            base = base * basis.balanceBefore / basis.principal;
+        if (basis.tax != nullptr && year >= basis.tax->moveIn && year <= basis.tax->moveIn + basis.tax->years - 1) {
+            std::int64_t base = run.rows[t].balance;
+            if (basis.principal > basis.balanceBefore && basis.principal > 0) {
+                base = base * basis.balanceBefore / basis.principal;
+            }
+            credit = CreditOfYear(base, *basis.tax);
         }
-        track.credit[t] = CreditOfYear(base, tax);
-        track.outcome.credit += track.credit[t];
+        run.credits.push_back(credit);
+        run.outcome.credit += credit;
     }
 }
 
 // The position of refinancing month by month: its advantage at the end and its break-even.
-void Position(const Track& current, const Track& offer, std::int64_t cash, MonthIndex refinance,
-              OfferScenarioOutcome& out) {
-    const std::size_t currentMonths = current.payment.size();
-    const std::size_t offerMonths = offer.payment.size();
+void Position(const Run& current, const Run& offer, std::int64_t cash, MonthIndex refinance,
+              OfferScenarioOutcome& out, std::vector<std::int64_t>* positions = nullptr) {
+    const std::size_t currentMonths = current.rows.size();
+    const std::size_t offerMonths = offer.rows.size();
     const std::size_t months = std::max(currentMonths, offerMonths);
     std::int64_t flow = -cash;  // payments saved and credits gained, less the cash paid
     std::int64_t position = flow;
     std::ptrdiff_t lastBelow = -1;
+    std::size_t december = FirstDecember(refinance);
+    std::size_t year = 0;
+    if (positions != nullptr) positions->resize(months);
     for (std::size_t t = 0; t < months; ++t) {
         std::int64_t owed = 0;
         if (t < currentMonths) {
-            flow += current.payment[t] - current.credit[t];
-            owed += current.owed[t];
+            flow += current.rows[t].Payment();
+            owed += current.rows[t].Owed();
         }
         if (t < offerMonths) {
-            flow += offer.credit[t] - offer.payment[t];
-            owed -= offer.owed[t];
+            flow -= offer.rows[t].Payment();
+            owed -= offer.rows[t].Owed();
+        }
+        if (t == december) {
+            if (year < offer.credits.size()) flow += offer.credits[year];
+            if (year < current.credits.size()) flow -= current.credits[year];
+            ++year;
+            december += 12;
         }
         position = flow + owed;
         if (position < 0) lastBelow = static_cast<std::ptrdiff_t>(t);
+        if (positions != nullptr) (*positions)[t] = position;
     }
     out.advantage = position;
     if (months > 0 && position >= 0) {
@@ -215,11 +255,10 @@ void Position(const Track& current, const Track& offer, std::int64_t cash, Month
 
 // Storage one thread keeps between comparisons.
 struct Scratch {
-    std::vector<std::vector<std::int64_t>> cumulative;  // per scenario
+    std::vector<std::vector<Step>> steps;                              // per scenario
     std::vector<std::vector<MilliPercent>> currentRates, offerRates;  // per scenario
-    std::vector<Track> currentTracks, offerTracks;                     // per scenario
+    std::vector<Run> currentRuns, offerRuns;                           // per scenario
     std::vector<int> currentRun, offerRun;  // per scenario: the scenario whose run it shares
-    std::vector<LedgerMonth> rows;
 };
 
 Scratch& ThreadScratch() {
@@ -253,19 +292,34 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     const std::vector<Scenario>& scenarios = ScenariosOf(input);
     const Scenario& chosen = scenarios[static_cast<std::size_t>(std::clamp<int>(
         scenario, 0, static_cast<int>(scenarios.size()) - 1))];
-    std::vector<std::int64_t> cumulative;
+    std::vector<Step> steps;
     if (offer < 0) {
         run.terms = CurrentTerms(input);
-        CumulativeChanges(chosen, input.refinance, run.terms.months, cumulative);
-        CurrentRates(input.current, cumulative, run.rates);
+        RateSteps(chosen, input.refinance, run.terms.months, steps);
+        CurrentRates(input.current, steps, run.rates);
         return;
     }
     const Offer& chosenOffer = input.offers[static_cast<std::size_t>(offer)];
     std::int64_t principal = 0;
     CostsOf(input, chosenOffer, principal);
     run.terms = OfferTerms(input, chosenOffer, principal);
-    CumulativeChanges(chosen, input.refinance, run.terms.months, cumulative);
-    OfferRates(chosenOffer, run.terms.months, cumulative, run.rates);
+    RateSteps(chosen, input.refinance, run.terms.months, steps);
+    OfferRates(chosenOffer, run.terms.months, steps, run.rates);
+}
+
+void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions) {
+    const Offer& chosen = input.offers[static_cast<std::size_t>(offer)];
+    LoanRun current, proposed;
+    PrepareLoan(input, scenario, -1, current);
+    PrepareLoan(input, scenario, offer, proposed);
+    std::int64_t principal = 0;
+    const OfferCosts costs = CostsOf(input, chosen, principal);
+    Run currentRun, offerRun;
+    RunLoan(current.terms, current.rates, input.refinance, CurrentCreditBasis(input), currentRun);
+    RunLoan(proposed.terms, proposed.rates, input.refinance, OfferCreditBasis(input, proposed.terms.months, principal),
+            offerRun);
+    OfferScenarioOutcome out;
+    Position(currentRun, offerRun, costs.cash, input.refinance, out, &positions);
 }
 
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal) {
@@ -311,31 +365,27 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
     for (auto* rates : {&scratch.currentRates, &scratch.offerRates}) {
         if (rates->size() < count) rates->resize(count);
     }
-    for (auto* tracks : {&scratch.currentTracks, &scratch.offerTracks}) {
-        if (tracks->size() < count) tracks->resize(count);
+    for (auto* runs : {&scratch.currentRuns, &scratch.offerRuns}) {
+        if (runs->size() < count) runs->resize(count);
     }
-    if (scratch.cumulative.size() < count) scratch.cumulative.resize(count);
+    if (scratch.steps.size() < count) scratch.steps.resize(count);
     scratch.currentRun.assign(count, 0);
     scratch.offerRun.assign(count, 0);
     for (std::size_t s = 0; s < count; ++s) {
-        CumulativeChanges(scenarios[s], refinance, longest, scratch.cumulative[s]);
+        RateSteps(scenarios[s], refinance, longest, scratch.steps[s]);
     }
 
     // The current loan: one ledger per distinct rate path.
     const LoanTerms currentTerms = CurrentTerms(input);
-    const CreditBasis currentBasis{input.tax ? &*input.tax : nullptr, input.current.balance,
-                                   input.current.balance};
+    const CreditBasis currentBasis = CurrentCreditBasis(input);
     result.current.resize(count);
     for (int s = 0; s < scenarioCount; ++s) {
         const auto si = static_cast<std::size_t>(s);
-        CurrentRates(input.current, scratch.cumulative[si], scratch.currentRates[si]);
+        CurrentRates(input.current, scratch.steps[si], scratch.currentRates[si]);
         const int same = SameRun(scratch.currentRates, scratch.currentRun, s);
         scratch.currentRun[si] = same;
-        if (same == s) {
-            const LedgerTotals totals = RunLedger(currentTerms, scratch.currentRates[si], scratch.rows);
-            FillTrack(scratch.rows, totals, refinance, currentBasis, scratch.currentTracks[si]);
-        }
-        result.current[si] = scratch.currentTracks[static_cast<std::size_t>(same)].outcome;
+        if (same == s) RunLoan(currentTerms, scratch.currentRates[si], refinance, currentBasis, scratch.currentRuns[si]);
+        result.current[si] = scratch.currentRuns[static_cast<std::size_t>(same)].outcome;
     }
 
     // Each offer: its costs, then one ledger per distinct rate path and one position per
@@ -346,18 +396,14 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
         OfferOutcome& out = result.offers[o];
         out.costs = CostsOf(input, offer, out.principal);
         const LoanTerms terms = OfferTerms(input, offer, out.principal);
-        const bool earnsCredit = input.tax && terms.months >= 120;
-        const CreditBasis basis{earnsCredit ? &*input.tax : nullptr, input.current.balance, out.principal};
+        const CreditBasis basis = OfferCreditBasis(input, terms.months, out.principal);
         out.scenarios.resize(count);
         for (int s = 0; s < scenarioCount; ++s) {
             const auto si = static_cast<std::size_t>(s);
-            OfferRates(offer, terms.months, scratch.cumulative[si], scratch.offerRates[si]);
+            OfferRates(offer, terms.months, scratch.steps[si], scratch.offerRates[si]);
             const int same = SameRun(scratch.offerRates, scratch.offerRun, s);
             scratch.offerRun[si] = same;
-            if (same == s) {
-                const LedgerTotals totals = RunLedger(terms, scratch.offerRates[si], scratch.rows);
-                FillTrack(scratch.rows, totals, refinance, basis, scratch.offerTracks[si]);
-            }
+            if (same == s) RunLoan(terms, scratch.offerRates[si], refinance, basis, scratch.offerRuns[si]);
             OfferScenarioOutcome& scenarioOut = out.scenarios[si];
             // An earlier scenario with both the same offer run and the same current run.
             int twin = -1;
@@ -369,9 +415,9 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
                 scenarioOut = out.scenarios[static_cast<std::size_t>(twin)];
                 continue;
             }
-            scenarioOut.loan = scratch.offerTracks[static_cast<std::size_t>(same)].outcome;
-            Position(scratch.currentTracks[static_cast<std::size_t>(scratch.currentRun[si])],
-                     scratch.offerTracks[static_cast<std::size_t>(same)], out.costs.cash, refinance, scenarioOut);
+            scenarioOut.loan = scratch.offerRuns[static_cast<std::size_t>(same)].outcome;
+            Position(scratch.currentRuns[static_cast<std::size_t>(scratch.currentRun[si])],
+                     scratch.offerRuns[static_cast<std::size_t>(same)], out.costs.cash, refinance, scenarioOut);
         }
         out.worst = out.scenarios.empty() ? 0 : out.scenarios.front().advantage;
         for (const OfferScenarioOutcome& scenarioOut : out.scenarios) out.worst = std::min(out.worst, scenarioOut.advantage);

@@ -22,7 +22,8 @@ struct LoanRun {
 // The highest rate a month's rate path may reach (1,000 % a year): a scenario whose changes
 // add up to more is held there, which keeps every figure of the ledgers defined. Rates are at
 // most 22 % before the changes, so only a scenario whose changes move the rate by more than
-// kMaxRateChangeTotal in all can reach it; the document refuses such a scenario.
+// kMaxRateChangeTotal in all can reach it: FirstChangeBeyondLimit names the change at which a
+// scenario does, for the reader of a document to refuse it rather than have it held.
 inline constexpr MilliPercent kMaxRateInForce = 1'000'000;
 inline constexpr std::int64_t kMaxRateChangeTotal = kMaxRateInForce - 22'000;
 
@@ -35,6 +36,12 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
 
 // The costs of an offer and its principal (the balance plus what is borrowed).
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal);
+
+// What refinancing to offer `offer` has gained under scenario `scenario` after each month
+// t = 0 … max(current months, offer months) − 1 were the loan repaid then: the cash paid, the
+// payments saved, the credits gained and what is owed less on each loan. Its last value is the
+// offer's advantage; from its break-even month on it stays at 0 or above.
+void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions);
 
 ComparisonResult Compare(const ComparisonInput& input);
 // The same into result, reusing its storage and that of this thread's scratch ledgers.

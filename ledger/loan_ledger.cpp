@@ -22,11 +22,19 @@ struct Split {
     std::int64_t principal = 0;
 };
 
+// Interest of `months` months on a balance, floored to the yen: balance × rate × months /
+// 1,200,000 (rate in thousandths of a percent a year).
+inline std::int64_t Interest(std::int64_t balance, MilliPercent rate, int months) {
+    const std::int64_t product = balance * rate * months;
+    // The usual non-negative product divides as unsigned, the shorter instruction sequence.
+    return product >= 0 ? static_cast<std::int64_t>(static_cast<std::uint64_t>(product) / 1'200'000u)
+                        : product / 1'200'000;
+}
+
 // One payment of a part at the given rate, carrying `months` months of interest.
-std::int64_t Pay(PartState& part, MilliPercent rate, int months, bool last, Split& split) {
+inline std::int64_t Pay(PartState& part, MilliPercent rate, int months, bool last, Split& split) {
     if (part.Settled()) return 0;
-    const std::int64_t interest = part.balance * rate * months / 1'200'000;
-    const std::int64_t due = part.unpaid + interest;
+    const std::int64_t due = part.unpaid + Interest(part.balance, rate, months);
     if (last) {
         const std::int64_t paid = part.balance + due;
         split.interest += due;
@@ -66,23 +74,27 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
     PartState bonus{terms.bonus.balance};
     const int bonusCount = BonusPaymentCount(terms.firstBonus, n);
     const int lastBonus = bonusCount > 0 ? terms.firstBonus + 6 * (bonusCount - 1) : -1;
+    int nextBonus = bonusCount > 0 ? terms.firstBonus : -1;  // the next bonus month within the term
+    // The next five-year review month (they follow every 60 months from firstReview); −1: none.
+    int nextReview = -1;
+    if (terms.review == PaymentReview::FiveYear) {
+        nextReview = terms.firstReview >= 0 ? terms.firstReview : (terms.firstReview % 60 + 60) % 60;
+    }
+    const bool onRateChange = terms.review == PaymentReview::OnRateChange;
     bool bonusReviewCapped = false;    // a five-year review waits for the next bonus payment
     bool bonusReviewUncapped = false;  // the end of the fixed period does
-    for (int t = 0; t < n; ++t) {
+    LedgerMonth* row = rows.data();
+    for (int t = 0; t < n; ++t, ++row) {
         const MilliPercent rate = rates[static_cast<std::size_t>(t)];
-        LedgerMonth& row = rows[static_cast<std::size_t>(t)];
-        row = LedgerMonth{};
-        row.rate = rate;
-        const bool fiveYearReview = terms.review == PaymentReview::FiveYear && t >= terms.firstReview &&
-                                    (t - terms.firstReview) % 60 == 0;
+        const bool fiveYearReview = t == nextReview;
+        if (fiveYearReview) nextReview += 60;
         const bool periodEnd = t == terms.fixedPeriodEnd;
 
         const bool monthlyOwing = !monthly.Settled();
         if (!monthly.started) {
-            monthly.payment = terms.monthly.payment.value_or(LevelPayment(monthly.balance, rate, n, 12));
+            monthly.payment = terms.monthly.payment ? *terms.monthly.payment : LevelPayment(monthly.balance, rate, n, 12);
             monthly.started = true;
-        } else if (periodEnd ||
-                   (terms.review == PaymentReview::OnRateChange && rate != monthly.lastRate)) {
+        } else if (periodEnd || (onRateChange && rate != monthly.lastRate)) {
             monthly.payment = LevelPayment(monthly.balance + monthly.unpaid, rate, n - t, 12);
         } else if (fiveYearReview) {
             monthly.payment = Capped(LevelPayment(monthly.balance + monthly.unpaid, rate, n - t, 12),
@@ -91,26 +103,28 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
         monthly.lastRate = rate;
         bonusReviewCapped = bonusReviewCapped || fiveYearReview;
         bonusReviewUncapped = bonusReviewUncapped || periodEnd;
-        row.monthlyInForce = monthlyOwing ? monthly.payment : 0;
+        row->rate = rate;
+        row->monthlyInForce = monthlyOwing ? monthly.payment : 0;
         if (t <= n - 2 && monthlyOwing) totals.maxPayment = std::max(totals.maxPayment, monthly.payment);
 
         Split split;
-        row.monthlyPayment = Pay(monthly, rate, 1, t == n - 1, split);
+        row->monthlyPayment = Pay(monthly, rate, 1, t == n - 1, split);
 
-        if (t >= terms.firstBonus && lastBonus >= 0 && t <= lastBonus && (t - terms.firstBonus) % 6 == 0) {
-            row.bonusMonth = true;
+        row->bonusMonth = t == nextBonus;
+        row->bonusPayment = 0;
+        if (row->bonusMonth) {
+            nextBonus = t < lastBonus ? t + 6 : -1;
             const int left = (lastBonus - t) / 6 + 1;
             const bool first = !bonus.started;
             if (first) {
-                bonus.payment = terms.bonus.payment.value_or(LevelPayment(bonus.balance, rate, left, 2));
+                bonus.payment = terms.bonus.payment ? *terms.bonus.payment : LevelPayment(bonus.balance, rate, left, 2);
                 bonus.started = true;
                 // A running loan reviewed before its first bonus month here: the statement's
                 // bonus payment is reviewed at that bonus payment, as any later one would be.
                 if (bonusReviewCapped) {
                     bonus.payment = Capped(LevelPayment(bonus.balance + bonus.unpaid, rate, left, 2), bonus.payment);
                 }
-            } else if (bonusReviewUncapped ||
-                       (terms.review == PaymentReview::OnRateChange && rate != bonus.lastRate)) {
+            } else if (bonusReviewUncapped || (onRateChange && rate != bonus.lastRate)) {
                 bonus.payment = LevelPayment(bonus.balance + bonus.unpaid, rate, left, 2);
             } else if (bonusReviewCapped) {
                 bonus.payment = Capped(LevelPayment(bonus.balance + bonus.unpaid, rate, left, 2), bonus.payment);
@@ -119,19 +133,19 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
             bonusReviewUncapped = false;
             bonus.lastRate = rate;
             const int months = first && terms.newLoan ? std::min(t + 1, 6) : 6;
-            row.bonusPayment = Pay(bonus, rate, months, t == lastBonus, split);
+            row->bonusPayment = Pay(bonus, rate, months, t == lastBonus, split);
         }
 
-        row.interest = split.interest;
-        row.principal = split.principal;
-        row.unpaid = monthly.unpaid + bonus.unpaid;
-        row.balance = monthly.balance + bonus.balance;
-        const std::int64_t paid = row.Payment();
+        row->interest = split.interest;
+        row->principal = split.principal;
+        row->unpaid = monthly.unpaid + bonus.unpaid;
+        row->balance = monthly.balance + bonus.balance;
+        const std::int64_t paid = row->monthlyPayment + row->bonusPayment;
         totals.total += paid;
         if (paid > 0) totals.paidOff = t + 1;
-        totals.maxUnpaid = std::max(totals.maxUnpaid, row.unpaid);
-        if (t == n - 1) totals.final = paid;
+        totals.maxUnpaid = std::max(totals.maxUnpaid, row->unpaid);
     }
+    if (n > 0) totals.final = rows.back().Payment();
     return totals;
 }
 

@@ -49,7 +49,7 @@ public:
 
         const int scenarios = Between(1, 8);
         for (int s = 0; s < scenarios; ++s) {
-            Scenario scenario{"s" + std::to_string(s), {}};
+            Scenario scenario{std::to_string(s), {}};
             const int changes = Between(0, 10);
             for (int k = 0; k < changes; ++k) {
                 scenario.changes.push_back({input.refinance + Between(-12, 600), Between(-20'000, 20'000)});
@@ -153,6 +153,7 @@ void ExpectLedgerAgrees(const ComparisonInput& input, int scenario, int offer, s
 
 TEST(RandomComparisons, LoansRepayTheirPrincipalAndTheFiguresAddUp) {
     RandomComparisons random(20261220);
+    std::vector<std::int64_t> positions;
     for (int document = 0; document < 400; ++document) {
         SCOPED_TRACE("document " + std::to_string(document));
         const ComparisonInput input = random.Next();
@@ -176,11 +177,26 @@ TEST(RandomComparisons, LoansRepayTheirPrincipalAndTheFiguresAddUp) {
                 // credit gained, less the cash paid.
                 EXPECT_EQ(out.advantage, -offer.costs.cash + result.current[s].total - out.loan.total +
                                              out.loan.credit - result.current[s].credit);
-                if (months < 120) EXPECT_EQ(out.loan.credit, 0);
+                if (months < 120) {
+                    EXPECT_EQ(out.loan.credit, 0);
+                }
                 EXPECT_EQ(out.breakEven.has_value(), out.advantage >= 0);
                 if (out.breakEven) {
                     EXPECT_GE(*out.breakEven, input.refinance);
                     EXPECT_LT(*out.breakEven, input.refinance + longest);
+                }
+                // The positions month by month end at the advantage and stay at 0 or above
+                // from the break-even month on, having been below it the month before.
+                PositionsOf(input, static_cast<int>(s), static_cast<int>(o), positions);
+                ASSERT_EQ(positions.size(), static_cast<std::size_t>(longest));
+                EXPECT_EQ(positions.back(), out.advantage);
+                if (out.breakEven) {
+                    const auto from = static_cast<std::size_t>(*out.breakEven - input.refinance);
+                    EXPECT_TRUE(std::all_of(positions.begin() + static_cast<std::ptrdiff_t>(from), positions.end(),
+                                            [](std::int64_t p) { return p >= 0; }));
+                    if (from > 0) {
+                        EXPECT_LT(positions[from - 1], 0);
+                    }
                 }
                 worst = std::min(worst, out.advantage);
                 EXPECT_GE(result.offers[static_cast<std::size_t>(result.best[s])].scenarios[s].advantage,
@@ -232,6 +248,41 @@ TEST(RandomComparisons, ScenarioOrderAndReusedStorageChangeNothing) {
         }
         EXPECT_EQ(reused.robust, result.robust);
     }
+}
+
+// Changes far beyond any real rate (a line of a hundred thousand rises of 20 %) hold the
+// rate at its highest, 1,000 % a year; the ledgers stay exact to the yen, nothing overflows.
+TEST(ExtremeComparisons, RatesHeldAtTheirHighestKeepEveryFigureDefined) {
+    ComparisonInput input;
+    input.refinance = MakeMonthIndex(2027, 1);
+    input.current = CurrentLoan{999'999'999, 333'333'333, 600, 20'000, RateKind::Variable, ReviewRuleKind::Recompute,
+                                1, std::nullopt, 1, 1};
+    Scenario scenario;
+    scenario.changes.assign(100'000, RateChange{MakeMonthIndex(2030, 1), 20'000});
+    input.scenarios = {Scenario{}, scenario};
+    EXPECT_EQ(FirstChangeBeyondLimit(scenario), 48);  // 49 × 20 % > 978 %
+    EXPECT_EQ(FirstChangeBeyondLimit(Scenario{}), -1);
+    for (const RateKind kind : {RateKind::Variable, RateKind::FixedPeriod, RateKind::Fixed}) {
+        Offer offer;
+        offer.kind = kind;
+        offer.rate = 20'000;
+        offer.afterRate = 20'000;
+        offer.fixedYears = 2;
+        offer.addOn = 2'000;
+        offer.months = 600;
+        input.offers.push_back(offer);
+    }
+    const ComparisonResult result = Compare(input);
+    for (std::size_t s = 0; s < 2; ++s) {
+        ExpectLedgerAgrees(input, static_cast<int>(s), -1, input.current.balance, result.current[s]);
+        for (std::size_t o = 0; o < input.offers.size(); ++o) {
+            ExpectLedgerAgrees(input, static_cast<int>(s), static_cast<int>(o), result.offers[o].principal,
+                               result.offers[o].scenarios[s].loan);
+        }
+    }
+    LoanRun run;
+    PrepareLoan(input, 1, 0, run);
+    EXPECT_EQ(run.rates.back(), kMaxRateInForce);
 }
 
 }  // namespace

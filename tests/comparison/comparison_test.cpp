@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -93,6 +94,21 @@ TEST(WorkedComparison, TheVariableOffer) {
     EXPECT_EQ(offer.scenarios[0].loan.credit, 1'111'100);
     EXPECT_EQ(offer.scenarios[1].loan.maxPayment, 121'405);
     EXPECT_EQ(offer.worst, -2'792'240);
+}
+
+// Refinanced in January 2027, the variable offer is ahead for good from May 2031 (t = 52):
+// the cash paid is made up by the lower payments then.
+TEST(WorkedComparison, PositionsMonthByMonth) {
+    const ComparisonInput input = WorkedComparison();
+    std::vector<std::int64_t> positions;
+    PositionsOf(input, 0, 0, positions);
+    ASSERT_EQ(positions.size(), 279u);
+    EXPECT_EQ(positions.back(), 1'948'448);
+    EXPECT_LT(positions[51], 0);
+    EXPECT_GE(*std::min_element(positions.begin() + 52, positions.end()), 0);
+    // After the first month: −909,696 cash + 10,293 paid less (107,485 − 97,192) + 8,685 owed
+    // less (75,855 repaid against 84,540).
+    EXPECT_EQ(positions.front(), -890'718);
 }
 
 TEST(WorkedComparison, TheTenYearFixedPeriod) {

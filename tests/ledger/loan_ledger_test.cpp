@@ -170,6 +170,24 @@ TEST(LoanLedger, ReviewBeforeTheFirstBonusMonthReachesTheStatementPayment) {
     EXPECT_EQ(totals.total, 1'899'148);
 }
 
+// The growth factors a thread keeps give the same payments however many other rates and terms
+// came between (thousands, more than are kept at once).
+TEST(LevelPayment, TheSameAfterManyOtherRates) {
+    const auto expectKnown = [] {
+        EXPECT_EQ(LevelPayment(25'304'369, 1500, 279, 12), 107'485);
+        EXPECT_EQ(LevelPayment(25'304'369, 600, 279, 12), 97'192);
+        EXPECT_EQ(LevelPayment(600'000, 12'000, 2, 2), 327'262);
+        EXPECT_EQ(LevelPayment(800'000, 48'000, 2, 2), 549'142);
+    };
+    // A shorter term at a rate first, then the longer one: the factors grow, not restart.
+    EXPECT_EQ(LevelPayment(25'304'369, 1500, 12, 12), 2'125'869);
+    expectKnown();
+    std::int64_t sum = 0;
+    for (MilliPercent rate = 1; rate <= 6000; ++rate) sum += LevelPayment(10'000'000, rate, 1 + rate % 600, 1 + rate % 2 * 11);
+    EXPECT_GT(sum, 0);
+    expectKnown();
+}
+
 TEST(LevelPayment, SoHighARateThatTheFactorOverflowsPaysTheInterest) {
     // 1,000,000 % a year over 600 months: (1 + 833.33)^600 is beyond a double.
     EXPECT_EQ(LevelPayment(1'200'000, 1'000'000'000, 600, 12), 1'000'000'000);
