@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "comparison.h"
@@ -38,6 +39,9 @@ constexpr int kLastYear = 2200;
 // table of those texts, so that no number is ever rounded before it is checked and a string
 // "1.5" stays a string.
 
+// Numbers whose texts a thread keeps room for between documents; a document has some 150.
+constexpr std::size_t kKeptNumbers = 4096;
+
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
                                  rapidjson::kParseValidateEncodingFlag |
                                  rapidjson::kParseNumbersAsStringsFlag;
@@ -57,22 +61,23 @@ public:
     DocumentBuilder(rapidjson::Document& document, NumberTexts& numbers)
         : document_(document), numbers_(numbers) {}
 
-    bool Null() { return document_.Null(); }
-    bool Bool(bool b) { return document_.Bool(b); }
+    bool Null() { return Counted() && document_.Null(); }
+    bool Bool(bool b) { return Counted() && document_.Bool(b); }
     bool Int(int) { return false; }  // numbers come as text only
     bool Uint(unsigned) { return false; }
     bool Int64(std::int64_t) { return false; }
     bool Uint64(std::uint64_t) { return false; }
     bool Double(double) { return false; }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        if (!Counted()) return false;
         numbers_.spans.emplace_back(numbers_.bytes.size(), length);
         numbers_.bytes.append(text, length);
         return document_.Uint64(numbers_.spans.size() - 1);
     }
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
-        return document_.String(text, length, copy);
+        return Counted() && document_.String(text, length, copy);
     }
-    bool StartObject() { return Deeper() && document_.StartObject(); }
+    bool StartObject() { return Counted() && Deeper() && document_.StartObject(); }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) {
         return document_.Key(text, length, copy);
     }
@@ -80,15 +85,22 @@ public:
         --depth_;
         return document_.EndObject(members);
     }
-    bool StartArray() { return Deeper() && document_.StartArray(); }
+    bool StartArray() { return Counted() && Deeper() && document_.StartArray(); }
     bool EndArray(rapidjson::SizeType elements) {
         --depth_;
         return document_.EndArray(elements);
     }
 
     bool TooDeep() const { return tooDeep_; }
+    bool TooMany() const { return tooMany_; }
 
 private:
+    bool Counted() {
+        if (++values_ <= kMaxDocumentValues) return true;
+        tooMany_ = true;
+        return false;
+    }
+
     bool Deeper() {
         if (++depth_ <= kMaxDocumentDepth) return true;
         tooDeep_ = true;
@@ -98,7 +110,9 @@ private:
     rapidjson::Document& document_;
     NumberTexts& numbers_;
     int depth_ = 0;
+    std::size_t values_ = 0;
     bool tooDeep_ = false;
+    bool tooMany_ = false;
 };
 
 std::string SyntaxProblem(rapidjson::ParseErrorCode code) {
@@ -115,7 +129,7 @@ std::string SyntaxProblem(rapidjson::ParseErrorCode code) {
         case rapidjson::kParseErrorStringEscapeInvalid: return "文字列に使えないエスケープがあります";
         case rapidjson::kParseErrorStringMissQuotationMark: return "文字列の終わりの \" がありません";
         case rapidjson::kParseErrorStringInvalidEncoding: return "UTF-8 として正しくないバイトがあります";
-        case rapidjson::kParseErrorNumberTooBig:
+        case rapidjson::kParseErrorNumberTooBig: return "桁の大きすぎる数があります";
         case rapidjson::kParseErrorNumberMissFraction:
         case rapidjson::kParseErrorNumberMissExponent: return "数として読めません";
         default: return "JSON として読めません";
@@ -153,6 +167,16 @@ std::string RateText(MilliPercent rate) {
     return text;
 }
 
+// A phrase to go between Japanese words: spaced off where it begins or ends in ASCII.
+std::string Spaced(std::string_view phrase) {
+    auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    std::string text;
+    if (!phrase.empty() && ascii(phrase.front())) text += ' ';
+    text += phrase;
+    if (!phrase.empty() && ascii(phrase.back())) text += ' ';
+    return text;
+}
+
 std::string YenRange(std::int64_t low, std::int64_t high) {
     return Grouped(low) + " から " + Grouped(high) + " までの整数（円）";
 }
@@ -168,6 +192,26 @@ std::string CountRange(int low, int high, std::string_view unit) {
 
 constexpr std::string_view kMonthAccepted = "年月の文字列 \"YYYY-MM\"";
 
+// What a value accepts: a text, or a function that writes it, called only when a check fails
+// (a document that passes builds no message).
+class Accepted {
+public:
+    Accepted(std::string_view text) : text_(text) {}
+    Accepted(const char* text) : text_(text) {}
+    Accepted(const std::string& text) : text_(text) {}
+    template <typename Write>
+        requires std::is_invocable_r_v<std::string, const Write&>
+    Accepted(const Write& write)
+        : write_(&write), call_([](const void* w) { return (*static_cast<const Write*>(w))(); }) {}
+
+    std::string Text() const { return call_ != nullptr ? call_(write_) : std::string(text_); }
+
+private:
+    std::string_view text_;
+    const void* write_ = nullptr;
+    std::string (*call_)(const void*) = nullptr;
+};
+
 // A short, printable echo of what was written, or "" when it would not be one.
 std::string Echo(std::string_view text) {
     constexpr std::size_t kLongest = 24;
@@ -180,8 +224,8 @@ std::string Echo(std::string_view text) {
 
 // What kind of value was found where another was expected.
 std::string_view TypeName(const Value& value) {
-    if (value.IsNull()) return "null";
-    if (value.IsBool()) return "true か false";
+    if (value.IsNull()) return "null ";
+    if (value.IsBool()) return "true か false ";
     if (value.IsUint64()) return "数";
     if (value.IsString()) return "文字列";
     if (value.IsArray()) return "配列";
@@ -256,66 +300,73 @@ public:
 
     // "{label}は{accepted}で書いてください。{cause}"
     [[noreturn]] void RejectValue(const std::string& path, std::string_view label,
-                                  std::string_view accepted, const std::string& cause) const {
-        std::string message = std::string(label) + "は" + std::string(accepted) + "で書いてください。";
+                                  const Accepted& accepted, const std::string& cause) const {
+        std::string message = std::string(label) + "は" + Spaced(accepted.Text()) + "で書いてください。";
         message += cause;
         Reject(path, std::move(message));
     }
 
     [[noreturn]] void RejectType(const std::string& path, std::string_view label,
-                                 std::string_view accepted, const Value& value) const {
-        RejectValue(path, label, accepted, std::string(TypeName(value)) + " が書かれています。");
+                                 const Accepted& accepted, const Value& value) const {
+        RejectValue(path, label, accepted, std::string(TypeName(value)) + "が書かれています。");
     }
 
     [[noreturn]] void RejectMissing(const std::string& path, std::string_view label,
-                                    std::string_view accepted) const {
+                                    const Accepted& accepted) const {
         RejectValue(path, label, accepted, "値がありません。");
+    }
+
+    // A text value as written, in quotes, followed by a space; or "この値".
+    std::string QuotedText(std::string_view text) const {
+        const std::string echo = Echo(text);
+        return echo.empty() ? "この値" : "\"" + echo + "\" ";
     }
 
     std::string_view NumberText(const Value& value) const {
         return numbers_.Get(static_cast<std::size_t>(value.GetUint64()));
     }
 
+    // The text as written followed by a space, or "この値" when it would not echo well.
     std::string Quoted(std::string_view text) const {
         const std::string echo = Echo(text);
-        return echo.empty() ? "この値" : echo;
+        return echo.empty() ? "この値" : echo + " ";
     }
 
     // A number in units of 10^−scale within [low, high]; integer: no fraction or exponent.
     std::int64_t Number(const Value& value, const std::string& path, std::string_view label,
-                        std::string_view accepted, int scale, bool integer, std::int64_t low,
+                        const Accepted& accepted, int scale, bool integer, std::int64_t low,
                         std::int64_t high) const {
         if (!value.IsUint64()) RejectType(path, label, accepted, value);
         const std::string_view text = NumberText(value);
         if (integer && !IsIntegerText(text)) {
-            RejectValue(path, label, accepted, Quoted(text) + " は整数ではありません。");
+            RejectValue(path, label, accepted, Quoted(text) + "は整数ではありません。");
         }
         std::int64_t scaled = 0;
         const NumberProblem problem = ScaledValue(text, scale, scaled);
         if (problem == NumberProblem::TooManyDecimals) {
-            RejectValue(path, label, accepted, Quoted(text) + " は小数が 4 桁以上あります。");
+            RejectValue(path, label, accepted, Quoted(text) + "は小数が 4 桁以上あります。");
         }
         if (problem == NumberProblem::OutOfRange || scaled < low || scaled > high) {
-            RejectValue(path, label, accepted, Quoted(text) + " は範囲の外です。");
+            RejectValue(path, label, accepted, Quoted(text) + "は範囲の外です。");
         }
         return scaled;
     }
 
     std::int64_t Yen(const Value& value, const std::string& path, std::string_view label,
                      std::int64_t low = 0, std::int64_t high = kMaxYen) const {
-        return Number(value, path, label, YenRange(low, high), 0, true, low, high);
+        return Number(value, path, label, [=] { return YenRange(low, high); }, 0, true, low, high);
     }
 
     int Count(const Value& value, const std::string& path, std::string_view label, int low,
               int high, std::string_view unit) const {
         return static_cast<int>(
-            Number(value, path, label, CountRange(low, high, unit), 0, true, low, high));
+            Number(value, path, label, [=] { return CountRange(low, high, unit); }, 0, true, low, high));
     }
 
     MilliPercent Rate(const Value& value, const std::string& path, std::string_view label,
                       MilliPercent low, MilliPercent high) const {
         return static_cast<MilliPercent>(
-            Number(value, path, label, RateRange(low, high), 3, false, low, high));
+            Number(value, path, label, [=] { return RateRange(low, high); }, 3, false, low, high));
     }
 
     std::string Text(const Value& value, const std::string& path, std::string_view label) const {
@@ -326,17 +377,17 @@ public:
     // One of the words; its index.
     template <std::size_t N>
     int Word(const Value& value, const std::string& path, std::string_view label,
-             std::string_view accepted, const std::array<std::string_view, N>& words) const {
+             const Accepted& accepted, const std::array<std::string_view, N>& words) const {
         if (!value.IsString()) RejectType(path, label, accepted, value);
         const std::string_view text(value.GetString(), value.GetStringLength());
         for (std::size_t i = 0; i < N; ++i) {
             if (text == words[i]) return static_cast<int>(i);
         }
-        RejectValue(path, label, accepted, "\"" + Quoted(text) + "\" は使えません。");
+        RejectValue(path, label, accepted, QuotedText(text) + "は使えません。");
     }
 
     MonthIndex Month(const Value& value, const std::string& path, std::string_view label,
-                     std::string_view accepted) const {
+                     const Accepted& accepted) const {
         if (!value.IsString()) RejectType(path, label, accepted, value);
         const std::string_view text(value.GetString(), value.GetStringLength());
         bool shaped = text.size() == 7 && text[4] == '-';
@@ -347,13 +398,13 @@ public:
         const int month = shaped ? std::stoi(std::string(text.substr(5, 2))) : 0;
         if (!shaped || month < 1 || month > 12) {
             RejectValue(path, label, accepted,
-                        "\"" + Quoted(text) + "\" は年月 \"YYYY-MM\" として読めません。");
+                        QuotedText(text) + "は年月 \"YYYY-MM\" として読めません。");
         }
         return MakeMonthIndex(year, month);
     }
 
     bool Flag(const Value& value, const std::string& path, std::string_view label,
-              std::string_view accepted) const {
+              const Accepted& accepted) const {
         if (!value.IsBool()) RejectType(path, label, accepted, value);
         return value.GetBool();
     }
@@ -364,16 +415,17 @@ public:
         if (!value.IsObject()) RejectType(path, label, "オブジェクト {…}", value);
         for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member) {
             const std::string_view key(member->name.GetString(), member->name.GetStringLength());
-            const std::string keyPath = Join(path, key);
+            // A key that would not echo well (long, or with control characters) is named "?".
+            const std::string keyPath = Join(path, Echo(key).empty() ? std::string_view("?") : key);
             if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
                 std::string known;
                 for (std::string_view k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
-                Reject(keyPath, "\"" + Quoted(key) + "\" という項目はありません。" +
+                Reject(keyPath, QuotedText(key) + "という項目はありません。" +
                                     std::string(label) + "に書ける項目は " + known + " です。");
             }
             for (auto earlier = value.MemberBegin(); earlier != member; ++earlier) {
                 if (earlier->name == member->name) {
-                    Reject(keyPath, "\"" + Quoted(key) + "\" が 2 回書かれています。" +
+                    Reject(keyPath, QuotedText(key) + "が 2 回書かれています。" +
                                         "項目は 1 回だけ書いてください。");
                 }
             }
@@ -432,14 +484,14 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
 
     constexpr std::string_view bonusLabel = "ボーナス返済分の残高（bonus_balance）";
     if (const Value* bonus = Checker::Member(object, "bonus_balance")) {
-        loan.bonusBalance = c.Number(*bonus, "current.bonus_balance", bonusLabel,
-                                     "0 から残高（" + Grouped(loan.balance) + " 円）までの整数（円）",
-                                     0, true, 0, loan.balance);
+        const auto accepted = [&] { return "0 から残高（" + Grouped(loan.balance) + " 円）までの整数（円）"; };
+        loan.bonusBalance = c.Number(*bonus, "current.bonus_balance", bonusLabel, accepted, 0, true, 0,
+                                     loan.balance);
     }
 
     constexpr std::string_view monthsLabel = "残りの返済回数（months）";
     const Value* months = Checker::Member(object, "months");
-    const std::string monthsAccepted = CountRange(1, kMaxMonths, "借り換え月を含む残りの月数");
+    const auto monthsAccepted = [] { return CountRange(1, kMaxMonths, "借り換え月を含む残りの月数"); };
     if (months == nullptr) c.RejectMissing("current.months", monthsLabel, monthsAccepted);
     loan.months = static_cast<int>(
         c.Number(*months, "current.months", monthsLabel, monthsAccepted, 0, true, 1, kMaxMonths));
@@ -461,7 +513,7 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
     }
 
     constexpr std::string_view bonusMonthLabel = "ボーナス月（bonus_month）";
-    const std::string bonusMonthAccepted =
+    constexpr std::string_view bonusMonthAccepted =
         "1 から 12 までの整数（2 回のボーナス月の一方。もう一方はその 6 か月後）";
     const Value* bonusMonth = Checker::Member(object, "bonus_month");
     if (bonusMonth != nullptr) {
@@ -480,10 +532,10 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
 
     if (variable && loan.rule == ReviewRuleKind::FiveYear) {
         constexpr std::string_view resetLabel = "次に返済額が見直される月（reset）";
-        const std::string resetAccepted = "借り換え月の翌月から 60 か月後まで（" +
-                                          MonthText(input.refinance + 1) + " から " +
-                                          MonthText(input.refinance + 60) + "）の" +
-                                          std::string(kMonthAccepted);
+        const auto resetAccepted = [&] {
+            return "借り換え月の翌月から 60 か月後まで（" + MonthText(input.refinance + 1) + " から " +
+                   MonthText(input.refinance + 60) + "）の" + std::string(kMonthAccepted);
+        };
         const Value* reset = Checker::Member(object, "reset");
         if (reset == nullptr) c.RejectMissing("current.reset", resetLabel, resetAccepted);
         const MonthIndex month = c.Month(*reset, "current.reset", resetLabel, resetAccepted);
@@ -520,13 +572,13 @@ void ReadScenarios(const Checker& c, const Value* value, std::vector<Scenario>& 
         return;
     }
     constexpr std::string_view label = "金利のシナリオ（scenarios）";
-    const std::string accepted = "1 から 8 個のシナリオ {\"name\": …, \"changes\": […]} の配列";
+    constexpr std::string_view accepted = "1 から 8 個のシナリオ {\"name\": …, \"changes\": […]} の配列";
     if (!value->IsArray()) c.RejectType("scenarios", label, accepted, *value);
     if (value->Empty() || value->Size() > kMaxLoans) {
         c.RejectValue("scenarios", label, accepted,
                       std::to_string(value->Size()) + " 個書かれています。");
     }
-    const std::string changeAccepted =
+    constexpr std::string_view changeAccepted =
         "[\"YYYY-MM\", 変化幅]（その月から短期金利が動く幅、-20 から 20 までの数で %、小数は 3 桁まで）";
     for (rapidjson::SizeType j = 0; j < value->Size(); ++j) {
         const std::string path = Checker::Index("scenarios", j);
@@ -564,26 +616,28 @@ void ReadTax(const Checker& c, const Value* value, std::optional<TaxCredit>& tax
     const Value& object = c.Object(*value, "tax", "住宅ローン控除（tax）",
                                    {"move_in", "years", "rate", "limit", "cap"});
     TaxCredit credit;
-    auto required = [&](const char* key, std::string_view label, const std::string& accepted) -> const Value& {
+    auto required = [&](const char* key, std::string_view label, const Accepted& accepted) -> const Value& {
         const Value* member = Checker::Member(object, key);
         if (member == nullptr) c.RejectMissing(std::string("tax.") + key, label, accepted);
         return *member;
     };
     constexpr std::string_view moveInLabel = "入居の年（move_in）";
-    const std::string moveInAccepted = CountRange(kFirstYear, kLastYear, "西暦の年");
+    const auto moveInAccepted = [] { return CountRange(kFirstYear, kLastYear, "西暦の年"); };
     credit.moveIn = static_cast<int>(c.Number(required("move_in", moveInLabel, moveInAccepted),
                                               "tax.move_in", moveInLabel, moveInAccepted, 0, true,
                                               kFirstYear, kLastYear));
     constexpr std::string_view yearsLabel = "控除の年数（years）";
-    const std::string yearsAccepted = CountRange(1, 15, "年。新築は 13、中古は 10");
+    const auto yearsAccepted = [] { return CountRange(1, 15, "年。新築は 13、中古は 10"); };
     credit.years = static_cast<int>(c.Number(required("years", yearsLabel, yearsAccepted),
                                              "tax.years", yearsLabel, yearsAccepted, 0, true, 1, 15));
     constexpr std::string_view rateLabel = "控除率（rate）";
-    const std::string rateAccepted = RateRange(0, 2000) + "。2022 年からの入居は 0.7、それより前は 1.0";
+    constexpr std::string_view rateAccepted =
+        "0 から 2 までの数（%、小数は 3 桁まで。2022 年からの入居は 0.7、それより前は 1.0）";
     credit.rate = static_cast<MilliPercent>(c.Number(required("rate", rateLabel, rateAccepted),
                                                      "tax.rate", rateLabel, rateAccepted, 3, false, 0, 2000));
     constexpr std::string_view limitLabel = "控除の対象になる残高の上限（limit）";
-    credit.limit = c.Yen(required("limit", limitLabel, YenRange(0, kMaxYen)), "tax.limit", limitLabel);
+    credit.limit = c.Yen(required("limit", limitLabel, [] { return YenRange(0, kMaxYen); }), "tax.limit",
+                         limitLabel);
     if (const Value* cap = Checker::Member(object, "cap"); cap != nullptr && !cap->IsNull()) {
         credit.cap = c.Yen(*cap, "tax.cap", "1 年に控除できる税額（cap）");
     }
@@ -591,8 +645,9 @@ void ReadTax(const Checker& c, const Value* value, std::optional<TaxCredit>& tax
 }
 
 Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::string_view label) {
-    const std::string accepted = YenRange(0, kMaxYen) +
-                                 "か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）";
+    const auto accepted = [] {
+        return YenRange(0, kMaxYen) + "か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）";
+    };
     Fee fee;
     if (value.IsUint64()) {
         fee.yen = c.Number(value, path, label, accepted, 0, true, 0, kMaxYen);
@@ -608,16 +663,16 @@ Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::
              (dot == std::string_view::npos || text.find('.', dot + 1) == std::string_view::npos);
     if (!shaped) {
         c.RejectValue(path, label, accepted,
-                      "\"" + c.Quoted(std::string_view(value.GetString(), value.GetStringLength())) +
-                          "\" は読めません。");
+                      c.QuotedText(std::string_view(value.GetString(), value.GetStringLength())) +
+                          "は読めません。");
     }
     std::int64_t scaled = 0;
     const NumberProblem problem = ScaledValue(text, 3, scaled);
     if (problem == NumberProblem::TooManyDecimals) {
-        c.RejectValue(path, label, accepted, c.Quoted(text) + "% は小数が 4 桁以上あります。");
+        c.RejectValue(path, label, accepted, c.QuotedText(std::string(text) + "%") + "は小数が 4 桁以上あります。");
     }
     if (problem == NumberProblem::OutOfRange || scaled > 100'000) {
-        c.RejectValue(path, label, accepted, c.Quoted(text) + "% は範囲の外です。");
+        c.RejectValue(path, label, accepted, c.QuotedText(std::string(text) + "%") + "は範囲の外です。");
     }
     fee.percent = true;
     fee.milliPercent = static_cast<std::int32_t>(scaled);
@@ -650,18 +705,19 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
     if (offer.kind == RateKind::FixedPeriod) {
         constexpr std::string_view yearsLabel = "固定期間（fixed_years）";
         const int longest = std::min(50, (offer.months - 1) / 12);
-        const std::string yearsAccepted =
-            longest >= 1 ? CountRange(1, longest, "年。返済回数 " + std::to_string(offer.months) +
-                                                      " か月より短い期間")
-                         : "返済回数（" + std::to_string(offer.months) +
-                               " か月）より短い 1 年以上の整数（年）。返済回数を 13 か月以上に";
+        if (longest < 1) {
+            c.Reject(field("fixed_years"),
+                     "固定期間（fixed_years）は返済回数（" + std::to_string(offer.months) +
+                         " か月）より短くなければなりません。固定期間選択の案では、返済回数（months）を "
+                         "13 か月以上にしてください。");
+        }
+        const auto yearsAccepted = [&] {
+            return CountRange(1, longest, "年。返済回数 " + std::to_string(offer.months) + " か月より短い期間");
+        };
         const Value* years = at("fixed_years");
         if (years == nullptr) c.RejectMissing(field("fixed_years"), yearsLabel, yearsAccepted);
-        offer.fixedYears = static_cast<int>(c.Number(*years, field("fixed_years"), yearsLabel,
-                                                     yearsAccepted, 0, true, 1, std::max(1, longest)));
-        if (longest < 1) {
-            c.RejectValue(field("fixed_years"), yearsLabel, yearsAccepted, "返済回数が短すぎます。");
-        }
+        offer.fixedYears = static_cast<int>(
+            c.Number(*years, field("fixed_years"), yearsLabel, yearsAccepted, 0, true, 1, longest));
         constexpr std::string_view afterLabel = "固定期間後の金利（after_rate）";
         const Value* after = at("after_rate");
         if (after == nullptr) c.RejectMissing(field("after_rate"), afterLabel, RateRange(0, kMaxRate));
@@ -683,9 +739,10 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
         offer.registration = c.Yen(*registration, field("registration"), "登記などの費用（registration）");
     }
     if (const Value* stamp = at("stamp"); stamp != nullptr && !stamp->IsNull()) {
-        offer.stamp = c.Number(*stamp, field("stamp"), "印紙税（stamp）",
-                               YenRange(0, kMaxYen) + "か null（null か省略で、契約金額の印紙税額表から）",
-                               0, true, 0, kMaxYen);
+        const auto accepted = [] {
+            return YenRange(0, kMaxYen) + "か null（null か省略で、契約金額の印紙税額表から）";
+        };
+        offer.stamp = c.Number(*stamp, field("stamp"), "印紙税（stamp）", accepted, 0, true, 0, kMaxYen);
     }
     if (const Value* financed = at("financed")) {
         offer.financed = c.Flag(*financed, field("financed"), "諸費用の借り入れ（financed）",
@@ -709,7 +766,7 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
 
 void ReadOffers(const Checker& c, const Value* value, ComparisonInput& input) {
     constexpr std::string_view label = "借り換えの案（offers）";
-    const std::string accepted = "1 から 8 個の案 {\"name\": …, \"rate\": …, …} の配列";
+    constexpr std::string_view accepted = "1 から 8 個の案 {\"name\": …, \"rate\": …, …} の配列";
     if (value == nullptr) c.RejectMissing("offers", label, accepted);
     if (!value->IsArray()) c.RejectType("offers", label, accepted, *value);
     if (value->Empty() || value->Size() > kMaxLoans) {
@@ -725,9 +782,10 @@ void ReadDocument(const Checker& c, const Value& root, ComparisonInput& input) {
     const Value& object = c.Object(root, "", "比較の文書",
                                    {"refinance", "current", "costs", "offers", "scenarios", "tax"});
     constexpr std::string_view refinanceLabel = "借り換えの月（refinance）";
-    const std::string refinanceAccepted = std::to_string(kFirstYear) + "-01 から " +
-                                          std::to_string(kLastYear) + "-12 までの" +
-                                          std::string(kMonthAccepted);
+    const auto refinanceAccepted = [] {
+        return std::to_string(kFirstYear) + "-01 から " + std::to_string(kLastYear) + "-12 までの" +
+               std::string(kMonthAccepted);
+    };
     const Value* refinance = Checker::Member(object, "refinance");
     if (refinance == nullptr) c.RejectMissing("refinance", refinanceLabel, refinanceAccepted);
     input.refinance = c.Month(*refinance, "refinance", refinanceLabel, refinanceAccepted);
@@ -891,8 +949,31 @@ std::string MonthText(MonthIndex month) {
 
 DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& input,
                                       DocumentFailure& failure) {
-    rapidjson::Document document;
-    NumberTexts numbers;
+    // The reader would take a NUL byte for the end of the text.
+    if (text.find('\0') != std::string_view::npos) {
+        failure.field.clear();
+        failure.message = "NUL 文字（0 のバイト）があります。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
+        return DocumentStatus::Malformed;
+    }
+    // Storage kept by each thread from one document to the next: a document of the usual size
+    // is read without a call to the allocator.
+    struct Scratch {
+        alignas(8) char values[1 << 15];
+        NumberTexts numbers;
+    };
+    thread_local Scratch scratch;
+    NumberTexts& numbers = scratch.numbers;
+    numbers.bytes.clear();
+    numbers.spans.clear();
+    // A line of a million numbers leaves no table of their texts behind in the thread.
+    struct Release {
+        NumberTexts& numbers;
+        ~Release() {
+            if (numbers.spans.capacity() > kKeptNumbers) numbers = NumberTexts();
+        }
+    } release{numbers};
+    rapidjson::MemoryPoolAllocator<> valueAllocator(scratch.values, sizeof scratch.values);
+    rapidjson::Document document(&valueAllocator);
     rapidjson::MemoryStream bytes(text.data(), text.size());
     rapidjson::Reader reader;
     DocumentBuilder builder(document, numbers);
@@ -902,7 +983,10 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
     document.Populate(parse);
     if (reader.HasParseError() || document.HasParseError()) {
         failure.field.clear();
-        if (builder.TooDeep()) {
+        if (builder.TooMany()) {
+            failure.message = "値が多すぎます（" + Grouped(static_cast<std::int64_t>(kMaxDocumentValues)) +
+                              " 個まで）。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
+        } else if (builder.TooDeep()) {
             failure.message = "入れ子が深すぎます（" + std::to_string(kMaxDocumentDepth) +
                               " 段まで）。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
         } else {
@@ -915,7 +999,7 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
     if (!document.IsObject()) {
         failure.field.clear();
         failure.message = std::string(TypeName(document)) +
-                          " が書かれています。1 行に 1 つの比較の JSON オブジェクト {…} を書いてください。";
+                          "が書かれています。1 行に 1 つの比較の JSON オブジェクト {…} を書いてください。";
         return DocumentStatus::Malformed;
     }
     try {

@@ -28,6 +28,9 @@ struct DocumentFailure {
 
 // Nesting deeper than this is malformed: a document needs five levels.
 inline constexpr int kMaxDocumentDepth = 16;
+// More values than this are malformed: eight scenarios with a change every month of a 50-year
+// term hold some 15,000. A thread reading a hostile line so needs a megabyte or two.
+inline constexpr std::size_t kMaxDocumentValues = 20'000;
 
 // Reads one document (UTF-8, no byte-order mark). On Read fills input; otherwise fills
 // failure and leaves input in an unspecified state. Never reads more than text.

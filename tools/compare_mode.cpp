@@ -43,13 +43,6 @@ void AppendLineError(std::string& out, const std::string& error, CompareMode mod
 
 bool AppendLine(std::string& out, std::string_view line, std::uint64_t lineNumber,
                 CompareMode mode, bool first, CompareWork& work) {
-    if (line.find('\0') != std::string_view::npos) {
-        AppendLineError(out, LineError(lineNumber,
-                        "NUL 文字（0 のバイト）があります。1 行に 1 つの比較の JSON オブジェクトを"
-                        "書いてください。"),
-                        mode, first);
-        return false;
-    }
     DocumentFailure failure;
     const DocumentStatus status = ReadComparisonDocument(line, work.input, failure);
     if (status == DocumentStatus::Malformed) {

@@ -1,5 +1,5 @@
-// tavrelo-sim: the Calculate command and the refinancing plan without a window, one scenario
-// per input line.
+// tavrelo-sim: the Calculate command, the refinancing plan and the comparison of offers without a
+// window, one scenario, plan or document per input line.
 // SPDX-License-Identifier: MIT
 
 #include <cerrno>
@@ -87,7 +87,7 @@ constexpr std::string_view kUsage =
     "  {\"error\":\"…\",\"field\":\"offers[1].handling\"}     a value failed its check\n"
     "  {\"error\":\"line N: …\"}                           not one JSON object\n"
     "Example:\n"
-    "  tavrelo-sim --compare < /usr/share/doc/tavrelo/examples/compare.jsonl\n"
+    "  tavrelo-sim --compare < docs/examples/compare.jsonl      (in the sources)\n"
     "\n"
     "--compare --schedule: the same documents; writes, as CSV like --schedule, every\n"
     "scenario's month-by-month rows of the current loan and of each offer: rate, payment,\n"
@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     tavrelo::PlanMode mode;
     bool fromBalance = false;
     bool compare = false;
+    bool planOption = false;  // --plan itself, which --compare does not take
     unsigned jobs = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -182,7 +183,7 @@ int main(int argc, char** argv) {
             if (!parsed) return UsageError("--jobs wants a whole number from 0 to 256");
             jobs = *parsed;
         } else if (arg == "--plan") {
-            plan = true;
+            plan = planOption = true;
         } else if (arg == "--schedule") {
             plan = mode.schedule = true;
         } else if (arg == "--compare") {
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
         }
     }
     if (compare) {
+        if (planOption) return UsageError("--plan does not go with --compare");
         if (fromBalance) return UsageError("--from-balance does not go with --compare");
         if (fixedToday) return UsageError("--today does not go with --compare");
         return tavrelo::RunLines(tavrelo::CompareLineMode({.schedule = mode.schedule}), jobs);

@@ -1,0 +1,130 @@
+// Fuzz target: a comparison document, read, compared and written back, and the driver's
+// answers to it as a line.
+//
+// Input: one line of the --compare mode, any bytes.
+//
+// Whatever the bytes: no crash and no undefined behaviour; a malformed line is answered with
+// an error naming it and no field, a failed check with a field path and a message; a document
+// read is written back as a document that reads the same and writes the same again; the
+// comparison has one outcome per scenario for the current loan and each offer, best and
+// robust name offers; each loan's ledger pays its principal and interest, owes nothing at its
+// end and its payments add up to the total reported; the driver's JSON answer is one line, its
+// CSV answer rows of CRLF lines, one per month of each loan.
+// SPDX-License-Identifier: MIT
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "compare_mode.h"
+#include "comparison.h"
+#include "comparison_document.h"
+#include "fuzz_check.h"
+
+namespace tavrelo {
+namespace {
+
+void CheckLoan(const ComparisonInput& input, int scenario, int offer, std::int64_t principal,
+               const LoanOutcome& outcome, LoanRun& run, std::vector<LedgerMonth>& rows) {
+    PrepareLoan(input, scenario, offer, run);
+    const LedgerTotals totals = RunLedger(run.terms, run.rates, rows);
+    Require(totals.total == outcome.total, "the ledger's total is not the one reported");
+    Require(totals.final == outcome.final, "the ledger's last payment is not the one reported");
+    std::int64_t paid = 0;
+    std::int64_t repaid = 0;
+    std::int64_t interest = 0;
+    for (const LedgerMonth& row : rows) {
+        Require(row.Payment() == row.interest + row.principal, "a payment is not interest and principal");
+        Require(row.balance >= 0 && row.unpaid >= 0, "a negative balance or unpaid interest");
+        paid += row.Payment();
+        repaid += row.principal;
+        interest += row.interest;
+    }
+    Require(!rows.empty() && rows.back().Owed() == 0, "something owed at the end");
+    Require(repaid == principal, "the principal repaid is not what was borrowed");
+    Require(paid == principal + interest && paid == outcome.total, "payments do not add up");
+}
+
+void CheckComparison(const ComparisonInput& input) {
+    const ComparisonResult result = Compare(input);
+    const std::size_t scenarios = input.scenarios.size();
+    Require(result.current.size() == scenarios, "current: one outcome per scenario");
+    Require(result.offers.size() == input.offers.size(), "one outcome per offer");
+    Require(result.best.size() == scenarios, "one best offer per scenario");
+    Require(result.robust >= 0 && static_cast<std::size_t>(result.robust) < input.offers.size(),
+            "the robust offer is not an offer");
+    LoanRun run;
+    std::vector<LedgerMonth> rows;
+    for (std::size_t j = 0; j < scenarios; ++j) {
+        const int s = static_cast<int>(j);
+        CheckLoan(input, s, -1, input.current.balance, result.current[j], run, rows);
+        Require(result.best[j] >= 0 && static_cast<std::size_t>(result.best[j]) < input.offers.size(),
+                "a best offer that is not an offer");
+        for (std::size_t i = 0; i < input.offers.size(); ++i) {
+            const OfferOutcome& offer = result.offers[i];
+            Require(offer.scenarios.size() == scenarios, "offer: one outcome per scenario");
+            Require(offer.principal >= input.current.balance, "a principal below the balance");
+            CheckLoan(input, s, static_cast<int>(i), offer.principal, offer.scenarios[j].loan, run, rows);
+            Require(offer.worst <= offer.scenarios[j].advantage, "worst is above an advantage");
+            Require(offer.scenarios[j].breakEven.has_value() == (offer.scenarios[j].advantage >= 0),
+                    "a break-even month without a gain, or a gain without one");
+        }
+    }
+}
+
+void CheckAnswers(std::string_view line, DocumentStatus status, const ComparisonInput& input) {
+    std::string json;
+    AppendCompareLine(json, line, 1, CompareMode{}, true);
+    Require(!json.empty() && json.back() == '\n' && json.find('\n') == json.size() - 1,
+            "the JSON answer is not one line");
+    Require(json.starts_with(status == DocumentStatus::Malformed ? "{\"error\":\"line 1" :
+                             status == DocumentStatus::Rejected  ? "{\"error\":\"" : "{\"current\":"),
+            "the JSON answer does not match the reading");
+    std::string csv;
+    AppendCompareLine(csv, line, 1, CompareMode{.schedule = true}, true);
+    Require(csv.ends_with("\r\n"), "the CSV answer does not end in CRLF");
+    if (status != DocumentStatus::Read) {
+        Require(csv.starts_with("# ") && csv.find('\n') == csv.size() - 1,
+                "a failure is not one comment line");
+        return;
+    }
+    std::size_t rows = 1;  // the header
+    bool plainNames = true;
+    for (const Scenario& scenario : input.scenarios) {
+        plainNames &= scenario.name.find_first_of("\r\n") == std::string::npos;
+        rows += static_cast<std::size_t>(input.current.months);
+        for (const Offer& offer : input.offers) {
+            plainNames &= offer.name.find_first_of("\r\n") == std::string::npos;
+            rows += static_cast<std::size_t>(offer.months);
+        }
+    }
+    std::size_t lines = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2)) ++lines;
+    if (plainNames) Require(lines == rows, "not one CSV row per month of each loan");
+}
+
+}  // namespace
+}  // namespace tavrelo
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tavrelo;
+    const std::string_view line(reinterpret_cast<const char*>(data), size);
+    if (line.find('\n') != std::string_view::npos) return 0;  // one line, as the driver gives it
+    ComparisonInput input;
+    DocumentFailure failure;
+    const DocumentStatus status = ReadComparisonDocument(line, input, failure);
+    Require(!failure.message.empty() || status == DocumentStatus::Read, "a failure without a message");
+    Require((status == DocumentStatus::Rejected) == !failure.field.empty() || status == DocumentStatus::Read,
+            "a field named for a malformed line, or none for a failed check");
+    if (status == DocumentStatus::Read) {
+        const std::string written = WriteComparisonDocument(input);
+        ComparisonInput back;
+        Require(ReadComparisonDocument(written, back, failure) == DocumentStatus::Read,
+                "the written document is not read back");
+        Require(WriteComparisonDocument(back) == written, "the written document reads differently");
+        CheckComparison(input);
+    }
+    CheckAnswers(line, status, input);
+    return 0;
+}

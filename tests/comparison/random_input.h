@@ -1,0 +1,81 @@
+// Random valid comparison inputs for the tests' properties.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "comparison_input.h"
+
+namespace tavrelo {
+
+// A random valid input: every kind, fee and option drawn, values that do not apply to a kind
+// left at their defaults (the reader does not read them).
+inline ComparisonInput RandomInput(std::mt19937_64& random) {
+    auto pick = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    auto rate = [&](MilliPercent high) { return static_cast<MilliPercent>(pick(0, high)); };
+    ComparisonInput input;
+    input.refinance = MakeMonthIndex(static_cast<int>(pick(1900, 2200)), static_cast<int>(pick(1, 12)));
+    CurrentLoan& c = input.current;
+    c.balance = pick(1, 999'999'999);
+    c.months = static_cast<int>(pick(13, 600));
+    c.rate = rate(20'000);
+    if (pick(0, 1) == 1) {
+        c.bonusBalance = pick(0, c.balance);
+        c.bonusMonth = static_cast<int>(pick(1, 12));
+    }
+    if (pick(0, 1) == 1) {
+        c.kind = RateKind::Variable;
+        c.rule = pick(0, 1) == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute;
+        if (c.rule == ReviewRuleKind::FiveYear) c.reset = input.refinance + static_cast<int>(pick(1, 60));
+    }
+    if (pick(0, 1) == 1) c.payment = pick(1, 999'999'999);
+    if (pick(0, 1) == 1) c.bonusPayment = pick(1, 999'999'999);
+    input.costs.early = pick(0, 999'999'999);
+    input.costs.refund = pick(0, 999'999'999);
+    const std::string names[] = {"", "変動", "a \"quoted\", name\\", "\t改行\nあり"};
+    for (std::int64_t i = pick(1, 8); i > 0; --i) {
+        Offer& o = input.offers.emplace_back();
+        o.name = names[pick(0, 3)];
+        o.kind = static_cast<RateKind>(pick(0, 2));
+        o.rate = rate(20'000);
+        o.months = static_cast<int>(pick(c.months, 600));
+        if (o.kind == RateKind::FixedPeriod) {
+            o.fixedYears = static_cast<int>(pick(1, std::min(50, (o.months - 1) / 12)));
+            o.afterRate = rate(20'000);
+        }
+        if (o.kind != RateKind::Fixed && pick(0, 1) == 1) o.rule = ReviewRuleKind::Recompute;
+        o.addOn = rate(2000);
+        for (Fee* fee : {&o.handling, &o.guarantee}) {
+            fee->percent = pick(0, 1) == 1;
+            if (fee->percent) fee->milliPercent = static_cast<std::int32_t>(pick(0, 100'000));
+            else fee->yen = pick(0, 999'999'999);
+        }
+        o.registration = pick(0, 999'999'999);
+        if (pick(0, 1) == 1) o.stamp = pick(0, 999'999'999);
+    }
+    input.scenarios.clear();
+    for (std::int64_t j = pick(1, 8); j > 0; --j) {
+        Scenario& s = input.scenarios.emplace_back();
+        s.name = names[pick(0, 3)];
+        for (std::int64_t k = pick(0, 5); k > 0; --k) {
+            s.changes.push_back({input.refinance + static_cast<int>(pick(-12, 600)),
+                                 static_cast<MilliPercent>(pick(-20'000, 20'000))});
+        }
+    }
+    if (pick(0, 1) == 1) {
+        TaxCredit tax;
+        tax.moveIn = static_cast<int>(pick(1900, 2200));
+        tax.years = static_cast<int>(pick(1, 15));
+        tax.rate = rate(2000);
+        tax.limit = pick(0, 999'999'999);
+        if (pick(0, 1) == 1) tax.cap = pick(0, 999'999'999);
+        input.tax = tax;
+    }
+    return input;
+}
+
+}  // namespace tavrelo
