@@ -135,7 +135,8 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison() {
 
 void ComparisonFilesTest::fileAtStartShowsTheFace() {
     fixture_->window().showFace(false);
-    const QString path = fixture_->write(QStringLiteral("example.json"), kWorkedExample);
+    // Written by an editor that puts a byte-order mark first.
+    const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedExample);
     QCOMPARE(OpenComparisonAtStart(fixture_->window(), fixture_->face(), path), QString());
     QVERIFY(fixture_->window().faceShown());
     QCOMPARE(fixture_->face().gridModel()->index(0, 0).data().toString().section(QLatin1Char('\n'), 0, 0),

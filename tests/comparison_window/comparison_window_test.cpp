@@ -14,10 +14,12 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
+#include "help_viewer.h"
 #include "input_panel.h"
 #include "offers_model.h"
 #include "plan_look.h"
@@ -73,6 +75,8 @@ private slots:
     void damagedSettingsGiveTheExample();
     void theThirdWayLeadsToTheFaceAndBack();
     void everyControlIsNamedAndAccessKeysDoNotClash();
+    void lossesAndMessagesReadOnLightAndDark();
+    void f1OpensTheHelpAtTheComparisonPage();
 
 private:
     std::unique_ptr<FaceFixture> fixture_;
@@ -132,7 +136,11 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
 
 void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     plan::PlanWindow& window = fixture_->window();
-    QCOMPARE(OpenComparisonAtStart(window, fixture_->face(), fixture_->write(QStringLiteral("e.json"), kWorkedExample)), QString());
+    // The example shipped with the program, as `tavrelo-plan docs/examples/compare.json` opens it.
+    QCOMPARE(OpenComparisonAtStart(window, fixture_->face(), QStringLiteral(TAVRELO_EXAMPLE_COMPARISON)), QString());
+    QCOMPARE(fixture_->face().sentence(),
+             QStringLiteral("金利が上がっても損が最も小さいのは『10年固定』です（最も悪い場合で "
+                            "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。"));
     window.resize(1366, 768);
     QVERIFY(window.faceShown());
     QTableView* grid = fixture_->face().gridView();
@@ -436,6 +444,59 @@ void ComparisonWindowTest::everyControlIsNamedAndAccessKeysDoNotClash() {
     for (qsizetype i = 1; i < chain.size(); ++i)
         if (chain[i - 1]->focusPolicy() & Qt::TabFocus) QCOMPARE(chain[i - 1]->nextInFocusChain() != nullptr, true);
     QCOMPARE(face.box(QStringLiteral("refinance"))->nextInFocusChain(), face.box(QStringLiteral("current.balance")));
+}
+
+namespace {
+
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double x = Luminance(a), y = Luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+}  // namespace
+
+void ComparisonWindowTest::lossesAndMessagesReadOnLightAndDark() {
+    ComparisonFace& face = fixture_->face();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    for (const QPalette& palette : {QApplication::palette(), dark}) {
+        face.setPalette(palette);
+        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
+        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
+        // A loss in the grid and a failing box's text, on the table's and the box's background.
+        const QModelIndex loss = face.gridModel()->index(0, 1);
+        QVERIFY(loss.data().toString().contains(QStringLiteral("（損）")));
+        const QColor red = loss.data(Qt::ForegroundRole).value<QColor>();
+        QVERIFY2(Contrast(red, face.gridView()->palette().color(QPalette::Base)) >= 4.5,
+                 qPrintable(red.name() + QStringLiteral(" on ") + face.gridView()->palette().color(QPalette::Base).name()));
+        QVERIFY(Contrast(red, face.palette().color(QPalette::Window)) >= 4.5);
+        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
+        QLabel* message = face.findChild<QLabel*>(QStringLiteral("msgCmpMonths"));
+        QVERIFY(Contrast(message->palette().color(QPalette::WindowText), message->palette().color(QPalette::Window)) >= 4.5);
+        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
+    }
+}
+
+void ComparisonWindowTest::f1OpensTheHelpAtTheComparisonPage() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* viewer = window.findChild<HelpViewer*>(QStringLiteral("comparisonHelp"));
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY2(viewer->isHelpLoaded(), "the help file is copied next to the test");
+    QCOMPARE(viewer->currentPage().fileName(), QStringLiteral("plan_compare.html"));
+    viewer->close();
 }
 
 }  // namespace tavrelo::comparison::testing

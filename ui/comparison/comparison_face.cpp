@@ -842,7 +842,9 @@ QString ComparisonFace::openFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return failure(QStringLiteral("（%1）").arg(file.errorString()));
     if (file.size() > kMaxFileBytes) return failure(QStringLiteral("比較のファイルとしては大きすぎます（1 MB まで）。"));
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    QByteArray bytes = file.read(kMaxFileBytes + 1);
+    // A file saved by an editor that starts UTF-8 with a byte-order mark is read without it.
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     const DocumentReading reading = ReadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.input) {
         QString what = QString::fromStdString(reading.message);
