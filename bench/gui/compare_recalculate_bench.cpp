@@ -1,18 +1,21 @@
 // One full recalculation of the comparison face: a rate changed, the boxes read into the
 // document and checked, the comparison of 8 offers under 4 scenarios over 50 years (600
-// months) computed, the grid, the details, the chart and the 600-row schedule brought up to
-// date (and, second benchmark, repainted). Reports the median and the 99th percentile.
+// months) computed, the grid and the details brought up to date, the chart and the 600-row
+// schedule when they are in view (and, second benchmark, repainted as the window opens, the chart out of view; third,
+// repainted with the chart scrolled into view). Reports the median and the 99th percentile.
 // SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "comparison_attach.h"
 #include "comparison_face.h"
 #include "plan_look.h"
 #include "plan_window.h"
+#include "payment_chart.h"
 #include "results_models.h"
 
 namespace {
@@ -49,18 +52,25 @@ tavrelo::comparison::ComparisonForm BigForm() {
     return form;
 }
 
-void Recalculate(benchmark::State& state, tavrelo::comparison::ComparisonFace* face, bool repaint) {
+void Recalculate(benchmark::State& state, tavrelo::comparison::ComparisonFace* face, bool repaint, bool chartInView) {
+    if (chartInView) {
+        auto* area = face->window()->findChild<QScrollArea*>(QStringLiteral("scrFace"));
+        area->ensureWidgetVisible(face->findChild<QWidget*>(QStringLiteral("chtCmp")));
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
     QLineEdit* rate = face->box(QStringLiteral("current.rate"));
     static int step = 0;  // kept across repetitions, one run each
     for (auto _ : state) {
         // Alternate between two rates so every run changes every figure.
         rate->setText(step++ % 2 ? QStringLiteral("1.5") : QStringLiteral("1.55"));
         if (repaint) QApplication::processEvents();
-        benchmark::DoNotOptimize(face->scheduleModel()->rowCount());
+        benchmark::DoNotOptimize(face->result().robust);
     }
     if (!face->resultsCurrent() || face->result().offers.size() != 8 || face->result().best.size() != 4 ||
-        face->scheduleModel()->rowCount() != 600)
+        face->reading().input->current.months != 600)
         state.SkipWithError("the recalculation gave no 8 × 4 comparison over 50 years");
+    if (chartInView && face->chart()->cumulative().size() != 8)
+        state.SkipWithError("the chart in view did not follow the recalculation");
 }
 
 }  // namespace
@@ -78,9 +88,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
 
     const auto percentile = [](const std::vector<double>& v) { return Percentile(v, 0.99); };
-    for (const bool repaint : {false, true}) {
-        benchmark::RegisterBenchmark(repaint ? "CompareRecalculate/with_repaint" : "CompareRecalculate/update",
-                                     Recalculate, face, repaint)
+    const struct {
+        const char* name;
+        bool repaint;
+        bool chartInView;
+    } runs[] = {{"CompareRecalculate/update", false, false},
+                {"CompareRecalculate/with_repaint", true, false},
+                {"CompareRecalculate/with_repaint_chart_in_view", true, true}};
+    for (const auto& run : runs) {
+        benchmark::RegisterBenchmark(run.name, Recalculate, face, run.repaint, run.chartInView)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->Repetitions(400)

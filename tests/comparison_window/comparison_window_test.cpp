@@ -8,10 +8,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <cmath>
@@ -22,9 +25,12 @@
 #include "help_viewer.h"
 #include "input_panel.h"
 #include "offers_model.h"
+#include "payment_chart.h"
 #include "plan_look.h"
+#include "position_path.h"
 #include "results_models.h"
 #include "scenarios_model.h"
+#include "schedule_view.h"
 
 namespace tavrelo::comparison::testing {
 namespace {
@@ -75,6 +81,8 @@ private slots:
     void damagedSettingsGiveTheExample();
     void theThirdWayLeadsToTheFaceAndBack();
     void everyControlIsNamedAndAccessKeysDoNotClash();
+    void chartFollowsWhenItComesIntoView();
+    void scheduleOfAChosenLoanAndScenario();
     void lossesAndMessagesReadOnLightAndDark();
     void f1OpensTheHelpAtTheComparisonPage();
 
@@ -97,6 +105,18 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
                     kTwoScenarios)
         << QStringLiteral("金利が上がっても得が最も大きいのは『A』（『B』も同じ）です（最も悪い場合でも %1 得）。"
                           "金利が変わらなければ『A』が %2 得です。");
+    // The chart's path through bonus payments, a review month, borrowed costs and a capped credit
+    // (the sentence is checked by the rows above).
+    QTest::newRow("bonus part, variable loan, capped credit")
+        << Document(R"({"balance":30000000,"bonus_balance":6000000,"bonus_month":12,"months":300,"rate":0.9,)"
+                    R"("kind":"variable","rule":"five_year","reset":"2029-04"})",
+                    {Offer("F", "fixed", 1.1, R"(,"months":360,"handling":"2.2%","financed":true)"),
+                     Offer("V", "variable", 0.5, R"(,"registration":250000)"),
+                     Offer("S", "fixed_period", 0.8, R"(,"months":110,"fixed_years":5,"after_rate":1.0,"rule":"recompute")")},
+                    kTwoScenarios)
+               .chopped(1) +
+               R"(,"tax":{"move_in":2023,"years":13,"rate":0.7,"limit":30000000,"cap":150000}})"
+        << QString();
     QTest::newRow("one scenario, an offer without a name")
         << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("", "variable", 0.7)}, QByteArray())
         << QStringLiteral("金利が変わらなければ『借り換え先1』が %2 得です。");
@@ -128,8 +148,25 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
             // A loss in red, a gain in the ordinary colour.
             QCOMPARE(grid.index(i, j).data(Qt::ForegroundRole).isValid(), outcome.advantage < 0);
         }
+    // The chart's cumulative line of each offer ends at the core's advantage and first stays at
+    // or above zero in the core's break-even month.
+    for (int i = 0; i < grid.rowCount(); ++i)
+        for (int j = 0; j < grid.columnCount(); ++j) {
+            std::vector<std::int64_t> path;
+            QVERIFY(PositionPath(input, result, j, i, path));
+            QCOMPARE(path.back(), result.offers[i].scenarios[j].advantage);
+            std::optional<MonthIndex> from;
+            for (std::size_t t = 0; t < path.size(); ++t)
+                if (path[t] < 0) from.reset();
+                else if (!from) from = input.refinance + static_cast<int>(t);
+            QCOMPARE(from, result.offers[i].scenarios[j].breakEven);
+        }
+    face.updateChartNow();
+    QCOMPARE(face.chart()->cumulative().size(), grid.rowCount());
+    QVERIFY(face.chart()->cumulative().first()->count() > 0);
     const std::int64_t worst = result.offers[result.robust].worst;
     const std::int64_t best = result.offers[result.best[0]].scenarios[0].advantage;
+    if (sentence.isEmpty()) return;
     QCOMPARE(face.sentence(), sentence.replace(QStringLiteral("%1"), Grouped(worst < 0 ? -worst : worst) + QStringLiteral("円"))
                                   .replace(QStringLiteral("%2"), Grouped(best) + QStringLiteral("円")));
 }
@@ -483,6 +520,47 @@ void ComparisonWindowTest::lossesAndMessagesReadOnLightAndDark() {
         QVERIFY(Contrast(message->palette().color(QPalette::WindowText), message->palette().color(QPalette::Window)) >= 4.5);
         face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
     }
+}
+
+void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
+    ComparisonFace& face = fixture_->face();
+    fixture_->window().showFace(true);
+    face.updateChartNow();
+    QCOMPARE(face.chart()->lines().size(), 4);
+    // An offer added while the chart is out of view: the chart shows it once it is painted.
+    face.offersModel()->addOffer(0);
+    QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
+    auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
+    area->ensureWidgetVisible(chart);
+    QTRY_COMPARE(face.chart()->lines().size(), 5);
+    QCOMPARE(face.chart()->lines().at(2)->name(), QStringLiteral("『変動』"));
+}
+
+void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
+    ComparisonFace& face = fixture_->face();
+    fixture_->window().showFace(true);
+    auto* tabs = face.findChild<QTabWidget*>(QStringLiteral("tabCmp"));
+    tabs->setCurrentIndex(1);
+    fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"))->ensureWidgetVisible(tabs);
+    face.findChild<QComboBox*>(QStringLiteral("cboCmpScheduleLoan"))->setCurrentIndex(1);      // 『変動』
+    face.findChild<QComboBox*>(QStringLiteral("cboCmpScheduleScenario"))->setCurrentIndex(1);  // rising
+    const ComparisonInput& input = *face.reading().input;
+    const std::vector<LedgerMonth> rows = LoanRows(input, 1, 0);
+    QTRY_COMPARE(face.scheduleModel()->rowCount(), static_cast<int>(rows.size()));
+    const LoanScheduleModel& model = *face.scheduleModel();
+    // July 2032, after the first review: the payment, its interest and principal, the balance.
+    const int t = 66;
+    QCOMPARE(model.index(t, LoanScheduleModel::Month).data().toString(), QStringLiteral("2032-07"));
+    QCOMPARE(model.index(t, LoanScheduleModel::Payment).data().toString(), Grouped(rows[t].Payment()));
+    QCOMPARE(model.index(t, LoanScheduleModel::Interest).data().toString(), Grouped(rows[t].interest));
+    QCOMPARE(model.index(t, LoanScheduleModel::Unpaid).data().toString(), Grouped(rows[t].unpaid));
+    QCOMPARE(model.index(t, LoanScheduleModel::Balance).data().toString(), Grouped(rows[t].balance));
+    QCOMPARE(model.index(t, LoanScheduleModel::Rate).data().toString(), QStringLiteral("2.1"));  // 0.6 % and six rises of 0.25
+    // Copied as tab-separated rows with the column titles.
+    face.scheduleView()->selectRow(t);
+    const QString copied = face.scheduleView()->selectionText();
+    QVERIFY(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）")));
+    QVERIFY(copied.contains(QStringLiteral("2032-07\t2.1\t") + Grouped(rows[t].Payment())));
 }
 
 void ComparisonWindowTest::f1OpensTheHelpAtTheComparisonPage() {

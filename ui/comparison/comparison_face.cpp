@@ -553,6 +553,7 @@ QWidget* ComparisonFace::buildDetails() {
     chartView_ = Named(new QChartView(chart, chartPage), QStringLiteral("chtCmp"), QStringLiteral("グラフ：毎月の返済額"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumSize(320, 240);
+    chartView_->viewport()->installEventFilter(this);
     chartLayout->addWidget(chartView_, 1);
     tabs_->addTab(chartPage, QStringLiteral("グラフ"));
 
@@ -578,6 +579,7 @@ QWidget* ComparisonFace::buildDetails() {
     scheduleView_ = Named(new plan::ScheduleView(schedulePage), QStringLiteral("tblCmpSchedule"),
                           QStringLiteral("返済予定表"));
     scheduleView_->setModel(schedule_);
+    scheduleView_->viewport()->installEventFilter(this);
     scheduleLayout->addWidget(scheduleView_, 1);
     tabs_->addTab(schedulePage, QStringLiteral("返済予定表"));
     layout->addWidget(tabs_, 1);
@@ -721,11 +723,42 @@ void ComparisonFace::showResults() {
 
 void ComparisonFace::showChart() {
     if (!reading_.input) return;
-    chart_->setComparison(*reading_.input, std::max(0, chartScenario_->currentIndex()));
+    // The chart is brought up to date when it is seen: while it is scrolled out of view or on
+    // the hidden tab, a recalculation only marks it, and its next paint updates it first.
+    if (chartView_->visibleRegion().isEmpty()) {
+        chartStale_ = true;
+        return;
+    }
+    updateChartNow();
+}
+
+void ComparisonFace::updateChartNow() {
+    if (!reading_.input) return;
+    chartStale_ = false;
+    chart_->setComparison(*reading_.input, result_, std::max(0, chartScenario_->currentIndex()));
+}
+
+bool ComparisonFace::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        if (chartStale_ && chartView_ && watched == chartView_->viewport()) updateChartNow();
+        if (scheduleStale_ && scheduleView_ && watched == scheduleView_->viewport()) updateScheduleNow();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ComparisonFace::showSchedule() {
     if (!reading_.input) return;
+    // As the chart: the schedule follows when it is seen.
+    if (scheduleView_->visibleRegion().isEmpty()) {
+        scheduleStale_ = true;
+        return;
+    }
+    updateScheduleNow();
+}
+
+void ComparisonFace::updateScheduleNow() {
+    if (!reading_.input) return;
+    scheduleStale_ = false;
     schedule_->setLoan(*reading_.input, std::max(0, scheduleScenario_->currentIndex()),
                        std::max(0, scheduleLoan_->currentIndex()) - 1);
     scheduleView_->fitColumns();

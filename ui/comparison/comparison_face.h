@@ -56,6 +56,9 @@ public:
     const ComparisonResult& result() const { return result_; }
     bool resultsCurrent() const { return reading_.input.has_value(); }
     QString sentence() const;
+    // Brings the chart up to date now, as its next paint would.
+    void updateChartNow();
+    void updateScheduleNow();
     QString failingField() const { return failingField_; }
     QString failureMessage() const;
 
@@ -110,6 +113,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildWays();
@@ -139,6 +143,8 @@ private:
     QString failingField_;
     QString saveFolder_;
     bool quiet_ = false;
+    bool chartStale_ = false;
+    bool scheduleStale_ = false;
 
     QButtonGroup* ways_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;

@@ -171,16 +171,16 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
     }
 }
 
-void PaintChart(Pages& pages, const ComparisonInput& input, int scenario) {
+void PaintChart(Pages& pages, const ComparisonInput& input, const ComparisonResult& result, int scenario) {
     pages.need(kChartHeightMm + 16);
-    pages.text(QStringLiteral("毎月の返済額：%1").arg(ScenarioTitle(input, scenario)), ReportFont(9, true), 0.5);
+    pages.text(QStringLiteral("毎月の返済額と累計の得失：%1").arg(ScenarioTitle(input, scenario)), ReportFont(9, true), 0.5);
     QChart chart;
     PaymentChart payments(&chart);
     QPalette paper(Qt::black, Qt::white);
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
     payments.applyLook(paper, ReportFont(8));
-    payments.setComparison(input, scenario);
+    payments.setComparison(input, result, scenario);
     const QSizeF size(680, 680 * kChartHeightMm / 180);
     QGraphicsScene scene;
     scene.addItem(&chart);
@@ -237,7 +237,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
     }
     PaintInputs(pages, input);
     pages.heading(QStringLiteral("グラフ"));
-    for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) PaintChart(pages, input, j);
+    for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) PaintChart(pages, input, result, j);
     if (!painter.end() || pages.failed()) return QStringLiteral("報告書のページを書き終えられませんでした。");
     return {};
 }

@@ -11,12 +11,13 @@
 
 #include "comparison_wording.h"
 #include "plan_palette.h"
+#include "position_path.h"
 #include "results_models.h"
 
 namespace tavrelo::comparison {
 
 PaymentChart::PaymentChart(QChart* chart) : chart_(chart) {
-    chart_->setTitle(QStringLiteral("毎月の返済額"));
+    chart_->setTitle(QStringLiteral("毎月の返済額と累計の得失"));
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->setBackgroundRoundness(0);
@@ -28,19 +29,31 @@ PaymentChart::PaymentChart(QChart* chart) : chart_(chart) {
     payments_ = new QValueAxis(chart_);
     payments_->setTitleText(QStringLiteral("毎月の返済額（円）"));
     payments_->setLabelFormat(QStringLiteral("%.0f"));
+    gains_ = new QValueAxis(chart_);
+    gains_->setTitleText(QStringLiteral("累計の得失（万円）"));
+    gains_->setLabelFormat(QStringLiteral("%.0f"));
     chart_->addAxis(years_, Qt::AlignBottom);
     chart_->addAxis(payments_, Qt::AlignLeft);
+    chart_->addAxis(gains_, Qt::AlignRight);
+    zero_ = new QLineSeries(chart_);
+    zero_->setName(QStringLiteral("得失 0"));
+    chart_->addSeries(zero_);
+    zero_->attachAxis(years_);
+    zero_->attachAxis(gains_);
 }
 
 void PaymentChart::clear() {
-    for (QLineSeries* line : lines_) {
-        chart_->removeSeries(line);
-        delete line;
+    for (QList<QLineSeries*>* list : {&lines_, &cumulative_}) {
+        for (QLineSeries* line : *list) {
+            chart_->removeSeries(line);
+            delete line;
+        }
+        list->clear();
     }
-    lines_.clear();
+    zero_->clear();
 }
 
-void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
+void PaymentChart::setComparison(const ComparisonInput& input, const ComparisonResult& result, int scenario) {
     // The lines are kept from one comparison to the next: only their points and names change,
     // which spares the chart its layout of new series.
     const int count = static_cast<int>(input.offers.size()) + 1;
@@ -56,6 +69,19 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
         line->attachAxis(years_);
         line->attachAxis(payments_);
         lines_ << line;
+        added = true;
+    }
+    while (cumulative_.size() > count - 1) {
+        QLineSeries* line = cumulative_.takeLast();
+        chart_->removeSeries(line);
+        delete line;
+    }
+    while (cumulative_.size() < count - 1) {
+        auto* line = new QLineSeries(chart_);
+        chart_->addSeries(line);
+        line->attachAxis(years_);
+        line->attachAxis(gains_);
+        cumulative_ << line;
         added = true;
     }
     double high = 0;
@@ -83,6 +109,33 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
         line->replace(points);
     }
     const double first = YearOf(input.refinance) + (MonthOf(input.refinance) - 1) / 12.0;
+    // What each offer has gained by the end of each month, in 万円, against zero.
+    double low = 0, top = 0;
+    std::vector<std::int64_t> positions;
+    for (int offer = 0; offer < count - 1; ++offer) {
+        QLineSeries* line = cumulative_[offer];
+        const QString name = QStringLiteral("累計・") + OfferTitle(input, offer);
+        if (line->name() != name) line->setName(name);
+        points.clear();
+        if (PositionPath(input, result, scenario, offer, positions)) {
+            // Every sixth month and the last: the line's shape without thousands of points,
+            // which would slow each recalculation's repaint several times over.
+            points.reserve(static_cast<qsizetype>(positions.size() / 6 + 2));
+            for (std::size_t t = 0; t < positions.size(); ++t) {
+                if (t % 6 != 0 && t + 1 != positions.size()) continue;
+                const double value = static_cast<double>(positions[t]) / 10'000.0;
+                points << QPointF(first + static_cast<double>(t + 1) / 12.0, value);
+                low = std::min(low, value);
+                top = std::max(top, value);
+            }
+        }
+        line->replace(points);
+    }
+    const double last = first + std::max(1, longest) / 12.0;
+    zero_->replace(QList<QPointF>{{first, 0.0}, {last, 0.0}});
+    if (top - low < 1) top = low + 1;
+    gains_->setRange(low, top);
+    gains_->applyNiceNumbers();
     years_->setRange(first, first + std::max(1, longest) / 12.0);
     years_->setTickAnchor(YearOf(input.refinance));
     payments_->setRange(0, std::max(1.0, high * 1.1));
@@ -103,7 +156,7 @@ void PaymentChart::applyLook(const QPalette& palette, const QFont& font) {
     chart_->setTitleBrush(text);
     chart_->legend()->setFont(font);
     chart_->legend()->setLabelColor(text);
-    for (QValueAxis* axis : {years_, payments_}) {
+    for (QValueAxis* axis : {years_, payments_, gains_}) {
         axis->setLabelsFont(font);
         axis->setLabelsBrush(text);
         axis->setTitleFont(font);
@@ -119,9 +172,20 @@ void PaymentChart::styleLines() {
         QPen pen = lines_[i]->pen();
         pen.setWidthF(i == 0 ? 3 : 2);
         if (i == 0) pen.setColor(palette_.color(QPalette::Text));
-        if (i % 2 == 0 && i > 0) pen.setDashPattern({3, 1.5});
         lines_[i]->setPen(pen);
     }
+    // Each offer's cumulative line in its payment line's colour, dashed; zero dotted.
+    for (int i = 0; i < cumulative_.size(); ++i) {
+        QPen pen = cumulative_[i]->pen();
+        pen.setWidthF(1.5);
+        if (i + 1 < lines_.size()) pen.setColor(lines_[i + 1]->pen().color());
+        pen.setDashPattern({2.5, 1.5});
+        cumulative_[i]->setPen(pen);
+    }
+    QPen zero(palette_.color(QPalette::Text));
+    zero.setWidthF(1);
+    zero.setStyle(Qt::DotLine);
+    zero_->setPen(zero);
 }
 
 }  // namespace tavrelo::comparison
