@@ -96,11 +96,12 @@ QWidget* InputPanel::buildWayBox() {
         third->setChecked(false);
         emit thirdWayChosen();
     });
-    choices->addWidget(third);
     thirdWay_ = third;
     focusChain_ << third;
     choices->addStretch(1);
     layout->addLayout(choices);
+    // On a line of its own, so that the panel keeps its width.
+    layout->addWidget(third);
 
     wayPages_ = new QStackedWidget(box);
     wayPages_->setObjectName(QStringLiteral("stkLoanWay"));
