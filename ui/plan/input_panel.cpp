@@ -101,7 +101,10 @@ QWidget* InputPanel::buildWayBox() {
     choices->addStretch(1);
     layout->addLayout(choices);
     // On a line of its own, so that the panel keeps its width.
-    layout->addWidget(third);
+    auto* thirdLine = new QHBoxLayout;
+    thirdLine->addWidget(third);
+    thirdLine->addStretch(1);
+    layout->addLayout(thirdLine);
 
     wayPages_ = new QStackedWidget(box);
     wayPages_->setObjectName(QStringLiteral("stkLoanWay"));
