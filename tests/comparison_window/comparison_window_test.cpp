@@ -3,6 +3,7 @@
 // way between the faces, names and access keys.
 // SPDX-License-Identifier: MIT
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -83,6 +84,7 @@ private slots:
     void everyControlIsNamedAndAccessKeysDoNotClash();
     void chartFollowsWhenItComesIntoView();
     void scheduleOfAChosenLoanAndScenario();
+    void screenReaderHearsRowColumnAndValue();
     void lossesAndMessagesReadOnLightAndDark();
     void f1OpensTheHelpAtTheComparisonPage();
 
@@ -561,6 +563,24 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     const QString copied = face.scheduleView()->selectionText();
     QVERIFY(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）")));
     QVERIFY(copied.contains(QStringLiteral("2032-07\t2.1\t") + Grouped(rows[t].Payment())));
+}
+
+void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
+    ComparisonFace& face = fixture_->face();
+    fixture_->window().showFace(true);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(face.gridView());
+    QVERIFY(grid);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 3);
+    QAccessibleInterface* cell = table->cellAt(1, 1);  // 『10年固定』 in the rising scenario
+    QVERIFY(cell);
+    QVERIFY2(cell->text(QAccessible::Name).contains(QStringLiteral("-1,823,214円（損）")), qPrintable(cell->text(QAccessible::Name)));
+    QAccessibleTableCellInterface* where = cell->tableCellInterface();
+    QVERIFY(where);
+    QCOMPARE(where->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("『10年固定』"));
+    QCOMPARE(where->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("毎年 +0.25 %（8年）"));
 }
 
 void ComparisonWindowTest::f1OpensTheHelpAtTheComparisonPage() {
