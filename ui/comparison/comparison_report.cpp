@@ -236,6 +236,8 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
         for (const QString& warning : warnings) pages.text(QStringLiteral("・") + warning, ReportFont(9), 0.5);
     }
     PaintInputs(pages, input);
+    // The heading stays with the first chart.
+    pages.need(kChartHeightMm + 30);
     pages.heading(QStringLiteral("グラフ"));
     for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) PaintChart(pages, input, result, j);
     if (!painter.end() || pages.failed()) return QStringLiteral("報告書のページを書き終えられませんでした。");
