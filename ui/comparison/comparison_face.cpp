@@ -290,6 +290,9 @@ QWidget* ComparisonFace::buildTax() {
             label->setBuddy(taxHouse_);
             form->addRow(label, taxHouse_);
             focusChain_ << taxHouse_;
+            taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
+            for (int house = 0; house < kHouseCount; ++house)
+                taxHouse_->addItem(HouseTitle(static_cast<House>(house)), house);
             connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
             connect(boxes_.value(QStringLiteral("tax.move_in")), &QLineEdit::textChanged, this, [this] {
                 const int year = boxes_.value(QStringLiteral("tax.move_in"))->text().toInt();
