@@ -426,9 +426,13 @@ QWidget* ComparisonFace::buildScenarios() {
     changesView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     changesView_->setMaximumHeight(changesView_->verticalHeader()->defaultSectionSize() * 7);
     changesLabel->setBuddy(changesView_);
+    // The captions and lists wrap and shrink rather than widen the window.
+    changesLabel->setWordWrap(true);
 
     auto* commands = new QHBoxLayout;
     presets_ = Named(new QComboBox(group), QStringLiteral("cboCmpPreset"), QStringLiteral("シナリオのひな形"));
+    presets_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    presets_->setMinimumContentsLength(10);
     for (const ScenarioPreset& preset : ScenarioPresets(MakeMonthIndex(2027, 1))) presets_->addItem(preset.title);
     presets_->addItem(QStringLiteral("自分で作る（変化なしから）"));
     QPushButton* add = Button(QStringLiteral("シナリオを追加"), "cmdScenarioAdd", group);
