@@ -1,7 +1,11 @@
-// tavrelo-plan: the refinancing plan window as a program of its own.
+// tavrelo-plan: the refinancing plan window as a program of its own; `tavrelo-plan FILE.json`
+// opens a comparison of offers at start.
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
+#include "comparison_attach.h"
 #include "plan_look.h"
 #include "plan_window.h"
 #include "qt_translations.h"
@@ -12,7 +16,13 @@ int main(int argc, char** argv) {
     tavrelo::InstallQtTranslations();
     tavrelo::plan::InstallPlanLook();
     tavrelo::plan::PlanWindow window;
+    tavrelo::comparison::ComparisonFace* face = tavrelo::comparison::AttachComparisonFace(window);
+    const QStringList arguments = QApplication::arguments();
+    QString error;
+    if (arguments.size() > 1) error = tavrelo::comparison::OpenComparisonAtStart(window, *face, arguments.at(1));
     window.show();
     window.activateWindow();
+    if (!error.isEmpty())
+        QTimer::singleShot(0, &window, [&window, error] { QMessageBox::warning(&window, window.windowTitle(), error); });
     return app.exec();
 }

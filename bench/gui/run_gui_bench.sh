@@ -26,3 +26,6 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}
 if [ -x "$build/bench/gui/plan_recalculate_bench" ]; then
     "$build/bench/gui/plan_recalculate_bench"
 fi
+if [ -x "$build/bench/gui/compare_recalculate_bench" ]; then
+    "$build/bench/gui/compare_recalculate_bench"
+fi

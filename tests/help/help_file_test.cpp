@@ -91,6 +91,8 @@ void HelpFileTest::holdsEveryPage_data() {
                                 << "諸費用の入力";
     QTest::newRow("plan exports") << "plan_export.html"
                                   << "CSV・PDFへの保存と印刷";
+    QTest::newRow("comparing offers") << "plan_compare.html"
+                                      << "借り換え先を比べる";
 }
 
 void HelpFileTest::holdsEveryPage() {

@@ -107,8 +107,25 @@ QWidget* InputPanel::buildWayBox() {
         choices->addWidget(option);
         focusChain_ << option;
     }
+    // The third way is another face of the window; it is checked only there.
+    auto* third = new QRadioButton(QStringLiteral("借り換え先を比べる(&Q)"), box);
+    third->setObjectName(QStringLiteral("optCompare"));
+    third->setAccessibleName(QStringLiteral("借り換え先を比べる"));
+    third->setAutoExclusive(false);
+    third->hide();
+    connect(third, &QRadioButton::clicked, this, [this, third] {
+        third->setChecked(false);
+        emit thirdWayChosen();
+    });
+    thirdWay_ = third;
+    focusChain_ << third;
     choices->addStretch(1);
     layout->addLayout(choices);
+    // On a line of its own, so that the panel keeps its width.
+    auto* thirdLine = new QHBoxLayout;
+    thirdLine->addWidget(third);
+    thirdLine->addStretch(1);
+    layout->addLayout(thirdLine);
 
     wayPages_ = new QStackedWidget(box);
     wayPages_->setObjectName(QStringLiteral("stkLoanWay"));
@@ -289,6 +306,8 @@ void InputPanel::setNotice(const QString& key, const QString& notice) {
     if (!noticeKey_.isEmpty() && rowOf_.value(key) != rowOf_.value(failingKey_))
         showMessage(rowOf_.value(key), notice);
 }
+
+void InputPanel::setThirdWay(bool shown) { thirdWay_->setVisible(shown); }
 
 QLineEdit* InputPanel::box(std::string_view key) const { return boxes_.value(ToQString(key)); }
 

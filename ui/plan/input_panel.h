@@ -37,12 +37,17 @@ public:
     void setNotice(const QString& key, const QString& notice);
     QString notice() const { return notice_; }
 
+    // Shows a third way, 「借り換え先を比べる」, that leads to another face of the window: choosing
+    // it announces thirdWayChosen() and leaves the plan's own way as it was.
+    void setThirdWay(bool shown);
+
     QLineEdit* box(std::string_view key) const;
     // The controls in reading order, for the window's tab order.
     QList<QWidget*> focusChain() const;
 
 signals:
     void changed();
+    void thirdWayChosen();
 
 private:
     QWidget* buildWayBox();
@@ -52,6 +57,7 @@ private:
     void showMessage(const QString& rowKey, const QString& message);
 
     QButtonGroup* wayChoice_ = nullptr;
+    QWidget* thirdWay_ = nullptr;
     QStackedWidget* wayPages_ = nullptr;
     QHash<QString, PlanBox*> boxes_;
     QHash<QString, QLabel*> messages_;  // by the key of the row's first box

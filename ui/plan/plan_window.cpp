@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -80,7 +81,9 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     setWindowTitle(kTitle);
     setWindowIcon(ProgramIcon());
     buildMenus();
-    setCentralWidget(buildCentralArea());
+    faces_ = Named(new QStackedWidget(this), QStringLiteral("stkFaces"), kTitle);
+    faces_->addWidget(buildCentralArea());
+    setCentralWidget(faces_);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     setTabOrderChain();
 
@@ -122,6 +125,7 @@ void PlanWindow::buildMenus() {
     bar->setAccessibleName(QStringLiteral("メニュー"));
     QMenu* file = Named(bar->addMenu(QStringLiteral("ファイル(&F)")), QStringLiteral("mnuFile"),
                         QStringLiteral("ファイル"));
+    fileMenu_ = file;
     const auto add = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence key,
                             void (PlanWindow::*command)()) {
         QAction* action = menu->addAction(caption, this, command);
@@ -343,6 +347,7 @@ void PlanWindow::setExportsEnabled(bool enabled) {
 }
 
 void PlanWindow::restoreExample() {
+    if (forwardToFace("restoreExample")) return;
     inputs_->setInputs(exampleInputs());
     recalculate();
 }
@@ -401,7 +406,35 @@ void PlanWindow::reportSaveResult(const QString& error, const QString& path) {
     QMessageBox::warning(this, kTitle, error);
 }
 
+bool PlanWindow::forwardToFace(const char* slot) {
+    if (!faceShown()) return false;
+    QMetaObject::invokeMethod(face_, slot);
+    return true;
+}
+
+void PlanWindow::addFace(QWidget* face) {
+    face_ = face;
+    faces_->addWidget(Scrolling(face, faces_, QStringLiteral("scrFace")));
+    inputs_->setThirdWay(true);
+    connect(inputs_, &InputPanel::thirdWayChosen, this, [this] { showFace(true); });
+}
+
+void PlanWindow::showFace(bool shown) {
+    if (!face_) return;
+    faces_->setCurrentIndex(shown ? 1 : 0);
+    // The face answers the exports itself, and disables its own buttons while a check fails.
+    setExportsEnabled(shown || !outcome_.failure);
+    if (shown) {
+        face_->setFocus();
+    } else if (QWidget* first = inputs_->focusChain().value(static_cast<int>(inputs_->inputs().way))) {
+        first->setFocus();
+    }
+}
+
+bool PlanWindow::faceShown() const { return face_ && faces_->currentIndex() == 1; }
+
 void PlanWindow::saveCsvAs() {
+    if (forwardToFace("saveCsvAs")) return;
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("CSVに保存"), QStringLiteral("CSV ファイル (*.csv)"),
                                         QStringLiteral("csv"));
@@ -409,6 +442,7 @@ void PlanWindow::saveCsvAs() {
 }
 
 void PlanWindow::savePdfAs() {
+    if (forwardToFace("savePdfAs")) return;
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("PDFに保存"), QStringLiteral("PDF ファイル (*.pdf)"),
                                         QStringLiteral("pdf"));
@@ -416,6 +450,7 @@ void PlanWindow::savePdfAs() {
 }
 
 void PlanWindow::print() {
+    if (forwardToFace("print")) return;
     if (outcome_.failure) return;
     // The print system is asked off the GUI thread, within a bound: a print server that never
     // answers gives a message, not a frozen window. No printer leaves printing to a file.
@@ -434,6 +469,7 @@ void PlanWindow::print() {
 }
 
 void PlanWindow::showHelp() {
+    if (forwardToFace("showHelp")) return;
     if (!helpViewer_) helpViewer_ = new HelpViewer(this);
     helpViewer_->showPage(kHelpPage);
 }
@@ -445,6 +481,7 @@ void PlanWindow::rememberState() {
     state.schedulePattern = schedulePattern_->currentIndex();
     state.saveFolder = saveFolder_;
     SaveState(*settings_, state);
+    emit remembering(*settings_);
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {

@@ -16,8 +16,10 @@ class QAction;
 class QChartView;
 class QComboBox;
 class QPushButton;
+class QMenu;
 class QSettings;
 class QSplitter;
+class QStackedWidget;
 class QTabWidget;
 
 namespace tavrelo {
@@ -56,6 +58,15 @@ public:
     // Writes the inputs, the schedule's pattern and the geometry to the settings.
     void rememberState();
 
+    // Another face beside the plan's inputs and results, reached by the inputs' third way and
+    // shown in their place (the window takes it over). While it is shown, the File and Help
+    // menus call its slots saveCsvAs, savePdfAs, print, restoreExample and showHelp.
+    void addFace(QWidget* face);
+    void showFace(bool shown);
+    bool faceShown() const;
+    QSettings& settings() const { return *settings_; }
+    QMenu* fileMenu() const { return fileMenu_; }
+
     // The folder the next save dialog opens in.
     QString saveFolder() const;
     const PlanOutcome& outcome() const { return outcome_; }
@@ -69,6 +80,10 @@ public:
     PlanChart* chart() const { return chart_.get(); }
     HelpViewer* helpViewer() const { return helpViewer_; }
 
+signals:
+    // The state is being written to `settings`: the other face adds its own.
+    void remembering(QSettings& settings);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -76,6 +91,7 @@ protected:
 
 private:
     void buildMenus();
+    bool forwardToFace(const char* slot);
     QWidget* buildCentralArea();
     QWidget* buildButtons(QWidget* parent);
     QWidget* buildTabs(QWidget* parent);
@@ -109,6 +125,9 @@ private:
     QTabWidget* tabs_ = nullptr;
     QList<QPushButton*> buttons_;
     QList<QAction*> exportActions_;
+    QMenu* fileMenu_ = nullptr;
+    QStackedWidget* faces_ = nullptr;
+    QWidget* face_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
 };
 

@@ -1,0 +1,201 @@
+// The comparison's files: saved and opened again, broken and foreign files refused with the
+// comparison on screen kept, the CSV equal to the driver's bytes, the PDF's text.
+// SPDX-License-Identifier: MIT
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "comparison.h"
+#include "comparison_document.h"
+#include "comparison_test_support.h"
+#include "offers_model.h"
+#include "plan_look.h"
+#include "results_models.h"
+
+namespace tavrelo::comparison::testing {
+namespace {
+
+QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) qWarning("%s did not finish", qPrintable(program));
+    return process.readAllStandardOutput();
+}
+
+QString Squeezed(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+}  // namespace
+
+class ComparisonFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { plan::InstallPlanLook(); }
+    void init() { fixture_ = std::make_unique<FaceFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void savedComparisonOpensTheSame();
+    void brokenFileKeepsTheComparison_data();
+    void brokenFileKeepsTheComparison();
+    void fileAtStartShowsTheFace();
+    void csvIsTheDriversBytes();
+    void pdfHoldsTheSentenceAndTheGrid();
+    void nothingIsWrittenWhileACheckFails();
+
+private:
+    std::unique_ptr<FaceFixture> fixture_;
+};
+
+void ComparisonFilesTest::savedComparisonOpensTheSame() {
+    ComparisonFace& face = fixture_->face();
+    // Every kind of value: a variable current loan with its review, a bonus part, fees in yen
+    // and in %, an electronic contract, a stamp given, an add-on, a written scenario, a cap.
+    face.box(QStringLiteral("current.bonus_balance"))->setText(QStringLiteral("3,000,000"));
+    face.box(QStringLiteral("current.bonus_month"))->setText(QStringLiteral("7"));
+    face.findChild<QComboBox*>(QStringLiteral("cboCmpKind"))->setCurrentIndex(1);
+    face.box(QStringLiteral("current.reset"))->setText(QStringLiteral("2029/4"));
+    face.box(QStringLiteral("current.payment"))->setText(QStringLiteral("１０５，０００"));
+    face.box(QStringLiteral("tax.cap"))->setText(QStringLiteral("200000"));
+    OffersModel& offers = *face.offersModel();
+    offers.setData(offers.index(0, OfferAddOn), QStringLiteral("0.2"), Qt::EditRole);
+    offers.setData(offers.index(0, OfferElectronic), Qt::Checked, Qt::CheckStateRole);
+    offers.setData(offers.index(1, OfferStamp), QStringLiteral("10,000"), Qt::EditRole);
+    offers.setData(offers.index(2, OfferHandlingUnit), 0, Qt::EditRole);
+    offers.setData(offers.index(2, OfferHandling), QStringLiteral("55000円"), Qt::EditRole);
+    offers.setData(offers.index(1, OfferRule), 1, Qt::EditRole);
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message + face.failingField()));
+    const ComparisonInput input = *face.reading().input;
+    const ComparisonResult result = face.result();
+    const QString path = fixture_->path(QStringLiteral("比較.json"));
+    QCOMPARE(face.saveFile(path), QString());
+
+    // The file is the driver's document: the core reads it back as the same comparison.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ComparisonInput read;
+    DocumentFailure failure;
+    QCOMPARE(ReadComparisonDocument(bytes.toStdString(), read, failure), DocumentStatus::Read);
+    QCOMPARE(WriteComparisonDocument(read), WriteComparisonDocument(input));
+    QCOMPARE(read.current.payment, std::optional<std::int64_t>(105'000));
+    QCOMPARE(read.current.reset, std::optional<MonthIndex>(MakeMonthIndex(2029, 4)));
+    QCOMPARE(read.offers[0].stamp, std::optional<std::int64_t>(0));
+
+    fixture_->reopen();
+    ComparisonFace& again = fixture_->face();
+    again.restoreExample();
+    QCOMPARE(again.openFile(path), QString());
+    QCOMPARE(WriteComparisonDocument(*again.reading().input), WriteComparisonDocument(input));
+    QCOMPARE(again.result().offers[1].scenarios[1].advantage, result.offers[1].scenarios[1].advantage);
+    // Saved again, the same bytes.
+    const QString second = fixture_->path(QStringLiteral("again.json"));
+    QCOMPARE(again.saveFile(second), QString());
+    QFile secondFile(second);
+    QVERIFY(secondFile.open(QIODevice::ReadOnly));
+    QCOMPARE(secondFile.readAll(), bytes);
+}
+
+void ComparisonFilesTest::brokenFileKeepsTheComparison_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");  // part of the message, besides the file's name
+    QTest::newRow("not JSON") << QByteArray("refinance = 2027-01\n") << "JSON";
+    QTest::newRow("cut short") << QByteArray(kWorkedExample).left(200) << "JSON";
+    QTest::newRow("an array") << QByteArray("[1, 2]") << "";
+    QTest::newRow("another program's") << QByteArray(R"({"window":{"width":800}})") << "window";
+    QTest::newRow("a bad value") << QByteArray(kWorkedExample).replace("\"rate\":1.5", "\"rate\":25") << "current.rate";
+    QTest::newRow("invalid UTF-8") << QByteArray(kWorkedExample).replace("変動", "\xff\xfe") << "";
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("too large") << QByteArray(2 << 20, ' ') << "1 MB";
+}
+
+void ComparisonFilesTest::brokenFileKeepsTheComparison() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
+    ComparisonFace& face = fixture_->face();
+    const ComparisonForm before = face.form();
+    const QString sentence = face.sentence();
+    const QString path = fixture_->write(QStringLiteral("壊れた.json"), bytes);
+    const QString error = face.openFile(path);
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(QStringLiteral("「%1」").arg(path)), qPrintable(error));
+    QVERIFY2(error.contains(says), qPrintable(error));
+    QVERIFY(error.contains(QStringLiteral("画面の比較はそのままです")));
+    QCOMPARE(face.form(), before);
+    QCOMPARE(face.sentence(), sentence);
+    QVERIFY(face.resultsCurrent());
+    // A file that is not there.
+    QVERIFY(face.openFile(fixture_->path(QStringLiteral("ない.json"))).contains(QStringLiteral("開けませんでした")));
+}
+
+void ComparisonFilesTest::fileAtStartShowsTheFace() {
+    fixture_->window().showFace(false);
+    // Written by an editor that puts a byte-order mark first.
+    const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedExample);
+    QCOMPARE(OpenComparisonAtStart(fixture_->window(), fixture_->face(), path), QString());
+    QVERIFY(fixture_->window().faceShown());
+    QCOMPARE(fixture_->face().gridModel()->index(0, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("★ 1,948,448円"));
+}
+
+void ComparisonFilesTest::csvIsTheDriversBytes() {
+    ComparisonFace& face = fixture_->face();
+    face.offersModel()->setData(face.offersModel()->index(0, OfferName), QStringLiteral("=変動,\"A\""), Qt::EditRole);
+    QVERIFY(face.resultsCurrent());
+    const QString path = fixture_->path(QStringLiteral("schedule.csv"));
+    QCOMPARE(face.saveCsv(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    const QByteArray line = QByteArray::fromStdString(face.reading().document) + "\n";
+    const QByteArray driver = Run(QStringLiteral(TAVRELO_SIM), {QStringLiteral("--compare"), QStringLiteral("--schedule")}, line);
+    QVERIFY(!driver.isEmpty());
+    QCOMPARE(saved, driver);
+    QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
+}
+
+void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
+    ComparisonFace& face = fixture_->face();
+    QCOMPARE(fixture_->open(kWorkedExample), QString());
+    const QString path = fixture_->path(QStringLiteral("比較.pdf"));
+    QCOMPARE(face.savePdf(path), QString());
+    const QString text = QString::fromUtf8(
+        Run(QStringLiteral(PDFTOTEXT_EXECUTABLE), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+    const QString squeezed = Squeezed(text);
+    QVERIFY2(squeezed.contains(Squeezed(face.sentence())), qPrintable(text.left(2000)));
+    const GridModel& grid = *face.gridModel();
+    for (int i = 0; i < grid.rowCount(); ++i) {
+        QVERIFY(squeezed.contains(Squeezed(grid.headerData(i, Qt::Vertical, Qt::DisplayRole).toString())));
+        for (int j = 0; j < grid.columnCount(); ++j)
+            QVERIFY2(squeezed.contains(Squeezed(grid.index(i, j).data().toString())),
+                     qPrintable(grid.index(i, j).data().toString()));
+    }
+    for (int j = 0; j < grid.columnCount(); ++j)
+        QVERIFY(squeezed.contains(Squeezed(grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString())));
+    QVERIFY(squeezed.contains(Squeezed(QStringLiteral("『全期間固定』：借入に含めた諸費用"))));
+    QVERIFY(squeezed.contains(QStringLiteral("毎月の返済額")));
+    const QByteArray info = Run(QStringLiteral(PDFINFO_EXECUTABLE), {path});
+    QVERIFY2(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))),
+             info.constData());  // A4
+}
+
+void ComparisonFilesTest::nothingIsWrittenWhileACheckFails() {
+    ComparisonFace& face = fixture_->face();
+    face.box(QStringLiteral("current.months"))->setText(QStringLiteral("0"));
+    QVERIFY(!face.resultsCurrent());
+    for (const auto& save : {&ComparisonFace::saveFile, &ComparisonFace::saveCsv, &ComparisonFace::savePdf}) {
+        const QString path = fixture_->path(QStringLiteral("out"));
+        QVERIFY(!(face.*save)(path).isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+}  // namespace tavrelo::comparison::testing
+
+QTEST_MAIN(tavrelo::comparison::testing::ComparisonFilesTest)
+#include "comparison_files_test.moc"

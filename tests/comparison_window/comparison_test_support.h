@@ -1,0 +1,79 @@
+// Shared by the comparison face's tests: the plan window with the face attached over settings
+// of the test's own, documents written to files, and the test's own copy of the wording.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "comparison_attach.h"
+#include "comparison_face.h"
+#include "plan_window.h"
+
+namespace tavrelo::comparison::testing {
+
+inline Date May2026() { return {2026, 5, 15}; }
+
+// The worked example: a 1.5 % fixed loan, three offers, three scenarios, the tax credit.
+inline const char* const kWorkedExample =
+    R"({"refinance":"2027-01","current":{"balance":25304369,"months":279,"rate":1.5,"kind":"fixed"},)"
+    R"("costs":{"early":33000},"offers":[{"name":"変動","kind":"variable","rate":0.6,"rule":"five_year",)"
+    R"("handling":"2.2%","registration":300000},{"name":"10年固定","kind":"fixed_period","rate":1.2,)"
+    R"("fixed_years":10,"after_rate":0.9,"rule":"five_year","handling":"2.2%","registration":300000},)"
+    R"({"name":"全期間固定","kind":"fixed","rate":1.9,"guarantee":"2%","registration":300000,"financed":true}],)"
+    R"("scenarios":[{"name":"据え置き","changes":[]},{"name":"毎年7月に+0.25%（8回）","changes":[["2027-07",0.25],)"
+    R"(["2028-07",0.25],["2029-07",0.25],["2030-07",0.25],["2031-07",0.25],["2032-07",0.25],["2033-07",0.25],)"
+    R"(["2034-07",0.25]]},{"name":"2032年から+1.5%","changes":[["2032-01",1.5]]}],)"
+    R"("tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000}})";
+
+// "1,948,448円", "-2,792,240円（損）".
+inline QString Advantage(std::int64_t yen) {
+    const QString text = QLocale(QLocale::English).toString(static_cast<qlonglong>(yen)) + QStringLiteral("円");
+    return yen < 0 ? text + QStringLiteral("（損）") : text;
+}
+inline QString Grouped(std::int64_t yen) { return QLocale(QLocale::English).toString(static_cast<qlonglong>(yen)); }
+
+// The plan window with the comparison face, its settings in a folder of the test.
+class FaceFixture {
+public:
+    FaceFixture() { open(); }
+
+    void open() {
+        window_ = std::make_unique<plan::PlanWindow>(May2026, settingsFile());
+        face_ = AttachComparisonFace(*window_);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the plan window was not shown");
+    }
+    // Closes the window as the user does (it writes its settings).
+    void close() {
+        window_->close();
+        window_.reset();
+    }
+    void reopen() {
+        close();
+        open();
+    }
+    QString settingsFile() const { return dir_.filePath(QStringLiteral("tavrelo-plan.conf")); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    plan::PlanWindow& window() { return *window_; }
+    ComparisonFace& face() { return *face_; }
+
+    // A file of the test's folder holding `bytes`.
+    QString write(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qWarning("could not write a test file");
+        return path(name);
+    }
+    // Opens a document in the face; an empty text when it opened.
+    QString open(const QByteArray& document) { return face_->openFile(write(QStringLiteral("doc.json"), document)); }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<plan::PlanWindow> window_;
+    ComparisonFace* face_ = nullptr;
+};
+
+}  // namespace tavrelo::comparison::testing

@@ -1,0 +1,608 @@
+// The comparison face driven offscreen: the grid and the sentence against the core for a table
+// of documents, a bad value in each kind of box, editing the offers, what is remembered, the
+// way between the faces, names and access keys.
+// SPDX-License-Identifier: MIT
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <cmath>
+
+#include "comparison.h"
+#include "comparison_document.h"
+#include "comparison_test_support.h"
+#include "help_viewer.h"
+#include "input_panel.h"
+#include "offers_model.h"
+#include "payment_chart.h"
+#include "plan_look.h"
+#include "results_models.h"
+#include "scenarios_model.h"
+#include "schedule_view.h"
+
+namespace tavrelo::comparison::testing {
+namespace {
+
+ComparisonInput Read(const QByteArray& document) {
+    ComparisonInput input;
+    DocumentFailure failure;
+    if (ReadComparisonDocument(document.toStdString(), input, failure) != DocumentStatus::Read)
+        qWarning("%s: %s", failure.field.c_str(), failure.message.c_str());
+    return input;
+}
+
+QByteArray Offer(const char* name, const char* kind, double rate, const char* extra = "") {
+    return QStringLiteral(R"({"name":"%1","kind":"%2","rate":%3%4})")
+        .arg(QString::fromUtf8(name), QString::fromLatin1(kind))
+        .arg(rate)
+        .arg(QString::fromUtf8(extra))
+        .toUtf8();
+}
+
+QByteArray Document(const QByteArray& current, const QList<QByteArray>& offers, const QByteArray& scenarios) {
+    return R"({"refinance":"2027-01","current":)" + current + R"(,"offers":[)" + offers.join(',') + "]" +
+           (scenarios.isEmpty() ? QByteArray() : R"(,"scenarios":)" + scenarios) + "}";
+}
+
+const QByteArray kLowFixed = R"({"balance":20000000,"months":240,"rate":0.5})";
+const QByteArray kTwoScenarios = R"([{"name":"据え置き","changes":[]},{"name":"上昇","changes":[["2028-01",1]]}])";
+
+}  // namespace
+
+class ComparisonWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { plan::InstallPlanLook(); }
+    void init() { fixture_ = std::make_unique<FaceFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void gridAndSentenceFollowTheCore_data();
+    void gridAndSentenceFollowTheCore();
+    void workedExampleOnTheFirstScreen();
+    void badValueIsShownAtItsBox_data();
+    void badValueIsShownAtItsBox();
+    void offersAreAddedDuplicatedRemovedAndMoved();
+    void scenariosComeFromPresetsOrAreWritten();
+    void taxPresetFillsTheBoxes();
+    void warningsOfAnOffer();
+    void lastComparisonComesBack();
+    void damagedSettingsGiveTheExample();
+    void theThirdWayLeadsToTheFaceAndBack();
+    void everyControlIsNamedAndAccessKeysDoNotClash();
+    void chartFollowsWhenItComesIntoView();
+    void scheduleOfAChosenLoanAndScenario();
+    void screenReaderHearsRowColumnAndValue();
+    void lossesAndMessagesReadOnLightAndDark();
+    void f1OpensTheHelpAtTheComparisonPage();
+
+private:
+    std::unique_ptr<FaceFixture> fixture_;
+};
+
+void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("sentence");  // %1: the robust offer's worst, %2: the first scenario's best
+    QTest::newRow("worked example") << QByteArray(kWorkedExample)
+                                    << QStringLiteral("金利が上がっても損が最も小さいのは『10年固定』です（最も悪い場合で "
+                                                      "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。");
+    QTest::newRow("every offer loses")
+        << Document(kLowFixed, {Offer("A", "fixed", 2.0), Offer("B", "variable", 1.5, R"(,"handling":"2.2%")")}, kTwoScenarios)
+        << QStringLiteral("どの借り換え先も、どのシナリオでも損になります。いまのローンを続けるほうが有利です"
+                          "（損が最も小さいのは『A』で、最も悪い場合で %1の損）。");
+    QTest::newRow("a tie goes to the first")
+        << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("A", "fixed", 1.0), Offer("B", "fixed", 1.0)},
+                    kTwoScenarios)
+        << QStringLiteral("金利が上がっても得が最も大きいのは『A』（『B』も同じ）です（最も悪い場合でも %1 得）。"
+                          "金利が変わらなければ『A』が %2 得です。");
+    // The chart's path through bonus payments, a review month, borrowed costs and a capped credit
+    // (the sentence is checked by the rows above).
+    QTest::newRow("bonus part, variable loan, capped credit")
+        << Document(R"({"balance":30000000,"bonus_balance":6000000,"bonus_month":12,"months":300,"rate":0.9,)"
+                    R"("kind":"variable","rule":"five_year","reset":"2029-04"})",
+                    {Offer("F", "fixed", 1.1, R"(,"months":360,"handling":"2.2%","financed":true)"),
+                     Offer("V", "variable", 0.5, R"(,"registration":250000)"),
+                     Offer("S", "fixed_period", 0.8, R"(,"months":110,"fixed_years":5,"after_rate":1.0,"rule":"recompute")")},
+                    kTwoScenarios)
+               .chopped(1) +
+               R"(,"tax":{"move_in":2023,"years":13,"rate":0.7,"limit":30000000,"cap":150000}})"
+        << QString();
+    QTest::newRow("one scenario, an offer without a name")
+        << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("", "variable", 0.7)}, QByteArray())
+        << QStringLiteral("金利が変わらなければ『借り換え先1』が %2 得です。");
+}
+
+void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
+    QFETCH(QByteArray, document);
+    QFETCH(QString, sentence);
+    QCOMPARE(fixture_->open(document), QString());
+    const ComparisonInput input = Read(document);
+    const ComparisonResult result = Compare(input);
+    ComparisonFace& face = fixture_->face();
+    QVERIFY(face.resultsCurrent());
+    const GridModel& grid = *face.gridModel();
+    QCOMPARE(grid.rowCount(), static_cast<int>(result.offers.size()));
+    QCOMPARE(grid.columnCount(), static_cast<int>(result.best.size()));
+    for (int i = 0; i < grid.rowCount(); ++i)
+        for (int j = 0; j < grid.columnCount(); ++j) {
+            const OfferScenarioOutcome& outcome = result.offers[i].scenarios[j];
+            const QString text = grid.index(i, j).data(Qt::DisplayRole).toString();
+            QVERIFY2(text.contains(Advantage(outcome.advantage)), qPrintable(text));
+            QCOMPARE(text.startsWith(QStringLiteral("★")), result.best[j] == i);
+            if (outcome.breakEven)
+                QVERIFY(text.contains(QStringLiteral("%1年%2月から得").arg(YearOf(*outcome.breakEven)).arg(MonthOf(*outcome.breakEven))));
+            // A screen reader hears the figure with its row and column.
+            QVERIFY(grid.index(i, j).data(Qt::AccessibleTextRole).toString().contains(Advantage(outcome.advantage)));
+            QVERIFY(!grid.headerData(i, Qt::Vertical, Qt::DisplayRole).toString().isEmpty());
+            QVERIFY(!grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
+            // A loss in red, a gain in the ordinary colour.
+            QCOMPARE(grid.index(i, j).data(Qt::ForegroundRole).isValid(), outcome.advantage < 0);
+        }
+    // The positions the chart's cumulative line of each offer draws end at the grid's advantage
+    // and first stay at or above zero in its break-even month.
+    for (int i = 0; i < grid.rowCount(); ++i)
+        for (int j = 0; j < grid.columnCount(); ++j) {
+            std::vector<std::int64_t> path;
+            PositionsOf(input, j, i, path);
+            QVERIFY(!path.empty());
+            QCOMPARE(path.back(), result.offers[i].scenarios[j].advantage);
+            std::optional<MonthIndex> from;
+            for (std::size_t t = 0; t < path.size(); ++t)
+                if (path[t] < 0) from.reset();
+                else if (!from) from = input.refinance + static_cast<int>(t);
+            QCOMPARE(from, result.offers[i].scenarios[j].breakEven);
+        }
+    face.updateChartNow();
+    QCOMPARE(face.chart()->cumulative().size(), grid.rowCount());
+    QVERIFY(face.chart()->cumulative().first()->count() > 0);
+    const std::int64_t worst = result.offers[result.robust].worst;
+    const std::int64_t best = result.offers[result.best[0]].scenarios[0].advantage;
+    if (sentence.isEmpty()) return;
+    QCOMPARE(face.sentence(), sentence.replace(QStringLiteral("%1"), Grouped(worst < 0 ? -worst : worst) + QStringLiteral("円"))
+                                  .replace(QStringLiteral("%2"), Grouped(best) + QStringLiteral("円")));
+}
+
+void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
+    plan::PlanWindow& window = fixture_->window();
+    // The example shipped with the program, as `tavrelo-plan docs/examples/compare.json` opens it.
+    QCOMPARE(OpenComparisonAtStart(window, fixture_->face(), QStringLiteral(TAVRELO_EXAMPLE_COMPARISON)), QString());
+    QCOMPARE(fixture_->face().sentence(),
+             QStringLiteral("金利が上がっても損が最も小さいのは『10年固定』です（最も悪い場合で "
+                            "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。"));
+    window.resize(1366, 768);
+    QVERIFY(window.faceShown());
+    QTableView* grid = fixture_->face().gridView();
+    QVERIFY(grid->isVisible());
+    // The grid's rows are on the first screen, without scrolling the window.
+    const QPoint bottom = grid->mapTo(&window, QPoint(0, grid->rowViewportPosition(2) + grid->rowHeight(2) + grid->horizontalHeader()->height()));
+    QVERIFY2(bottom.y() < window.height(), qPrintable(QString::number(bottom.y())));
+    QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
+    QCOMPARE(fixture_->face().detailsModel()->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
+}
+
+void ComparisonWindowTest::badValueIsShownAtItsBox_data() {
+    QTest::addColumn<QString>("where");  // a box's key, "offer:row:column" or "change:scenario:row:column"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");  // part of it
+    QTest::newRow("yen, not a number") << "current.balance" << "2千万" << "current.balance" << "金額を数字で";
+    QTest::newRow("yen, a sign") << "costs.early" << "-5" << "costs.early" << "金額を数字で";
+    QTest::newRow("rate, four decimals") << "current.rate" << "1.2345" << "current.rate" << "3 桁";
+    QTest::newRow("count out of range") << "current.months" << "601" << "current.months" << "600";
+    QTest::newRow("month, not a month") << "refinance" << "2027-13" << "refinance" << "2027-01";
+    QTest::newRow("tax limit, a word") << "tax.limit" << "たくさん" << "tax.limit" << "金額を数字で";
+    QTest::newRow("offer rate, too high") << "offer:1:2" << "25" << "offers[1].rate" << "20";
+    QTest::newRow("offer fee, not a percentage") << "offer:0:8" << "2.2.2" << "offers[0].handling" << "％の値";
+    QTest::newRow("change, not a change") << "change:1:0:1" << "上がる" << "scenarios[1].changes[0]" << "変化幅";
+}
+
+void ComparisonWindowTest::badValueIsShownAtItsBox() {
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    ComparisonFace& face = fixture_->face();
+    QVERIFY(face.resultsCurrent());
+    const QString sentence = face.sentence();
+    const QStringList parts = where.split(QLatin1Char(':'));
+    QString before;
+    const auto set = [&](const QString& value) {
+        if (parts[0] == QStringLiteral("offer")) {
+            const QModelIndex index = face.offersModel()->index(parts[1].toInt(), parts[2].toInt());
+            face.offersModel()->setData(index, value, Qt::EditRole);
+        } else if (parts[0] == QStringLiteral("change")) {
+            face.scenariosView()->setCurrentIndex(face.scenariosModel()->index(parts[1].toInt(), 0));
+            face.changesModel()->setData(face.changesModel()->index(parts[2].toInt(), parts[3].toInt()), value, Qt::EditRole);
+        } else {
+            face.box(where)->setText(value);
+        }
+    };
+    const auto get = [&]() -> QString {
+        if (parts[0] == QStringLiteral("offer"))
+            return face.offersModel()->index(parts[1].toInt(), parts[2].toInt()).data(Qt::EditRole).toString();
+        if (parts[0] == QStringLiteral("change"))
+            return face.changesModel()->index(parts[2].toInt(), parts[3].toInt()).data(Qt::EditRole).toString();
+        return face.box(where)->text();
+    };
+    if (parts[0] == QStringLiteral("change"))
+        face.scenariosView()->setCurrentIndex(face.scenariosModel()->index(parts[1].toInt(), 0));
+    before = get();
+    set(text);
+    QVERIFY(!face.resultsCurrent());
+    QCOMPARE(face.failingField(), field);
+    QVERIFY2(face.reading().message.contains(message), qPrintable(face.reading().message));
+    // The text stays as typed; the last good figures stay, marked out of date.
+    QCOMPARE(get(), text);
+    QCOMPARE(face.sentence(), sentence);
+    QVERIFY(!face.findChild<QPushButton*>(QStringLiteral("cmdCmpSave"))->isEnabled());
+    QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpStale"))->isVisibleTo(&face));
+    // The message is at its box: below it, or below its table.
+    QLabel* label = nullptr;
+    if (parts[0] == QStringLiteral("offer")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpOffers"));
+    else if (parts[0] == QStringLiteral("change")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpScenarios"));
+    else label = face.findChild<QLabel*>(QStringLiteral("msg") + face.box(where)->objectName().mid(3));
+    QVERIFY(label);
+    QVERIFY(label->isVisibleTo(&face));
+    QVERIFY(label->text().contains(face.reading().message));
+    if (parts[0] == QStringLiteral("offer")) {
+        const QModelIndex cell = face.offersModel()->index(parts[1].toInt(), parts[2].toInt());
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), face.reading().message);
+        QVERIFY(cell.data(Qt::DecorationRole).isValid());
+    } else if (parts[0] != QStringLiteral("change")) {
+        QCOMPARE(face.box(where)->accessibleDescription(), face.reading().message);
+    }
+    set(before);
+    QVERIFY(face.resultsCurrent());
+    QVERIFY(!label->isVisibleTo(&face));
+    QCOMPARE(face.failingField(), QString());
+}
+
+void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
+    ComparisonFace& face = fixture_->face();
+    OffersModel& offers = *face.offersModel();
+    QTableView* view = face.offersView();
+    const auto click = [&face](const char* name) { QTest::mouseClick(face.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton); };
+    const auto names = [&offers] {
+        QStringList list;
+        for (const OfferTexts& offer : offers.offers()) list << offer.name;
+        return list;
+    };
+    QCOMPARE(names(), (QStringList{"変動", "10年固定", "全期間固定"}));
+    // A new row below the chosen one, as a copy of it.
+    view->setCurrentIndex(offers.index(1, OfferRate));
+    click("cmdOfferAdd");
+    QCOMPARE(names(), (QStringList{"変動", "10年固定", "10年固定", "全期間固定"}));
+    QCOMPARE(offers.offers()[2], offers.offers()[1]);
+    QCOMPARE(view->currentIndex().row(), 2);
+    offers.setData(offers.index(2, OfferName), QStringLiteral("10年固定B"), Qt::EditRole);
+    view->setCurrentIndex(offers.index(0, OfferName));
+    click("cmdOfferDuplicate");
+    QCOMPARE(names(), (QStringList{"変動", "変動", "10年固定", "10年固定B", "全期間固定"}));
+    click("cmdOfferRemove");
+    QCOMPARE(names(), (QStringList{"変動", "10年固定", "10年固定B", "全期間固定"}));
+    view->setCurrentIndex(offers.index(3, OfferName));
+    click("cmdOfferUp");
+    QCOMPARE(names(), (QStringList{"変動", "10年固定", "全期間固定", "10年固定B"}));
+    QCOMPARE(view->currentIndex().row(), 2);
+    click("cmdOfferDown");
+    click("cmdOfferDown");  // already last: nothing moves
+    QCOMPARE(names(), (QStringList{"変動", "10年固定", "10年固定B", "全期間固定"}));
+    // The grid follows every edit, row for row.
+    QCOMPARE(face.gridModel()->rowCount(), 4);
+    QCOMPARE(face.gridModel()->headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
+    QCOMPARE(face.result().offers[2].scenarios[0].advantage, face.result().offers[1].scenarios[0].advantage);
+    // Eight at most; one at least.
+    for (int i = 0; i < 10; ++i) click("cmdOfferAdd");
+    QCOMPARE(offers.rowCount(), kMaxOffers);
+    for (int i = 0; i < 10; ++i) click("cmdOfferRemove");
+    QCOMPARE(offers.rowCount(), 1);
+    QVERIFY(face.resultsCurrent());
+    QCOMPARE(face.gridModel()->rowCount(), 1);
+}
+
+void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
+    ComparisonFace& face = fixture_->face();
+    ScenariosModel& scenarios = *face.scenariosModel();
+    auto* presets = face.findChild<QComboBox*>(QStringLiteral("cboCmpPreset"));
+    presets->setCurrentIndex(3);  // 毎年 −0.1 %
+    QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
+    QCOMPARE(scenarios.rowCount(), 4);
+    const ScenarioTexts& falling = scenarios.scenarios()[3];
+    QCOMPARE(falling.changes.size(), 8);
+    QCOMPARE(falling.changes.first(), (ChangeTexts{QStringLiteral("2027-07"), QStringLiteral("-0.1")}));
+    QCOMPARE(face.gridModel()->columnCount(), 4);
+    // An own scenario: typed into the blank row of its changes.
+    presets->setCurrentIndex(presets->count() - 1);
+    QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
+    QCOMPARE(face.changesModel()->scenario(), 4);
+    QCOMPARE(face.changesModel()->rowCount(), 1);
+    face.changesModel()->setData(face.changesModel()->index(0, ChangesModel::Month), QStringLiteral("２０３０年４月"), Qt::EditRole);
+    QVERIFY(!face.resultsCurrent());  // a month without its change
+    face.changesModel()->setData(face.changesModel()->index(0, ChangesModel::Delta), QStringLiteral("＋２"), Qt::EditRole);
+    QVERIFY(face.resultsCurrent());
+    QCOMPARE(face.reading().input->scenarios[4].changes.size(), std::size_t{1});
+    QCOMPARE(face.reading().input->scenarios[4].changes[0].from, MakeMonthIndex(2030, 4));
+    QCOMPARE(face.reading().input->scenarios[4].changes[0].delta, 2000);
+    QCOMPARE(face.changesModel()->rowCount(), 2);
+}
+
+void ComparisonWindowTest::taxPresetFillsTheBoxes() {
+    ComparisonFace& face = fixture_->face();
+    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2024"));
+    auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
+    QVERIFY(house->itemText(1).contains(QStringLiteral("4,500万円")));
+    house->setCurrentIndex(2);  // ZEH
+    QMetaObject::invokeMethod(house, "activated", Q_ARG(int, 2));
+    QCOMPARE(face.box(QStringLiteral("tax.limit"))->text(), QStringLiteral("35,000,000"));
+    QCOMPARE(face.box(QStringLiteral("tax.years"))->text(), QStringLiteral("13"));
+    QCOMPARE(face.box(QStringLiteral("tax.rate"))->text(), QStringLiteral("0.7"));
+    QVERIFY(face.resultsCurrent());
+    QCOMPARE(face.reading().input->tax->limit, 35'000'000);
+    // The figure stays editable.
+    face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
+    QCOMPARE(face.reading().input->tax->limit, 45'000'000);
+    // Without the credit the boxes may be anything: they are not read.
+    face.findChild<QCheckBox*>(QStringLiteral("chkCmpTax"))->setChecked(false);
+    face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("x"));
+    QVERIFY(face.resultsCurrent());
+    QVERIFY(!face.reading().input->tax);
+}
+
+void ComparisonWindowTest::warningsOfAnOffer() {
+    // A variable offer at a low rate that rises steeply: the 125 % cap leaves unpaid interest and
+    // a lump sum; a 9-year offer loses the credit; financed costs earn none.
+    const QByteArray document = R"({"refinance":"2027-01","current":{"balance":20000000,"months":300,"rate":1.5},)"
+                                R"("offers":[{"name":"V","kind":"variable","rate":0.3},)"
+                                R"({"name":"S","kind":"fixed","rate":1.0,"months":108},)"
+                                R"({"name":"F","kind":"fixed","rate":1.2,"handling":"2.2%","financed":true}],)"
+                                R"("scenarios":[{"name":"急上昇","changes":[["2027-02",6]]}],)"
+                                R"("tax":{"move_in":2020,"years":13,"rate":1.0,"limit":40000000}})";
+    QCOMPARE(fixture_->open(document), QString());
+    const QString warnings = fixture_->face().warningsLabel()->text();
+    QVERIFY2(warnings.contains(QStringLiteral("『V』：未払利息が発生します")), qPrintable(warnings));
+    QVERIFY(warnings.contains(QStringLiteral("『V』：最終回にまとめて")));
+    QVERIFY(warnings.contains(QStringLiteral("『S』：返済期間が10年未満")));
+    QVERIFY(warnings.contains(QStringLiteral("『F』：借入に含めた諸費用")));
+    QVERIFY(!warnings.contains(QStringLiteral("『F』：未払利息")));
+    const ComparisonResult result = Compare(Read(document));
+    QVERIFY(warnings.contains(Grouped(result.offers[0].scenarios[0].loan.maxUnpaid) + QStringLiteral("円")));
+}
+
+void ComparisonWindowTest::lastComparisonComesBack() {
+    ComparisonFace& face = fixture_->face();
+    face.box(QStringLiteral("current.balance"))->setText(QStringLiteral("30,000,000"));
+    face.offersModel()->setData(face.offersModel()->index(0, OfferName), QStringLiteral("ネット銀行"), Qt::EditRole);
+    face.box(QStringLiteral("current.rate"))->setText(QStringLiteral("1.2345"));  // kept though it fails
+    const ComparisonForm typed = face.form();
+    fixture_->window().showFace(true);
+    fixture_->reopen();
+    QCOMPARE(fixture_->face().form(), typed);
+    QVERIFY(fixture_->window().faceShown());
+    QCOMPARE(fixture_->face().failingField(), QStringLiteral("current.rate"));
+    // Left on the plan's face, it opens there.
+    fixture_->window().showFace(false);
+    fixture_->reopen();
+    QVERIFY(!fixture_->window().faceShown());
+    QCOMPARE(fixture_->face().form(), typed);
+}
+
+void ComparisonWindowTest::damagedSettingsGiveTheExample() {
+    const ComparisonForm example = ExampleForm();
+    const QList<QPair<QString, QString>> damaged = {
+        {QStringLiteral("form"), QStringLiteral("{not json")},
+        {QStringLiteral("form"), QStringLiteral("[1,2,3]")},
+        {QStringLiteral("form"), QStringLiteral(R"({"offers":[],"scenarios":[{}]})")},
+        {QStringLiteral("format"), QStringLiteral("7")},
+    };
+    for (const auto& [key, value] : damaged) {
+        fixture_->face().box(QStringLiteral("current.balance"))->setText(QStringLiteral("1,000"));
+        fixture_->close();
+        {
+            QSettings settings(fixture_->settingsFile(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("comparison/") + key, value);
+        }
+        fixture_->open();
+        QCOMPARE(fixture_->face().form(), example);
+    }
+    // A text too long for any box, or with control characters, is left out.
+    fixture_->close();
+    {
+        QSettings settings(fixture_->settingsFile(), QSettings::IniFormat);
+        QString form = settings.value(QStringLiteral("comparison/form")).toString();
+        QVERIFY(form.contains(QStringLiteral("25,304,369")));
+        form.replace(QStringLiteral("25,304,369"), QString(500, QLatin1Char('9')));
+        form.replace(QStringLiteral("\"1.5\""), QStringLiteral("\"1\\u0007.5\""));
+        settings.setValue(QStringLiteral("comparison/form"), form);
+    }
+    fixture_->open();
+    QCOMPARE(fixture_->face().box(QStringLiteral("current.balance"))->text(), QString());
+    QCOMPARE(fixture_->face().box(QStringLiteral("current.rate"))->text(), QString());
+    QCOMPARE(fixture_->face().failingField(), QStringLiteral("current.balance"));
+}
+
+void ComparisonWindowTest::theThirdWayLeadsToTheFaceAndBack() {
+    plan::PlanWindow& window = fixture_->window();
+    QVERIFY(!window.faceShown());
+    auto* compare = window.inputPanel()->findChild<QRadioButton*>(QStringLiteral("optCompare"));
+    QVERIFY(compare->isVisible());
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QVERIFY(window.faceShown());
+    auto* statement = fixture_->face().findChild<QRadioButton*>(QStringLiteral("optCmpStatement"));
+    QTest::mouseClick(statement, Qt::LeftButton);
+    QVERIFY(!window.faceShown());
+    QCOMPARE(window.inputPanel()->inputs().way, LoanWay::Statement);
+    QVERIFY(fixture_->face().findChild<QRadioButton*>(QStringLiteral("optCmpCompare"))->isChecked());
+    // Alt+Q on the plan's face reaches the comparison.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Q, Qt::AltModifier);
+    QTRY_VERIFY(window.faceShown());
+    QVERIFY(fixture_->face().isAncestorOf(QApplication::focusWidget()));
+}
+
+void ComparisonWindowTest::everyControlIsNamedAndAccessKeysDoNotClash() {
+    ComparisonFace& face = fixture_->face();
+    QHash<QChar, QString> keys;
+    for (QWidget* widget : face.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                             qobject_cast<QComboBox*>(widget) || qobject_cast<QTableView*>(widget);
+        // Qt's own parts of a control (a table's corner button, a list's popup) are named by Qt.
+        if (!control || qobject_cast<QComboBox*>(widget->parent()) || qobject_cast<QAbstractItemView*>(widget->parent()))
+            continue;
+        if (widget->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QVERIFY2(!widget->objectName().isEmpty(), widget->metaObject()->className());
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+    QList<QString> captions;
+    for (QAbstractButton* button : face.findChildren<QAbstractButton*>()) captions << button->text();
+    for (QLabel* label : face.findChildren<QLabel*>())
+        if (label->buddy()) captions << label->text();
+    for (const QString& caption : captions) {
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= caption.size()) continue;
+        const QChar key = caption.at(amp + 1).toUpper();
+        QVERIFY2(!keys.contains(key), qPrintable(caption + QStringLiteral(" / ") + keys.value(key)));
+        keys.insert(key, caption);
+    }
+    // The window's menus are reached by F and H.
+    QVERIFY(!keys.contains(QLatin1Char('F')));
+    QVERIFY(!keys.contains(QLatin1Char('H')));
+    // Tab goes through the boxes in reading order.
+    const QList<QWidget*> chain = face.focusChain();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        if (chain[i - 1]->focusPolicy() & Qt::TabFocus) QCOMPARE(chain[i - 1]->nextInFocusChain() != nullptr, true);
+    QCOMPARE(face.box(QStringLiteral("refinance"))->nextInFocusChain(), face.box(QStringLiteral("current.balance")));
+}
+
+namespace {
+
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double x = Luminance(a), y = Luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+}  // namespace
+
+void ComparisonWindowTest::lossesAndMessagesReadOnLightAndDark() {
+    ComparisonFace& face = fixture_->face();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    for (const QPalette& palette : {QApplication::palette(), dark}) {
+        face.setPalette(palette);
+        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
+        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
+        // A loss in the grid and a failing box's text, on the table's and the box's background.
+        const QModelIndex loss = face.gridModel()->index(0, 1);
+        QVERIFY(loss.data().toString().contains(QStringLiteral("（損）")));
+        const QColor red = loss.data(Qt::ForegroundRole).value<QColor>();
+        QVERIFY2(Contrast(red, face.gridView()->palette().color(QPalette::Base)) >= 4.5,
+                 qPrintable(red.name() + QStringLiteral(" on ") + face.gridView()->palette().color(QPalette::Base).name()));
+        QVERIFY(Contrast(red, face.palette().color(QPalette::Window)) >= 4.5);
+        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
+        QLabel* message = face.findChild<QLabel*>(QStringLiteral("msgCmpMonths"));
+        QVERIFY(Contrast(message->palette().color(QPalette::WindowText), message->palette().color(QPalette::Window)) >= 4.5);
+        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
+    }
+}
+
+void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
+    ComparisonFace& face = fixture_->face();
+    fixture_->window().showFace(true);
+    face.updateChartNow();
+    QCOMPARE(face.chart()->lines().size(), 4);
+    // An offer added while the chart is out of view: the chart shows it once it is painted.
+    face.offersModel()->addOffer(0);
+    QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
+    auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
+    area->ensureWidgetVisible(chart);
+    QTRY_COMPARE(face.chart()->lines().size(), 5);
+    QCOMPARE(face.chart()->lines().at(2)->name(), QStringLiteral("『変動』"));
+}
+
+void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
+    ComparisonFace& face = fixture_->face();
+    fixture_->window().showFace(true);
+    auto* tabs = face.findChild<QTabWidget*>(QStringLiteral("tabCmp"));
+    tabs->setCurrentIndex(1);
+    fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"))->ensureWidgetVisible(tabs);
+    face.findChild<QComboBox*>(QStringLiteral("cboCmpScheduleLoan"))->setCurrentIndex(1);      // 『変動』
+    face.findChild<QComboBox*>(QStringLiteral("cboCmpScheduleScenario"))->setCurrentIndex(1);  // rising
+    const ComparisonInput& input = *face.reading().input;
+    const std::vector<LedgerMonth> rows = LoanRows(input, 1, 0);
+    QTRY_COMPARE(face.scheduleModel()->rowCount(), static_cast<int>(rows.size()));
+    const LoanScheduleModel& model = *face.scheduleModel();
+    // July 2032, after the first review: the payment, its interest and principal, the balance.
+    const int t = 66;
+    QCOMPARE(model.index(t, LoanScheduleModel::Month).data().toString(), QStringLiteral("2032-07"));
+    QCOMPARE(model.index(t, LoanScheduleModel::Payment).data().toString(), Grouped(rows[t].Payment()));
+    QCOMPARE(model.index(t, LoanScheduleModel::Interest).data().toString(), Grouped(rows[t].interest));
+    QCOMPARE(model.index(t, LoanScheduleModel::Unpaid).data().toString(), Grouped(rows[t].unpaid));
+    QCOMPARE(model.index(t, LoanScheduleModel::Balance).data().toString(), Grouped(rows[t].balance));
+    QCOMPARE(model.index(t, LoanScheduleModel::Rate).data().toString(), QStringLiteral("2.1"));  // 0.6 % and six rises of 0.25
+    // Copied as tab-separated rows with the column titles, the figures as plain numbers that a
+    // spreadsheet reads.
+    face.scheduleView()->selectRow(t);
+    const QString copied = face.scheduleView()->selectionText();
+    QVERIFY(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）")));
+    QVERIFY2(copied.contains(QStringLiteral("2032-07\t2.1\t") + QString::number(rows[t].Payment()) + QLatin1Char('\t')), qPrintable(copied));
+}
+
+void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
+    ComparisonFace& face = fixture_->face();
+    fixture_->window().showFace(true);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(face.gridView());
+    QVERIFY(grid);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 3);
+    QAccessibleInterface* cell = table->cellAt(1, 1);  // 『10年固定』 in the rising scenario
+    QVERIFY(cell);
+    QVERIFY2(cell->text(QAccessible::Name).contains(QStringLiteral("-1,823,214円（損）")), qPrintable(cell->text(QAccessible::Name)));
+    QAccessibleTableCellInterface* where = cell->tableCellInterface();
+    QVERIFY(where);
+    // Its offer and scenario, as the screen reader's table navigation reads them.
+    QCOMPARE(where->rowIndex(), 1);
+    QCOMPARE(where->columnIndex(), 1);
+    QCOMPARE(face.gridModel()->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
+    QCOMPARE(face.gridModel()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("毎年 +0.25 %（8年）"));
+}
+
+void ComparisonWindowTest::f1OpensTheHelpAtTheComparisonPage() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* viewer = window.findChild<HelpViewer*>(QStringLiteral("comparisonHelp"));
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY2(viewer->isHelpLoaded(), "the help file is copied next to the test");
+    QCOMPARE(viewer->currentPage().fileName(), QStringLiteral("plan_compare.html"));
+    viewer->close();
+}
+
+}  // namespace tavrelo::comparison::testing
+
+QTEST_MAIN(tavrelo::comparison::testing::ComparisonWindowTest)
+#include "comparison_window_test.moc"

@@ -1,0 +1,187 @@
+// The plan window's third face, 「借り換え先を比べる」: the current loan and its lender's
+// costs, up to eight offers and eight rate scenarios, the tax credit; and, recalculated on
+// every change, the grid of advantages, the sentence that answers the question, each offer's
+// figures and warnings, the chart of the payments and the schedule of one loan. Comparisons
+// are kept as JSON files; CSV, PDF and print give their exports.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "comparison_form.h"
+#include "comparison_result.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QVBoxLayout;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSettings;
+class QTableView;
+class QTabWidget;
+class QChartView;
+
+namespace tavrelo::plan {
+class ScheduleView;
+}
+
+namespace tavrelo::comparison {
+
+class ChangesModel;
+class DetailsModel;
+class GridModel;
+class LoanScheduleModel;
+class OffersModel;
+class PaymentChart;
+class ScenariosModel;
+
+class ComparisonFace : public QWidget {
+    Q_OBJECT
+public:
+    explicit ComparisonFace(QWidget* parent = nullptr);
+    ~ComparisonFace() override;
+
+    ComparisonForm form() const;
+    // Shows `form` and recalculates once.
+    void setForm(const ComparisonForm& form);
+
+    // The last recalculation: its input and result when every check passed.
+    const FormReading& reading() const { return reading_; }
+    const ComparisonResult& result() const { return result_; }
+    bool resultsCurrent() const { return reading_.input.has_value(); }
+    QString sentence() const;
+    // Brings the chart up to date now, as its next paint would.
+    void updateChartNow();
+    void updateScheduleNow();
+    QString failingField() const { return failingField_; }
+    QString failureMessage() const;
+
+    // The files; an empty text on success, otherwise the Japanese message the commands show.
+    // A file that fails leaves the comparison on screen as it was.
+    QString openFile(const QString& path);
+    QString saveFile(const QString& path) const;
+    QString saveCsv(const QString& path) const;
+    QString savePdf(const QString& path) const;
+    // The CSV's bytes, as the driver's --compare --schedule writes them.
+    QByteArray csvBytes() const;
+
+    // The state between runs: the form's texts, whether the face was shown.
+    void remember(QSettings& settings, bool shown) const;
+    // Restores what remember() wrote; false (and the example kept) when nothing usable is there.
+    bool restore(QSettings& settings, bool* shown = nullptr);
+
+    // The way radio buttons at the top: 0, 1 the plan's two ways, 2 this face.
+    void setWayChecked(int way);
+    QList<QWidget*> focusChain() const { return focusChain_; }
+
+    QLineEdit* box(const QString& key) const { return boxes_.value(key); }
+    QTableView* offersView() const { return offersView_; }
+    OffersModel* offersModel() const { return offers_; }
+    ScenariosModel* scenariosModel() const { return scenarios_; }
+    ChangesModel* changesModel() const { return changes_; }
+    QTableView* scenariosView() const { return scenariosView_; }
+    QTableView* gridView() const { return gridView_; }
+    GridModel* gridModel() const { return grid_; }
+    DetailsModel* detailsModel() const { return details_; }
+    LoanScheduleModel* scheduleModel() const { return schedule_; }
+    plan::ScheduleView* scheduleView() const { return scheduleView_; }
+    PaymentChart* chart() const { return chart_.get(); }
+    QLabel* warningsLabel() const { return warnings_; }
+
+public slots:
+    void recalculate();
+    void openFileAs();
+    void saveFileAs();
+    void saveCsvAs();
+    void savePdfAs();
+    void print();
+    void showHelp();
+    void restoreExample();
+
+signals:
+    // The user chose one of the plan's ways (0 contract, 1 statement) at the top of this face.
+    void planWayChosen(int way);
+    // A message for the window's status bar.
+    void status(const QString& message);
+    void helpRequested(const QString& page);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildWays();
+    QWidget* buildLoan();
+    QWidget* buildTax();
+    QWidget* buildOffers();
+    QWidget* buildScenarios();
+    QWidget* buildResults();
+    QWidget* buildDetails();
+    QWidget* buildButtons();
+    QLineEdit* addBox(QFormLayout* form, const BoxSpec& spec, QWidget* parent);
+    void showFailure(const QString& field, const QString& message);
+    void clearFailure();
+    void markBox(QLineEdit* box, bool failing);
+    void showResults();
+    void showChart();
+    void showSchedule();
+    void showKindRows();
+    void applyTaxPreset();
+    void applyLook();
+    void changed();
+    QString askForFile(const QString& title, const QString& filter, const QString& suffix, bool save);
+    void reportSave(const QString& error, const QString& path);
+
+    FormReading reading_;
+    ComparisonResult result_;
+    QString failingField_;
+    QString saveFolder_;
+    bool quiet_ = false;
+    bool chartStale_ = false;
+    bool scheduleStale_ = false;
+
+    QButtonGroup* ways_ = nullptr;
+    QHash<QString, QLineEdit*> boxes_;
+    QHash<QString, QLabel*> messages_;
+    QComboBox* currentKind_ = nullptr;
+    QComboBox* currentRule_ = nullptr;
+    QCheckBox* tax_ = nullptr;
+    QComboBox* taxHouse_ = nullptr;
+    QWidget* taxBoxes_ = nullptr;
+    OffersModel* offers_ = nullptr;
+    QTableView* offersView_ = nullptr;
+    QLabel* offersMessage_ = nullptr;
+    QList<QPushButton*> offerButtons_;
+    ScenariosModel* scenarios_ = nullptr;
+    QTableView* scenariosView_ = nullptr;
+    ChangesModel* changes_ = nullptr;
+    QTableView* changesView_ = nullptr;
+    QLabel* scenariosMessage_ = nullptr;
+    QComboBox* presets_ = nullptr;
+    QVBoxLayout* resultsLayout_ = nullptr;
+    QLabel* sentence_ = nullptr;
+    QLabel* stale_ = nullptr;
+    GridModel* grid_ = nullptr;
+    QTableView* gridView_ = nullptr;
+    DetailsModel* details_ = nullptr;
+    QTableView* detailsView_ = nullptr;
+    QLabel* warnings_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QComboBox* chartScenario_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    std::unique_ptr<PaymentChart> chart_;
+    QComboBox* scheduleLoan_ = nullptr;
+    QComboBox* scheduleScenario_ = nullptr;
+    LoanScheduleModel* schedule_ = nullptr;
+    plan::ScheduleView* scheduleView_ = nullptr;
+    QList<QPushButton*> exportButtons_;
+    QList<QWidget*> focusChain_;
+};
+
+}  // namespace tavrelo::comparison

@@ -1,0 +1,130 @@
+// Everything the homeowner has typed into the comparison, as texts: the current loan and its
+// lender's costs, the offers, the rate scenarios and the tax credit. Read into the core's
+// document (its checks and messages), and filled back from a document that was read.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "comparison_input.h"
+
+namespace tavrelo::comparison {
+
+// How a box's text is read.
+enum class TextKind {
+    Yen,      // whole yen: "25,304,369", "25304369円", full-width digits
+    Count,    // a whole number: payments, years, a month of the year
+    Percent,  // a rate in %: "1.5", "1.5%"
+    Change,   // a rate change in %: "+0.25", "-0.1"
+    Month,    // "2027-01", "2027/1", "2027年1月"
+};
+
+// One box of the current loan, its lender's costs or the tax credit: its key is the path of the
+// document's field it gives ("current.rate").
+struct BoxSpec {
+    const char* key;
+    const char* objectName;
+    QString caption;  // with its access key
+    QString unit;
+    QString accessibleName;
+    TextKind kind;
+    bool optional;  // empty means "left out" (its default)
+    QString hint;   // the tool tip
+};
+const QList<BoxSpec>& LoanBoxes();  // current loan and costs, in reading order
+const QList<BoxSpec>& TaxBoxes();
+const BoxSpec* FindBox(const QString& key);
+
+// The offers' columns, in the table's order.
+enum OfferColumn {
+    OfferName, OfferKind, OfferRate, OfferMonths, OfferFixedYears, OfferAfterRate, OfferRule,
+    OfferAddOn, OfferHandling, OfferHandlingUnit, OfferGuarantee, OfferGuaranteeUnit,
+    OfferRegistration, OfferStamp, OfferElectronic, OfferFinanced, OfferColumnCount
+};
+QString OfferColumnTitle(int column);
+// The document's name of the field a column gives ("rate"), empty for the units and the tick
+// of an electronic contract (which give another column's field).
+const char* OfferColumnField(int column);
+
+struct OfferTexts {
+    QString name;
+    RateKind kind = RateKind::Fixed;
+    QString rate;
+    QString months;      // empty: as many payments as the current loan has left
+    QString fixedYears;  // fixed period only
+    QString afterRate;
+    ReviewRuleKind rule = ReviewRuleKind::FiveYear;
+    QString addOn;
+    QString handling;
+    bool handlingPercent = false;
+    QString guarantee;
+    bool guaranteePercent = false;
+    QString registration;
+    QString stamp;  // empty: the stamp-duty table
+    bool electronic = false;  // an electronic contract pays no stamp duty
+    bool financed = false;
+
+    bool operator==(const OfferTexts&) const = default;
+};
+
+struct ChangeTexts {
+    QString month;
+    QString delta;
+    bool operator==(const ChangeTexts&) const = default;
+};
+
+struct ScenarioTexts {
+    QString name;
+    QList<ChangeTexts> changes;
+    bool operator==(const ScenarioTexts&) const = default;
+};
+
+struct ComparisonForm {
+    QHash<QString, QString> texts;  // LoanBoxes() and TaxBoxes() by key; missing is empty
+    RateKind currentKind = RateKind::Fixed;
+    ReviewRuleKind currentRule = ReviewRuleKind::FiveYear;
+    bool tax = false;  // whether the tax credit is counted
+    QList<OfferTexts> offers;
+    QList<ScenarioTexts> scenarios;
+
+    QString text(const QString& key) const { return texts.value(key); }
+    bool operator==(const ComparisonForm&) const = default;
+};
+
+inline constexpr int kMaxOffers = 8;
+inline constexpr int kMaxScenarios = 8;
+
+// What the form reads as: the document and, when every check passed, the core's input;
+// otherwise the Japanese message and the path of the field that failed ("offers[1].rate").
+struct FormReading {
+    std::string document;  // one line of JSON
+    std::optional<ComparisonInput> input;
+    QString message;
+    QString field;
+};
+FormReading ReadForm(const ComparisonForm& form);
+
+// The form that shows `input` (the texts as a person would type them).
+ComparisonForm FormOf(const ComparisonInput& input);
+
+// The example the face opens with the first time: a 1.5 % fixed loan of 25,304,369 円 with
+// 279 payments left, refinanced in January 2027, three offers, three scenarios and the credit.
+ComparisonForm ExampleForm();
+
+// The preset scenarios, from the refinancing month `refinance`.
+struct ScenarioPreset {
+    QString title;
+    ScenarioTexts scenario;
+};
+QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance);
+
+// The month of a box's text ("2027-01"), when it reads as one.
+std::optional<MonthIndex> ReadMonth(const QString& text);
+QString MonthBoxText(MonthIndex month);
+QString PercentText(MilliPercent milli);
+
+}  // namespace tavrelo::comparison

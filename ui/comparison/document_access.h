@@ -1,0 +1,26 @@
+// The comparison's document (one JSON object) as the window reads and writes it: through the
+// comparison core's reader, whose checks and Japanese messages name the failing field by its
+// path ("current.rate", "offers[1].handling", "scenarios[0].changes[2]"), and its writer.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "comparison_input.h"
+
+namespace tavrelo::comparison {
+
+struct DocumentReading {
+    std::optional<ComparisonInput> input;  // when every check passed
+    std::string message;                   // otherwise: what is accepted, in Japanese
+    std::string field;                     // and the path of the failing field ("" for the whole)
+};
+
+DocumentReading ReadDocument(std::string_view json);
+
+// The document of `input`, pretty-printed; ReadDocument gives `input` back.
+std::string WriteDocument(const ComparisonInput& input);
+
+}  // namespace tavrelo::comparison

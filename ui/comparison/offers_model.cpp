@@ -1,0 +1,278 @@
+// The offers as an editable table.
+// SPDX-License-Identifier: MIT
+#include "offers_model.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tavrelo::comparison {
+namespace {
+
+int KindIndex(RateKind kind) { return static_cast<int>(kind); }
+RateKind KindAt(int index) { return static_cast<RateKind>(std::clamp(index, 0, 2)); }
+
+bool IsList(int column) {
+    return column == OfferKind || column == OfferRule || column == OfferHandlingUnit ||
+           column == OfferGuaranteeUnit;
+}
+bool IsTick(int column) { return column == OfferElectronic || column == OfferFinanced; }
+
+QString* TextOf(OfferTexts& offer, int column) {
+    switch (column) {
+        case OfferName: return &offer.name;
+        case OfferRate: return &offer.rate;
+        case OfferMonths: return &offer.months;
+        case OfferFixedYears: return &offer.fixedYears;
+        case OfferAfterRate: return &offer.afterRate;
+        case OfferAddOn: return &offer.addOn;
+        case OfferHandling: return &offer.handling;
+        case OfferGuarantee: return &offer.guarantee;
+        case OfferRegistration: return &offer.registration;
+        case OfferStamp: return &offer.stamp;
+        default: return nullptr;
+    }
+}
+
+int ListIndex(const OfferTexts& offer, int column) {
+    switch (column) {
+        case OfferKind: return KindIndex(offer.kind);
+        case OfferRule: return offer.rule == ReviewRuleKind::FiveYear ? 0 : 1;
+        case OfferHandlingUnit: return offer.handlingPercent ? 1 : 0;
+        case OfferGuaranteeUnit: return offer.guaranteePercent ? 1 : 0;
+    }
+    return 0;
+}
+
+void SetListIndex(OfferTexts& offer, int column, int index) {
+    switch (column) {
+        case OfferKind: offer.kind = KindAt(index); break;
+        case OfferRule: offer.rule = index == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute; break;
+        case OfferHandlingUnit: offer.handlingPercent = index == 1; break;
+        case OfferGuaranteeUnit: offer.guaranteePercent = index == 1; break;
+    }
+}
+
+}  // namespace
+
+QStringList OfferChoices(int column) {
+    switch (column) {
+        case OfferKind: return {QStringLiteral("全期間固定"), QStringLiteral("変動"), QStringLiteral("固定期間選択")};
+        case OfferRule: return {QStringLiteral("5年ルール・125%ルール"), QStringLiteral("金利が変わるたびに見直し")};
+        case OfferHandlingUnit:
+        case OfferGuaranteeUnit: return {QStringLiteral("円"), QStringLiteral("％")};
+    }
+    return {};
+}
+
+OffersModel::OffersModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void OffersModel::setOffers(const QList<OfferTexts>& offers) {
+    beginResetModel();
+    offers_ = offers.mid(0, kMaxOffers);
+    failingRow_ = failingColumn_ = -1;
+    endResetModel();
+}
+
+bool OffersModel::addOffer(int after) {
+    if (offers_.size() >= kMaxOffers) return false;
+    if (after < 0 || after >= offers_.size()) after = static_cast<int>(offers_.size()) - 1;
+    const OfferTexts offer = after >= 0 ? offers_[after] : OfferTexts{};
+    const int row = after + 1;
+    beginInsertRows({}, row, row);
+    offers_.insert(row, offer);
+    endInsertRows();
+    clearFailure();
+    emit offersChanged();
+    return true;
+}
+
+bool OffersModel::duplicateOffer(int row) {
+    if (row < 0 || row >= offers_.size()) return false;
+    return addOffer(row);
+}
+
+bool OffersModel::removeOffer(int row) {
+    if (row < 0 || row >= offers_.size() || offers_.size() <= 1) return false;
+    beginRemoveRows({}, row, row);
+    offers_.removeAt(row);
+    endRemoveRows();
+    clearFailure();
+    emit offersChanged();
+    return true;
+}
+
+bool OffersModel::moveOffer(int row, int by) {
+    const int to = row + by;
+    if (row < 0 || row >= offers_.size() || to < 0 || to >= offers_.size() || by == 0) return false;
+    // Qt's destination is the row before which the moved row goes, counted before the move.
+    if (!beginMoveRows({}, row, row, {}, by > 0 ? to + 1 : to)) return false;
+    offers_.move(row, to);
+    endMoveRows();
+    clearFailure();
+    emit offersChanged();
+    return true;
+}
+
+void OffersModel::setFailure(int row, int column, const QString& message, const QColor& alert, const QIcon& mark) {
+    const int oldRow = failingRow_;
+    failingRow_ = row;
+    failingColumn_ = column;
+    failingMessage_ = message;
+    alert_ = alert;
+    mark_ = mark;
+    if (oldRow >= 0 && oldRow < offers_.size()) emit dataChanged(index(oldRow, 0), index(oldRow, OfferColumnCount - 1));
+    if (row >= 0 && row < offers_.size()) emit dataChanged(index(row, 0), index(row, OfferColumnCount - 1));
+}
+
+void OffersModel::clearFailure() {
+    if (failingRow_ < 0) return;
+    const int row = failingRow_;
+    failingRow_ = failingColumn_ = -1;
+    failingMessage_.clear();
+    if (row < offers_.size()) emit dataChanged(index(row, 0), index(row, OfferColumnCount - 1));
+}
+
+bool OffersModel::applies(int row, int column) const {
+    if (row < 0 || row >= offers_.size()) return false;
+    const OfferTexts& offer = offers_[row];
+    switch (column) {
+        case OfferFixedYears:
+        case OfferAfterRate: return offer.kind == RateKind::FixedPeriod;
+        case OfferRule: return offer.kind != RateKind::Fixed;
+        case OfferStamp: return !offer.electronic;
+        default: return true;
+    }
+}
+
+int OffersModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(offers_.size());
+}
+
+int OffersModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : OfferColumnCount; }
+
+QVariant OffersModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= offers_.size()) return {};
+    const OfferTexts& offer = offers_[index.row()];
+    const int column = index.column();
+    const bool failing = index.row() == failingRow_ && column == failingColumn_;
+    const bool applies = this->applies(index.row(), column);
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+        case Qt::AccessibleTextRole: {
+            if (IsTick(column)) {
+                if (role != Qt::AccessibleTextRole) return {};
+                const bool on = column == OfferElectronic ? offer.electronic : offer.financed;
+                return on ? QStringLiteral("はい") : QStringLiteral("いいえ");
+            }
+            if (!applies && role != Qt::EditRole) return role == Qt::AccessibleTextRole ? QStringLiteral("対象外") : QString();
+            if (IsList(column)) {
+                const int choice = ListIndex(offer, column);
+                return role == Qt::EditRole ? QVariant(choice) : QVariant(OfferChoices(column).value(choice));
+            }
+            QString text = *TextOf(const_cast<OfferTexts&>(offer), column);
+            if (role == Qt::DisplayRole && text.isEmpty()) {
+                if (column == OfferMonths) return QStringLiteral("（いまと同じ）");
+                if (column == OfferStamp) return QStringLiteral("（表から）");
+            }
+            if (role == Qt::AccessibleTextRole && text.isEmpty()) return QStringLiteral("空欄");
+            return text;
+        }
+        case Qt::CheckStateRole:
+            if (column == OfferElectronic) return offer.electronic ? Qt::Checked : Qt::Unchecked;
+            if (column == OfferFinanced) return offer.financed ? Qt::Checked : Qt::Unchecked;
+            return {};
+        case Qt::TextAlignmentRole:
+            if (column == OfferName || IsList(column) || IsTick(column))
+                return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::ForegroundRole:
+            if (failing) return alert_;
+            return {};
+        case Qt::DecorationRole:
+            if (failing) return mark_;
+            return {};
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            if (failing) return failingMessage_;
+            if (column == OfferMonths) return QStringLiteral("空欄は、いまのローンの残りの返済回数と同じです。");
+            if (column == OfferStamp) return QStringLiteral("空欄は印紙税額の表から決めます。電子契約なら0円です。");
+            if (column == OfferAddOn) return QStringLiteral("団信の特約や金利に含まれる保証料として、毎月の金利に足す分。");
+            return {};
+    }
+    return {};
+}
+
+bool OffersModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() >= offers_.size()) return false;
+    OfferTexts& offer = offers_[index.row()];
+    const int column = index.column();
+    if (role == Qt::CheckStateRole && IsTick(column)) {
+        const bool on = value.toInt() == Qt::Checked;
+        (column == OfferElectronic ? offer.electronic : offer.financed) = on;
+    } else if (role == Qt::EditRole && IsList(column)) {
+        SetListIndex(offer, column, value.toInt());
+    } else if (role == Qt::EditRole) {
+        QString* text = TextOf(offer, column);
+        if (!text || *text == value.toString()) return false;
+        *text = value.toString();
+    } else {
+        return false;
+    }
+    // A kind or a tick changes which cells apply: the whole row is shown again.
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), OfferColumnCount - 1));
+    emit offersChanged();
+    return true;
+}
+
+QVariant OffersModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    if (orientation == Qt::Horizontal) return OfferColumnTitle(section);
+    return QString::number(section + 1);
+}
+
+Qt::ItemFlags OffersModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!applies(index.row(), index.column())) return Qt::ItemIsSelectable;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (IsTick(index.column())) return flags | Qt::ItemIsUserCheckable;
+    return flags | Qt::ItemIsEditable;
+}
+
+QWidget* OffersDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+    const QStringList choices = OfferChoices(index.column());
+    if (choices.isEmpty()) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("txtOfferCell"));
+        edit->setAccessibleName(OfferColumnTitle(index.column()));
+        edit->setMaxLength(index.column() == OfferName ? 40 : 16);
+        return edit;
+    }
+    Q_UNUSED(option);
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("cboOfferCell"));
+    list->setAccessibleName(OfferColumnTitle(index.column()));
+    list->addItems(choices);
+    // A choice made is a change at once: the comparison follows without leaving the cell.
+    connect(list, &QComboBox::activated, this, [this, list] { emit const_cast<OffersDelegate*>(this)->commitData(list); });
+    return list;
+}
+
+void OffersDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        list->setCurrentIndex(index.data(Qt::EditRole).toInt());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void OffersDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        model->setData(index, list->currentIndex(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+}  // namespace tavrelo::comparison

@@ -1,0 +1,192 @@
+// The comparison's chart of the monthly payments.
+// SPDX-License-Identifier: MIT
+#include "payment_chart.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "comparison_wording.h"
+#include "plan_palette.h"
+#include "comparison.h"
+#include "results_models.h"
+
+namespace tavrelo::comparison {
+
+PaymentChart::PaymentChart(QChart* chart) : chart_(chart) {
+    chart_->setTitle(QStringLiteral("毎月の返済額と累計の得失"));
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart_->setBackgroundRoundness(0);
+    years_ = new QValueAxis(chart_);
+    years_->setTitleText(QStringLiteral("年"));
+    years_->setLabelFormat(QStringLiteral("%d"));
+    years_->setTickType(QValueAxis::TicksDynamic);
+    years_->setTickInterval(5);
+    payments_ = new QValueAxis(chart_);
+    payments_->setTitleText(QStringLiteral("毎月の返済額（円）"));
+    payments_->setLabelFormat(QStringLiteral("%.0f"));
+    gains_ = new QValueAxis(chart_);
+    gains_->setTitleText(QStringLiteral("累計の得失（万円）"));
+    gains_->setLabelFormat(QStringLiteral("%.0f"));
+    chart_->addAxis(years_, Qt::AlignBottom);
+    chart_->addAxis(payments_, Qt::AlignLeft);
+    chart_->addAxis(gains_, Qt::AlignRight);
+    zero_ = new QLineSeries(chart_);
+    zero_->setName(QStringLiteral("得失 0"));
+    chart_->addSeries(zero_);
+    zero_->attachAxis(years_);
+    zero_->attachAxis(gains_);
+}
+
+void PaymentChart::clear() {
+    for (QList<QLineSeries*>* list : {&lines_, &cumulative_}) {
+        for (QLineSeries* line : *list) {
+            chart_->removeSeries(line);
+            delete line;
+        }
+        list->clear();
+    }
+    zero_->clear();
+}
+
+void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
+    // The lines are kept from one comparison to the next: only their points and names change,
+    // which spares the chart its layout of new series.
+    const int count = static_cast<int>(input.offers.size()) + 1;
+    bool added = false;
+    while (lines_.size() > count) {
+        QLineSeries* line = lines_.takeLast();
+        chart_->removeSeries(line);
+        delete line;
+    }
+    while (lines_.size() < count) {
+        auto* line = new QLineSeries(chart_);
+        chart_->addSeries(line);
+        line->attachAxis(years_);
+        line->attachAxis(payments_);
+        lines_ << line;
+        added = true;
+    }
+    while (cumulative_.size() > count - 1) {
+        QLineSeries* line = cumulative_.takeLast();
+        chart_->removeSeries(line);
+        delete line;
+    }
+    while (cumulative_.size() < count - 1) {
+        auto* line = new QLineSeries(chart_);
+        chart_->addSeries(line);
+        line->attachAxis(years_);
+        line->attachAxis(gains_);
+        cumulative_ << line;
+        added = true;
+    }
+    double high = 0;
+    int longest = 0;
+    QList<QPointF> points;
+    for (int loan = -1; loan < count - 1; ++loan) {
+        const std::vector<LedgerMonth> rows = LoanRows(input, scenario, loan);
+        QLineSeries* line = lines_[loan + 1];
+        const QString name = loan < 0 ? QStringLiteral("いまのローン") : OfferTitle(input, loan);
+        if (line->name() != name) line->setName(name);
+        points.clear();
+        points.reserve(static_cast<qsizetype>(rows.size()) * 2 + 1);
+        // Steps: each month's payment held until the next month begins.
+        for (std::size_t t = 0; t < rows.size(); ++t) {
+            const double start = YearOf(input.refinance) + (MonthOf(input.refinance) - 1 + static_cast<double>(t)) / 12.0;
+            const double value = static_cast<double>(rows[t].monthlyInForce);
+            if (!points.isEmpty() && points.last().y() != value) points << QPointF(start, points.last().y());
+            if (points.isEmpty() || points.last().y() != value) points << QPointF(start, value);
+            high = std::max(high, value);
+        }
+        if (!rows.empty())
+            points << QPointF(YearOf(input.refinance) + (MonthOf(input.refinance) - 1 + static_cast<double>(rows.size())) / 12.0,
+                              points.last().y());
+        longest = std::max(longest, static_cast<int>(rows.size()));
+        line->replace(points);
+    }
+    const double first = YearOf(input.refinance) + (MonthOf(input.refinance) - 1) / 12.0;
+    // What each offer has gained by the end of each month, in 万円, against zero.
+    double low = 0, top = 0;
+    std::vector<std::int64_t> positions;
+    for (int offer = 0; offer < count - 1; ++offer) {
+        QLineSeries* line = cumulative_[offer];
+        const QString name = QStringLiteral("累計・") + OfferTitle(input, offer);
+        if (line->name() != name) line->setName(name);
+        points.clear();
+        PositionsOf(input, scenario, offer, positions);
+        if (!positions.empty()) {
+            // Every sixth month and the last: the line's shape without thousands of points,
+            // which would slow each recalculation's repaint several times over.
+            points.reserve(static_cast<qsizetype>(positions.size() / 6 + 2));
+            for (std::size_t t = 0; t < positions.size(); ++t) {
+                if (t % 6 != 0 && t + 1 != positions.size()) continue;
+                const double value = static_cast<double>(positions[t]) / 10'000.0;
+                points << QPointF(first + static_cast<double>(t + 1) / 12.0, value);
+                low = std::min(low, value);
+                top = std::max(top, value);
+            }
+        }
+        line->replace(points);
+    }
+    const double last = first + std::max(1, longest) / 12.0;
+    zero_->replace(QList<QPointF>{{first, 0.0}, {last, 0.0}});
+    if (top - low < 1) top = low + 1;
+    gains_->setRange(low, top);
+    gains_->applyNiceNumbers();
+    years_->setRange(first, first + std::max(1, longest) / 12.0);
+    years_->setTickAnchor(YearOf(input.refinance));
+    payments_->setRange(0, std::max(1.0, high * 1.1));
+    payments_->applyNiceNumbers();
+    if (added) styleLines();
+}
+
+void PaymentChart::applyLook(const QPalette& palette, const QFont& font) {
+    palette_ = palette;
+    font_ = font;
+    chart_->setTheme(plan::IsDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart_->setBackgroundBrush(palette.color(QPalette::Base));
+    chart_->setPlotAreaBackgroundVisible(false);
+    const QColor text = palette.color(QPalette::Text);
+    QFont title = font;
+    title.setBold(true);
+    chart_->setTitleFont(title);
+    chart_->setTitleBrush(text);
+    chart_->legend()->setFont(font);
+    chart_->legend()->setLabelColor(text);
+    for (QValueAxis* axis : {years_, payments_, gains_}) {
+        axis->setLabelsFont(font);
+        axis->setLabelsBrush(text);
+        axis->setTitleFont(font);
+        axis->setTitleBrush(text);
+    }
+    styleLines();
+}
+
+void PaymentChart::styleLines() {
+    // The current loan as a thick line of the text's colour; the offers in the theme's colours,
+    // alternately dashed so that lines on top of one another stay apart.
+    for (int i = 0; i < lines_.size(); ++i) {
+        QPen pen = lines_[i]->pen();
+        pen.setWidthF(i == 0 ? 3 : 2);
+        if (i == 0) pen.setColor(palette_.color(QPalette::Text));
+        lines_[i]->setPen(pen);
+    }
+    // Each offer's cumulative line in its payment line's colour, dashed; zero dotted.
+    for (int i = 0; i < cumulative_.size(); ++i) {
+        QPen pen = cumulative_[i]->pen();
+        pen.setWidthF(1.5);
+        if (i + 1 < lines_.size()) pen.setColor(lines_[i + 1]->pen().color());
+        pen.setDashPattern({2.5, 1.5});
+        cumulative_[i]->setPen(pen);
+    }
+    QPen zero(palette_.color(QPalette::Text));
+    zero.setWidthF(1);
+    zero.setStyle(Qt::DotLine);
+    zero_->setPen(zero);
+}
+
+}  // namespace tavrelo::comparison

@@ -1,0 +1,81 @@
+// The rate scenarios as two tables: the scenarios by name, and the changes of the one chosen
+// (month and change in %), both edited in place.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QIcon>
+
+#include "comparison_form.h"
+
+namespace tavrelo::comparison {
+
+class ScenariosModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ScenariosModel(QObject* parent = nullptr);
+
+    const QList<ScenarioTexts>& scenarios() const { return scenarios_; }
+    void setScenarios(const QList<ScenarioTexts>& scenarios);
+
+    bool addScenario(const ScenarioTexts& scenario);  // false at eight
+    bool removeScenario(int row);                     // false for the last one
+
+    // The changes of one scenario.
+    void setChanges(int row, const QList<ChangeTexts>& changes);
+
+    void setFailure(int row, const QString& message, const QColor& alert, const QIcon& mark);
+    void clearFailure();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void scenariosChanged();
+
+private:
+    QList<ScenarioTexts> scenarios_;
+    int failingRow_ = -1;
+    QString failingMessage_;
+    QColor alert_;
+    QIcon mark_;
+};
+
+// The changes of the scenario shown: month and change, a blank row at the end to type into.
+class ChangesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Month, Delta, ColumnCount };
+    explicit ChangesModel(ScenariosModel* scenarios, QObject* parent = nullptr);
+
+    int scenario() const { return scenario_; }
+    void showScenario(int row);
+    bool removeChange(int row);
+
+    void setFailure(int row, const QString& message, const QColor& alert, const QIcon& mark);
+    void clearFailure();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QList<ChangeTexts> changes() const;
+
+    ScenariosModel* scenarios_;
+    int scenario_ = -1;
+    int failingRow_ = -1;
+    QString failingMessage_;
+    QColor alert_;
+    QIcon mark_;
+};
+
+}  // namespace tavrelo::comparison
