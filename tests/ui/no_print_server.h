@@ -3,7 +3,6 @@
 // answers, whatever print server or printers the machine has.
 // SPDX-License-Identifier: MIT
 
-#include <QByteArray>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -15,20 +14,17 @@ namespace tavrelo::testing {
 // any other thread could read the variable.
 class NoPrintServer {
 public:
-    NoPrintServer() : address_(folder_.filePath(QStringLiteral("cups.sock")).toLocal8Bit()) {
-        use();
+    NoPrintServer() {
+        qputenv("CUPS_SERVER", folder_.filePath(QStringLiteral("cups.sock")).toLocal8Bit());
     }
     ~NoPrintServer() { qunsetenv("CUPS_SERVER"); }
     NoPrintServer(const NoPrintServer&) = delete;
     NoPrintServer& operator=(const NoPrintServer&) = delete;
 
-    // Points the print system here again (after a test has pointed it at a server of its own).
-    void use() const { qputenv("CUPS_SERVER", address_); }
     bool isValid() const { return folder_.isValid(); }
 
 private:
     QTemporaryDir folder_;
-    QByteArray address_;
 };
 
 }  // namespace tavrelo::testing
