@@ -20,6 +20,7 @@
 #include "plan_test_support.h"
 #include "plan_wording.h"
 #include "schedule_model.h"
+#include "no_print_server.h"
 #include "silent_print_server.h"
 #include "small_disk.h"
 #include "window_printer.h"
@@ -475,8 +476,11 @@ void PlanExportTest::printDoesNotFreezeOnASilentPrintServer() {
     if (QTest::currentTestFailed()) return;
     QVERIFY(server.accepted() >= 1);  // the lookup did reach the silent server
 
+    // With no print server at all (the test's own print system, not the machine's), the
+    // dialog still comes, for printing to a file.
     server.stop();
-    qunsetenv("CUPS_SERVER");
+    const tavrelo::testing::NoPrintServer noPrintServer;
+    QVERIFY(noPrintServer.isValid());
     QVERIFY(DefaultPrinterWithin(30s).has_value());
     bool dialogShown = false;
     QTimer answer;

@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAction>
-#include <QPrinterInfo>
 #include <QSignalSpy>
 
 #include "app_title.h"
 #include "check_messages.h"
 #include "help_viewer.h"
 #include "look.h"
+#include "no_print_server.h"
 #include "ui_test_support.h"
 
 using namespace tavrelo;
@@ -226,9 +226,10 @@ private slots:
         QVERIFY(viewers[0]->isVisible());
     }
 
-    // This machine has no printer: the Print command says so in a box titled AppTitle.
+    // Without a printer, the Print command says so in a box titled AppTitle.
     void printWithoutAPrinterSaysSo() {
-        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed");
+        const NoPrintServer noPrintServer;
+        QVERIFY(noPrintServer.isValid());
         BoxCloser closer(window_.get());
         Trigger(window_.get(), "mnuFilePrint");
         QCOMPARE(closer.seen.size(), 1u);

@@ -2,6 +2,7 @@
 // look; the menu bar; the client area; the fonts; and the pixel grid at other resolutions.
 // SPDX-License-Identifier: MIT
 
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRawFont>
@@ -357,7 +358,11 @@ private slots:
         QVERIFY2(qAbs(2 * narrow - wide) <= 8,
                  qPrintable(QStringLiteral("%1 %2").arg(narrow).arg(wide)));
         QCOMPARE(QFontInfo(form).pixelSize(), 13);
-        QCOMPARE(QFontInfo(NoticeFont()).family(), QStringLiteral("Liberation Serif"));
+        // The footer's serif: the one asked for where it is installed, else its first stand-in,
+        // which the set-up installs.
+        const QString serif = ToQString(kNoticeFontFamily);
+        QCOMPARE(QFontInfo(NoticeFont()).family(),
+                 QFontDatabase::hasFamily(serif) ? serif : QStringLiteral("Liberation Serif"));
     }
 
     void icon() {

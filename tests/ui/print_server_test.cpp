@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "silent_print_server.h"
+#include "no_print_server.h"
 #include "ui_test_support.h"
 #include "window_printer.h"
 
@@ -30,13 +31,15 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QVERIFY(server.accepted() >= 1);  // the lookup did reach the silent server
 
-        // The server goes away: the lookup left waiting ends, and the next Print says at once
-        // that there is no printer.
+        // The server goes away: the lookup left waiting ends, and the next Print, finding no
+        // print server (the test's own, not the machine's), says at once that there is no
+        // printer.
         server.stop();
-        qunsetenv("CUPS_SERVER");
+        const NoPrintServer noPrintServer;
+        QVERIFY(noPrintServer.isValid());
         const std::optional<QPrinterInfo> answer = DefaultPrinterWithin(30s);
         QVERIFY(answer.has_value());
-        if (!answer->isNull()) QSKIP("this machine has a default printer; Print would use it");
+        QVERIFY(answer->isNull());
         BoxCloser closer(window_.get());
         print->trigger();
         QCOMPARE(closer.seen.size(), 1u);

@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
+#include "look.h"
+#include "no_print_server.h"
 #include "window_printer.h"
 
 using namespace tavrelo;
@@ -28,7 +31,8 @@ constexpr int kClientHeight = 194;
 constexpr double kClientWidthInches = 5955.0 / 1440.0;
 constexpr double kClientHeightInches = 2910.0 / 1440.0;
 
-// A stand-in for the main window: a menu bar, and a fixed client area with some contents.
+// A stand-in for the main window: a menu bar, and a fixed client area with some contents in
+// the window's own font.
 class SampleWindow : public QMainWindow {
 public:
     SampleWindow() {
@@ -36,12 +40,14 @@ public:
         auto* client = new QWidget;
         client->setObjectName(QStringLiteral("client"));
         client->setFixedSize(kClientWidth, kClientHeight);
+        client->setFont(FormFont());
         client->setAutoFillBackground(true);
         QPalette grey = client->palette();
         grey.setColor(QPalette::Window, QColor(192, 192, 192));
         client->setPalette(grey);
         value = new QLabel(QStringLiteral("27,969"), client);
         value->setGeometry(92, 108, 81, 17);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         value->setAutoFillBackground(true);
         QPalette white = value->palette();
         white.setColor(QPalette::Window, Qt::white);
@@ -101,6 +107,10 @@ QList<PdfImage> Images(const QString& pdf) {
 
 class WindowPrinterTest : public QObject {
     Q_OBJECT
+    // Neither the machine's print server nor its printers take part: the printers made here
+    // write PDF files, and Print finds no printer.
+    testing::NoPrintServer noPrintServer_;
+
 private slots:
     void initTestCase();
     void clientAreaIsTheCentralWidget();
@@ -115,6 +125,8 @@ private slots:
 };
 
 void WindowPrinterTest::initTestCase() {
+    QVERIFY(noPrintServer_.isValid());
+    InstallFontsAndIcon();  // the window's font and its stand-ins, as the program has them
     QVERIFY2(QFileInfo(QString::fromLocal8Bit(PDFTOTEXT_EXECUTABLE)).isExecutable(),
              "pdftotext (poppler-utils) is needed");
     QVERIFY2(QFileInfo(QString::fromLocal8Bit(PDFTOPPM_EXECUTABLE)).isExecutable(),
@@ -184,6 +196,36 @@ QRect InkBounds(const QImage& page) {
     return bounds;
 }
 
+// The first pixel of `area` that is not `colour`, outside every rectangle of `except`, as a
+// text naming it and its colour; empty when there is none. A pixel at the edge of each
+// rectangle may be blended with its neighbour and is not looked at.
+QString OtherThan(const QImage& page, const QRect& area, QColor colour,
+                  const QList<QRect>& except = {}) {
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    if (!page.rect().contains(inside)) return QStringLiteral("the page has no pixels there");
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QPoint at(x, y);
+            const bool excepted = std::any_of(except.begin(), except.end(), [&](const QRect& r) {
+                return r.adjusted(-1, -1, 1, 1).contains(at);
+            });
+            if (!excepted && page.pixelColor(at) != colour)
+                return QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(page.pixelColor(at).name());
+        }
+    }
+    return QString();
+}
+
+// Whether `area` holds a dark pixel: text printed in black.
+bool HasInk(const QImage& page, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(page.pixel(x, y)) < 96) return true;
+        }
+    }
+    return false;
+}
+
 void WindowPrinterTest::printsOnePageAtThePhysicalSize() {
     SampleWindow window;
     window.show();
@@ -227,12 +269,25 @@ void WindowPrinterTest::printsTheCurrentContentsAsText() {
                      image.height / image.yPpi < 0.5 * kClientHeightInches,
                  qPrintable(QStringLiteral("%1 x %2").arg(image.width).arg(image.height)));
     }
-    // The grey background and the white cell where the window shows them.
+    // The grey background and the white cell where the window shows them, found by the
+    // controls' geometry: at 96 dots to the inch a window pixel is a page pixel.
     constexpr int kDpi = 96;
     const QImage page = Rasterise(pdf, kDpi);
     const QPoint origin = (printable.topLeft() * kDpi).toPoint();
-    QCOMPARE(page.pixelColor(origin + QPoint(5, 5)), QColor(192, 192, 192));
-    QCOMPARE(page.pixelColor(origin + QPoint(94, 110)), QColor(Qt::white));
+    QWidget* client = window.centralWidget();
+    QList<QRect> controls;
+    for (const QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls.append(control->geometry().translated(origin));
+    const QRect clientOnPage = client->rect().translated(origin);
+    QCOMPARE(OtherThan(page, clientOnPage, QColor(192, 192, 192), controls), QString());
+    // The cell holds its text at its left (the label's alignment) and is white beyond it,
+    // however wide the font's figures are; a few pixels are left for the printer's metrics.
+    const QRect cell = window.value->geometry().translated(origin);
+    const int textWidth = window.value->fontMetrics().horizontalAdvance(window.value->text());
+    QVERIFY(textWidth > 0 && textWidth + 8 < cell.width());
+    const QRect figures(cell.topLeft(), QSize(textWidth + 3, cell.height()));
+    QCOMPARE(OtherThan(page, cell, QColor(Qt::white), {figures}), QString());
+    QVERIFY2(HasInk(page, figures), "no text in the white cell");
 }
 
 // Whatever has the focus, the page is the same: no text cursor, no focus frame, no highlight
@@ -281,8 +336,7 @@ void WindowPrinterTest::printsNoCursorNorFocusFrame() {
 }
 
 void WindowPrinterTest::withoutAPrinterTheUserIsTold() {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer; the test would print on it");
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
     SampleWindow window;
     window.show();
     QString title, text;
