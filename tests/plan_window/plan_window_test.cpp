@@ -52,8 +52,15 @@ QPalette DarkPalette() {
     return palette;
 }
 
+// The chart, its tab opened as the user opens it: the window makes it then.
+PlanChart* OpenChart(const PlanWindow& window) {
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+    tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("tabChart")));
+    return window.chart();
+}
+
 QList<QLegendMarker*> LegendMarkers(const PlanWindow& window) {
-    return window.chart()->chart()->legend()->markers();
+    return OpenChart(window)->chart()->legend()->markers();
 }
 
 // The labels of the legend's entries that show.
@@ -273,6 +280,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QFETCH(QString, text);
     PlanWindow& window = fixture_->window();
     if (statement) window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->waitForResults();
     QVERIFY(window.resultsCurrent());
     fixture_->type(key.toLatin1().constData(), text);
 
@@ -402,7 +410,7 @@ void PlanWindowTest::chartLegendTellsEachLineApart() {
     PlanWindow& window = fixture_->window();
     for (const bool dark : {false, true}) {
         window.setPalette(dark ? DarkPalette() : QApplication::palette());
-        QCOMPARE(window.chart()->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+        QCOMPARE(OpenChart(window)->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
         QSet<QString> looks;
         for (QLegendMarker* marker : LegendMarkers(window)) {
             // With the shape taken from the series, a line's entry is drawn with its pen.
@@ -499,14 +507,17 @@ void PlanWindowTest::switchingWaysKeepsWhatWasTypedInEach() {
     PlanWindow& window = fixture_->window();
     fixture_->type("txtDebt", QStringLiteral("2500"));
     window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->waitForResults();
     QVERIFY(window.resultsCurrent());
     fixture_->type("txtRestDebt", QStringLiteral("25304369"));
     const std::int64_t statementBalance = static_cast<std::int64_t>(window.outcome().plan.balance);
     QCOMPARE(statementBalance, 25304369);
     window.findChild<QRadioButton*>(QStringLiteral("optContract"))->click();
+    fixture_->waitForResults();
     QCOMPARE(fixture_->box("txtDebt")->text(), QStringLiteral("2500"));
     QCOMPARE(window.inputPanel()->inputs().way, LoanWay::Contract);
     window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->waitForResults();
     QCOMPARE(fixture_->box("txtRestDebt")->text(), QStringLiteral("25304369"));
     QCOMPARE(static_cast<std::int64_t>(window.outcome().plan.balance), statementBalance);
 }
@@ -516,6 +527,7 @@ void PlanWindowTest::statementExampleDescribesTheSameLoan() {
     // same current payments.
     PlanWindow& window = fixture_->window();
     window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->waitForResults();
     QVERIFY(window.resultsCurrent());
     const SimValues& contract = example_.plan.loan.values;
     const SimValues& statement = window.outcome().plan.loan.values;

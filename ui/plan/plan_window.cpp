@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "deferred_work.h"
 #include "help_viewer.h"
 #include "input_panel.h"
 #include "look.h"
@@ -89,8 +90,11 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     resize(std::min(1000, screen.width() - 24), std::min(720, screen.height() - 48));
     if (!state.geometry.isEmpty()) restoreGeometry(state.geometry);
 
-    connect(inputs_, &InputPanel::changed, this, &PlanWindow::recalculate);
-    recalculate();
+    // Each change is recalculated after the window has painted it: the typed character shows
+    // at once, and a burst of keys gives one recalculation with the newest inputs.
+    recalculation_ = new DeferredWork([this] { calculate(); }, this);
+    connect(inputs_, &InputPanel::changed, recalculation_, &DeferredWork::request);
+    calculate();
     if (QWidget* first = inputs_->focusChain().value(0)) first->setFocus();
 }
 
@@ -218,19 +222,40 @@ QWidget* PlanWindow::buildTabs(QWidget* parent) {
     connect(schedulePattern_, &QComboBox::currentIndexChanged, this, &PlanWindow::showSchedule);
     tabs_->addTab(schedule, QStringLiteral("返済予定表(&O)"));
 
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart_ = std::make_unique<PlanChart>(chart);
-    chart_->applyLook(palette(), font());
-    chartView_ = Named(new QChartView(chart, tabs_), QStringLiteral("chtPlan"),
-                       QStringLiteral("グラフ：残高と累計差額"));
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    // The chart takes the room the tab has rather than asking for its full legend's size.
-    chart->setMinimumSize(QSizeF(320, 220));
-    chartView_->setMinimumSize(320, 220);
-    chartView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    tabs_->addTab(chartView_, QStringLiteral("グラフ(&J)"));
+    // The chart is made when its tab is first shown: the first screen does not show it.
+    chartPage_ = Named(new QWidget(tabs_), QStringLiteral("tabChart"), QStringLiteral("グラフ"));
+    auto* chartLayout = new QVBoxLayout(chartPage_);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    tabs_->addTab(chartPage_, QStringLiteral("グラフ(&J)"));
+    connect(tabs_, &QTabWidget::currentChanged, this, &PlanWindow::showChart);
     return tabs_;
+}
+
+void PlanWindow::showChart() {
+    if (tabs_->currentWidget() != chartPage_) return;
+    if (!chart_) {
+        auto* chart = new QChart;
+        chart->setAnimationOptions(QChart::NoAnimation);
+        chart_ = std::make_unique<PlanChart>(chart);
+        chart_->applyLook(palette(), font());
+        chartView_ = Named(new QChartView(chart, chartPage_), QStringLiteral("chtPlan"),
+                           QStringLiteral("グラフ：残高と累計差額"));
+        chartView_->setRenderHint(QPainter::Antialiasing);
+        // The chart takes the room the tab has rather than asking for its full legend's size.
+        chart->setMinimumSize(QSizeF(320, 220));
+        chartView_->setMinimumSize(320, 220);
+        chartView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        chartPage_->layout()->addWidget(chartView_);
+    }
+    chartView_->setEnabled(!outcome_.failure);
+    if (!chartOutOfDate_) return;
+    chartOutOfDate_ = false;
+    // While a check fails the chart keeps the last good plan, greyed, as the schedule does.
+    if (!outcome_.failure)
+        chart_->setPlan(outcome_.plan);
+    else if (unshownPlan_)
+        chart_->setPlan(*unshownPlan_);
+    unshownPlan_.reset();
 }
 
 void PlanWindow::setTabOrderChain() {
@@ -251,10 +276,23 @@ PlanInputs PlanWindow::exampleInputs() const {
 }
 
 void PlanWindow::recalculate() {
-    const PlanInputs inputs = inputs_->inputs();
-    outcome_ = Recalculate(inputs, currentYear());
+    if (recalculation_->isPending())
+        recalculation_->settle();
+    else
+        calculate();
+}
+
+void PlanWindow::calculate() {
+    PlanOutcome next = Recalculate(inputs_->inputs(), currentYear());
+    // The hidden chart has not drawn the last good plan yet: it keeps it for when it shows.
+    if (next.failure && !outcome_.failure && chartOutOfDate_) unshownPlan_ = std::move(outcome_.plan);
+    outcome_ = std::move(next);
     showOutcome();
 }
+
+bool PlanWindow::recalculationPending() const { return recalculation_ && recalculation_->isPending(); }
+
+bool PlanWindow::resultsCurrent() const { return !outcome_.failure && !recalculationPending(); }
 
 void PlanWindow::showOutcome() {
     if (outcome_.failure) {
@@ -262,20 +300,23 @@ void PlanWindow::showOutcome() {
                              QString::fromStdString(outcome_.failure->message));
         results_->setOutOfDate(true);
         scheduleView_->setEnabled(false);
-        chartView_->setEnabled(false);
+        if (chartView_) chartView_->setEnabled(false);
         setExportsEnabled(false);
         statusBar()->showMessage(QString::fromStdString(outcome_.failure->message));
+        emit resultsShown();
         return;
     }
     inputs_->clearFailure();
     results_->setPlan(outcome_.plan);
     results_->setOutOfDate(false);
     showSchedule();
-    chart_->setPlan(outcome_.plan);
+    // The chart follows only while it shows; otherwise when its tab is next opened.
+    chartOutOfDate_ = true;
+    showChart();
     scheduleView_->setEnabled(true);
-    chartView_->setEnabled(true);
     setExportsEnabled(true);
     statusBar()->clearMessage();
+    emit resultsShown();
 }
 
 std::int16_t PlanWindow::schedulePattern() const {
@@ -318,13 +359,15 @@ ReportData PlanWindow::reportData() const {
     return {inputs_->inputs(), outcome_.plan, schedulePattern(), QDate(today.year, today.month, today.day)};
 }
 
-QString PlanWindow::saveCsv(const QString& path) const {
+QString PlanWindow::saveCsv(const QString& path) {
+    recalculation_->settle();
     if (outcome_.failure) return QStringLiteral("入力に誤りがあるため、保存できません。");
     const std::string csv = ScheduleCsvFile(outcome_);
     return SaveBytes(path, QByteArray::fromStdString(csv));
 }
 
-QString PlanWindow::savePdf(const QString& path) const {
+QString PlanWindow::savePdf(const QString& path) {
+    recalculation_->settle();
     if (outcome_.failure) return QStringLiteral("入力に誤りがあるため、保存できません。");
     const ReportData data = reportData();
     return SaveThrough(path, [&data](QIODevice& device, QString& detail) {
@@ -368,6 +411,7 @@ void PlanWindow::reportSaveResult(const QString& error, const QString& path) {
 }
 
 void PlanWindow::saveCsvAs() {
+    recalculation_->settle();
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("CSVに保存"), QStringLiteral("CSV ファイル (*.csv)"),
                                         QStringLiteral("csv"));
@@ -375,6 +419,7 @@ void PlanWindow::saveCsvAs() {
 }
 
 void PlanWindow::savePdfAs() {
+    recalculation_->settle();
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("PDFに保存"), QStringLiteral("PDF ファイル (*.pdf)"),
                                         QStringLiteral("pdf"));
@@ -382,6 +427,7 @@ void PlanWindow::savePdfAs() {
 }
 
 void PlanWindow::print() {
+    recalculation_->settle();
     if (outcome_.failure) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kTitle);

@@ -1,0 +1,33 @@
+// The plan program as it starts, built for the start-up timing only: it reports its window's
+// first paint and quits. The shipped tavrelo-plan has no such mode.
+// SPDX-License-Identifier: MIT
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "first_paint_probe.h"
+#include "plan_look.h"
+#include "plan_window.h"
+#include "qt_translations.h"
+
+int main(int argc, char** argv) {
+    const bool phases = std::getenv("TAVRELO_PHASES") != nullptr;
+    const long long started = tavrelo::MonotonicNanoseconds();
+    const auto phase = [&](const char* name) {
+        if (phases) std::fprintf(stderr, "%-12s %6.2f ms\n", name, (tavrelo::MonotonicNanoseconds() - started) / 1e6);
+    };
+    QApplication app(argc, argv);
+    phase("application");
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.TavreloPlan"));
+    tavrelo::InstallQtTranslations();
+    tavrelo::plan::InstallPlanLook();
+    phase("look");
+    tavrelo::plan::PlanWindow window;
+    phase("window");
+    tavrelo::WatchFirstPaint(&window);
+    window.show();
+    window.activateWindow();
+    phase("shown");
+    return app.exec();
+}
