@@ -1,5 +1,6 @@
-// One full recalculation of the plan window: a box changed, the plan computed, both columns,
-// the schedule table and the chart brought up to date (and, second benchmark, repainted), on
+// One full recalculation of the plan window: a box changed, the plan computed, both columns
+// and the schedule table brought up to date (and, second benchmark, repainted; the chart's
+// tab is not shown, as when the window opens), on
 // the example with a 50-year term (600 schedule rows). Reports the median and the 99th
 // percentile of the runs.
 // SPDX-License-Identifier: MIT
@@ -30,6 +31,8 @@ void Recalculate(benchmark::State& state, tavrelo::plan::PlanWindow* window, boo
     for (auto _ : state) {
         // Alternate between two new rates so every run changes every figure.
         rate->setText(step++ % 2 ? QStringLiteral("0.6") : QStringLiteral("0.65"));
+        // The window recalculates once it gets to its events; here at once.
+        window->recalculate();
         if (repaint) QApplication::processEvents();
         benchmark::DoNotOptimize(window->scheduleModel()->rowCount());
     }

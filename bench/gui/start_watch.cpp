@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             watch.waitQuiet(500, NowNs() + 10'000'000'000LL);
-            const long long settled = watch.lastWideChangeNs();
+            const long long settled = std::max(watch.lastWideChangeNs(), run.paintedNs);
             const Usage usage = watch.stop(run.pid);
             if (round == 0) continue;
             const auto ms = [&run](long long at) { return static_cast<double>(at - run.startNs) / 1e6; };

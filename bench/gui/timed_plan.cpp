@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "first_paint_probe.h"
+#include "font_configuration.h"
 #include "plan_look.h"
 #include "plan_window.h"
 #include "qt_translations.h"
@@ -17,10 +18,12 @@ int main(int argc, char** argv) {
     const auto phase = [&](const char* name) {
         if (phases) std::fprintf(stderr, "%-12s %6.2f ms\n", name, (tavrelo::MonotonicNanoseconds() - started) / 1e6);
     };
+    tavrelo::FontConfigurationReader fontConfiguration;  // while Qt connects to the display
     QApplication app(argc, argv);
     phase("application");
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.TavreloPlan"));
     tavrelo::InstallQtTranslations();
+    fontConfiguration.wait();
     tavrelo::plan::InstallPlanLook();
     phase("look");
     tavrelo::plan::PlanWindow window;
