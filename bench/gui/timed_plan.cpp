@@ -15,6 +15,7 @@
 int main(int argc, char** argv) {
     const bool phases = std::getenv("TAVRELO_PHASES") != nullptr;
     const long long started = tavrelo::MonotonicNanoseconds();
+    if (phases) std::fprintf(stderr, "started_ns=%lld\n", started);
     const auto phase = [&](const char* name) {
         if (phases) std::fprintf(stderr, "%-12s %6.2f ms\n", name, (tavrelo::MonotonicNanoseconds() - started) / 1e6);
     };
