@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             }
             watch.waitQuiet(500, NowNs() + 10'000'000'000LL);
             for (std::uint32_t key : program.prepare) {
-                watch.pressKey(key);
+                watch.pressKey(key & ~kWithShift, (key & kWithShift) != 0);
                 watch.waitQuiet(200, NowNs() + 5'000'000'000LL);
             }
             for (int k = 0; k < keys; ++k) {

@@ -38,8 +38,12 @@ std::vector<std::string> Home(const std::string& scratch, const std::string& nam
 std::vector<WatchedProgram> StandardPrograms(const std::string& tavrelo, const std::string& plan,
                                              const std::string& scratch) {
     std::vector<WatchedProgram> programs;
-    WatchedProgram main{{"tavrelo", {tavrelo}, Home(scratch, "tavrelo"), true}, true, {kKeyEnd}, {}};
-    // A digit typed into the amount, then Enter; the digit taken back, then Enter.
+    WatchedProgram main{{"tavrelo", {tavrelo}, Home(scratch, "tavrelo"), true}, true, {}, {}};
+    // The window opens on a loan of 1992 over 20 years, already repaid: a term of 35 years
+    // typed first, then back to the amount. Timed: a digit typed into the amount, then Enter;
+    // the digit taken back, then Enter.
+    main.prepare = {kKeyTab, kKeyTab, kKeyTab, kKeyDigit3, kKeyDigit5, kKeyTab | kWithShift,
+                    kKeyTab | kWithShift, kKeyTab | kWithShift, kKeyEnd, kKeyReturn};
     main.timed = {kKeyDigit5, kKeyReturn, kKeyBackSpace, kKeyReturn};
     programs.push_back(main);
 
@@ -97,6 +101,7 @@ const char* KeyName(std::uint32_t keysym) {
         case kKeyBackSpace: return "BackSpace";
         case kKeyTab: return "Tab";
         case kKeyEnd: return "End";
+        case kKeyDigit3:
         case kKeyDigit5: return "digit";
         default: return "key";
     }

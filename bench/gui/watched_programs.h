@@ -42,7 +42,10 @@ inline constexpr std::uint32_t kKeyReturn = 0xff0d;
 inline constexpr std::uint32_t kKeyBackSpace = 0xff08;
 inline constexpr std::uint32_t kKeyTab = 0xff09;
 inline constexpr std::uint32_t kKeyEnd = 0xff57;
+inline constexpr std::uint32_t kKeyDigit3 = 0x33;
 inline constexpr std::uint32_t kKeyDigit5 = 0x35;
+// Added to a keysym of a script: the key pressed with Shift.
+inline constexpr std::uint32_t kWithShift = 1u << 31;
 
 // The name of a key of the scripts, for the report.
 const char* KeyName(std::uint32_t keysym);

@@ -285,17 +285,22 @@ bool XWatch::waitQuiet(int quietMs, long long deadlineNs) {
     }
 }
 
-void XWatch::pressKey(std::uint32_t keysym) {
-    xcb_keycode_t code = 0;
+xcb_keycode_t XWatch::keycode(std::uint32_t keysym) const {
     for (std::size_t i = 0; i < keysyms_.size(); ++i) {
-        if (keysyms_[i] == keysym) {
-            code = static_cast<xcb_keycode_t>(minKeycode_ + i / static_cast<std::size_t>(keysymsPerKeycode_));
-            break;
-        }
+        if (keysyms_[i] == keysym)
+            return static_cast<xcb_keycode_t>(minKeycode_ + i / static_cast<std::size_t>(keysymsPerKeycode_));
     }
-    if (!code) return;
+    return 0;
+}
+
+void XWatch::pressKey(std::uint32_t keysym, bool shift) {
+    const xcb_keycode_t code = keycode(keysym);
+    const xcb_keycode_t shiftCode = shift ? keycode(0xffe1) : 0;  // Shift_L
+    if (!code || (shift && !shiftCode)) return;
+    if (shift) xcb_test_fake_input(connection_, XCB_KEY_PRESS, shiftCode, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    if (shift) xcb_test_fake_input(connection_, XCB_KEY_RELEASE, shiftCode, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_flush(connection_);
 }
 

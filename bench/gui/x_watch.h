@@ -73,8 +73,9 @@ public:
     // blinking text cursor does not count.
     bool waitQuiet(int quietMs, long long deadlineNs);
 
-    // Presses and releases the key of `keysym` (X keysym) through XTEST.
-    void pressKey(std::uint32_t keysym);
+    // Presses and releases the key of `keysym` (X keysym) through XTEST, with Shift held
+    // when `shift`.
+    void pressKey(std::uint32_t keysym, bool shift = false);
 
     const std::vector<WatchedWindow>& windows() const { return windows_; }
     // The time of the newest pixel change in any watched window, and of the newest one wider
@@ -88,6 +89,7 @@ public:
 
 private:
     void pump(long long deadlineNs);
+    xcb_keycode_t keycode(std::uint32_t keysym) const;
     void track(xcb_window_t window, long long now);
     // Grabs the rectangle from the server; how wide the pixels that differ from what was kept
     // are (0: none).
