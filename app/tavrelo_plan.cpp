@@ -5,15 +5,11 @@
 #include "font_configuration.h"
 #include "plan_look.h"
 #include "plan_window.h"
-#include "qt_translations.h"
 
 int main(int argc, char** argv) {
     tavrelo::FontConfigurationReader fontConfiguration;  // while Qt connects to the display
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.TavreloPlan"));
-    tavrelo::InstallQtTranslations();
-    fontConfiguration.wait();
-    tavrelo::plan::InstallPlanLook();
+    tavrelo::plan::SetUpPlanProgram(fontConfiguration);
     tavrelo::plan::PlanWindow window;
     window.show();
     window.activateWindow();

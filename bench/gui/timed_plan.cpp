@@ -1,5 +1,7 @@
-// The plan program as it starts, built for the start-up timing only: it reports its window's
-// first paint and quits. The shipped tavrelo-plan has no such mode.
+// The plan program as it starts, built for the start-up timing only: the same start-up, and it
+// reports its window's first paint and quits. With TAVRELO_PHASES set it also writes to
+// standard error its start time and when each step of the start-up ended. The shipped
+// tavrelo-plan has no such mode.
 // SPDX-License-Identifier: MIT
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include "font_configuration.h"
 #include "plan_look.h"
 #include "plan_window.h"
-#include "qt_translations.h"
 
 int main(int argc, char** argv) {
     const bool phases = std::getenv("TAVRELO_PHASES") != nullptr;
@@ -22,10 +23,7 @@ int main(int argc, char** argv) {
     tavrelo::FontConfigurationReader fontConfiguration;  // while Qt connects to the display
     QApplication app(argc, argv);
     phase("application");
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.TavreloPlan"));
-    tavrelo::InstallQtTranslations();
-    fontConfiguration.wait();
-    tavrelo::plan::InstallPlanLook();
+    tavrelo::plan::SetUpPlanProgram(fontConfiguration);
     phase("look");
     tavrelo::plan::PlanWindow window;
     phase("window");

@@ -6,8 +6,16 @@
 #include <QFont>
 
 #include "look.h"
+#include "qt_translations.h"
 
 namespace tavrelo::plan {
+
+void SetUpPlanProgram(FontConfigurationReader& fontConfiguration) {
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.TavreloPlan"));
+    InstallQtTranslations();
+    fontConfiguration.wait();
+    InstallPlanLook();
+}
 
 void InstallPlanLook() {
     InstallFontsAndIcon();
