@@ -101,6 +101,18 @@ void PlanRecalculationTest::aBurstOfKeysIsRecalculatedOnceWithTheNewestInputs() 
     // Nothing is left to do: no second recalculation follows.
     QTest::qWait(20);
     QCOMPARE(shown.count(), 1);
+
+    // Brought up to date early (as an export does), the keys are not recalculated again; keys
+    // typed after that are, once.
+    AppendKeys(fixture.box("txtKinri2"), QStringLiteral("1"));
+    window.recalculate();
+    QCOMPARE(shown.count(), 2);
+    AppendKeys(fixture.box("txtKinri2"), QStringLiteral("2"));
+    fixture.waitForResults();
+    QTest::qWait(20);
+    QCOMPARE(shown.count(), 3);
+    QVERIFY(window.resultsCurrent());
+    QCOMPARE(window.outcome().plan.patterns[0].netSaving, CoreOutcome(window).plan.patterns[0].netSaving);
 }
 
 void PlanRecalculationTest::exportsWriteTheNewestResults_data() {
