@@ -49,14 +49,18 @@ int main(int argc, char** argv) {
     if (!mkdtemp(scratch)) return 1;
     const std::vector<WatchedProgram> programs = StandardPrograms(TAVRELO_PROGRAM, TAVRELO_PLAN_PROGRAM, scratch);
     std::vector<std::map<std::uint32_t, Times>> times(programs.size());
+    std::vector<bool> dropped(programs.size(), false);  // a peer that did not start
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
             const WatchedProgram& program = programs[p];
+            if (dropped[p]) continue;
             const Launched run = Launch(watch, program);
             if (!run.ok) {
                 std::fprintf(stderr, "key_watch: %s drew no window\n", program.program.name.c_str());
                 if (run.pid) watch.stop(run.pid);
-                return 1;
+                if (program.ours) return 1;
+                dropped[p] = true;
+                continue;
             }
             watch.waitQuiet(500, NowNs() + 10'000'000'000LL);
             for (std::uint32_t key : program.prepare) {
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
     std::printf("typed character on screen (echo) and results on screen, ms (median / p99)%s\n",
                 fastestPeerEcho ? "; echo's ratio to the fastest peer's" : "");
     for (std::size_t p = 0; p < programs.size(); ++p) {
+        if (dropped[p]) continue;
         std::printf("  %-13s echo %6.2f / %6.2f   results %6.2f / %6.2f", programs[p].program.name.c_str(),
                     Percentile(echo[p], 0.5), Percentile(echo[p], 0.99), Percentile(result[p], 0.5),
                     Percentile(result[p], 0.99));

@@ -32,14 +32,18 @@ int main(int argc, char** argv) {
         std::vector<double> first, mapped, painted, settled, cpu, rss;
     };
     std::vector<Figures> figures(programs.size());
+    std::vector<bool> dropped(programs.size(), false);  // a peer that did not start
     // One round more than asked, the first not counted: it fills the caches.
     for (int round = 0; round <= rounds; ++round) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
+            if (dropped[p]) continue;
             const Launched run = Launch(watch, programs[p]);
             if (!run.ok) {
                 std::fprintf(stderr, "start_watch: %s drew no window\n", programs[p].program.name.c_str());
                 if (run.pid) watch.stop(run.pid);
-                return 1;
+                if (programs[p].ours) return 1;
+                dropped[p] = true;
+                continue;
             }
             watch.waitQuiet(500, NowNs() + 10'000'000'000LL);
             const long long settled = std::max(watch.lastWideChangeNs(), run.paintedNs);
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
                 "cpu ms", "peak MiB");
     double fastestPeer = 0, mainWindow = 0;
     for (std::size_t p = 0; p < programs.size(); ++p) {
+        if (dropped[p]) continue;
         const Figures& f = figures[p];
         const double drawn = Percentile(f.painted, 0.5);
         std::printf("  %-14s %9.1f %9.1f %9.1f %4.0f-%-4.0f %9.1f %9.1f %9.1f\n", programs[p].program.name.c_str(),
@@ -67,10 +72,11 @@ int main(int argc, char** argv) {
                     Percentile(f.painted, 0.75), Percentile(f.settled, 0.5), Percentile(f.cpu, 0.5),
                     Percentile(f.rss, 0.5));
         if (p == 0) mainWindow = drawn;
-        if (!programs[p].ours && (fastestPeer == 0 || drawn < fastestPeer)) fastestPeer = drawn;
+        if (!programs[p].ours && !f.painted.empty() && (fastestPeer == 0 || drawn < fastestPeer)) fastestPeer = drawn;
     }
     std::printf("main window first drawn, ratio to tavrelo's%s\n", fastestPeer ? " and to the fastest peer's" : "");
     for (std::size_t p = 0; p < programs.size(); ++p) {
+        if (dropped[p] || figures[p].painted.empty()) continue;
         const double drawn = Percentile(figures[p].painted, 0.5);
         std::printf("  %-14s ×%.2f", programs[p].program.name.c_str(), drawn / mainWindow);
         if (fastestPeer) std::printf("  ×%.2f", drawn / fastestPeer);

@@ -3,6 +3,7 @@
 #include "watched_programs.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -77,17 +78,22 @@ Launched Launch(XWatch& watch, const WatchedProgram& program) {
     launched.pid = watch.start(program.program);
     if (!launched.pid) return launched;
     const long long deadline = launched.startNs + 20'000'000'000LL;
-    const auto drawn = [&watch](std::size_t window) {
-        return watch.windows().size() > window && watch.windows()[window].firstContentNs != 0;
+    // A program that has ended draws nothing more: its status is looked at, not collected.
+    const auto ended = [pid = launched.pid] {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+    };
+    const auto drawn = [&watch, &ended](std::size_t window) {
+        return (watch.windows().size() > window && watch.windows()[window].firstContentNs != 0) || ended();
     };
     std::size_t main = 0;
     if (program.program.answerFirstWindow) {
-        if (!watch.pumpUntil(deadline, [&] { return drawn(0); })) return launched;
+        if (!watch.pumpUntil(deadline, [&] { return drawn(0); }) || ended()) return launched;
         launched.firstWindowNs = watch.windows()[0].firstContentNs;
         watch.pressKey(kKeyReturn);
         main = 1;
     }
-    if (!watch.pumpUntil(deadline, [&] { return drawn(main); })) return launched;
+    if (!watch.pumpUntil(deadline, [&] { return drawn(main); }) || ended()) return launched;
     if (!launched.firstWindowNs) launched.firstWindowNs = watch.windows()[main].firstContentNs;
     launched.mappedNs = watch.windows()[main].mappedNs;
     launched.paintedNs = watch.windows()[main].firstContentNs;
