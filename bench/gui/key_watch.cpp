@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             }
             watch.waitQuiet(500, NowNs() + 10'000'000'000LL);
             for (std::uint32_t key : program.prepare) {
-                watch.pressKey(key & ~kWithShift, (key & kWithShift) != 0);
+                PressScriptKey(watch, key);
                 watch.waitQuiet(200, NowNs() + 5'000'000'000LL);
             }
             for (int k = 0; k < keys; ++k) {

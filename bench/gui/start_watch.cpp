@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     }
     char scratch[] = "/tmp/start-watch-XXXXXX";
     if (!mkdtemp(scratch)) return 1;
-    const std::vector<WatchedProgram> programs = StandardPrograms(TAVRELO_PROGRAM, TAVRELO_PLAN_PROGRAM, scratch);
+    std::vector<WatchedProgram> programs = StandardPrograms(TAVRELO_PROGRAM, TAVRELO_PLAN_PROGRAM, scratch);
+    std::erase_if(programs, [](const WatchedProgram& p) { return p.keysOnly; });
     struct Figures {
         std::vector<double> first, mapped, painted, settled, cpu, rss;
     };

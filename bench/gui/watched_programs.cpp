@@ -64,6 +64,12 @@ std::vector<WatchedProgram> StandardPrograms(const std::string& tavrelo, const s
     window.prepare = {kKeyTab, kKeyEnd};
     window.timed = {kKeyDigit5, kKeyBackSpace};
     programs.push_back(window);
+    // The same with the chart's tab opened (Alt+J) before going to the amount.
+    WatchedProgram chart = window;
+    chart.program.name = "plan, chart";
+    chart.prepare = {kKeyJ | kWithAlt, kKeyTab, kKeyEnd};
+    chart.keysOnly = true;
+    programs.push_back(chart);
 
     for (const char* peer : {"galculator", "speedcrunch"}) {
         if (!OnPath(peer)) continue;
@@ -99,6 +105,11 @@ Launched Launch(XWatch& watch, const WatchedProgram& program) {
     launched.paintedNs = watch.windows()[main].firstContentNs;
     launched.ok = true;
     return launched;
+}
+
+void PressScriptKey(XWatch& watch, std::uint32_t key) {
+    const std::uint32_t modifier = key & kWithShift ? 0xffe1u : key & kWithAlt ? 0xffe9u : 0;  // Shift_L, Alt_L
+    watch.pressKey(key & ~(kWithShift | kWithAlt), modifier);
 }
 
 const char* KeyName(std::uint32_t keysym) {

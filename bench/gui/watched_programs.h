@@ -16,6 +16,7 @@ struct WatchedProgram {
     // Keys pressed once after start, before anything is timed, and the keys timed in turn.
     std::vector<std::uint32_t> prepare;
     std::vector<std::uint32_t> timed;
+    bool keysOnly = false;  // another key script of a program already listed: no start-up timing
 };
 
 // tavrelo (its version box answered at once), tavrelo-plan on the 50-year example, then
@@ -44,8 +45,12 @@ inline constexpr std::uint32_t kKeyTab = 0xff09;
 inline constexpr std::uint32_t kKeyEnd = 0xff57;
 inline constexpr std::uint32_t kKeyDigit3 = 0x33;
 inline constexpr std::uint32_t kKeyDigit5 = 0x35;
-// Added to a keysym of a script: the key pressed with Shift.
+inline constexpr std::uint32_t kKeyJ = 0x6a;
+// Added to a keysym of a script: the key pressed with Shift or with Alt.
 inline constexpr std::uint32_t kWithShift = 1u << 31;
+inline constexpr std::uint32_t kWithAlt = 1u << 30;
+// Presses a key of a script.
+void PressScriptKey(XWatch& watch, std::uint32_t key);
 
 // The name of a key of the scripts, for the report.
 const char* KeyName(std::uint32_t keysym);

@@ -293,14 +293,14 @@ xcb_keycode_t XWatch::keycode(std::uint32_t keysym) const {
     return 0;
 }
 
-void XWatch::pressKey(std::uint32_t keysym, bool shift) {
+void XWatch::pressKey(std::uint32_t keysym, std::uint32_t modifier) {
     const xcb_keycode_t code = keycode(keysym);
-    const xcb_keycode_t shiftCode = shift ? keycode(0xffe1) : 0;  // Shift_L
-    if (!code || (shift && !shiftCode)) return;
-    if (shift) xcb_test_fake_input(connection_, XCB_KEY_PRESS, shiftCode, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    const xcb_keycode_t held = modifier ? keycode(modifier) : 0;
+    if (!code || (modifier && !held)) return;
+    if (held) xcb_test_fake_input(connection_, XCB_KEY_PRESS, held, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, root_, 0, 0, 0);
-    if (shift) xcb_test_fake_input(connection_, XCB_KEY_RELEASE, shiftCode, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    if (held) xcb_test_fake_input(connection_, XCB_KEY_RELEASE, held, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_flush(connection_);
 }
 

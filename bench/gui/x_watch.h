@@ -73,9 +73,9 @@ public:
     // blinking text cursor does not count.
     bool waitQuiet(int quietMs, long long deadlineNs);
 
-    // Presses and releases the key of `keysym` (X keysym) through XTEST, with Shift held
-    // when `shift`.
-    void pressKey(std::uint32_t keysym, bool shift = false);
+    // Presses and releases the key of `keysym` (X keysym) through XTEST, with the key of the
+    // keysym `modifier` (Shift_L, Alt_L) held when it is not 0.
+    void pressKey(std::uint32_t keysym, std::uint32_t modifier = 0);
 
     const std::vector<WatchedWindow>& windows() const { return windows_; }
     // The time of the newest pixel change in any watched window, and of the newest one wider
