@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "watched_programs.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
             f.rss.push_back(usage.rssMiB);
         }
     }
+    std::filesystem::remove_all(scratch);
     std::printf("process start to its main window, seen from outside; median of %d interleaved rounds\n", rounds);
     std::printf("  %-14s %9s %9s %9s %9s %9s %9s %9s\n", "program", "1st win", "mapped", "drawn", "IQR", "settled",
                 "cpu ms", "peak MiB");
