@@ -6,15 +6,14 @@
 #include <QTimer>
 
 #include "comparison_attach.h"
+#include "font_configuration.h"
 #include "plan_look.h"
 #include "plan_window.h"
-#include "qt_translations.h"
 
 int main(int argc, char** argv) {
+    tavrelo::FontConfigurationReader fontConfiguration;  // while Qt connects to the display
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.TavreloPlan"));
-    tavrelo::InstallQtTranslations();
-    tavrelo::plan::InstallPlanLook();
+    tavrelo::plan::SetUpPlanProgram(fontConfiguration);
     tavrelo::plan::PlanWindow window;
     tavrelo::comparison::ComparisonFace* face = tavrelo::comparison::AttachComparisonFace(window);
     const QStringList arguments = QApplication::arguments();

@@ -1,5 +1,6 @@
-// One full recalculation of the plan window: a box changed, the plan computed, both columns,
-// the schedule table and the chart brought up to date (and, second benchmark, repainted), on
+// One full recalculation of the plan window: a box changed, the plan computed, both columns
+// and the schedule table brought up to date (and, second benchmark, repainted; the chart's
+// tab is not shown, as when the window opens; third, with the chart's tab shown), on
 // the example with a 50-year term (600 schedule rows). Reports the median and the 99th
 // percentile of the runs.
 // SPDX-License-Identifier: MIT
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "input_panel.h"
@@ -24,12 +26,22 @@ double Percentile(std::vector<double> values, double share) {
     return values[at];
 }
 
-void Recalculate(benchmark::State& state, tavrelo::plan::PlanWindow* window, bool repaint) {
+// Shows the schedule's tab or the chart's.
+void ShowTab(tavrelo::plan::PlanWindow* window, bool chart) {
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+    tabs->setCurrentIndex(chart ? 1 : 0);
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+}
+
+void Recalculate(benchmark::State& state, tavrelo::plan::PlanWindow* window, bool repaint, bool chart) {
+    ShowTab(window, chart);
     QLineEdit* rate = window->inputPanel()->box("txtKinri2");
     static int step = 0;  // kept across repetitions, one run each
     for (auto _ : state) {
         // Alternate between two new rates so every run changes every figure.
         rate->setText(step++ % 2 ? QStringLiteral("0.6") : QStringLiteral("0.65"));
+        // The window recalculates once it gets to its events; here at once.
+        window->recalculate();
         if (repaint) QApplication::processEvents();
         benchmark::DoNotOptimize(window->scheduleModel()->rowCount());
     }
@@ -52,9 +64,16 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
 
     const auto percentile = [](const std::vector<double>& v) { return Percentile(v, 0.99); };
-    for (const bool repaint : {false, true}) {
-        benchmark::RegisterBenchmark(repaint ? "PlanRecalculate/with_repaint" : "PlanRecalculate/update",
-                                     Recalculate, &window, repaint)
+    const struct {
+        const char* name;
+        bool repaint, chart;
+    } variants[] = {
+        {"PlanRecalculate/update", false, false},
+        {"PlanRecalculate/with_repaint", true, false},
+        {"PlanRecalculate/chart_shown_with_repaint", true, true},
+    };
+    for (const auto& variant : variants) {
+        benchmark::RegisterBenchmark(variant.name, Recalculate, &window, variant.repaint, variant.chart)
             ->Unit(benchmark::kMillisecond)
             // One recalculation per repetition: the statistics are over single runs.
             ->Iterations(1)

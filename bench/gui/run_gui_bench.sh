@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Runs the desktop timings: start-up to first paint (program against a bare window) and one
-# Calculate end to end. Uses $DISPLAY when set, otherwise a private Xvfb display.
+# Runs the desktop timings. From outside, the shipped programs beside galculator and
+# speedcrunch where installed: start-up to the main window drawn (start_watch) and keys to the
+# screen (key_watch). From inside, as a second opinion: start-up to first paint against a
+# bare window, one Calculate and one plan recalculation end to end. Uses $DISPLAY when set,
+# otherwise a private Xvfb display.
 #   bench/gui/run_gui_bench.sh [build folder] [runs]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -21,7 +24,10 @@ if [ -z "${DISPLAY:-}" ]; then
     done
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}
+"$build/bench/gui/start_watch" "$runs"
+"$build/bench/gui/key_watch" 5 40
 "$build/bench/gui/startup_bench" "$runs"
+"$build/bench/gui/startup_bench" "$runs" "$build/bench/gui/timed_tavrelo_plan"
 "$build/bench/gui/calculate_bench" --benchmark_min_time=0.5
 if [ -x "$build/bench/gui/plan_recalculate_bench" ]; then
     "$build/bench/gui/plan_recalculate_bench"

@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
         cpuMedian[k] = Median(cpu[k]);
         rssMedian[k] = Median(rss[k]);
     }
-    const char* names[3] = {"tavrelo main window", "bare QWidget window",
+    const std::string timed = program.substr(program.rfind('/') + 1);
+    const char* names[3] = {timed.c_str(), "bare QWidget window",
                             "bare window with one line of text"};
     std::printf("process start to first paint, median of %d runs each "
                 "(wall, processor, peak resident memory)\n", runs);

@@ -83,7 +83,8 @@ public:
     PlanWindow& window() { return *window_; }
 
     QLineEdit* box(const char* key) { return window_->inputPanel()->box(key); }
-    // Types into a box as the user does: the box emptied, then the new text.
+    // Types into a box as the user does: the box emptied, then the new text; returns once
+    // the window has recalculated, as it does when it next gets to its events.
     void type(const char* key, const QString& text) {
         QLineEdit* edit = box(key);
         edit->setFocus();
@@ -93,6 +94,12 @@ public:
         const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
         if (ascii) QTest::keyClicks(edit, text);
         else edit->insert(text);
+        waitForResults();
+    }
+    // Lets the window get to its events until it has recalculated the newest change.
+    void waitForResults() {
+        if (!QTest::qWaitFor([this] { return !window_->recalculationPending(); }))
+            qWarning("the plan window did not recalculate");
     }
     QString figure(ResultLine line, int column) {
         return window_->resultsPanel()->figure(line, column)->text();

@@ -62,8 +62,15 @@ QPalette DarkPalette() {
     return palette;
 }
 
+// The chart, its tab opened as the user opens it: the window makes it then.
+PlanChart* OpenChart(const PlanWindow& window) {
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+    tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("tabChart")));
+    return window.chart();
+}
+
 QList<QLegendMarker*> LegendMarkers(const PlanWindow& window) {
-    return window.chart()->chart()->legend()->markers();
+    return OpenChart(window)->chart()->legend()->markers();
 }
 
 // The labels of the legend's entries that show.
@@ -389,6 +396,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QFETCH(QStringList, before);
     PlanWindow& window = fixture_->window();
     if (statement) window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->waitForResults();
     QVERIFY(window.resultsCurrent());
     for (const QString& typed : before)
         fixture_->type(typed.section('=', 0, 0).toLatin1().constData(), typed.section('=', 1));
@@ -430,7 +438,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QVERIFY(net->font().italic());
     QVERIFY(ContrastRatio(net->palette().color(net->foregroundRole()), net->palette().color(QPalette::Window)) >= 4.5);
     QCOMPARE(net->accessibleDescription(), QStringLiteral("最新ではありません"));
-    QVERIFY(window.chart()->isStale());
+    QVERIFY(OpenChart(window)->isStale());
     QVERIFY(window.chart()->chart()->title().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!window.scheduleView()->isEnabled());
     // The out-of-date schedule reads at the contrast of a current one, in italics.
@@ -453,7 +461,7 @@ void PlanWindowTest::correctingTheValueBringsTheResultsBack() {
     QVERIFY(!fixture_->box("txtKinri2")->property("failing").toBool());
     QVERIFY(!fixture_->window().findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->font().italic());
-    QVERIFY(!fixture_->window().chart()->isStale());
+    QVERIFY(!OpenChart(fixture_->window())->isStale());
     QVERIFY(!fixture_->window().scheduleView()->font().italic());
     QCOMPARE(fixture_->figure(ResultLine::NetSaving, 2), Yen(example_.plan.patterns[1].netSaving));
 }
@@ -502,6 +510,7 @@ void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
     QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()), QStringLiteral("2"));
     reader->editableTextInterface()->replaceText(0, 1, QStringLiteral("0.6"));
     QCOMPARE(box->text(), QStringLiteral("0.6"));
+    fixture_->waitForResults();
     QVERIFY(fixture_->window().resultsCurrent());
     QVERIFY(!reader->state().invalid);
     QCOMPARE(reader->text(QAccessible::Description), QString());
@@ -679,7 +688,7 @@ void PlanWindowTest::chartSeriesKeepTheirColoursAcrossThemes() {
     PlanWindow& window = fixture_->window();
     const auto colours = [&window] {
         QStringList names;
-        for (QAbstractSeries* series : window.chart()->chart()->series())
+        for (QAbstractSeries* series : OpenChart(window)->chart()->series())
             if (auto* line = qobject_cast<QLineSeries*>(series); line && line->pen().style() != Qt::DotLine)
                 names << line->pen().color().name();
         return names;
@@ -698,7 +707,7 @@ void PlanWindowTest::chartLegendTellsEachLineApart() {
     PlanWindow& window = fixture_->window();
     for (const bool dark : {false, true}) {
         window.setPalette(dark ? DarkPalette() : QApplication::palette());
-        QCOMPARE(window.chart()->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+        QCOMPARE(OpenChart(window)->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
         QSet<QString> looks;
         for (QLegendMarker* marker : LegendMarkers(window)) {
             // With the shape taken from the series, a line's entry is drawn with its pen.
@@ -847,14 +856,17 @@ void PlanWindowTest::switchingWaysKeepsWhatWasTypedInEach() {
     PlanWindow& window = fixture_->window();
     fixture_->type("txtDebt", QStringLiteral("2500"));
     window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->waitForResults();
     QVERIFY(window.resultsCurrent());
     fixture_->type("txtRestDebt", QStringLiteral("25304369"));
     const std::int64_t statementBalance = static_cast<std::int64_t>(window.outcome().plan.balance);
     QCOMPARE(statementBalance, 25304369);
     window.findChild<QRadioButton*>(QStringLiteral("optContract"))->click();
+    fixture_->waitForResults();
     QCOMPARE(fixture_->box("txtDebt")->text(), QStringLiteral("2500"));
     QCOMPARE(window.inputPanel()->inputs().way, LoanWay::Contract);
     window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->waitForResults();
     QCOMPARE(fixture_->box("txtRestDebt")->text(), QStringLiteral("25304369"));
     QCOMPARE(static_cast<std::int64_t>(window.outcome().plan.balance), statementBalance);
 }
@@ -864,6 +876,7 @@ void PlanWindowTest::statementExampleDescribesTheSameLoan() {
     // same current payments.
     PlanWindow& window = fixture_->window();
     window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    fixture_->waitForResults();
     QVERIFY(window.resultsCurrent());
     const SimValues& contract = example_.plan.loan.values;
     const SimValues& statement = window.outcome().plan.loan.values;

@@ -33,13 +33,19 @@ void Attach(QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
     series->attachAxis(y);
 }
 
-// A range from `low` to `high` that includes 0, widened to round figures.
+// A range from `low` to `high` that includes 0, widened to round figures. The round figures
+// are worked out on an axis of no chart: a chart's axis lays out all its labels again on
+// every change of range, and a recalculation mostly keeps the same round range.
 void SetNiceRange(QValueAxis* axis, double low, double high) {
     low = std::min(low, 0.0);
     high = std::max(high, 0.0);
     if (high - low < 1) high = low + 1;
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
+    QValueAxis nice;
+    nice.setTickCount(axis->tickCount());
+    nice.setRange(low, high);
+    nice.applyNiceNumbers();
+    axis->setRange(nice.min(), nice.max());
+    axis->setTickCount(nice.tickCount());
 }
 
 }  // namespace

@@ -8,8 +8,16 @@
 
 #include "look.h"
 #include "plan_style.h"
+#include "qt_translations.h"
 
 namespace tavrelo::plan {
+
+void SetUpPlanProgram(FontConfigurationReader& fontConfiguration) {
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrelo.TavreloPlan"));
+    InstallQtTranslations();
+    fontConfiguration.wait();
+    InstallPlanLook();
+}
 
 void InstallPlanLook() {
     InstallFontsAndIcon();

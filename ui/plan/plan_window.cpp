@@ -27,9 +27,11 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "deferred_work.h"
 #include "help_viewer.h"
 #include "input_panel.h"
 #include "look.h"
@@ -102,7 +104,10 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     if (GeometryFits(state.geometry, AvailableScreenAreas(), minimumSizeHint()))
         restoreGeometry(state.geometry);
 
-    connect(inputs_, &InputPanel::changed, this, &PlanWindow::recalculate);
+    // Each change is recalculated after the window has painted it: the typed character shows
+    // at once, and a burst of keys gives one recalculation with the newest inputs.
+    recalculation_ = new DeferredWork([this] { calculate(); }, this);
+    connect(inputs_, &InputPanel::changed, recalculation_, &DeferredWork::request);
     // A control reached by its access key (or a click on its caption) comes into view in the
     // scrolling areas, as one reached by Tab does.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -111,7 +116,7 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
             if (auto* area = findChild<QScrollArea*>(QLatin1String(name)); area && area->widget()->isAncestorOf(now))
                 area->ensureWidgetVisible(now);
     });
-    recalculate();
+    calculate();
     if (state.dropped)
         statusBar()->showMessage(QStringLiteral("前回の設定の一部が読めなかったため、その項目は例の値で始めます。"));
     if (QWidget* first = inputs_->focusChain().value(0)) first->setFocus();
@@ -246,26 +251,66 @@ QWidget* PlanWindow::buildTabs(QWidget* parent) {
     connect(schedulePattern_, &QComboBox::currentIndexChanged, this, &PlanWindow::showSchedule);
     tabs_->addTab(schedule, QStringLiteral("返済予定表(&O)"));
 
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart_ = std::make_unique<PlanChart>(chart);
-    chart_->applyLook(palette(), font());
-    chartView_ = Named(new QChartView(chart, tabs_), QStringLiteral("chtPlan"),
-                       QStringLiteral("グラフ：残高と累計差額"));
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    // The chart takes the room the tab has rather than asking for its full legend's size.
-    chart->setMinimumSize(QSizeF(320, 220));
-    chartView_->setMinimumSize(320, 220);
-    chartView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    tabs_->addTab(chartView_, QStringLiteral("グラフ(&J)"));
+    // The chart is made when its tab is first shown: the first screen does not show it.
+    chartPage_ = Named(new QWidget(tabs_), QStringLiteral("tabChart"), QStringLiteral("グラフ"));
+    auto* chartLayout = new QVBoxLayout(chartPage_);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    tabs_->addTab(chartPage_, QStringLiteral("グラフ(&J)"));
+    connect(tabs_, &QTabWidget::currentChanged, this, &PlanWindow::showChart);
     return tabs_;
+}
+
+void PlanWindow::showChart() {
+    if (tabs_->currentWidget() != chartPage_) return;
+    if (!chart_) {
+        auto* chart = new QChart;
+        chart->setAnimationOptions(QChart::NoAnimation);
+        chart_ = std::make_unique<PlanChart>(chart);
+        chart_->applyLook(palette(), font());
+        chartView_ = Named(new QChartView(chart, chartPage_), QStringLiteral("chtPlan"),
+                           QStringLiteral("グラフ：残高と累計差額"));
+        chartView_->setRenderHint(QPainter::Antialiasing);
+        // The chart takes the room the tab has rather than asking for its full legend's size.
+        chart->setMinimumSize(QSizeF(320, 220));
+        chartView_->setMinimumSize(320, 220);
+        chartView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        chartPage_->layout()->addWidget(chartView_);
+    }
+    chartView_->setEnabled(!outcome_.failure);
+    chart_->setStale(outcome_.failure.has_value());
+    if (!chartOutOfDate_) return;
+    chartOutOfDate_ = false;
+    // While a check fails the chart keeps the last good plan, greyed, as the schedule does.
+    if (!outcome_.failure)
+        chart_->setPlan(outcome_.plan);
+    else if (unshownPlan_)
+        chart_->setPlan(*unshownPlan_);
+    unshownPlan_.reset();
 }
 
 void PlanWindow::setTabOrderChain() {
     QList<QWidget*> chain = inputs_->focusChain();
     for (QPushButton* button : buttons_) chain << button;
-    chain << tabs_ << schedulePattern_ << scheduleView_;
+    // The tab bar itself, not the tab widget: Qt would chain on from the widget's last page.
+    chain << tabs_->tabBar() << schedulePattern_ << scheduleView_;
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+bool PlanWindow::focusNextPrevChild(bool next) {
+    // The schedule is the last stop and the first input the first: Tab and Shift+Tab go round
+    // between them, whatever Qt's chain holds after the tab widget's pages.
+    QWidget* first = inputs_->focusChain().value(0);
+    if (first && first->isVisible() && scheduleView_->isVisible()) {
+        if (next && scheduleView_->hasFocus()) {
+            first->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (!next && first->hasFocus()) {
+            scheduleView_->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 YearMonth PlanWindow::currentMonth() const {
@@ -282,10 +327,23 @@ PlanInputs PlanWindow::exampleInputs() const {
 }
 
 void PlanWindow::recalculate() {
-    const PlanInputs inputs = inputs_->inputs();
-    outcome_ = Recalculate(inputs, currentMonth());
+    if (recalculation_->isPending())
+        recalculation_->settle();
+    else
+        calculate();
+}
+
+void PlanWindow::calculate() {
+    PlanOutcome next = Recalculate(inputs_->inputs(), currentMonth());
+    // The hidden chart has not drawn the last good plan yet: it keeps it for when it shows.
+    if (next.failure && !outcome_.failure && chartOutOfDate_) unshownPlan_ = std::move(outcome_.plan);
+    outcome_ = std::move(next);
     showOutcome();
 }
+
+bool PlanWindow::recalculationPending() const { return recalculation_ && recalculation_->isPending(); }
+
+bool PlanWindow::resultsCurrent() const { return !outcome_.failure && !recalculationPending(); }
 
 void PlanWindow::showOutcome() {
     if (outcome_.failure) {
@@ -293,10 +351,13 @@ void PlanWindow::showOutcome() {
                              QString::fromStdString(outcome_.failure->message));
         results_->setOutOfDate(true);
         scheduleView_->setEnabled(false);
-        chartView_->setEnabled(false);
-        chart_->setStale(true);
+        if (chartView_) {
+            chartView_->setEnabled(false);
+            chart_->setStale(true);
+        }
         setExportsEnabled(false);
         statusBar()->showMessage(QString::fromStdString(outcome_.failure->message));
+        emit resultsShown();
         return;
     }
     inputs_->clearFailure();
@@ -304,13 +365,14 @@ void PlanWindow::showOutcome() {
     results_->setPlan(outcome_.plan);
     results_->setOutOfDate(false);
     showSchedule();
-    chart_->setPlan(outcome_.plan);
-    chart_->setStale(false);
+    // The chart follows only while it shows; otherwise when its tab is next opened.
+    chartOutOfDate_ = true;
+    showChart();
     fitResults();
     scheduleView_->setEnabled(true);
-    chartView_->setEnabled(true);
     setExportsEnabled(true);
     statusBar()->clearMessage();
+    emit resultsShown();
 }
 
 std::int16_t PlanWindow::schedulePattern() const {
@@ -357,13 +419,15 @@ ReportData PlanWindow::reportData() const {
     return {inputs_->inputs(), outcome_.plan, schedulePattern(), QDate(today.year, today.month, today.day)};
 }
 
-QString PlanWindow::saveCsv(const QString& path) const {
+QString PlanWindow::saveCsv(const QString& path) {
+    recalculation_->settle();
     if (outcome_.failure) return QStringLiteral("入力に誤りがあるため、保存できません。");
     const std::string csv = ScheduleCsvFile(outcome_);
     return SaveBytes(path, QByteArray::fromStdString(csv));
 }
 
-QString PlanWindow::savePdf(const QString& path) const {
+QString PlanWindow::savePdf(const QString& path) {
+    recalculation_->settle();
     if (outcome_.failure) return QStringLiteral("入力に誤りがあるため、保存できません。");
     const ReportData data = reportData();
     return SaveThrough(path, [&data](QIODevice& device, QString& detail) {
@@ -435,6 +499,7 @@ bool PlanWindow::faceShown() const { return face_ && faces_->currentIndex() == 1
 
 void PlanWindow::saveCsvAs() {
     if (forwardToFace("saveCsvAs")) return;
+    recalculation_->settle();
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("CSVに保存"), QStringLiteral("CSV ファイル (*.csv)"),
                                         QStringLiteral("csv"));
@@ -443,6 +508,7 @@ void PlanWindow::saveCsvAs() {
 
 void PlanWindow::savePdfAs() {
     if (forwardToFace("savePdfAs")) return;
+    recalculation_->settle();
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("PDFに保存"), QStringLiteral("PDF ファイル (*.pdf)"),
                                         QStringLiteral("pdf"));
@@ -451,6 +517,7 @@ void PlanWindow::savePdfAs() {
 
 void PlanWindow::print() {
     if (forwardToFace("print")) return;
+    recalculation_->settle();
     if (outcome_.failure) return;
     // The print system is asked off the GUI thread, within a bound: a print server that never
     // answers gives a message, not a frozen window. No printer leaves printing to a file.

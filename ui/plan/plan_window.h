@@ -1,11 +1,14 @@
 // The refinancing plan window: the loan and the costs on the left, both patterns side by side
 // on the right, recalculated on every change, with the schedule, the chart and the exports.
+// A change is recalculated once the window has painted it, once for a burst of keys; the chart
+// is made when its tab is first shown and kept up to date only while it shows.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "plan.h"
 #include "plan_inputs.h"
@@ -33,6 +36,7 @@ class PlanChart;
 class ResultsPanel;
 class ScheduleModel;
 class ScheduleView;
+class DeferredWork;
 
 class PlanWindow : public QMainWindow {
     Q_OBJECT
@@ -42,7 +46,7 @@ public:
                         QWidget* parent = nullptr);
     ~PlanWindow() override;
 
-    // The commands.
+    // The commands. recalculate() brings the results up to date at once.
     void recalculate();
     void restoreExample();
     void saveCsvAs();
@@ -51,9 +55,10 @@ public:
     void showHelp();
 
     // The exports to a named file; an empty text on success, otherwise the Japanese message
-    // that the commands show. Nothing is written while the results are out of date.
-    QString saveCsv(const QString& path) const;
-    QString savePdf(const QString& path) const;
+    // that the commands show. A recalculation still waiting is done first; nothing is written
+    // while a check fails.
+    QString saveCsv(const QString& path);
+    QString savePdf(const QString& path);
 
     // Writes the inputs, the schedule's pattern and the geometry to the settings.
     void rememberState();
@@ -70,21 +75,28 @@ public:
     // The folder the next save dialog opens in.
     QString saveFolder() const;
     const PlanOutcome& outcome() const { return outcome_; }
-    bool resultsCurrent() const { return !outcome_.failure; }
+    // Whether the results shown are those of the inputs shown: no check fails and no change
+    // waits to be recalculated.
+    bool resultsCurrent() const;
+    bool recalculationPending() const;
     std::int16_t schedulePattern() const;
     ReportData reportData() const;
     InputPanel* inputPanel() const { return inputs_; }
     ResultsPanel* resultsPanel() const { return results_; }
     ScheduleModel* scheduleModel() const { return scheduleModel_; }
     ScheduleView* scheduleView() const { return scheduleView_; }
+    // The chart; none until its tab is first shown.
     PlanChart* chart() const { return chart_.get(); }
     HelpViewer* helpViewer() const { return helpViewer_; }
 
 signals:
     // The state is being written to `settings`: the other face adds its own.
     void remembering(QSettings& settings);
+    // The results of a recalculation are in the window (or its failing check is shown).
+    void resultsShown();
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -99,6 +111,8 @@ private:
     void arrangePanels();
     void fitResults();
     void showSchedule();
+    void showChart();
+    void calculate();
     void showBonusColumns();
     void showOutcome();
     void setExportsEnabled(bool enabled);
@@ -120,8 +134,12 @@ private:
     QComboBox* schedulePattern_ = nullptr;
     ScheduleModel* scheduleModel_ = nullptr;
     ScheduleView* scheduleView_ = nullptr;
+    QWidget* chartPage_ = nullptr;
     QChartView* chartView_ = nullptr;
     std::unique_ptr<PlanChart> chart_;
+    bool chartOutOfDate_ = true;
+    std::optional<Plan> unshownPlan_;  // the last good plan, while a check fails and it is not drawn
+    DeferredWork* recalculation_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QList<QPushButton*> buttons_;
     QList<QAction*> exportActions_;

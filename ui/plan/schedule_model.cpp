@@ -26,7 +26,12 @@ QString BonusYen(const ScheduleRow& row, std::int64_t yen) {
 ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ScheduleModel::setSchedule(std::vector<ScheduleRow> rows, std::optional<YearMonth> breakEven) {
-    beginResetModel();
+    // Rows taken away or added at the end and the others changed in place, not a reset: the
+    // view keeps its place, its selection and its column widths, and repaints only what shows.
+    const int before = rowCount();
+    const int after = static_cast<int>(rows.size());
+    if (after < before) beginRemoveRows({}, after, before - 1);
+    if (after > before) beginInsertRows({}, before, after - 1);
     rows_ = std::move(rows);
     breakEvenRow_ = -1;
     hasBonusMonths_ = std::any_of(rows_.begin(), rows_.end(), [](const ScheduleRow& row) { return row.bonusMonth; });
@@ -38,7 +43,10 @@ void ScheduleModel::setSchedule(std::vector<ScheduleRow> rows, std::optional<Yea
             }
         }
     }
-    endResetModel();
+    if (after < before) endRemoveRows();
+    if (after > before) endInsertRows();
+    const int changed = std::min(before, after);
+    if (changed > 0) emit dataChanged(index(0, 0), index(changed - 1, ColumnCount - 1));
 }
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const {

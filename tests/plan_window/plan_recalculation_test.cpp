@@ -1,0 +1,225 @@
+// When the plan window recalculates: after the typed character has been painted, once for a
+// burst of keys with the newest inputs, never exporting results that are out of date, the
+// schedule changed in place and the chart made and brought up to date only when it shows.
+// SPDX-License-Identifier: MIT
+#include <QChart>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QXYSeries>
+#include <QtTest>
+
+#include "plan_calculation.h"
+#include "plan_chart.h"
+#include "plan_test_support.h"
+#include "schedule_csv.h"
+#include "schedule_model.h"
+#include "schedule_view.h"
+
+using namespace tavrelo;
+using namespace tavrelo::plan;
+using namespace tavrelo::plan::testing;
+
+namespace {
+
+// Records the text a box shows each time it is painted.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QLineEdit* box) : box_(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == box_ && event->type() == QEvent::Paint) painted << box_->text();
+        return false;
+    }
+    QStringList painted;
+
+private:
+    QLineEdit* box_;
+};
+
+// The plan the core gives for the inputs the window shows.
+PlanOutcome CoreOutcome(PlanWindow& window) { return Recalculate(window.inputPanel()->inputs(), {kCurrentYear, 5}); }
+
+// Types `text` at the end of a box's text, key by key, without letting the window get to its
+// events: as a burst of keys arrives.
+void AppendKeys(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class PlanRecalculationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallPlanLook(); }
+    void typedCharacterIsPaintedBeforeTheResults();
+    void aBurstOfKeysIsRecalculatedOnceWithTheNewestInputs();
+    void exportsWriteTheNewestResults_data();
+    void exportsWriteTheNewestResults();
+    void scheduleChangesInPlace_data();
+    void scheduleChangesInPlace();
+    void chartIsMadeAndUpdatedWhenItShows();
+};
+
+void PlanRecalculationTest::typedCharacterIsPaintedBeforeTheResults() {
+    WindowFixture fixture;
+    PlanWindow& window = fixture.window();
+    QLineEdit* rate = fixture.box("txtKinri2");
+    PaintLog log(rate);
+    QStringList paintedWhenShown;
+    connect(&window, &PlanWindow::resultsShown, this, [&] { paintedWhenShown = log.painted; });
+    const std::int64_t before = window.outcome().plan.patterns[0].netSaving;
+
+    AppendKeys(rate, QStringLiteral("5"));
+    // The key is in the box; its results are not yet, and they do not count as current.
+    QCOMPARE(rate->text(), QStringLiteral("0.65"));
+    QVERIFY(!window.resultsCurrent());
+    QCOMPARE(window.outcome().plan.patterns[0].netSaving, before);
+
+    fixture.waitForResults();
+    QVERIFY(window.resultsCurrent());
+    QVERIFY2(paintedWhenShown.contains(QStringLiteral("0.65")), "the typed character was not painted first");
+    QCOMPARE(window.outcome().plan.patterns[0].netSaving, CoreOutcome(window).plan.patterns[0].netSaving);
+}
+
+void PlanRecalculationTest::aBurstOfKeysIsRecalculatedOnceWithTheNewestInputs() {
+    WindowFixture fixture;
+    PlanWindow& window = fixture.window();
+    QSignalSpy shown(&window, &PlanWindow::resultsShown);
+    AppendKeys(fixture.box("txtRegistration"), QStringLiteral("0"));
+    AppendKeys(fixture.box("txtKinri2"), QStringLiteral("55"));
+    QCOMPARE(shown.count(), 0);
+    fixture.waitForResults();
+    QCOMPARE(shown.count(), 1);
+    const PlanOutcome expected = CoreOutcome(window);
+    QVERIFY(!expected.failure);
+    QCOMPARE(window.outcome().plan.balance, expected.plan.balance);
+    QCOMPARE(window.outcome().plan.patterns[1].netSaving, expected.plan.patterns[1].netSaving);
+    // Nothing is left to do: no second recalculation follows.
+    QTest::qWait(20);
+    QCOMPARE(shown.count(), 1);
+
+    // Brought up to date early (as an export does), the keys are not recalculated again; keys
+    // typed after that are, once.
+    // (The rate already has its three decimals: the registration fee takes these keys.)
+    AppendKeys(fixture.box("txtRegistration"), QStringLiteral("1"));
+    window.recalculate();
+    QCOMPARE(shown.count(), 2);
+    AppendKeys(fixture.box("txtRegistration"), QStringLiteral("2"));
+    fixture.waitForResults();
+    QTest::qWait(20);
+    QCOMPARE(shown.count(), 3);
+    QVERIFY(window.resultsCurrent());
+    QCOMPARE(window.outcome().plan.patterns[0].netSaving, CoreOutcome(window).plan.patterns[0].netSaving);
+}
+
+void PlanRecalculationTest::exportsWriteTheNewestResults_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("a new rate") << "txtKinri2" << "5" << false;
+    QTest::newRow("a term of 350 years") << "txtPayTrm" << "0" << true;
+}
+
+void PlanRecalculationTest::exportsWriteTheNewestResults() {
+    // Saved at once after the keys, before the window got to recalculate: the file holds the
+    // results of what the boxes show, or nothing while a check fails.
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(bool, fails);
+    WindowFixture fixture;
+    PlanWindow& window = fixture.window();
+    AppendKeys(fixture.box(box.toLatin1().constData()), keys);
+    QVERIFY(window.recalculationPending());
+    const QString path = fixture.path(QStringLiteral("plan.csv"));
+    const QString error = window.saveCsv(path);
+    const PlanOutcome expected = CoreOutcome(window);
+    QCOMPARE(bool(expected.failure), fails);
+    QVERIFY(!window.recalculationPending());
+    if (fails) {
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::fromStdString(ScheduleCsvFile(expected)));
+}
+
+void PlanRecalculationTest::scheduleChangesInPlace_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("same months, new figures") << "txtKinri2" << "0.9";
+    QTest::newRow("fewer months") << "txtPayTrm" << "30";
+    QTest::newRow("more months") << "txtPayTrm" << "40";
+}
+
+void PlanRecalculationTest::scheduleChangesInPlace() {
+    // The table is not reset: the row the user looks at stays selected and in view, and every
+    // row shows the new plan's month.
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    WindowFixture fixture;
+    PlanWindow& window = fixture.window();
+    ScheduleModel* model = window.scheduleModel();
+    ScheduleView* view = window.scheduleView();
+    QVERIFY(model->rowCount() > 60);
+    view->selectRow(60);
+    view->scrollTo(model->index(60, 0), QAbstractItemView::PositionAtTop);
+    const int scrolled = view->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+
+    fixture.type(key.toLatin1().constData(), text);
+    QVERIFY(window.resultsCurrent());
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(view->selectionModel()->selectedRows().value(0).row(), 60);
+    QCOMPARE(view->verticalScrollBar()->value(), scrolled);
+    const std::vector<ScheduleRow>& rows = window.outcome().plan.Pattern(window.schedulePattern()).schedule;
+    QCOMPARE(model->rowCount(), static_cast<int>(rows.size()));
+    for (const int row : {0, 60, model->rowCount() - 1}) {
+        QCOMPARE(model->cellText(row, ScheduleModel::Month), MonthText(rows[static_cast<std::size_t>(row)].when));
+        QCOMPARE(model->cellText(row, ScheduleModel::NewBalance), FlooredYen(rows[static_cast<std::size_t>(row)].newBalance));
+    }
+}
+
+void PlanRecalculationTest::chartIsMadeAndUpdatedWhenItShows() {
+    WindowFixture fixture;
+    PlanWindow& window = fixture.window();
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+    auto* page = window.findChild<QWidget*>(QStringLiteral("tabChart"));
+    QVERIFY(!window.chart());
+    const auto points = [&window] {
+        // The current loan's balance: a point a month of the schedule.
+        return qobject_cast<QXYSeries*>(window.chart()->chart()->series().value(0))->count();
+    };
+    const auto months = [&window] {
+        return static_cast<int>(window.outcome().plan.Pattern(ReducePayment).schedule.size());
+    };
+
+    fixture.type("txtPayTrm", QStringLiteral("30"));
+    QVERIFY(!window.chart());
+    tabs->setCurrentWidget(page);
+    QVERIFY(window.chart());
+    QCOMPARE(points(), months());
+    // Shown, it follows every recalculation.
+    fixture.type("txtPayTrm", QStringLiteral("40"));
+    QCOMPARE(points(), months());
+    // Hidden, it keeps what it drew until it shows again; a failing check in between leaves
+    // it with the last good plan.
+    tabs->setCurrentIndex(0);
+    fixture.type("txtPayTrm", QStringLiteral("45"));
+    const int goodMonths = months();
+    fixture.type("txtKinri2", QStringLiteral("-1"));
+    QVERIFY(!window.resultsCurrent());
+    tabs->setCurrentWidget(page);
+    QCOMPARE(points(), goodMonths);
+    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("chtPlan"))->isEnabled());
+}
+
+QTEST_MAIN(PlanRecalculationTest)
+#include "plan_recalculation_test.moc"
