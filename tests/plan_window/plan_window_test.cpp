@@ -587,6 +587,16 @@ void PlanWindowTest::breakEvenRowIsHighlighted() {
     QCOMPARE(model->index(marked, 0).data().toString(), MonthText(*expected.breakEven));
     QCOMPARE(model->index(marked, ScheduleModel::Note).data().toString(), QStringLiteral("諸費用を回収"));
     QVERIFY(model->index(marked, 0).data(Qt::FontRole).value<QFont>().bold());
+    // What repaying both loans in a month would leave ahead: below zero just before the marked
+    // month, never below it from there on, and the net saving at the end.
+    const auto position = [&](int row) {
+        return model->index(row, ScheduleModel::Position).data(ScheduleModel::PlainRole).toString().toLongLong();
+    };
+    if (marked > 0) QVERIFY(position(marked - 1) < 0);
+    for (int row = marked; row < model->rowCount(); ++row) QVERIFY2(position(row) >= 0, qPrintable(QString::number(row)));
+    QCOMPARE(position(model->rowCount() - 1), expected.netSaving);
+    QCOMPARE(model->headerData(ScheduleModel::Position, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("この月に完済した場合の得"));
 }
 
 void PlanWindowTest::bonusMonthsAreMarkedOnlyWithABonusPart() {

@@ -339,7 +339,7 @@ QString PaintReport(QPagedPaintDevice& device, const ReportData& data) {
                                  ? QStringLiteral("：諸費用を差し引いて得が大きいパターン")
                                  : QString();
         ScheduleModel model;
-        model.setSchedule(pattern.schedule, pattern.breakEven);
+        model.setSchedule(pattern.schedule, pattern.breakEven, data.plan.costs.Net());
         const PaperTable table = LayOutSchedule(pages, model);
         if (each > 0 && !pages.newPage()) return QStringLiteral("報告書の次のページを始められませんでした。");
         PaintScheduleHeader(pages, table, simType, role, false);

@@ -383,7 +383,7 @@ void PlanWindow::showSchedule() {
     if (outcome_.failure) return;
     const PatternPlan& pattern = outcome_.plan.Pattern(schedulePattern());
     const bool first = scheduleModel_->rowCount() == 0;
-    scheduleModel_->setSchedule(pattern.schedule, pattern.breakEven);
+    scheduleModel_->setSchedule(pattern.schedule, pattern.breakEven, outcome_.plan.costs.Net());
     const bool bonusShown = !scheduleView_->isSourceColumnHidden(ScheduleModel::Bonus);
     showBonusColumns();
     // Fitted to the figures at the first filled table, and again when the bonus columns come.

@@ -25,7 +25,8 @@ QString BonusYen(const ScheduleRow& row, std::int64_t yen) {
 
 ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ScheduleModel::setSchedule(std::vector<ScheduleRow> rows, std::optional<YearMonth> breakEven) {
+void ScheduleModel::setSchedule(std::vector<ScheduleRow> rows, std::optional<YearMonth> breakEven,
+                                std::int64_t netCost) {
     // Rows taken away or added at the end and the others changed in place, not a reset: the
     // view keeps its place, its selection and its column widths, and repaints only what shows.
     const int before = rowCount();
@@ -33,6 +34,7 @@ void ScheduleModel::setSchedule(std::vector<ScheduleRow> rows, std::optional<Yea
     if (after < before) beginRemoveRows({}, after, before - 1);
     if (after > before) beginInsertRows({}, before, after - 1);
     rows_ = std::move(rows);
+    netCost_ = netCost;
     breakEvenRow_ = -1;
     hasBonusMonths_ = std::any_of(rows_.begin(), rows_.end(), [](const ScheduleRow& row) { return row.bonusMonth; });
     if (breakEven) {
@@ -69,6 +71,7 @@ QString ScheduleModel::cellText(int row, int column) const {
         case CurrentBalance: return FlooredYen(r.currentBalance);
         case NewBalance: return FlooredYen(r.newBalance);
         case Difference: return Yen(r.difference);
+        case Position: return Yen(tavrelo::Position(r, netCost_));
         case Note: return row == breakEvenRow_ ? QStringLiteral("諸費用を回収") : QString();
         default: return {};
     }
@@ -86,6 +89,7 @@ QString ScheduleModel::plainText(int row, int column) const {
         case CurrentBalance: return floored(r.currentBalance);
         case NewBalance: return floored(r.newBalance);
         case Difference: return number(r.difference);
+        case Position: return number(tavrelo::Position(r, netCost_));
         default: return cellText(row, column);
     }
 }
@@ -112,7 +116,9 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::ToolTipRole:
-            if (breakEven) return QStringLiteral("この月に、それまでの返済額の差が諸費用に届き、以後も下回りません。");
+            if (breakEven) return QStringLiteral("この月以降は、売却などで完済しても借り換えたほうが得です。");
+            if (index.column() == Position)
+                return QStringLiteral("この月に売却などで両方のローンを完済した場合に、借り換えで得をしている額（返済額の差に残高の差を加え、諸費用を引いた額）");
             if (rows_[static_cast<std::size_t>(index.row())].bonusMonth && index.column() == Bonus)
                 return QStringLiteral("ボーナス返済の月");
             return {};
@@ -130,6 +136,7 @@ QString ScheduleModel::columnTitle(int column) {
     static_assert(Difference - Bonus + 1 == int(kScheduleFigureCount));
     if (column == Month) return QStringLiteral("年月");
     if (column == Note) return QStringLiteral("備考");
+    if (column == Position) return QStringLiteral("この月に完済した場合の得");
     if (column >= Bonus && column <= Difference)
         return ToQString(ScheduleFigureTitle(static_cast<ScheduleFigure>(column - Bonus)));
     return {};
@@ -137,6 +144,7 @@ QString ScheduleModel::columnTitle(int column) {
 
 QString ScheduleModel::headerTitle(int column) {
     // After the first 「の」: 「借り換え後の」 over 「ボーナス返済額」.
+    if (column == Position) return QStringLiteral("この月に完済\nした場合の得");
     QString title = columnTitle(column);
     const qsizetype no = title.indexOf(QStringLiteral("の"));
     if (no > 0 && no + 1 < title.size()) title.insert(no + 1, QLatin1Char('\n'));

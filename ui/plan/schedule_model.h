@@ -16,7 +16,7 @@ class ScheduleModel : public QAbstractTableModel {
 public:
     enum Column {
         Month, Bonus, CurrentMonthly, CurrentBonus, NewMonthly, NewBonus,
-        CurrentBalance, NewBalance, Difference, Note, ColumnCount
+        CurrentBalance, NewBalance, Difference, Position, Note, ColumnCount
     };
     // Data role that is true on the break-even row.
     static constexpr int BreakEvenRole = Qt::UserRole + 1;
@@ -25,7 +25,9 @@ public:
 
     explicit ScheduleModel(QObject* parent = nullptr);
 
-    void setSchedule(std::vector<ScheduleRow> rows, std::optional<YearMonth> breakEven);
+    // netCost: the costs less the refund, for each month's position (what repaying both loans
+    // then would leave ahead).
+    void setSchedule(std::vector<ScheduleRow> rows, std::optional<YearMonth> breakEven, std::int64_t netCost);
     // The row of the break-even month, or -1.
     int breakEvenRow() const { return breakEvenRow_; }
     // Whether any month has a bonus payment: without one the bonus columns say nothing.
@@ -46,6 +48,7 @@ private:
     QString plainText(int row, int column) const;
 
     std::vector<ScheduleRow> rows_;
+    std::int64_t netCost_ = 0;
     int breakEvenRow_ = -1;
     bool hasBonusMonths_ = false;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "schedule_view.h"
 
+#include <QFontMetrics>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -145,6 +146,15 @@ void ScheduleView::copySelection() const { QApplication::clipboard()->setText(se
 void ScheduleView::fitColumns() {
     horizontalHeader()->setResizeContentsPrecision(24);
     resizeColumnsToContents();
+    // The last column stretches into the room the figures leave: sized to its title alone, it
+    // never pushes them into scrolling sideways.
+    const int last = horizontalHeader()->count() - 1;
+    if (last > 0) {
+        const QString title = model()->headerData(last, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+        horizontalHeader()->resizeSection(
+            last, metrics.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, title).width() + 2 * metrics.height());
+    }
 }
 
 }  // namespace tavrelo::plan
