@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build and test, skipping those present.
+# Installs the Debian packages the project needs, skipping those present:
+#   scripts/setup.sh         what building, running and testing need (both lists in .ci/)
+#   scripts/setup.sh --run   what building and running need (.ci/packages-run.txt) only
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/.ci/packages.txt" | sed '/^\s*$/d')
+lists=("$here/.ci/packages-run.txt" "$here/.ci/packages.txt")
+case "${1:-}" in
+    "") ;;
+    --run) lists=("$here/.ci/packages-run.txt") ;;
+    *) echo "usage: scripts/setup.sh [--run]" >&2; exit 2 ;;
+esac
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*#' | sed '/^\s*$/d')
 missing=()
 for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")

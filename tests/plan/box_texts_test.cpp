@@ -110,8 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadBoxTexts, TheFirstFailingBoxInFieldOrderIsNamed) {
     LoanTexts typed = StatementTexts();
-    typed[kRestMon] = "x";
-    typed[kRestYer] = "y";
+    // Moved in whole: GCC 12 warns (-Wrestrict) about its own inlined copy of a one-character
+    // literal assigned in place.
+    typed[kRestMon] = std::string("x");
+    typed[kRestYer] = std::string("y");
     LoanTexts plain;
     const auto failure = ReadBoxTexts(S, typed, plain);
     ASSERT_TRUE(failure);

@@ -3,7 +3,7 @@
 # compare.expected.jsonl from compare.jsonl, compare_schedule.expected.csv from
 # compare_schedule.jsonl, and both outputs of compare_errors.jsonl. Review the difference (git diff) before committing it: the worked
 # example's figures are checked on their own by check_compare_example.cmake.
-#   tests/tools/regenerate_compare_expected.sh [BUILD_DIR]     (default: build)
+#   tests/sim/regenerate_compare_expected.sh [BUILD_DIR]     (default: build)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

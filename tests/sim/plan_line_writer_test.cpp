@@ -40,7 +40,7 @@ namespace tavrelo {
 namespace {
 
 std::vector<std::string> FileLines(const std::string& name) {
-    std::ifstream in(std::string(TAVRELO_TOOLS_TEST_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(TAVRELO_SIM_TEST_DIR) + "/" + name, std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_FALSE(lines.empty()) << name;
