@@ -102,6 +102,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static std::unique_ptr<QSettings> openSettings(const QString& file);
+    // Reads the inputs, the schedule's pattern, the save folder and the geometry back from the
+    // settings; true when something there could not be used and the example's value took its
+    // place.
+    bool restoreState();
     void buildMenus();
     bool forwardToFace(const char* slot);
     QWidget* buildCentralArea();

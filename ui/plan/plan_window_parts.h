@@ -1,0 +1,29 @@
+// What the plan window's files share: its title and the helpers that name its controls.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFrame>
+#include <QScrollArea>
+#include <QString>
+
+namespace tavrelo::plan {
+
+inline const QString kPlanTitle = QStringLiteral("Tavrelo 借り換えプラン");
+
+template <typename Widget>
+Widget* Named(Widget* widget, const QString& name, const QString& accessibleName) {
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+// `content` in a frameless area that scrolls it, named for it.
+inline QScrollArea* Scrolling(QWidget* content, QWidget* parent, const QString& name) {
+    auto* area = Named(new QScrollArea(parent), name, content->accessibleName());
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+}  // namespace tavrelo::plan
