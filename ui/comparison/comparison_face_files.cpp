@@ -1,0 +1,161 @@
+// The comparison face's files and exports: the comparison opened from and saved to JSON, the
+// CSV and PDF files, printing, the file dialogs, and the state kept between runs.
+// SPDX-License-Identifier: MIT
+#include "comparison_face.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+
+#include "comparison_report.h"
+#include "csv_file.h"
+#include "document_access.h"
+#include "plan_settings.h"
+#include "save_file.h"
+#include "settings_form.h"
+
+namespace tavrelo::comparison {
+namespace {
+
+const QString kTitle = QStringLiteral("Tavrelo 借り換えプラン");
+constexpr qint64 kMaxFileBytes = 1 << 20;
+
+}  // namespace
+
+QString ComparisonFace::openFile(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto failure = [&shown](const QString& what) {
+        return QStringLiteral("ファイル「%1」を開けませんでした。%2\n画面の比較はそのままです。").arg(shown, what);
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return failure(QStringLiteral("（%1）").arg(file.errorString()));
+    if (file.size() > kMaxFileBytes) return failure(QStringLiteral("比較のファイルとしては大きすぎます（1 MB まで）。"));
+    QByteArray bytes = file.read(kMaxFileBytes + 1);
+    // A file saved by an editor that starts UTF-8 with a byte-order mark is read without it.
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    const DocumentReading reading = ReadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!reading.input) {
+        QString what = QString::fromStdString(reading.message);
+        if (!reading.field.empty()) what = QStringLiteral("「%1」：").arg(QString::fromStdString(reading.field)) + what;
+        return failure(what);
+    }
+    setForm(FormOf(*reading.input));
+    saveFolder_ = QFileInfo(path).absolutePath();
+    return {};
+}
+
+QString ComparisonFace::saveFile(const QString& path) const {
+    if (!reading_.input) return QStringLiteral("入力に誤りがあるため保存できません。誤りを直してから保存してください。");
+    const std::string document = WriteDocument(*reading_.input);
+    return plan::SaveBytes(path, QByteArray::fromStdString(document));
+}
+
+QByteArray ComparisonFace::csvBytes() const {
+    if (!reading_.input) return {};
+    return QByteArray::fromStdString(ComparisonScheduleCsv(*reading_.input));
+}
+
+QString ComparisonFace::saveCsv(const QString& path) const {
+    if (!reading_.input) return QStringLiteral("入力に誤りがあるため保存できません。誤りを直してから保存してください。");
+    return plan::SaveBytes(path, csvBytes());
+}
+
+QString ComparisonFace::savePdf(const QString& path) const {
+    if (!reading_.input) return QStringLiteral("入力に誤りがあるため保存できません。誤りを直してから保存してください。");
+    return plan::SaveThrough(path, [this](QIODevice& device, QString& detail) {
+        QPdfWriter writer(&device);
+        writer.setTitle(kTitle);
+        writer.setCreator(QStringLiteral("Tavrelo"));
+        writer.setResolution(300);
+        detail = PaintComparisonReport(writer, *reading_.input, result_);
+        return detail.isEmpty();
+    });
+}
+
+QString ComparisonFace::askForFile(const QString& title, const QString& filter, const QString& suffix, bool save) {
+    QFileDialog dialog(this, title, plan::SaveFolder(saveFolder_), filter);
+    dialog.setObjectName(save ? QStringLiteral("dlgCmpSave") : QStringLiteral("dlgCmpOpen"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString path = dialog.selectedFiles().first();
+    saveFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void ComparisonFace::reportSave(const QString& error, const QString& path) {
+    if (error.isEmpty()) {
+        emit status(QStringLiteral("「%1」に保存しました。").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    QMessageBox::warning(this, kTitle, error);
+}
+
+void ComparisonFace::openFileAs() {
+    const QString path = askForFile(QStringLiteral("比較を開く"), QStringLiteral("比較のファイル (*.json)"), QStringLiteral("json"), false);
+    if (path.isEmpty()) return;
+    const QString error = openFile(path);
+    if (!error.isEmpty()) QMessageBox::warning(this, kTitle, error);
+    else emit status(QStringLiteral("「%1」を開きました。").arg(QDir::toNativeSeparators(path)));
+}
+
+void ComparisonFace::saveFileAs() {
+    if (!reading_.input) return;
+    const QString path = askForFile(QStringLiteral("比較を保存"), QStringLiteral("比較のファイル (*.json)"), QStringLiteral("json"), true);
+    if (!path.isEmpty()) reportSave(saveFile(path), path);
+}
+
+void ComparisonFace::saveCsvAs() {
+    if (!reading_.input) return;
+    const QString path = askForFile(QStringLiteral("CSVに保存"), QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"), true);
+    if (!path.isEmpty()) reportSave(saveCsv(path), path);
+}
+
+void ComparisonFace::savePdfAs() {
+    if (!reading_.input) return;
+    const QString path = askForFile(QStringLiteral("PDFに保存"), QStringLiteral("PDF ファイル (*.pdf)"), QStringLiteral("pdf"), true);
+    if (!path.isEmpty()) reportSave(savePdf(path), path);
+}
+
+void ComparisonFace::print() {
+    if (!reading_.input) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(kTitle);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgCmpPrint"));
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString error = PaintComparisonReport(printer, *reading_.input, result_);
+    if (!error.isEmpty()) QMessageBox::warning(this, kTitle, QStringLiteral("印刷できませんでした。") + error);
+}
+
+void ComparisonFace::showHelp() { emit helpRequested(QStringLiteral("plan_compare.html")); }
+
+void ComparisonFace::restoreExample() { setForm(ExampleForm()); }
+
+void ComparisonFace::remember(QSettings& settings, bool shown) const {
+    SaveFormState(settings, form(), shown, saveFolder_);
+}
+
+bool ComparisonFace::restore(QSettings& settings, bool* shown) {
+    ComparisonForm restored;
+    bool wasShown = false;
+    QString folder;
+    if (!LoadFormState(settings, restored, wasShown, folder)) return false;
+    if (shown) *shown = wasShown;
+    if (!folder.isEmpty()) saveFolder_ = folder;
+    setForm(restored);
+    return true;
+}
+
+}  // namespace tavrelo::comparison

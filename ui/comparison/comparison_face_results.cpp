@@ -1,0 +1,214 @@
+// The comparison face's results: the sentence that answers the question, the grid, each
+// offer's figures and warnings, and the chart and the schedule, each brought up to date when it
+// is seen.
+// SPDX-License-Identifier: MIT
+#include "comparison_face.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "comparison_wording.h"
+#include "face_widgets.h"
+#include "payment_chart.h"
+#include "results_models.h"
+#include "schedule_view.h"
+
+namespace tavrelo::comparison {
+
+QWidget* ComparisonFace::buildResults() {
+    auto* group = Named(new QGroupBox(QStringLiteral("結果"), this), QStringLiteral("grpCmpResults"), QStringLiteral("結果"));
+    auto* layout = new QVBoxLayout(group);
+    sentence_ = Named(new QLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
+    sentence_->setWordWrap(true);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sentence_->setFocusPolicy(Qt::StrongFocus);
+    QFont big = sentence_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.15);
+    big.setBold(true);
+    sentence_->setFont(big);
+    layout->addWidget(sentence_);
+    stale_ = Named(new QLabel(QStringLiteral("入力に誤りがあるため、結果は最後に計算できたときのものです。"), group),
+                   QStringLiteral("lblCmpStale"), QStringLiteral("結果は古いままです"));
+    stale_->setWordWrap(true);
+    stale_->hide();
+    layout->addWidget(stale_);
+    grid_ = new GridModel(this);
+    gridView_ = Table("tblCmpGrid", QStringLiteral("借り換え先ごと・シナリオごとの得失（諸費用と控除を含む）"), group);
+    gridView_->setModel(grid_);
+    gridView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridView_->setWordWrap(false);
+    FitOnReset(gridView_, 2);
+    auto* caption = Named(new QLabel(QStringLiteral("借り換えの得失（諸費用と控除の差を含む。★ はそのシナリオで最も有利）"), group),
+                          QStringLiteral("lblCmpGrid"), QStringLiteral("借り換えの得失"));
+    caption->setWordWrap(true);
+    layout->addWidget(caption);
+    layout->addWidget(gridView_);
+    layout->addStretch(1);
+    resultsLayout_ = layout;
+    focusChain_ << sentence_ << gridView_;
+    return group;
+}
+
+QWidget* ComparisonFace::buildDetails() {
+    auto* group = Named(new QGroupBox(QStringLiteral("グラフと返済予定表"), this), QStringLiteral("grpCmpDetails"),
+                        QStringLiteral("グラフと返済予定表"));
+    auto* layout = new QVBoxLayout(group);
+    details_ = new DetailsModel(this);
+    detailsView_ = Table("tblCmpDetails", QStringLiteral("借り換え先ごとの内訳"), group);
+    detailsView_->setModel(details_);
+    detailsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FitOnReset(detailsView_, 1);
+    // Each offer's figures and warnings under the grid, on the first screen with it.
+    auto* detailsCaption = Named(new QLabel(QStringLiteral("借り換え先ごとの内訳（最も高い返済額はすべてのシナリオのうち）"), group),
+                                 QStringLiteral("lblCmpDetails"), QStringLiteral("借り換え先ごとの内訳"));
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsCaption);
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsView_);
+    warnings_ = Named(new QLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
+    warnings_->setWordWrap(true);
+    warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, warnings_);
+
+    tabs_ = Named(new QTabWidget(group), QStringLiteral("tabCmp"), QStringLiteral("グラフと返済予定表"));
+    tabs_->setMinimumHeight(300);
+    auto* chartPage = Named(new QWidget(tabs_), QStringLiteral("tabCmpChart"), QStringLiteral("グラフ"));
+    auto* chartLayout = new QVBoxLayout(chartPage);
+    auto* chartChoice = new QHBoxLayout;
+    chartScenario_ = Named(new QComboBox(chartPage), QStringLiteral("cboCmpChartScenario"), QStringLiteral("グラフのシナリオ"));
+    auto* chartLabel = Named(new QLabel(QStringLiteral("シナリオ:"), chartPage), QStringLiteral("lblCmpChartScenario"),
+                             QStringLiteral("グラフのシナリオ"));
+    chartLabel->setBuddy(chartScenario_);
+    chartChoice->addWidget(chartLabel);
+    chartChoice->addWidget(chartScenario_);
+    chartChoice->addStretch(1);
+    chartLayout->addLayout(chartChoice);
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart_ = std::make_unique<PaymentChart>(chart);
+    chartView_ = Named(new QChartView(chart, chartPage), QStringLiteral("chtCmp"), QStringLiteral("グラフ：毎月の返済額"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumSize(320, 240);
+    chartView_->viewport()->installEventFilter(this);
+    chartLayout->addWidget(chartView_, 1);
+    tabs_->addTab(chartPage, QStringLiteral("グラフ"));
+
+    auto* schedulePage = Named(new QWidget(tabs_), QStringLiteral("tabCmpSchedule"), QStringLiteral("返済予定表"));
+    auto* scheduleLayout = new QVBoxLayout(schedulePage);
+    auto* scheduleChoice = new QHBoxLayout;
+    scheduleLoan_ = Named(new QComboBox(schedulePage), QStringLiteral("cboCmpScheduleLoan"), QStringLiteral("返済予定表のローン"));
+    scheduleScenario_ = Named(new QComboBox(schedulePage), QStringLiteral("cboCmpScheduleScenario"),
+                              QStringLiteral("返済予定表のシナリオ"));
+    auto* loanLabel = Named(new QLabel(QStringLiteral("ローン:"), schedulePage), QStringLiteral("lblCmpScheduleLoan"),
+                            QStringLiteral("ローン"));
+    loanLabel->setBuddy(scheduleLoan_);
+    auto* scenarioLabel = Named(new QLabel(QStringLiteral("シナリオ:"), schedulePage),
+                                QStringLiteral("lblCmpScheduleScenario"), QStringLiteral("シナリオ"));
+    scenarioLabel->setBuddy(scheduleScenario_);
+    scheduleChoice->addWidget(loanLabel);
+    scheduleChoice->addWidget(scheduleLoan_);
+    scheduleChoice->addWidget(scenarioLabel);
+    scheduleChoice->addWidget(scheduleScenario_);
+    scheduleChoice->addStretch(1);
+    scheduleLayout->addLayout(scheduleChoice);
+    schedule_ = new LoanScheduleModel(this);
+    scheduleView_ = Named(new plan::ScheduleView(schedulePage), QStringLiteral("tblCmpSchedule"),
+                          QStringLiteral("返済予定表"));
+    scheduleView_->setModel(schedule_);
+    scheduleView_->viewport()->installEventFilter(this);
+    scheduleLayout->addWidget(scheduleView_, 1);
+    tabs_->addTab(schedulePage, QStringLiteral("返済予定表"));
+    layout->addWidget(tabs_, 1);
+    focusChain_ << detailsView_ << warnings_ << tabs_ << chartScenario_ << scheduleLoan_ << scheduleScenario_
+                << scheduleView_;
+    connect(chartScenario_, &QComboBox::currentIndexChanged, this, &ComparisonFace::showChart);
+    connect(scheduleLoan_, &QComboBox::currentIndexChanged, this, &ComparisonFace::showSchedule);
+    connect(scheduleScenario_, &QComboBox::currentIndexChanged, this, &ComparisonFace::showSchedule);
+    return group;
+}
+void ComparisonFace::showResults() {
+    const ComparisonInput& input = *reading_.input;
+    sentence_->setText(AnswerSentence(input, result_));
+    sentence_->setAccessibleName(QStringLiteral("答え：") + sentence_->text());
+    grid_->setComparison(input, result_);
+    details_->setComparison(input, result_);
+    QStringList lines;
+    for (int i = 0; i < static_cast<int>(result_.offers.size()); ++i)
+        for (const QString& warning : OfferWarnings(input, result_, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));
+    warnings_->setAccessibleName(warnings_->text());
+
+    const auto refill = [](QComboBox* box, const QStringList& items) {
+        const int chosen = box->currentIndex();
+        const QSignalBlocker blocker(box);
+        QStringList now;
+        for (int i = 0; i < box->count(); ++i) now << box->itemText(i);
+        if (now != items) {
+            box->clear();
+            box->addItems(items);
+        }
+        box->setCurrentIndex(std::clamp(chosen, 0, static_cast<int>(items.size()) - 1));
+    };
+    QStringList scenarios;
+    for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) scenarios << ScenarioTitle(input, j);
+    QStringList loans{QStringLiteral("いまのローン")};
+    for (int i = 0; i < static_cast<int>(input.offers.size()); ++i) loans << OfferTitle(input, i);
+    refill(chartScenario_, scenarios);
+    refill(scheduleScenario_, scenarios);
+    refill(scheduleLoan_, loans);
+    showChart();
+    showSchedule();
+}
+
+void ComparisonFace::showChart() {
+    if (!reading_.input) return;
+    // The chart is brought up to date when it is seen: while it is scrolled out of view or on
+    // the hidden tab, a recalculation only marks it, and its next paint updates it first.
+    if (chartView_->visibleRegion().isEmpty()) {
+        chartStale_ = true;
+        return;
+    }
+    updateChartNow();
+}
+
+void ComparisonFace::updateChartNow() {
+    if (!reading_.input) return;
+    chartStale_ = false;
+    chart_->setComparison(*reading_.input, std::max(0, chartScenario_->currentIndex()));
+}
+
+bool ComparisonFace::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        if (chartStale_ && chartView_ && watched == chartView_->viewport()) updateChartNow();
+        if (scheduleStale_ && scheduleView_ && watched == scheduleView_->viewport()) updateScheduleNow();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ComparisonFace::showSchedule() {
+    if (!reading_.input) return;
+    // As the chart: the schedule follows when it is seen.
+    if (scheduleView_->visibleRegion().isEmpty()) {
+        scheduleStale_ = true;
+        return;
+    }
+    updateScheduleNow();
+}
+
+void ComparisonFace::updateScheduleNow() {
+    if (!reading_.input) return;
+    scheduleStale_ = false;
+    schedule_->setLoan(*reading_.input, std::max(0, scheduleScenario_->currentIndex()),
+                       std::max(0, scheduleLoan_->currentIndex()) - 1);
+    scheduleView_->fitColumns();
+}
+
+}  // namespace tavrelo::comparison

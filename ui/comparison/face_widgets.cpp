@@ -1,0 +1,47 @@
+// How the comparison face's controls are made.
+// SPDX-License-Identifier: MIT
+#include "face_widgets.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+
+namespace tavrelo::comparison {
+
+QString Plain(QString caption) {
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    caption.remove(QLatin1Char('&'));
+    if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+    return caption;
+}
+
+QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = Named(new QPushButton(caption, parent), QString::fromLatin1(name), Plain(caption));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QTableView* Table(const char* name, const QString& accessibleName, QWidget* parent) {
+    auto* view = Named(new QTableView(parent), QString::fromLatin1(name), accessibleName);
+    view->setWordWrap(true);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    view->setTabKeyNavigation(false);
+    return view;
+}
+
+void FitOnReset(QTableView* view, int lines) {
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().lineSpacing() * lines + 8);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, [view] {
+        view->resizeColumnsToContents();
+    });
+}
+
+}  // namespace tavrelo::comparison

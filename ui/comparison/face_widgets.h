@@ -1,0 +1,33 @@
+// How the comparison face's controls are made: each named for the tests and for assistive
+// technology, captions without their access keys, its buttons and its tables.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace tavrelo::comparison {
+
+template <typename Widget>
+Widget* Named(Widget* widget, const QString& name, const QString& accessibleName) {
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+// A caption as it is read out: without its access key and its closing colon.
+QString Plain(QString caption);
+
+QPushButton* Button(const QString& caption, const char* name, QWidget* parent);
+
+// A table that grows with its rows and wraps its cells; Tab leaves it.
+QTableView* Table(const char* name, const QString& accessibleName, QWidget* parent);
+
+// A results table measures its cells only when its rows or columns change, not on every
+// recalculation: rows of `lines` lines, columns as wide as their widest cell then.
+void FitOnReset(QTableView* view, int lines);
+
+}  // namespace tavrelo::comparison
