@@ -1,0 +1,118 @@
+// The current loan's sections of a comparison document read and checked: the loan itself, and
+// the costs of leaving it.
+// SPDX-License-Identifier: MIT
+#include <string>
+#include <string_view>
+
+#include "comparison_document.h"
+#include "document_limits.h"
+#include "document_sections.h"
+#include "document_texts.h"
+#include "document_words.h"
+
+namespace tavrelo::document {
+
+// The first month t ≥ 0 of the loan that is a bonus month, or −1 without a bonus month.
+int FirstBonusMonth(MonthIndex refinance, int bonusMonth) {
+    if (bonusMonth == 0) return -1;
+    return ((bonusMonth - 1 - MonthOf(refinance) + 1) % 12 + 12) % 12 % 6;
+}
+
+void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
+    const std::string path = "current";
+    constexpr std::string_view label = "現在の借入（current）";
+    if (value == nullptr) c.RejectMissing(path, label, "オブジェクト {…}");
+    const Value& object = c.Object(*value, path, label,
+                                   {"balance", "bonus_balance", "months", "rate", "kind", "rule",
+                                    "bonus_month", "reset", "payment", "bonus_payment"});
+    CurrentLoan& loan = input.current;
+    loan = CurrentLoan{};
+    const Value* balance = Checker::Member(object, "balance");
+    constexpr std::string_view balanceLabel = "残高（balance）";
+    if (balance == nullptr) c.RejectMissing("current.balance", balanceLabel, YenRange(1, kMaxYen));
+    loan.balance = c.Yen(*balance, "current.balance", balanceLabel, 1);
+
+    constexpr std::string_view bonusLabel = "ボーナス返済分の残高（bonus_balance）";
+    if (const Value* bonus = Checker::Member(object, "bonus_balance")) {
+        const auto accepted = [&] { return "0 から残高（" + Grouped(loan.balance) + " 円）までの整数（円）"; };
+        loan.bonusBalance = c.Number(*bonus, "current.bonus_balance", bonusLabel, accepted, 0, true, 0,
+                                     loan.balance);
+    }
+
+    constexpr std::string_view monthsLabel = "残りの返済回数（months）";
+    const Value* months = Checker::Member(object, "months");
+    const auto monthsAccepted = [] { return CountRange(1, kMaxMonths, "借り換え月を含む残りの月数"); };
+    if (months == nullptr) c.RejectMissing("current.months", monthsLabel, monthsAccepted);
+    loan.months = static_cast<int>(
+        c.Number(*months, "current.months", monthsLabel, monthsAccepted, 0, true, 1, kMaxMonths));
+
+    constexpr std::string_view rateLabel = "現在の金利（rate）";
+    const Value* rate = Checker::Member(object, "rate");
+    if (rate == nullptr) c.RejectMissing("current.rate", rateLabel, RateRange(0, kMaxRate));
+    loan.rate = c.Rate(*rate, "current.rate", rateLabel, 0, kMaxRate);
+
+    if (const Value* kind = Checker::Member(object, "kind")) {
+        loan.kind = c.Word(*kind, "current.kind", "金利の種類（kind）", kRateKindFixedVariable,
+                           kCurrentKindWords) == 0
+                        ? RateKind::Fixed
+                        : RateKind::Variable;
+    }
+    const bool variable = loan.kind == RateKind::Variable;
+    if (const Value* rule = Checker::Member(object, "rule"); rule != nullptr && variable) {
+        loan.rule = RuleOf(c.Word(*rule, "current.rule", "返済額の見直し方（rule）", kRules, kRuleWords));
+    }
+
+    constexpr std::string_view bonusMonthLabel = "ボーナス月（bonus_month）";
+    constexpr std::string_view bonusMonthAccepted =
+        "1 から 12 までの整数（2 回のボーナス月の一方。もう一方はその 6 か月後）";
+    const Value* bonusMonth = Checker::Member(object, "bonus_month");
+    if (bonusMonth != nullptr) {
+        loan.bonusMonth = static_cast<int>(c.Number(*bonusMonth, "current.bonus_month",
+                                                    bonusMonthLabel, bonusMonthAccepted, 0, true, 1, 12));
+    } else if (loan.bonusBalance > 0) {
+        c.RejectValue("current.bonus_month", bonusMonthLabel, bonusMonthAccepted,
+                      "ボーナス返済分の残高があるので、ボーナス月が要ります。");
+    }
+    if (loan.bonusBalance > 0 && FirstBonusMonth(input.refinance, loan.bonusMonth) >= loan.months) {
+        c.Reject("current.bonus_balance",
+                 "残りの返済期間（" + std::to_string(loan.months) +
+                     " か月）にボーナス月がありません。ボーナス返済分の残高（bonus_balance）は、"
+                     "残りの期間にボーナス月があるときだけ 0 より大きくできます。");
+    }
+
+    if (variable && loan.rule == ReviewRuleKind::FiveYear) {
+        constexpr std::string_view resetLabel = "次に返済額が見直される月（reset）";
+        const auto resetAccepted = [&] {
+            return "借り換え月の翌月から 60 か月後まで（" + MonthText(input.refinance + 1) + " から " +
+                   MonthText(input.refinance + 60) + "）の" + std::string(kMonthAccepted);
+        };
+        const Value* reset = Checker::Member(object, "reset");
+        if (reset == nullptr) c.RejectMissing("current.reset", resetLabel, resetAccepted);
+        const MonthIndex month = c.Month(*reset, "current.reset", resetLabel, resetAccepted);
+        if (month <= input.refinance || month > input.refinance + 60) {
+            c.RejectValue("current.reset", resetLabel, resetAccepted,
+                          MonthText(month) + " は範囲の外です。");
+        }
+        loan.reset = month;
+    }
+    if (const Value* payment = Checker::Member(object, "payment")) {
+        loan.payment = c.Yen(*payment, "current.payment", "毎月の返済額（payment）", 1);
+    }
+    if (const Value* payment = Checker::Member(object, "bonus_payment")) {
+        loan.bonusPayment = c.Yen(*payment, "current.bonus_payment", "ボーナス返済額（bonus_payment）", 1);
+    }
+}
+
+void ReadCosts(const Checker& c, const Value* value, CurrentCosts& costs) {
+    costs = CurrentCosts{};
+    if (value == nullptr) return;
+    const Value& object = c.Object(*value, "costs", "現在の借入の費用（costs）", {"early", "refund"});
+    if (const Value* early = Checker::Member(object, "early")) {
+        costs.early = c.Yen(*early, "costs.early", "繰上返済手数料（early）");
+    }
+    if (const Value* refund = Checker::Member(object, "refund")) {
+        costs.refund = c.Yen(*refund, "costs.refund", "保証料の戻り（refund）");
+    }
+}
+
+}  // namespace tavrelo::document

@@ -1,0 +1,36 @@
+// The sections of a comparison document, each read into the input and checked in its fixed
+// order: the current loan, its costs, the rate scenarios, the tax credit, the offers. Each
+// throws a Rejection at the first value that fails.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "comparison_input.h"
+#include "document_checker.h"
+#include "document_dom.h"
+
+namespace tavrelo::document {
+
+// "current" (required); input.refinance must already be read.
+void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input);
+
+// "costs": none without the section.
+void ReadCosts(const Checker& c, const Value* value, CurrentCosts& costs);
+
+// "scenarios": one unnamed scenario without changes when the section is left out.
+void ReadScenarios(const Checker& c, const Value* value, std::vector<RateScenario>& scenarios);
+
+// "tax": no credit when the section is left out or null.
+void ReadTax(const Checker& c, const Value* value, std::optional<TaxCredit>& tax);
+
+// "offers" (required); the current loan must already be read.
+void ReadOffers(const Checker& c, const Value* value, ComparisonInput& input);
+
+// The first month t ≥ 0 of the loan that is a bonus month, or −1 without a bonus month: the
+// current loan's and each offer's term must reach it when there is a bonus balance.
+int FirstBonusMonth(MonthIndex refinance, int bonusMonth);
+
+}  // namespace tavrelo::document

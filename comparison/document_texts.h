@@ -1,0 +1,35 @@
+// The texts of a comparison document's figures and of what its checks accept: yen grouped by
+// thousands, a rate as the decimal it is, the ranges a message names, an echo of what was
+// written. (A month as "YYYY-MM", MonthText, is declared in comparison_document.h.)
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "comparison_input.h"
+
+namespace tavrelo::document {
+
+// 1234567 as "1,234,567".
+std::string Grouped(std::int64_t value);
+
+// A rate in thousandths of a percent as its exact decimal: 1500 as "1.5", 2000 as "2".
+std::string RateText(MilliPercent rate);
+
+// A phrase to go between Japanese words: spaced off where it begins or ends in ASCII.
+std::string Spaced(std::string_view phrase);
+
+std::string YenRange(std::int64_t low, std::int64_t high);
+
+std::string RateRange(MilliPercent low, MilliPercent high);
+
+std::string CountRange(int low, int high, std::string_view unit);
+
+inline constexpr std::string_view kMonthAccepted = "年月の文字列 \"YYYY-MM\"";
+
+// A short, printable echo of what was written, or "" when it would not be one.
+std::string Echo(std::string_view text);
+
+}  // namespace tavrelo::document
