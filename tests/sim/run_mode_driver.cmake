@@ -1,10 +1,14 @@
-# Runs the driver in a plan mode on INPUT and compares its output byte for byte with
-# EXPECTED; the exit status must be STATUS.
-#   cmake -DSIM=… -DMODE=--plan,--from-balance -DTODAY=2025-04 -DINPUT=… -DEXPECTED=…
-#         -DOUTPUT=… -DSTATUS=0 -P run_plan_driver.cmake
+# Runs the driver in one of its modes on INPUT and compares its output byte for byte with
+# EXPECTED; the exit status must be STATUS. TODAY, when given, fixes the date of the year checks.
+#   cmake -DSIM=… -DMODE=--plan,--from-balance [-DTODAY=2025-04] -DINPUT=… -DEXPECTED=…
+#         -DOUTPUT=… -DSTATUS=0 -P run_mode_driver.cmake
 # SPDX-License-Identifier: MIT
 string(REPLACE "," ";" MODE "${MODE}")
-execute_process(COMMAND ${SIM} ${MODE} --today ${TODAY}
+set(today)
+if(TODAY)
+    set(today --today ${TODAY})
+endif()
+execute_process(COMMAND ${SIM} ${MODE} ${today}
                 INPUT_FILE ${INPUT} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE status)
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED}
                 RESULT_VARIABLE differs)
