@@ -63,6 +63,8 @@ void Recalculate(benchmark::State& state, tavrelo::comparison::ComparisonFace* f
     for (auto _ : state) {
         // Alternate between two rates so every run changes every figure.
         rate->setText(step++ % 2 ? QStringLiteral("1.5") : QStringLiteral("1.55"));
+        // The face recalculates once it gets to its events; here at once.
+        face->recalculate();
         if (repaint) QApplication::processEvents();
         benchmark::DoNotOptimize(face->result().robust);
     }

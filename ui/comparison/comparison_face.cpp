@@ -29,6 +29,8 @@
 namespace tavrelo::comparison {
 
 ComparisonFace::ComparisonFace(QWidget* parent) : QWidget(parent) {
+    // Each change is recalculated after the window has painted it, once for a burst of keys.
+    recalculation_ = new plan::DeferredWork([this] { calculate(); }, this);
     setObjectName(QStringLiteral("pnlComparison"));
     setAccessibleName(QStringLiteral("借り換え先を比べる"));
     auto* layout = new QVBoxLayout(this);
@@ -153,10 +155,21 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
 }
 
 void ComparisonFace::changed() {
-    if (!quiet_) recalculate();
+    if (!quiet_) recalculation_->request();
 }
 
 void ComparisonFace::recalculate() {
+    if (recalculation_->isPending())
+        recalculation_->settle();
+    else
+        calculate();
+}
+
+bool ComparisonFace::recalculationPending() const { return recalculation_->isPending(); }
+
+bool ComparisonFace::resultsCurrent() const { return reading_.input.has_value() && !recalculationPending(); }
+
+void ComparisonFace::calculate() {
     FormReading reading = ReadForm(form());
     if (!reading.input) {
         showFailure(reading.field, reading.message);

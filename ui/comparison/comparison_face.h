@@ -13,6 +13,7 @@
 
 #include "comparison_form.h"
 #include "comparison_result.h"
+#include "deferred_work.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -54,7 +55,10 @@ public:
     // The last recalculation: its input and result when every check passed.
     const FormReading& reading() const { return reading_; }
     const ComparisonResult& result() const { return result_; }
-    bool resultsCurrent() const { return reading_.input.has_value(); }
+    // Every check passed and no change waits to be recalculated.
+    bool resultsCurrent() const;
+    // A change waits for its recalculation, which runs once the window has painted it.
+    bool recalculationPending() const;
     QString sentence() const;
     // Brings the chart up to date now, as its next paint would.
     void updateChartNow();
@@ -95,6 +99,7 @@ public:
     QLabel* warningsLabel() const { return warnings_; }
 
 public slots:
+    // Brings the results up to date now: a waiting recalculation runs, or a new one.
     void recalculate();
     void openFileAs();
     void saveFileAs();
@@ -135,6 +140,7 @@ private:
     void applyTaxPreset();
     void applyLook();
     void changed();
+    void calculate();
     QString askForFile(const QString& title, const QString& filter, const QString& suffix, bool save);
     void reportSave(const QString& error, const QString& path);
 
@@ -143,6 +149,7 @@ private:
     QString failingField_;
     QString saveFolder_;
     bool quiet_ = false;
+    plan::DeferredWork* recalculation_ = nullptr;
     bool chartStale_ = false;
     bool scheduleStale_ = false;
 

@@ -109,24 +109,28 @@ void ComparisonFace::openFileAs() {
 }
 
 void ComparisonFace::saveFileAs() {
+    recalculation_->settle();
     if (!reading_.input) return;
     const QString path = askForFile(QStringLiteral("比較を保存"), QStringLiteral("比較のファイル (*.json)"), QStringLiteral("json"), true);
     if (!path.isEmpty()) reportSave(saveFile(path), path);
 }
 
 void ComparisonFace::saveCsvAs() {
+    recalculation_->settle();
     if (!reading_.input) return;
     const QString path = askForFile(QStringLiteral("CSVに保存"), QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"), true);
     if (!path.isEmpty()) reportSave(saveCsv(path), path);
 }
 
 void ComparisonFace::savePdfAs() {
+    recalculation_->settle();
     if (!reading_.input) return;
     const QString path = askForFile(QStringLiteral("PDFに保存"), QStringLiteral("PDF ファイル (*.pdf)"), QStringLiteral("pdf"), true);
     if (!path.isEmpty()) reportSave(savePdf(path), path);
 }
 
 void ComparisonFace::print() {
+    recalculation_->settle();
     if (!reading_.input) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kTitle);

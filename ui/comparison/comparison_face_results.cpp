@@ -174,6 +174,7 @@ void ComparisonFace::showChart() {
     // the hidden tab, a recalculation only marks it, and its next paint updates it first.
     if (chartView_->visibleRegion().isEmpty()) {
         chartStale_ = true;
+        chartView_->viewport()->update();  // paints, and so updates, only if it comes into view
         return;
     }
     updateChartNow();
@@ -198,6 +199,7 @@ void ComparisonFace::showSchedule() {
     // As the chart: the schedule follows when it is seen.
     if (scheduleView_->visibleRegion().isEmpty()) {
         scheduleStale_ = true;
+        scheduleView_->viewport()->update();
         return;
     }
     updateScheduleNow();

@@ -69,6 +69,7 @@ void ComparisonFilesTest::savedComparisonOpensTheSame() {
     offers.setData(offers.index(2, OfferHandlingUnit), 0, Qt::EditRole);
     offers.setData(offers.index(2, OfferHandling), QStringLiteral("55000円"), Qt::EditRole);
     offers.setData(offers.index(1, OfferRule), 1, Qt::EditRole);
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message + face.failingField()));
     const ComparisonInput input = *face.reading().input;
     const ComparisonResult result = face.result();
@@ -128,6 +129,7 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison() {
     QVERIFY(error.contains(QStringLiteral("画面の比較はそのままです")));
     QCOMPARE(face.form(), before);
     QCOMPARE(face.sentence(), sentence);
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     // A file that is not there.
     QVERIFY(face.openFile(fixture_->path(QStringLiteral("ない.json"))).contains(QStringLiteral("開けませんでした")));
@@ -146,6 +148,7 @@ void ComparisonFilesTest::fileAtStartShowsTheFace() {
 void ComparisonFilesTest::csvIsTheDriversBytes() {
     ComparisonFace& face = fixture_->face();
     face.offersModel()->setData(face.offersModel()->index(0, OfferName), QStringLiteral("=変動,\"A\""), Qt::EditRole);
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     const QString path = fixture_->path(QStringLiteral("schedule.csv"));
     QCOMPARE(face.saveCsv(path), QString());
@@ -187,6 +190,7 @@ void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
 void ComparisonFilesTest::nothingIsWrittenWhileACheckFails() {
     ComparisonFace& face = fixture_->face();
     face.box(QStringLiteral("current.months"))->setText(QStringLiteral("0"));
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(!face.resultsCurrent());
     for (const auto& save : {&ComparisonFace::saveFile, &ComparisonFace::saveCsv, &ComparisonFace::savePdf}) {
         const QString path = fixture_->path(QStringLiteral("out"));

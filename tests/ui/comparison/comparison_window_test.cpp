@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -71,6 +72,7 @@ private slots:
     void gridAndSentenceFollowTheCore_data();
     void gridAndSentenceFollowTheCore();
     void workedExampleOnTheFirstScreen();
+    void aBurstOfKeysIsRecalculatedOnceAfterItsEcho();
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
     void offersAreAddedDuplicatedRemovedAndMoved();
@@ -130,6 +132,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
     const ComparisonInput input = Read(document);
     const ComparisonResult result = Compare(input);
     ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     const GridModel& grid = *face.gridModel();
     QCOMPARE(grid.rowCount(), static_cast<int>(result.offers.size()));
@@ -191,6 +194,37 @@ void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     QCOMPARE(fixture_->face().detailsModel()->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
 }
 
+void ComparisonWindowTest::aBurstOfKeysIsRecalculatedOnceAfterItsEcho() {
+    // Keys arriving before the window gets to its events are shown at once and recalculated
+    // once, after the window has painted them, with the newest text; until then the figures
+    // are not current. Bringing them up to date early (as a save does) is not repeated.
+    ComparisonFace& face = fixture_->face();
+    fixture_->window().showFace(true);
+    QTRY_VERIFY(!face.recalculationPending());
+    QSignalSpy recalculated(&face, &ComparisonFace::status);
+    QLineEdit* rate = face.box(QStringLiteral("current.rate"));
+    rate->setFocus();
+    rate->end(false);
+    QTest::keyClick(rate, Qt::Key_2);
+    QTest::keyClick(rate, Qt::Key_5);
+    QCOMPARE(rate->text(), QStringLiteral("1.525"));
+    QVERIFY(face.recalculationPending());
+    QVERIFY(!face.resultsCurrent());
+    QCOMPARE(recalculated.count(), 0);
+    QTRY_VERIFY(!face.recalculationPending());
+    QCOMPARE(recalculated.count(), 1);
+    QVERIFY(face.resultsCurrent());
+    QCOMPARE(face.reading().input->current.rate, 1525);
+
+    rate->backspace();
+    QVERIFY(face.recalculationPending());
+    face.recalculate();
+    QCOMPARE(recalculated.count(), 2);
+    QCOMPARE(face.reading().input->current.rate, 1520);
+    QTest::qWait(20);
+    QCOMPARE(recalculated.count(), 2);
+}
+
 void ComparisonWindowTest::badValueIsShownAtItsBox_data() {
     QTest::addColumn<QString>("where");  // a box's key, "offer:row:column" or "change:scenario:row:column"
     QTest::addColumn<QString>("text");
@@ -213,6 +247,7 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QFETCH(QString, field);
     QFETCH(QString, message);
     ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     const QString sentence = face.sentence();
     const QStringList parts = where.split(QLatin1Char(':'));
@@ -239,6 +274,7 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
         face.scenariosView()->setCurrentIndex(face.scenariosModel()->index(parts[1].toInt(), 0));
     before = get();
     set(text);
+    QTRY_VERIFY(!face.recalculationPending());  // once the window has painted the edit
     QVERIFY(!face.resultsCurrent());
     QCOMPARE(face.failingField(), field);
     QVERIFY2(face.reading().message.contains(message), qPrintable(face.reading().message));
@@ -263,6 +299,7 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
         QCOMPARE(face.box(where)->accessibleDescription(), face.reading().message);
     }
     set(before);
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
@@ -298,7 +335,8 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     click("cmdOfferDown");
     click("cmdOfferDown");  // already last: nothing moves
     QCOMPARE(names(), (QStringList{"変動", "10年固定", "10年固定B", "全期間固定"}));
-    // The grid follows every edit, row for row.
+    // The grid follows every edit, row for row, once the window has painted it.
+    QTRY_VERIFY(!face.recalculationPending());
     QCOMPARE(face.gridModel()->rowCount(), 4);
     QCOMPARE(face.gridModel()->headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
     QCOMPARE(face.result().offers[2].scenarios[0].advantage, face.result().offers[1].scenarios[0].advantage);
@@ -307,6 +345,7 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(offers.rowCount(), kMaxOffers);
     for (int i = 0; i < 10; ++i) click("cmdOfferRemove");
     QCOMPARE(offers.rowCount(), 1);
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.gridModel()->rowCount(), 1);
 }
@@ -321,6 +360,7 @@ void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
     const ScenarioTexts& falling = scenarios.scenarios()[3];
     QCOMPARE(falling.changes.size(), 8);
     QCOMPARE(falling.changes.first(), (ChangeTexts{QStringLiteral("2027-07"), QStringLiteral("-0.1")}));
+    QTRY_VERIFY(!face.recalculationPending());
     QCOMPARE(face.gridModel()->columnCount(), 4);
     // An own scenario: typed into the blank row of its changes.
     presets->setCurrentIndex(presets->count() - 1);
@@ -328,8 +368,10 @@ void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
     QCOMPARE(face.changesModel()->scenario(), 4);
     QCOMPARE(face.changesModel()->rowCount(), 1);
     face.changesModel()->setData(face.changesModel()->index(0, ChangesModel::Month), QStringLiteral("２０３０年４月"), Qt::EditRole);
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(!face.resultsCurrent());  // a month without its change
     face.changesModel()->setData(face.changesModel()->index(0, ChangesModel::Delta), QStringLiteral("＋２"), Qt::EditRole);
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->scenarios[4].changes.size(), std::size_t{1});
     QCOMPARE(face.reading().input->scenarios[4].changes[0].from, MakeMonthIndex(2030, 4));
@@ -347,14 +389,17 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QCOMPARE(face.box(QStringLiteral("tax.limit"))->text(), QStringLiteral("35,000,000"));
     QCOMPARE(face.box(QStringLiteral("tax.years"))->text(), QStringLiteral("13"));
     QCOMPARE(face.box(QStringLiteral("tax.rate"))->text(), QStringLiteral("0.7"));
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->tax->limit, 35'000'000);
     // The figure stays editable.
     face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
+    QTRY_VERIFY(!face.recalculationPending());
     QCOMPARE(face.reading().input->tax->limit, 45'000'000);
     // Without the credit the boxes may be anything: they are not read.
     face.findChild<QCheckBox*>(QStringLiteral("chkCmpTax"))->setChecked(false);
     face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("x"));
+    QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QVERIFY(!face.reading().input->tax);
 }
