@@ -129,7 +129,7 @@ private:
     QWidget* buildResults();
     QWidget* buildDetails();
     QWidget* buildButtons();
-    QLineEdit* addBox(QFormLayout* form, const BoxSpec& spec, QWidget* parent);
+    QLineEdit* addBox(QFormLayout* form, const BoxField& box, QWidget* parent);
     void showFailure(const QString& field, const QString& message);
     void clearFailure();
     void markBox(QLineEdit* box, bool failing);

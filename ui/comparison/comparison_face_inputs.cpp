@@ -26,33 +26,33 @@
 
 namespace tavrelo::comparison {
 
-QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxSpec& spec, QWidget* parent) {
-    auto* caption = Named(new QLabel(spec.caption, parent), QStringLiteral("lbl") + QString::fromLatin1(spec.objectName).mid(3),
-                          Plain(spec.caption));
+QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidget* parent) {
+    auto* caption = Named(new QLabel(box.caption, parent), QStringLiteral("lbl") + QString::fromLatin1(box.objectName).mid(3),
+                          Plain(box.caption));
     auto* row = new QHBoxLayout;
-    auto* edit = Named(new QLineEdit(parent), QString::fromLatin1(spec.objectName), spec.accessibleName);
-    edit->setMaxLength(spec.kind == TextKind::Month ? 12 : 16);
+    auto* edit = Named(new QLineEdit(parent), QString::fromLatin1(box.objectName), box.accessibleName);
+    edit->setMaxLength(box.kind == TextKind::Month ? 12 : 16);
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14 + edit->fontMetrics().height());
-    if (!spec.hint.isEmpty()) edit->setToolTip(spec.hint);
-    if (spec.kind == TextKind::Month) edit->setPlaceholderText(QStringLiteral("2027-01"));
-    if (spec.optional) edit->setPlaceholderText(edit->placeholderText().isEmpty() ? QStringLiteral("省略可") : edit->placeholderText());
+    if (!box.hint.isEmpty()) edit->setToolTip(box.hint);
+    if (box.kind == TextKind::Month) edit->setPlaceholderText(QStringLiteral("2027-01"));
+    if (box.optional) edit->setPlaceholderText(edit->placeholderText().isEmpty() ? QStringLiteral("省略可") : edit->placeholderText());
     caption->setBuddy(edit);
     row->addWidget(edit);
-    if (!spec.unit.isEmpty()) {
-        auto* unit = Named(new QLabel(spec.unit, parent), QStringLiteral("unit") + QString::fromLatin1(spec.objectName).mid(3),
-                           spec.unit);
+    if (!box.unit.isEmpty()) {
+        auto* unit = Named(new QLabel(box.unit, parent), QStringLiteral("unit") + QString::fromLatin1(box.objectName).mid(3),
+                           box.unit);
         row->addWidget(unit);
     }
     row->addStretch(1);
     form->addRow(caption, row);
-    auto* message = Named(new QLabel(parent), QStringLiteral("msg") + QString::fromLatin1(spec.objectName).mid(3),
+    auto* message = Named(new QLabel(parent), QStringLiteral("msg") + QString::fromLatin1(box.objectName).mid(3),
                           QString());
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message->hide();
     form->addRow(message);
-    const QString key = QString::fromLatin1(spec.key);
+    const QString key = QString::fromLatin1(box.key);
     boxes_.insert(key, edit);
     messages_.insert(key, message);
     connect(edit, &QLineEdit::textChanged, this, &ComparisonFace::changed);
@@ -66,8 +66,8 @@ QWidget* ComparisonFace::buildLoan() {
     auto* form = new QFormLayout(group);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const BoxSpec& spec : LoanBoxes()) {
-        if (QString::fromLatin1(spec.key) == QStringLiteral("current.reset")) {
+    for (const BoxField& box : LoanBoxes()) {
+        if (QString::fromLatin1(box.key) == QStringLiteral("current.reset")) {
             currentKind_ = Named(new QComboBox(group), QStringLiteral("cboCmpKind"), QStringLiteral("金利の種類"));
             currentKind_->addItem(QStringLiteral("固定金利"), static_cast<int>(RateKind::Fixed));
             currentKind_->addItem(QStringLiteral("変動金利"), static_cast<int>(RateKind::Variable));
@@ -93,7 +93,7 @@ QWidget* ComparisonFace::buildLoan() {
                 changed();
             });
         }
-        if (QString::fromLatin1(spec.key) == QStringLiteral("costs.early")) {
+        if (QString::fromLatin1(box.key) == QStringLiteral("costs.early")) {
             auto* heading = Named(new QLabel(QStringLiteral("いまの金融機関の費用"), group), QStringLiteral("lblCmpCosts"),
                                   QStringLiteral("いまの金融機関の費用"));
             QFont bold = heading->font();
@@ -101,7 +101,7 @@ QWidget* ComparisonFace::buildLoan() {
             heading->setFont(bold);
             form->addRow(heading);
         }
-        addBox(form, spec, group);
+        addBox(form, box, group);
     }
     return group;
 }
@@ -127,9 +127,9 @@ QWidget* ComparisonFace::buildTax() {
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const BoxSpec& spec : TaxBoxes()) {
-        addBox(form, spec, taxBoxes_);
-        if (QString::fromLatin1(spec.key) == QStringLiteral("tax.move_in")) {
+    for (const BoxField& box : TaxBoxes()) {
+        addBox(form, box, taxBoxes_);
+        if (QString::fromLatin1(box.key) == QStringLiteral("tax.move_in")) {
             taxHouse_ = Named(new QComboBox(taxBoxes_), QStringLiteral("cboCmpHouse"), QStringLiteral("住宅の種類"));
             taxHouse_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             taxHouse_->setMinimumContentsLength(16);

@@ -129,12 +129,12 @@ const char* RuleName(ReviewRuleKind rule) {
     return rule == ReviewRuleKind::FiveYear ? "five_year" : "recompute";
 }
 
-bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxSpec>& boxes, const char* object,
+bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxField>& boxes, const char* object,
                 const std::function<void()>& extra = {}) {
     read.writer.Key(object);
     read.writer.StartObject();
     const QString prefix = QString::fromLatin1(object) + QLatin1Char('.');
-    for (const BoxSpec& box : boxes) {
+    for (const BoxField& box : boxes) {
         const QString key = QString::fromLatin1(box.key);
         if (!key.startsWith(prefix)) continue;
         if (key == QStringLiteral("current.reset") &&
@@ -150,8 +150,8 @@ bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxSpec>& 
 
 }  // namespace
 
-const QList<BoxSpec>& LoanBoxes() {
-    static const QList<BoxSpec> boxes = {
+const QList<BoxField>& LoanBoxes() {
+    static const QList<BoxField> boxes = {
         {"refinance", "txtCmpRefinance", QStringLiteral("借り換えの月(&R):"), QString(), QStringLiteral("借り換えの月"),
          TextKind::Month, false, QStringLiteral("新しいローンの1回目の返済の月（例：2027-01）。残高などはこの月の返済の前の値です。")},
         {"current.balance", "txtCmpBalance", QStringLiteral("残高(&B):"), QStringLiteral("円"), QStringLiteral("残高"),
@@ -180,8 +180,8 @@ const QList<BoxSpec>& LoanBoxes() {
     return boxes;
 }
 
-const QList<BoxSpec>& TaxBoxes() {
-    static const QList<BoxSpec> boxes = {
+const QList<BoxField>& TaxBoxes() {
+    static const QList<BoxField> boxes = {
         {"tax.move_in", "txtCmpMoveIn", QStringLiteral("入居した年(&Z):"), QStringLiteral("年"), QStringLiteral("入居した年"),
          TextKind::Count, false, QString()},
         {"tax.years", "txtCmpTaxYears", QStringLiteral("控除の年数(&3):"), QStringLiteral("年"), QStringLiteral("控除の年数"),
@@ -197,9 +197,9 @@ const QList<BoxSpec>& TaxBoxes() {
     return boxes;
 }
 
-const BoxSpec* FindBox(const QString& key) {
-    for (const QList<BoxSpec>* list : {&LoanBoxes(), &TaxBoxes()})
-        for (const BoxSpec& box : *list)
+const BoxField* FindBox(const QString& key) {
+    for (const QList<BoxField>* list : {&LoanBoxes(), &TaxBoxes()})
+        for (const BoxField& box : *list)
             if (key == QLatin1String(box.key)) return &box;
     return nullptr;
 }

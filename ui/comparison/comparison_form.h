@@ -25,7 +25,7 @@ enum class TextKind {
 
 // One box of the current loan, its lender's costs or the tax credit: its key is the path of the
 // document's field it gives ("current.rate").
-struct BoxSpec {
+struct BoxField {
     const char* key;
     const char* objectName;
     QString caption;  // with its access key
@@ -35,9 +35,9 @@ struct BoxSpec {
     bool optional;  // empty means "left out" (its default)
     QString hint;   // the tool tip
 };
-const QList<BoxSpec>& LoanBoxes();  // current loan and costs, in reading order
-const QList<BoxSpec>& TaxBoxes();
-const BoxSpec* FindBox(const QString& key);
+const QList<BoxField>& LoanBoxes();  // current loan and costs, in reading order
+const QList<BoxField>& TaxBoxes();
+const BoxField* FindBox(const QString& key);
 
 // The offers' columns, in the table's order.
 enum OfferColumn {

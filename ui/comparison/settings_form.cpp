@@ -94,8 +94,8 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
         return false;
     ComparisonForm read;
     const QJsonObject texts = root.value(QStringLiteral("texts")).toObject();
-    for (const QList<BoxSpec>* boxes : {&LoanBoxes(), &TaxBoxes()})
-        for (const BoxSpec& box : *boxes) {
+    for (const QList<BoxField>* boxes : {&LoanBoxes(), &TaxBoxes()})
+        for (const BoxField& box : *boxes) {
             const QString text = Text(texts, box.key);
             if (!text.isEmpty()) read.texts.insert(QString::fromLatin1(box.key), text);
         }
