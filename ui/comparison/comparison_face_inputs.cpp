@@ -31,7 +31,6 @@ QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidge
                           Plain(box.caption));
     auto* row = new QHBoxLayout;
     auto* edit = Named(new QLineEdit(parent), QString::fromLatin1(box.objectName), box.accessibleName);
-    edit->setMaxLength(box.kind == TextKind::Month ? 12 : 16);
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14 + edit->fontMetrics().height());
     if (!box.hint.isEmpty()) edit->setToolTip(box.hint);

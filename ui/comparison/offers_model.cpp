@@ -246,7 +246,6 @@ QWidget* OffersDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("txtOfferCell"));
         edit->setAccessibleName(OfferColumnTitle(index.column()));
-        edit->setMaxLength(index.column() == OfferName ? 40 : 16);
         return edit;
     }
     Q_UNUSED(option);

@@ -239,6 +239,10 @@ void ComparisonWindowTest::badValueIsShownAtItsBox_data() {
     QTest::newRow("offer rate, too high") << "offer:1:2" << "25" << "offers[1].rate" << "20";
     QTest::newRow("offer fee, not a percentage") << "offer:0:8" << "2.2.2" << "offers[0].handling" << "％の値";
     QTest::newRow("change, not a change") << "change:1:0:1" << "上がる" << "scenarios[1].changes[0]" << "変化幅";
+    // Pastes longer than any valid value: kept whole and named, never cut to something else.
+    QTest::newRow("yen, a long paste") << "current.balance" << "25,304,369円 1,000,000円" << "current.balance" << "金額を数字で";
+    QTest::newRow("month, a long paste") << "refinance" << "2027-01 2027-02 2027-03" << "refinance" << "2027-01";
+    QTest::newRow("offer fee, a long paste") << "offer:0:8" << "2.2 2.2 2.2 2.2 2.2" << "offers[0].handling" << "％の値";
 }
 
 void ComparisonWindowTest::badValueIsShownAtItsBox() {
