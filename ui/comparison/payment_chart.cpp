@@ -11,30 +11,19 @@
 
 #include "comparison_wording.h"
 #include "plan_palette.h"
+#include "year_chart.h"
 #include "comparison.h"
 #include "results_models.h"
 
 namespace tavrelo::comparison {
 
 PaymentChart::PaymentChart(QChart* chart) : chart_(chart) {
-    chart_->setTitle(QStringLiteral("毎月の返済額と累計の得失"));
-    chart_->legend()->setAlignment(Qt::AlignRight);
-    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart_->setBackgroundRoundness(0);
-    years_ = new QValueAxis(chart_);
-    years_->setTitleText(QStringLiteral("年"));
-    years_->setLabelFormat(QStringLiteral("%d"));
-    years_->setTickType(QValueAxis::TicksDynamic);
-    years_->setTickInterval(5);
-    payments_ = new QValueAxis(chart_);
-    payments_->setTitleText(QStringLiteral("毎月の返済額（円）"));
-    payments_->setLabelFormat(QStringLiteral("%.0f"));
-    gains_ = new QValueAxis(chart_);
-    gains_->setTitleText(QStringLiteral("累計の得失（万円）"));
-    gains_->setLabelFormat(QStringLiteral("%.0f"));
-    chart_->addAxis(years_, Qt::AlignBottom);
-    chart_->addAxis(payments_, Qt::AlignLeft);
-    chart_->addAxis(gains_, Qt::AlignRight);
+    const plan::YearAxes axes = plan::SetUpYearChart(chart_, QStringLiteral("毎月の返済額と累計の得失"),
+                                                     QStringLiteral("毎月の返済額（円）"),
+                                                     QStringLiteral("累計の得失（万円）"));
+    years_ = axes.years;
+    payments_ = axes.left;
+    gains_ = axes.right;
     zero_ = new QLineSeries(chart_);
     zero_->setName(QStringLiteral("得失 0"));
     chart_->addSeries(zero_);
@@ -134,35 +123,17 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
     }
     const double last = first + std::max(1, longest) / 12.0;
     zero_->replace(QList<QPointF>{{first, 0.0}, {last, 0.0}});
-    if (top - low < 1) top = low + 1;
-    gains_->setRange(low, top);
-    gains_->applyNiceNumbers();
+    plan::SetNiceRange(gains_, low, top);
     years_->setRange(first, first + std::max(1, longest) / 12.0);
     years_->setTickAnchor(YearOf(input.refinance));
-    payments_->setRange(0, std::max(1.0, high * 1.1));
-    payments_->applyNiceNumbers();
+    plan::SetNiceRange(payments_, 0, std::max(1.0, high * 1.1));
     if (added) styleLines();
 }
 
 void PaymentChart::applyLook(const QPalette& palette, const QFont& font) {
     palette_ = palette;
     font_ = font;
-    chart_->setTheme(plan::IsDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    chart_->setBackgroundBrush(palette.color(QPalette::Base));
-    chart_->setPlotAreaBackgroundVisible(false);
-    const QColor text = palette.color(QPalette::Text);
-    QFont title = font;
-    title.setBold(true);
-    chart_->setTitleFont(title);
-    chart_->setTitleBrush(text);
-    chart_->legend()->setFont(font);
-    chart_->legend()->setLabelColor(text);
-    for (QValueAxis* axis : {years_, payments_, gains_}) {
-        axis->setLabelsFont(font);
-        axis->setLabelsBrush(text);
-        axis->setTitleFont(font);
-        axis->setTitleBrush(text);
-    }
+    plan::ApplyYearChartLook(chart_, {years_, payments_, gains_}, palette, font, palette.color(QPalette::Text));
     styleLines();
 }
 

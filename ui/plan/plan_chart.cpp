@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "plan_palette.h"
+#include "year_chart.h"
 
 namespace tavrelo::plan {
 namespace {
@@ -33,45 +34,14 @@ void Attach(QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
     series->attachAxis(y);
 }
 
-// A range from `low` to `high` that includes 0, widened to round figures. The round figures
-// are worked out on an axis of no chart: a chart's axis lays out all its labels again on
-// every change of range, and a recalculation mostly keeps the same round range.
-void SetNiceRange(QValueAxis* axis, double low, double high) {
-    low = std::min(low, 0.0);
-    high = std::max(high, 0.0);
-    if (high - low < 1) high = low + 1;
-    QValueAxis nice;
-    nice.setTickCount(axis->tickCount());
-    nice.setRange(low, high);
-    nice.applyNiceNumbers();
-    axis->setRange(nice.min(), nice.max());
-    axis->setTickCount(nice.tickCount());
-}
-
 }  // namespace
 
 PlanChart::PlanChart(QChart* chart) : chart_(chart) {
-    chart_->setTitle(QStringLiteral("残高と累計差額"));
-    chart_->legend()->setAlignment(Qt::AlignRight);
-    // Each legend entry drawn as a piece of its own line: solid balances, dashed differences,
-    // the dotted cost and the break-even dot stay apart in the legend as on the chart.
-    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart_->setBackgroundRoundness(0);
-
-    years_ = new QValueAxis(chart_);
-    years_->setTitleText(QStringLiteral("年"));
-    years_->setLabelFormat(QStringLiteral("%d"));
-    years_->setTickType(QValueAxis::TicksDynamic);
-    years_->setTickInterval(5);
-    balances_ = new QValueAxis(chart_);
-    balances_->setTitleText(QStringLiteral("残高（万円）"));
-    balances_->setLabelFormat(QStringLiteral("%.0f"));
-    differences_ = new QValueAxis(chart_);
-    differences_->setTitleText(QStringLiteral("累計差額・諸費用（万円）"));
-    differences_->setLabelFormat(QStringLiteral("%.0f"));
-    chart_->addAxis(years_, Qt::AlignBottom);
-    chart_->addAxis(balances_, Qt::AlignLeft);
-    chart_->addAxis(differences_, Qt::AlignRight);
+    const YearAxes axes = SetUpYearChart(chart_, QStringLiteral("残高と累計差額"), QStringLiteral("残高（万円）"),
+                                         QStringLiteral("累計差額・諸費用（万円）"));
+    years_ = axes.years;
+    balances_ = axes.left;
+    differences_ = axes.right;
 
     currentBalance_ = AddLine(chart_, QStringLiteral("残高・現状"));
     // Short names keep the legend on one line: 軽減 and 短縮 stand for the two patterns.
@@ -164,23 +134,9 @@ void PlanChart::setStale(bool stale) {
 }
 
 void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
-    chart_->setTheme(IsDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    chart_->setBackgroundBrush(palette.color(QPalette::Base));
-    chart_->setPlotAreaBackgroundVisible(false);
-    const QColor text = palette.color(QPalette::Text);
-    QFont title = font;
-    title.setBold(true);
-    chart_->setTitleFont(title);
-    chart_->setTitleBrush(stale_ ? QBrush(AlertColor(palette)) : QBrush(text));
     palette_ = palette;
-    chart_->legend()->setFont(font);
-    chart_->legend()->setLabelColor(text);
-    for (QValueAxis* axis : {years_, balances_, differences_}) {
-        axis->setLabelsFont(font);
-        axis->setLabelsBrush(text);
-        axis->setTitleFont(font);
-        axis->setTitleBrush(text);
-    }
+    const QColor text = palette.color(QPalette::Text);
+    ApplyYearChartLook(chart_, {years_, balances_, differences_}, palette, font, stale_ ? AlertColor(palette) : text);
     // Balances solid, differences dashed, the cost dotted: the lines stay apart without colour.
     // Each pattern keeps one colour for its balance and its difference. The dashes are short
     // enough that the legend's short piece of line shows a gap too.
