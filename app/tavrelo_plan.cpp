@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tavrelo::plan::SetUpPlanProgram(fontConfiguration);
     tavrelo::plan::PlanWindow window;
-    tavrelo::comparison::ComparisonFace* face = tavrelo::comparison::AttachComparisonFace(window);
+    tavrelo::comparison::AttachComparisonFace(window);
     const QStringList arguments = QApplication::arguments();
     QString error;
-    if (arguments.size() > 1) error = tavrelo::comparison::OpenComparisonAtStart(window, *face, arguments.at(1));
+    if (arguments.size() > 1) error = tavrelo::comparison::OpenComparisonAtStart(window, arguments.at(1));
     window.show();
     window.activateWindow();
     if (!error.isEmpty())

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     tavrelo::plan::InstallPlanLook();
     tavrelo::plan::PlanWindow window(May2026, QStringLiteral("/dev/null"));
-    tavrelo::comparison::ComparisonFace* face = tavrelo::comparison::AttachComparisonFace(window);
+    tavrelo::comparison::AttachComparisonFace(window);
+    tavrelo::comparison::ComparisonFace* face = &tavrelo::comparison::ComparisonFaceOf(window);
     window.showFace(true);
     window.resize(1366, 768);
     window.show();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "comparison_attach.h"
 #include "first_paint_probe.h"
 #include "font_configuration.h"
 #include "plan_look.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     tavrelo::plan::SetUpPlanProgram(fontConfiguration);
     phase("look");
     tavrelo::plan::PlanWindow window;
+    tavrelo::comparison::AttachComparisonFace(window);
     phase("window");
     tavrelo::WatchFirstPaint(&window);
     window.show();

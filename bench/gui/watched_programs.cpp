@@ -50,8 +50,8 @@ std::vector<WatchedProgram> StandardPrograms(const std::string& tavrelo, const s
 
     WatchedProgram window{{"tavrelo-plan", {plan}, Home(scratch, "tavrelo-plan"), false}, true, {}, {}};
     // The example with a 50-year term refinanced in its 20th month: a schedule of 581 months.
-    // The first box has the focus after the way choice; a digit added to its amount and taken
-    // back recalculates everything each time.
+    // The first box has the focus after the way choice and the comparison's way; a digit added
+    // to its amount and taken back recalculates everything each time.
     const std::string settings = scratch + "/tavrelo-plan/.config/tavrelo";
     mkdir(settings.c_str(), 0700);
     const std::time_t now = std::time(nullptr);
@@ -61,13 +61,13 @@ std::vector<WatchedProgram> StandardPrograms(const std::string& tavrelo, const s
     std::ofstream(settings + "/tavrelo-plan.ini")
         << "[plan]\nformat=1\nway=0\ntxtDebt=3000\ntxtPayTrm=50\ntxtLoanYYYY=" << year
         << "\ntxtLoanMM=1\ntxtKariYYYY=" << year + 1 << "\ntxtKariMM=8\ntxtKinri2=0.6\n";
-    window.prepare = {kKeyTab, kKeyEnd};
+    window.prepare = {kKeyTab, kKeyTab, kKeyEnd};
     window.timed = {kKeyDigit5, kKeyBackSpace};
     programs.push_back(window);
     // The same with the chart's tab opened (Alt+J) before going to the amount.
     WatchedProgram chart = window;
     chart.program.name = "plan, chart";
-    chart.prepare = {kKeyJ | kWithAlt, kKeyTab, kKeyEnd};
+    chart.prepare = {kKeyJ | kWithAlt, kKeyTab, kKeyTab, kKeyEnd};
     chart.keysOnly = true;
     programs.push_back(chart);
 

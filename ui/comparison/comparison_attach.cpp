@@ -10,31 +10,14 @@
 #include "help_viewer.h"
 #include "input_panel.h"
 #include "plan_window.h"
+#include "settings_form.h"
 
 namespace tavrelo::comparison {
 
-ComparisonFace* AttachComparisonFace(plan::PlanWindow& window) {
-    auto* face = new ComparisonFace;
-    window.addFace(face);
-    QMenu* file = window.fileMenu();
-    QAction* first = file->actions().value(0);
-    auto* open = new QAction(QStringLiteral("比較を開く(&O)..."), file);
-    open->setObjectName(QStringLiteral("mnuFileCompareOpen"));
-    open->setShortcut(QKeySequence::Open);
-    auto* save = new QAction(QStringLiteral("比較を保存(&S)..."), file);
-    save->setObjectName(QStringLiteral("mnuFileCompareSave"));
-    file->insertAction(first, open);
-    file->insertAction(first, save);
-    file->insertSeparator(first);
-    QObject::connect(open, &QAction::triggered, face, [&window, face] {
-        window.showFace(true);
-        face->openFileAs();
-    });
-    QObject::connect(save, &QAction::triggered, face, [&window, face] {
-        window.showFace(true);
-        face->saveFileAs();
-    });
+namespace {
 
+ComparisonFace* MakeFace(plan::PlanWindow& window) {
+    auto* face = new ComparisonFace;
     QObject::connect(face, &ComparisonFace::planWayChosen, &window, [&window, face](int way) {
         plan::PlanInputs inputs = window.inputPanel()->inputs();
         inputs.way = static_cast<LoanWay>(way);
@@ -55,16 +38,46 @@ ComparisonFace* AttachComparisonFace(plan::PlanWindow& window) {
         }
         viewer->showPage(page);
     });
-    QObject::connect(&window, &plan::PlanWindow::remembering, face,
-                     [&window, face](QSettings& settings) { face->remember(settings, window.faceShown()); });
-    bool shown = false;
-    if (face->restore(window.settings(), &shown) && shown) window.showFace(true);
+    face->restore(window.settings(), nullptr);
     return face;
 }
 
-QString OpenComparisonAtStart(plan::PlanWindow& window, ComparisonFace& face, const QString& path) {
+}  // namespace
+
+void AttachComparisonFace(plan::PlanWindow& window) {
+    window.setFaceMaker([&window] { return MakeFace(window); });
+    QMenu* file = window.fileMenu();
+    QAction* first = file->actions().value(0);
+    auto* open = new QAction(QStringLiteral("比較を開く(&O)..."), file);
+    open->setObjectName(QStringLiteral("mnuFileCompareOpen"));
+    open->setShortcut(QKeySequence::Open);
+    auto* save = new QAction(QStringLiteral("比較を保存(&S)..."), file);
+    save->setObjectName(QStringLiteral("mnuFileCompareSave"));
+    file->insertAction(first, open);
+    file->insertAction(first, save);
+    file->insertSeparator(first);
+    QObject::connect(open, &QAction::triggered, &window, [&window] {
+        window.showFace(true);
+        ComparisonFaceOf(window).openFileAs();
+    });
+    QObject::connect(save, &QAction::triggered, &window, [&window] {
+        window.showFace(true);
+        ComparisonFaceOf(window).saveFileAs();
+    });
+    // A face never made has changed nothing: what the settings hold of it stays as it was.
+    QObject::connect(&window, &plan::PlanWindow::remembering, &window, [&window](QSettings& settings) {
+        if (window.faceMade()) ComparisonFaceOf(window).remember(settings, window.faceShown());
+    });
+    if (FormStateShown(window.settings())) window.showFace(true);
+}
+
+ComparisonFace& ComparisonFaceOf(plan::PlanWindow& window) {
+    return *static_cast<ComparisonFace*>(window.face());
+}
+
+QString OpenComparisonAtStart(plan::PlanWindow& window, const QString& path) {
     window.showFace(true);
-    return face.openFile(path);
+    return ComparisonFaceOf(window).openFile(path);
 }
 
 }  // namespace tavrelo::comparison

@@ -13,12 +13,16 @@ namespace tavrelo::comparison {
 
 class ComparisonFace;
 
-// Adds the face to `window` and restores what the last run left of it (the face shown again
-// when it was shown at the end).
-ComparisonFace* AttachComparisonFace(plan::PlanWindow& window);
+// Adds the face's way and commands to `window`. The face itself is made when first shown or
+// asked for, with what the last run left of it; it is shown at once when it was shown at the
+// end of that run.
+void AttachComparisonFace(plan::PlanWindow& window);
+
+// The face of a window it was attached to, made now if it was not yet.
+ComparisonFace& ComparisonFaceOf(plan::PlanWindow& window);
 
 // Opens the comparison file `path` in the face and shows the face; the Japanese message of a
 // file that cannot be opened (the face then keeps what it showed), or empty.
-QString OpenComparisonAtStart(plan::PlanWindow& window, ComparisonFace& face, const QString& path);
+QString OpenComparisonAtStart(plan::PlanWindow& window, const QString& path);
 
 }  // namespace tavrelo::comparison

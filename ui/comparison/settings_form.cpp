@@ -150,6 +150,16 @@ void SaveFormState(QSettings& settings, const ComparisonForm& form, bool shown, 
     settings.sync();
 }
 
+bool FormStateShown(QSettings& settings) {
+    if (settings.status() != QSettings::NoError) return false;
+    const QVariant format = settings.value(kGroup + QStringLiteral("/format"));
+    const QVariant shown = settings.value(kGroup + QStringLiteral("/shown"));
+    const auto isText = [](const QVariant& value, const QString& text) {
+        return value.metaType().id() == QMetaType::QString && value.toString() == text;
+    };
+    return isText(format, QString::number(kFormat)) && isText(shown, QStringLiteral("1"));
+}
+
 bool LoadFormState(QSettings& settings, ComparisonForm& form, bool& shown, QString& folder) {
     if (settings.status() != QSettings::NoError) return false;
     settings.beginGroup(kGroup);

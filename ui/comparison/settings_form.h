@@ -14,6 +14,9 @@ namespace tavrelo::comparison {
 
 void SaveFormState(QSettings& settings, const ComparisonForm& form, bool shown, const QString& folder);
 
+// Whether the face was shown at the end of the run that saved this comparison.
+bool FormStateShown(QSettings& settings);
+
 // False when the settings hold no comparison this version wrote; `form` is then untouched.
 bool LoadFormState(QSettings& settings, ComparisonForm& form, bool& shown, QString& folder);
 

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "measured_label.h"
 #include "plan_box.h"
 #include "plan_palette.h"
 #include "plan_wording.h"
@@ -151,7 +152,7 @@ QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     if (const QString note = GroupNote(group); !note.isEmpty()) {
-        auto* label = new QLabel(WrappedForDisplay(note), page);
+        auto* label = new MeasuredLabel(WrappedForDisplay(note), page);
         label->setObjectName(QStringLiteral("lblNote") + page->objectName().mid(4));
         label->setWordWrap(true);
         label->setAccessibleName(note);
@@ -172,7 +173,7 @@ QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
             form->addRow(caption, row);
             // The message of a failing check, on a row of its own below the box: the whole
             // width of the panel, so that a long message wraps without being cut off.
-            auto* message = new QLabel(page);
+            auto* message = new MeasuredLabel(page);
             message->setObjectName(QStringLiteral("msg") + key.mid(3));
             message->setWordWrap(true);
             message->setTextInteractionFlags(Qt::TextSelectableByMouse);

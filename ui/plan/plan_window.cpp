@@ -244,14 +244,22 @@ bool PlanWindow::forwardToFace(const char* slot) {
     return true;
 }
 
-void PlanWindow::addFace(QWidget* face) {
-    face_ = face;
-    faces_->addWidget(Scrolling(face, faces_, QStringLiteral("scrFace")));
+void PlanWindow::setFaceMaker(std::function<QWidget*()> make) {
+    makeFace_ = std::move(make);
     inputs_->setThirdWay(true);
     connect(inputs_, &InputPanel::thirdWayChosen, this, [this] { showFace(true); });
 }
 
+QWidget* PlanWindow::face() {
+    if (!face_ && makeFace_) {
+        face_ = makeFace_();
+        faces_->addWidget(Scrolling(face_, faces_, QStringLiteral("scrFace")));
+    }
+    return face_;
+}
+
 void PlanWindow::showFace(bool shown) {
+    if (shown) face();
     if (!face_) return;
     faces_->setCurrentIndex(shown ? 1 : 0);
     // The face answers the exports itself, and disables its own buttons while a check fails.

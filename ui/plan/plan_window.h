@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,8 +66,12 @@ public:
 
     // Another face beside the plan's inputs and results, reached by the inputs' third way and
     // shown in their place (the window takes it over). While it is shown, the File and Help
-    // menus call its slots saveCsvAs, savePdfAs, print, restoreExample and showHelp.
-    void addFace(QWidget* face);
+    // menus call its slots saveCsvAs, savePdfAs, print, restoreExample and showHelp. It is made
+    // by `make` when first needed, so that a start that does not show it does not build it.
+    void setFaceMaker(std::function<QWidget*()> make);
+    // The other face, made now if it was not yet; null without a maker.
+    QWidget* face();
+    bool faceMade() const { return face_ != nullptr; }
     void showFace(bool shown);
     bool faceShown() const;
     QSettings& settings() const { return *settings_; }
@@ -150,6 +155,7 @@ private:
     QList<QAction*> exportActions_;
     QMenu* fileMenu_ = nullptr;
     QStackedWidget* faces_ = nullptr;
+    std::function<QWidget*()> makeFace_;
     QWidget* face_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
 };

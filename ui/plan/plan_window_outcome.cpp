@@ -80,7 +80,8 @@ void PlanWindow::showOutcome() {
     // The chart follows only while it shows; otherwise when its tab is next opened.
     chartOutOfDate_ = true;
     showChart();
-    fitResults();
+    // A window not shown yet is measured when it gets its size.
+    if (isVisible()) fitResults();
     scheduleView_->setEnabled(true);
     setExportsEnabled(true);
     statusBar()->clearMessage();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "measured_label.h"
 #include "plan_palette.h"
 
 namespace tavrelo::plan {
@@ -25,7 +26,7 @@ QString ColumnTitle(int column) {
 }
 
 QLabel* SelectableLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
+    auto* label = new MeasuredLabel(parent);
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

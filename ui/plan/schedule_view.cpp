@@ -32,9 +32,51 @@ private:
     std::function<bool(int)> keeps_;
 };
 
+// A header that measures its sections' titles again only when they change. QHeaderView measures
+// them (the first and last hundred rows' numbers, the two-line column titles) every time the
+// table lays itself out, which for a schedule of hundreds of rows is most of that layout.
+class MeasuredHeader : public QHeaderView {
+public:
+    MeasuredHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+        // As the table's own headers: a click selects the row or the column.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        connect(this, &QHeaderView::sectionCountChanged, this, &MeasuredHeader::forget);
+    }
+    QSize sizeHint() const override {
+        if (!measured_.isValid()) measured_ = QHeaderView::sizeHint();
+        return measured_;
+    }
+    void setModel(QAbstractItemModel* model) override {
+        if (this->model()) disconnect(this->model(), nullptr, this, nullptr);
+        QHeaderView::setModel(model);
+        forget();
+        if (!model) return;
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &MeasuredHeader::forget);
+        connect(model, &QAbstractItemModel::modelReset, this, &MeasuredHeader::forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &MeasuredHeader::forget);
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) forget();
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    void forget() {
+        if (!measured_.isValid()) return;
+        measured_ = QSize();
+        emit geometriesChanged();
+    }
+    mutable QSize measured_;
+};
+
 }  // namespace
 
 ScheduleView::ScheduleView(QWidget* parent) : QTableView(parent) {
+    setHorizontalHeader(new MeasuredHeader(Qt::Horizontal, this));
+    setVerticalHeader(new MeasuredHeader(Qt::Vertical, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAlternatingRowColors(true);

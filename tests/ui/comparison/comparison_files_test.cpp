@@ -139,7 +139,7 @@ void ComparisonFilesTest::fileAtStartShowsTheFace() {
     fixture_->window().showFace(false);
     // Written by an editor that puts a byte-order mark first.
     const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedExample);
-    QCOMPARE(OpenComparisonAtStart(fixture_->window(), fixture_->face(), path), QString());
+    QCOMPARE(OpenComparisonAtStart(fixture_->window(), path), QString());
     QVERIFY(fixture_->window().faceShown());
     QCOMPARE(fixture_->face().gridModel()->index(0, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("★ 1,948,448円"));

@@ -41,9 +41,13 @@ class FaceFixture {
 public:
     FaceFixture() { open(); }
 
-    void open() {
+    void open() { openWindow(true); }
+    // The window as a start that does not show the face opens it: the face not made yet.
+    void openWithoutFace() { openWindow(false); }
+    void openWindow(bool makeFace) {
         window_ = std::make_unique<plan::PlanWindow>(May2026, settingsFile());
-        face_ = AttachComparisonFace(*window_);
+        AttachComparisonFace(*window_);
+        face_ = makeFace ? &ComparisonFaceOf(*window_) : nullptr;
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the plan window was not shown");
     }
@@ -59,7 +63,10 @@ public:
     QString settingsFile() const { return dir_.filePath(QStringLiteral("tavrelo-plan.conf")); }
     QString path(const QString& name) const { return dir_.filePath(name); }
     plan::PlanWindow& window() { return *window_; }
-    ComparisonFace& face() { return *face_; }
+    ComparisonFace& face() {
+        if (!face_) face_ = &ComparisonFaceOf(*window_);
+        return *face_;
+    }
 
     // A file of the test's folder holding `bytes`.
     QString write(const QString& name, const QByteArray& bytes) {

@@ -179,7 +179,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
 void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     plan::PlanWindow& window = fixture_->window();
     // The example shipped with the program, as `tavrelo-plan docs/examples/compare.json` opens it.
-    QCOMPARE(OpenComparisonAtStart(window, fixture_->face(), QStringLiteral(TAVRELO_EXAMPLE_COMPARISON)), QString());
+    QCOMPARE(OpenComparisonAtStart(window, QStringLiteral(TAVRELO_EXAMPLE_COMPARISON)), QString());
     QCOMPARE(fixture_->face().sentence(),
              QStringLiteral("金利が上がっても損が最も小さいのは『10年固定』です（最も悪い場合で "
                             "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。"));
@@ -439,10 +439,20 @@ void ComparisonWindowTest::lastComparisonComesBack() {
     QCOMPARE(fixture_->face().form(), typed);
     QVERIFY(fixture_->window().faceShown());
     QCOMPARE(fixture_->face().failingField(), QStringLiteral("current.rate"));
-    // Left on the plan's face, it opens there.
+    // Left on the plan's face, it opens there without making the comparison's; a run that
+    // never shows the comparison leaves it as it was.
     fixture_->window().showFace(false);
-    fixture_->reopen();
+    fixture_->close();
+    fixture_->openWithoutFace();
+    QVERIFY(!fixture_->window().faceMade());
     QVERIFY(!fixture_->window().faceShown());
+    fixture_->reopen();
+    QCOMPARE(fixture_->face().form(), typed);
+    // The third way makes it, with what was left.
+    fixture_->close();
+    fixture_->openWithoutFace();
+    fixture_->window().findChild<QRadioButton*>(QStringLiteral("optCompare"))->click();
+    QVERIFY(fixture_->window().faceShown());
     QCOMPARE(fixture_->face().form(), typed);
 }
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "measured_label.h"
+
+#include <QEvent>
+
+namespace tavrelo::plan {
+
+int MeasuredLabel::heightForWidth(int width) const {
+    if (text() != text_ || contentsMargins() != margins_) {
+        text_ = text();
+        margins_ = contentsMargins();
+        heights_.fill({});
+    }
+    for (const Measured& measured : heights_)
+        if (measured.width == width) return measured.height;
+    const int height = QLabel::heightForWidth(width);
+    heights_[next_] = {width, height};
+    next_ = (next_ + 1) % heights_.size();
+    return height;
+}
+
+void MeasuredLabel::changeEvent(QEvent* event) {
+    // A new font or style measures differently.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) heights_.fill({});
+    QLabel::changeEvent(event);
+}
+
+}  // namespace tavrelo::plan
