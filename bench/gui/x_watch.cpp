@@ -262,6 +262,7 @@ void XWatch::pump(long long deadlineNs) {
             const int changed = refresh(w, box.left, box.top, box.right - box.left, box.bottom - box.top);
             if (!changed) continue;
             w.lastChangeNs = lastChangeNs_ = now;
+            if (changed > kCaretWidth) lastWideChangeNs_ = now;
             if (changes_.empty() || changes_.back() != now) changes_.push_back(now);
             if (!w.firstContentNs) {
                 const std::uint32_t first = w.pixels.front();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace tavrelo::plan {
 namespace {
@@ -26,13 +27,39 @@ DeferredWork::DeferredWork(std::function<void()> work, QObject* parent)
     : QObject(parent), work_(std::move(work)) {}
 
 void DeferredWork::request() {
-    if (pending_) return;
+    if (awaitedPaint_)
+        stopAwaitingPaint();
+    else if (pending_)
+        return;
     pending_ = true;
     QCoreApplication::postEvent(this, new RoundEvent(kAfterChanges, ++round_));
 }
 
+void DeferredWork::requestAfterFirstPaint(QWidget* window) {
+    stopAwaitingPaint();
+    pending_ = true;
+    ++round_;  // events already posted do nothing
+    awaitedPaint_ = window;
+    window->installEventFilter(this);
+}
+
+bool DeferredWork::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == awaitedPaint_ && event->type() == QEvent::Paint) {
+        stopAwaitingPaint();
+        // Posted while the window paints: it runs once that paint is on the screen.
+        QCoreApplication::postEvent(this, new RoundEvent(kAfterPaint, round_), Qt::LowEventPriority);
+    }
+    return false;
+}
+
+void DeferredWork::stopAwaitingPaint() {
+    if (awaitedPaint_) awaitedPaint_->removeEventFilter(this);
+    awaitedPaint_ = nullptr;
+}
+
 void DeferredWork::settle() {
     if (!pending_) return;
+    stopAwaitingPaint();
     pending_ = false;
     work_();
 }

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
+
+class QWidget;
 
 namespace tavrelo::plan {
 
@@ -19,6 +22,10 @@ public:
     // The work runs after the paints already asked for (and after any further requests made
     // before then, which it answers too).
     void request();
+    // A request for the first results of `window`: the work runs once the window has been
+    // painted for the first time, so that it shows before what it waits for is worked out;
+    // a request() or settle() before then is answered as usual.
+    void requestAfterFirstPaint(QWidget* window);
     // Whether a request has not been answered yet.
     bool isPending() const { return pending_; }
     // Runs the work now if a request is waiting: for whatever needs the newest results at once.
@@ -26,9 +33,13 @@ public:
 
 protected:
     void customEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void stopAwaitingPaint();
+
     std::function<void()> work_;
+    QPointer<QObject> awaitedPaint_;
     bool pending_ = false;
     quint64 round_ = 0;  // the newest round of requests; events of older rounds do nothing
 };

@@ -69,9 +69,11 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
             if (auto* area = findChild<QScrollArea*>(QLatin1String(name)); area && area->widget()->isAncestorOf(now))
                 area->ensureWidgetVisible(now);
     });
-    calculate();
-    if (dropped)
-        statusBar()->showMessage(QStringLiteral("前回の設定の一部が読めなかったため、その項目は例の値で始めます。"));
+    // The first results come once the window is on the screen: it shows as soon as the
+    // main window does, with its results a frame later.
+    recalculation_->requestAfterFirstPaint(this);
+    // Said once the first results are in (they clear the status bar).
+    if (dropped) startNotice_ = QStringLiteral("前回の設定の一部が読めなかったため、その項目は例の値で始めます。");
     if (QWidget* first = inputs_->focusChain().value(0)) first->setFocus();
 }
 

@@ -135,6 +135,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     PlanOutcome outcome_;
     QString saveFolder_;
+    QString startNotice_;  // what the start-up has to say, once the first results are in
 
     QSplitter* splitter_ = nullptr;
     QWidget* inputsArea_ = nullptr;

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: MIT
 #include "plan_window.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -69,6 +71,7 @@ void PlanWindow::showOutcome() {
         }
         setExportsEnabled(false);
         statusBar()->showMessage(QString::fromStdString(outcome_.failure->message));
+        if (!startNotice_.isEmpty()) statusBar()->showMessage(std::exchange(startNotice_, QString()));
         emit resultsShown();
         return;
     }
@@ -85,6 +88,7 @@ void PlanWindow::showOutcome() {
     scheduleView_->setEnabled(true);
     setExportsEnabled(true);
     statusBar()->clearMessage();
+    if (!startNotice_.isEmpty()) statusBar()->showMessage(std::exchange(startNotice_, QString()));
     emit resultsShown();
 }
 

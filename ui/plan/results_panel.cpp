@@ -144,7 +144,8 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     costs_ = SelectableLabel(this, QStringLiteral("lblCostLines"));
     costs_->setWordWrap(true);
     layout->addWidget(costs_);
-    setOutOfDate(true);
+    // Until the first results, nothing is there to be out of date: no banner, no italics.
+    describeFigures();
 }
 
 int ResultsPanel::figuresWidth() const { return figures_->minimumSizeHint().width(); }

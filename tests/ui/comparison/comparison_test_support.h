@@ -50,6 +50,8 @@ public:
         face_ = makeFace ? &ComparisonFaceOf(*window_) : nullptr;
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the plan window was not shown");
+        if (!QTest::qWaitFor([this] { return !window_->recalculationPending(); }))
+            qWarning("the plan window did not calculate");
     }
     // Closes the window as the user does (it writes its settings).
     void close() {

@@ -5,9 +5,11 @@
 #include <QChart>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QXYSeries>
 #include <QtTest>
 
@@ -55,6 +57,7 @@ class PlanRecalculationTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallPlanLook(); }
+    void firstResultsFollowTheFirstPaint();
     void typedCharacterIsPaintedBeforeTheResults();
     void aBurstOfKeysIsRecalculatedOnceWithTheNewestInputs();
     void exportsWriteTheNewestResults_data();
@@ -63,6 +66,46 @@ private slots:
     void scheduleChangesInPlace();
     void chartIsMadeAndUpdatedWhenItShows();
 };
+
+void PlanRecalculationTest::firstResultsFollowTheFirstPaint() {
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("tavrelo-plan.ini"));
+    {
+        // Not shown yet: nothing counts as current, and nothing is said to be out of date.
+        PlanWindow window(May2026, settings);
+        QVERIFY(window.recalculationPending());
+        QVERIFY(!window.resultsCurrent());
+        QVERIFY(window.resultsPanel()->figure(ResultLine::NetSaving, 1)->text().isEmpty());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isHidden());
+        // A window that is never shown still saves the results of its boxes.
+        const QString path = dir.filePath(QStringLiteral("plan.csv"));
+        QCOMPARE(window.saveCsv(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(ScheduleCsvFile(CoreOutcome(window))));
+        QVERIFY(window.resultsCurrent());
+    }
+    PlanWindow window(May2026, settings);
+    bool painted = false;
+    bool paintedFirst = false;
+    struct FirstPaint : QObject {
+        bool* painted;
+        explicit FirstPaint(bool* p) : painted(p) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) *painted = true;
+            return false;
+        }
+    } watch(&painted);
+    window.installEventFilter(&watch);
+    connect(&window, &PlanWindow::resultsShown, this, [&] { paintedFirst = painted; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.recalculationPending());
+    QVERIFY2(paintedFirst, "the results were worked out before the window was painted");
+    QVERIFY(window.resultsCurrent());
+    QCOMPARE(window.outcome().plan.patterns[1].netSaving, CoreOutcome(window).plan.patterns[1].netSaving);
+    QVERIFY(!window.resultsPanel()->figure(ResultLine::NetSaving, 1)->text().isEmpty());
+}
 
 void PlanRecalculationTest::typedCharacterIsPaintedBeforeTheResults() {
     WindowFixture fixture;

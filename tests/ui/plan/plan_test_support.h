@@ -72,6 +72,8 @@ public:
         window_ = std::make_unique<PlanWindow>(May2026, settingsFile());
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the plan window was not shown");
+        // Its first results come once it has been painted.
+        waitForResults();
     }
     void reopen() {
         window_->close();
