@@ -3,6 +3,10 @@
 #include "results_panel.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
@@ -25,10 +29,9 @@ QString ColumnTitle(int column) {
     return column == 0 ? QStringLiteral("現状") : PatternTitle(column == 1 ? ReducePayment : ShortenTerm);
 }
 
-QLabel* SelectableLabel(QWidget* parent, const QString& name) {
+QLabel* TextLabel(QWidget* parent, const QString& name) {
     auto* label = new MeasuredLabel(parent);
     label->setObjectName(name);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
@@ -74,7 +77,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    summary_ = SelectableLabel(this, QStringLiteral("lblSummary"));
+    summary_ = TextLabel(this, QStringLiteral("lblSummary"));
     summary_->setWordWrap(true);
     QFont strong = summary_->font();
     strong.setBold(true);
@@ -82,7 +85,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     summary_->setFont(strong);
     layout->addWidget(summary_);
 
-    stale_ = SelectableLabel(this, QStringLiteral("lblOutOfDate"));
+    stale_ = TextLabel(this, QStringLiteral("lblOutOfDate"));
     stale_->setWordWrap(true);
     const QString stale = QStringLiteral("入力に誤りがあるため、下の結果は最新ではありません。印のついた欄を直すと計算し直します。");
     stale_->setText(WrappedForDisplay(stale));
@@ -116,7 +119,6 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
             cell->setProperty(kHeading, ColumnTitle(column) + QStringLiteral("：") + caption);
             cell->setObjectName(QStringLiteral("lbl%1_%2").arg(QLatin1String(kLineNames[line]),
                                                                QLatin1String(kColumnNames[column])));
-            cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             const ResultLine kind = static_cast<ResultLine>(line);
             if (kind == ResultLine::NetSaving || kind == ResultLine::BreakEven) cell->setFont(bold);
@@ -127,23 +129,35 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(4, 1);
     layout->addWidget(figures_);
 
-    shortenNote_ = SelectableLabel(this, QStringLiteral("lblShortenNote"));
+    shortenNote_ = TextLabel(this, QStringLiteral("lblShortenNote"));
     shortenNote_->setWordWrap(true);
     shortenNote_->hide();
     layout->addWidget(shortenNote_);
     // What the break-even month means: what is still owed is counted, not only the payments.
-    breakEvenNote_ = SelectableLabel(this, QStringLiteral("lblBreakEvenNote"));
+    breakEvenNote_ = TextLabel(this, QStringLiteral("lblBreakEvenNote"));
     breakEvenNote_->setWordWrap(true);
     breakEvenNote_->setText(QStringLiteral("損益分岐の月以降は、売却などで完済しても借り換えたほうが得です"
                                            "（返済額の差に残高の差を加えた額が諸費用を上回ります）。"));
     breakEvenNote_->setAccessibleName(breakEvenNote_->text());
     breakEvenNote_->hide();
     layout->addWidget(breakEvenNote_);
-    balance_ = SelectableLabel(this, QStringLiteral("lblBalance"));
+    balance_ = TextLabel(this, QStringLiteral("lblBalance"));
     layout->addWidget(balance_);
-    costs_ = SelectableLabel(this, QStringLiteral("lblCostLines"));
+    costs_ = TextLabel(this, QStringLiteral("lblCostLines"));
     costs_->setWordWrap(true);
     layout->addWidget(costs_);
+    // The results are copied whole, the figures as a table and the sentences as text, rather
+    // than selected label by label: a label that can be selected lays its text out as a
+    // document, which made each recalculation half as slow again.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto addCopy = [this](const char* name, const QString& caption, QString (ResultsPanel::*text)() const) {
+        auto* copy = new QAction(caption, this);
+        copy->setObjectName(QLatin1String(name));
+        connect(copy, &QAction::triggered, this, [this, text] { QGuiApplication::clipboard()->setText((this->*text)()); });
+        addAction(copy);
+    };
+    addCopy("actFiguresCopy", QStringLiteral("表をコピー(&C)"), &ResultsPanel::figuresText);
+    addCopy("actSentencesCopy", QStringLiteral("文をコピー(&T)"), &ResultsPanel::sentencesText);
     // Until the first results, nothing is there to be out of date: no banner, no italics.
     describeFigures();
 }
@@ -162,6 +176,34 @@ int ResultsPanel::heightNeeded(int width) const {
     for (QLabel* part : {summary_, stale_, shortenNote_, costs_})
         if (!part->isHidden()) height += part->heightForWidth(width) + layout()->spacing();
     return height;
+}
+
+QString ResultsPanel::figuresText() const {
+    static const QRegularExpression amount(QStringLiteral("^(-?[0-9,]+)円(（損）)?$"));
+    QStringList lines;
+    QStringList cells{QString()};
+    for (int column = 0; column < 3; ++column) cells << ColumnTitle(column);
+    lines << cells.join(QLatin1Char('\t'));
+    for (int line = 0; line < kResultLineCount; ++line) {
+        cells = {ResultLineCaption(static_cast<ResultLine>(line))};
+        for (QLabel* cell : cells_[static_cast<std::size_t>(line)]) {
+            const QRegularExpressionMatch yen = amount.match(cell->text());
+            cells << (yen.hasMatch() ? yen.captured(1).remove(QLatin1Char(',')) : cell->text());
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString ResultsPanel::sentencesText() const {
+    QStringList lines;
+    for (QLabel* part : {stale_, summary_, shortenNote_, breakEvenNote_, balance_, costs_}) {
+        if (part->isHidden()) continue;
+        // The names hold the texts without the marks that keep their parts on one line.
+        const QString text = part->accessibleName().isEmpty() ? part->text() : part->accessibleName();
+        if (!text.isEmpty()) lines << text;
+    }
+    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 QLabel* ResultsPanel::figure(ResultLine line, int column) const {

@@ -31,6 +31,11 @@ public:
 
     // The label that shows `line` in `column` (0 current loan, 1 reduce, 2 shorten).
     QLabel* figure(ResultLine line, int column) const;
+    // The figures as a spreadsheet pastes them: the column titles, then a line for each row
+    // with its caption and its figures, amounts as plain numbers (no 円, no separators).
+    QString figuresText() const;
+    // The lines of text shown above and below the figures, as plain text.
+    QString sentencesText() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QSet>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -125,6 +126,7 @@ private slots:
     void openingWithAFailingCheckShowsAnEmptySchedule_data();
     void openingWithAFailingCheckShowsAnEmptySchedule();
     void copyingTheScheduleGivesTabSeparatedRows();
+    void copyingTheResultsGivesATableAndTheirSentences();
     void theScheduleReportsOnlyTheColumnsItShows();
     void theScheduleFitsWithoutScrollingSideways_data();
     void theScheduleFitsWithoutScrollingSideways();
@@ -818,6 +820,36 @@ void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {
     QCOMPARE(cells[5], QString::number(shown.difference));
     for (qsizetype i = 1; i + 1 < cells.size(); ++i)
         QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(cells[i]).hasMatch(), qPrintable(cells[i]));
+}
+
+void PlanWindowTest::copyingTheResultsGivesATableAndTheirSentences() {
+    auto* copy = fixture_->window().resultsPanel()->findChild<QAction*>(QStringLiteral("actFiguresCopy"));
+    QVERIFY(copy);
+    copy->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + kResultLineCount);
+    QCOMPARE(lines[0], QStringLiteral("\t現状\t毎回の返済額を軽減\t残り返済期間を短縮"));
+    const Plan& plan = example_.plan;
+    const auto line = [&](ResultLine kind) { return lines[static_cast<int>(kind) + 1].split('\t'); };
+    // Amounts as plain numbers; terms, months and dashes as the window shows them.
+    QCOMPARE(line(ResultLine::NetSaving),
+             QStringList({ResultLineCaption(ResultLine::NetSaving), QStringLiteral("—"),
+                          QString::number(plan.patterns[0].netSaving), QString::number(plan.patterns[1].netSaving)}));
+    QCOMPARE(line(ResultLine::Term)[1], fixture_->figure(ResultLine::Term, 0));
+    QCOMPARE(line(ResultLine::BreakEven)[2], fixture_->figure(ResultLine::BreakEven, 1));
+    for (const QString& cell : line(ResultLine::Monthly).mid(1))
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+$")).match(cell).hasMatch(), qPrintable(cell));
+
+    // The sentences: each shown line once, without the marks that hold its parts together.
+    ResultsPanel& results = *fixture_->window().resultsPanel();
+    results.findChild<QAction*>(QStringLiteral("actSentencesCopy"))->trigger();
+    const QStringList sentences = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!sentences.isEmpty());
+    QCOMPARE(sentences.first(), results.findChild<QLabel*>(QStringLiteral("lblSummary"))->accessibleName());
+    QVERIFY(sentences.contains(QStringLiteral("借り換え時の残高：") + Yen(static_cast<std::int64_t>(std::floor(plan.balance)))));
+    QVERIFY(sentences.last().startsWith(QStringLiteral("諸費用の内訳：")));
+    QVERIFY(!sentences.join(QString()).contains(QChar(0x2060)));
+    QVERIFY(!sentences.contains(results.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->accessibleName()));
 }
 
 void PlanWindowTest::theScheduleFitsWithoutScrollingSideways_data() {
