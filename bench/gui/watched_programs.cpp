@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 
 namespace tavrelo::bench {
 namespace {
@@ -32,6 +33,30 @@ std::vector<std::string> Home(const std::string& scratch, const std::string& nam
     mkdir(home.c_str(), 0700);
     mkdir((home + "/.config").c_str(), 0700);
     return {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"};
+}
+
+// A comparison document of eight offers over 600 months under four rate scenarios, refinanced
+// in January of `year`.
+std::string BigComparison(int year) {
+    std::ostringstream out;
+    out << R"({"refinance":")" << year << R"(-01","current":{"balance":45000000,"months":600,"rate":1.5,)"
+        << R"("kind":"fixed","bonus_balance":5000000,"bonus_month":6},"costs":{"early":33000},"offers":[)";
+    for (int i = 0; i < 8; ++i) {
+        if (i) out << ',';
+        out << R"({"name":"借り換え先)" << i + 1 << R"(","months":600,"rate":)" << 0.4 + 0.1 * i;
+        if (i % 3 == 0) out << R"(,"kind":"variable","rule":"five_year","handling":"2.2%","registration":300000})";
+        if (i % 3 == 1)
+            out << R"(,"kind":"fixed_period","fixed_years":)" << 5 + i
+                << R"(,"after_rate":0.9,"rule":"five_year","handling":"2.2%","registration":300000})";
+        if (i % 3 == 2) out << R"(,"kind":"fixed","guarantee":"2%","registration":300000,"financed":true})";
+    }
+    out << R"(],"scenarios":[{"name":"据え置き","changes":[]},)"
+        << R"({"name":"毎年+0.25%","changes":[)";
+    for (int k = 0; k < 8; ++k) out << (k ? "," : "") << R"([")" << year + k << R"(-07",0.25])";
+    out << R"(]},{"name":")" << year + 5 << R"(年から+1.5%","changes":[[")" << year + 5 << R"(-01",1.5]]},)"
+        << R"({"name":"上がって下がる","changes":[[")" << year + 2 << R"(-01",1.0],[")" << year + 10
+        << R"(-01",-0.8]]}]})";
+    return out.str();
 }
 
 }  // namespace
@@ -70,6 +95,19 @@ std::vector<WatchedProgram> StandardPrograms(const std::string& tavrelo, const s
     chart.prepare = {kKeyJ | kWithAlt, kKeyTab, kKeyTab, kKeyEnd};
     chart.keysOnly = true;
     programs.push_back(chart);
+
+    // The comparison face with its largest comparison: 8 offers of every kind over 50 years
+    // under 4 scenarios, opened from a file; a digit added to the current rate (Alt+I) and
+    // taken back compares everything again each time.
+    WatchedProgram compare = window;
+    compare.program.name = "comparison";
+    compare.program.env = Home(scratch, "comparison");
+    const std::string document = scratch + "/comparison.json";
+    std::ofstream(document) << BigComparison(year + 1);
+    compare.program.argv = {plan, document};
+    compare.prepare = {kKeyI | kWithAlt, kKeyEnd};
+    compare.keysOnly = true;
+    programs.push_back(compare);
 
     for (const char* peer : {"galculator", "speedcrunch"}) {
         if (!OnPath(peer)) continue;

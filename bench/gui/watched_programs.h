@@ -45,6 +45,7 @@ inline constexpr std::uint32_t kKeyTab = 0xff09;
 inline constexpr std::uint32_t kKeyEnd = 0xff57;
 inline constexpr std::uint32_t kKeyDigit3 = 0x33;
 inline constexpr std::uint32_t kKeyDigit5 = 0x35;
+inline constexpr std::uint32_t kKeyI = 0x69;
 inline constexpr std::uint32_t kKeyJ = 0x6a;
 // Added to a keysym of a script: the key pressed with Shift or with Alt.
 inline constexpr std::uint32_t kWithShift = 1u << 31;
