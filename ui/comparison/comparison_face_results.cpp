@@ -18,6 +18,7 @@
 
 #include "comparison_wording.h"
 #include "face_widgets.h"
+#include "measured_label.h"
 #include "payment_chart.h"
 #include "results_models.h"
 #include "schedule_view.h"
@@ -27,7 +28,7 @@ namespace tavrelo::comparison {
 QWidget* ComparisonFace::buildResults() {
     auto* group = Named(new QGroupBox(QStringLiteral("結果"), this), QStringLiteral("grpCmpResults"), QStringLiteral("結果"));
     auto* layout = new QVBoxLayout(group);
-    sentence_ = Named(new QLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
+    sentence_ = Named(new plan::MeasuredLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
     sentence_->setWordWrap(true);
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sentence_->setFocusPolicy(Qt::StrongFocus);
@@ -73,7 +74,7 @@ QWidget* ComparisonFace::buildDetails() {
                                  QStringLiteral("lblCmpDetails"), QStringLiteral("借り換え先ごとの内訳"));
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsCaption);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsView_);
-    warnings_ = Named(new QLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
+    warnings_ = Named(new plan::MeasuredLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
     warnings_->setWordWrap(true);
     warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, warnings_);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <algorithm>
 
 namespace tavrelo::comparison {
 
@@ -41,6 +42,13 @@ void FitOnReset(QTableView* view, int lines) {
     view->horizontalHeader()->setStretchLastSection(true);
     QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, [view] {
         view->resizeColumnsToContents();
+        // Every column keeps its figures whole: the face scrolls sideways before a figure of
+        // the last column, which takes the room left, is cut to 「…」.
+        int width = 2 * view->frameWidth() + view->verticalHeader()->sizeHint().width();
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            width += std::max(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column),
+                              view->horizontalHeader()->sectionSizeHint(column));
+        view->setMinimumWidth(width);
     });
 }
 
