@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
@@ -20,8 +19,11 @@ long long MonotonicNanoseconds() {
 
 namespace {
 
+const QEvent::Type kFlushed = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 // Sees every paint event of the application; the first one inside the watched window means
-// a repaint of it is under way, and a zero timer fires once that repaint has been flushed.
+// a repaint of it is under way, and an event posted then at high priority arrives once that
+// repaint has been flushed, before the work the window itself posts to follow its first paint.
 class FirstPaintWatch : public QObject {
 public:
     explicit FirstPaintWatch(QWidget* window) : QObject(window), window_(window) {}
@@ -31,14 +33,17 @@ public:
             auto* widget = qobject_cast<QWidget*>(object);
             if (widget && widget->window() == window_) {
                 seen_ = true;
-                QTimer::singleShot(0, this, [] {
-                    std::printf("first_paint_ns=%lld\n", MonotonicNanoseconds());
-                    std::fflush(stdout);
-                    QCoreApplication::quit();
-                });
+                QCoreApplication::postEvent(this, new QEvent(kFlushed), Qt::HighEventPriority);
             }
         }
         return false;
+    }
+
+    void customEvent(QEvent* event) override {
+        if (event->type() != kFlushed) return;
+        std::printf("first_paint_ns=%lld\n", MonotonicNanoseconds());
+        std::fflush(stdout);
+        QCoreApplication::quit();
     }
 
 private:
