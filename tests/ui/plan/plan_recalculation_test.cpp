@@ -7,7 +7,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXYSeries>
@@ -65,6 +68,7 @@ private slots:
     void scheduleChangesInPlace_data();
     void scheduleChangesInPlace();
     void chartIsMadeAndUpdatedWhenItShows();
+    void scheduleCellsLookAsTheStyleDrawsThem();
 };
 
 void PlanRecalculationTest::firstResultsFollowTheFirstPaint() {
@@ -265,4 +269,72 @@ void PlanRecalculationTest::chartIsMadeAndUpdatedWhenItShows() {
 }
 
 QTEST_MAIN(PlanRecalculationTest)
+void PlanRecalculationTest::scheduleCellsLookAsTheStyleDrawsThem() {
+    // The same cells drawn by the schedule and by Qt's own delegate: a figure that fits, one
+    // its column is too narrow for (which the style shortens with 「…」), a selected row.
+    QStandardItemModel model(3, 2);
+    const QStringList texts = {QStringLiteral("29,354,330円"), QStringLiteral("2030年9月に諸費用を回収"),
+                               QStringLiteral("-794,510円"), QStringLiteral("諸費用を回収"),
+                               QStringLiteral("58,211円"), QString()};
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* item = new QStandardItem(texts[i]);
+        item->setTextAlignment(i % 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        model.setItem(i / 2, i % 2, item);
+    }
+    // The cells' pixels and where each cell is.
+    const auto draw = [&model](bool styleDelegate) {
+        ScheduleView view;
+        if (styleDelegate) view.setItemDelegate(new QStyledItemDelegate(&view));
+        view.setModel(&model);
+        view.resize(320, 160);
+        view.horizontalHeader()->setStretchLastSection(false);
+        view.setColumnWidth(0, 140);
+        view.setColumnWidth(1, 70);  // too narrow for the first row's text
+        view.selectRow(2);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view)) qWarning("the schedule was not shown");
+        QList<QRect> cells;
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 2; ++column) cells << view.visualRect(view.model()->index(row, column));
+        return std::make_pair(view.viewport()->grab().toImage(), cells);
+    };
+    const auto [kept, cells] = draw(false);
+    const QImage style = draw(true).first;
+    QCOMPARE(kept.size(), style.size());
+    // Pixel for pixel but for a glyph's position within a pixel: the ink of each cell covers
+    // the same columns and rows, give or take one.
+    const auto ink = [](const QImage& image, const QRect& cell, const QColor& background) {
+        QRect covered;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 96) covered |= QRect(x, y, 1, 1);
+        return covered;
+    };
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QRect cell = cells[i].intersected(kept.rect());
+        QVERIFY(!cell.isEmpty());
+        const QColor background = style.pixelColor(cell.left() + 1, cell.top() + 1);
+        const QRect a = ink(kept, cell, background);
+        const QRect b = ink(style, cell, background);
+        QCOMPARE(a.isEmpty(), texts[i].isEmpty());
+        // The ink's colour: the text's own, the highlighted text's on the selected row.
+        const auto strongest = [&](const QImage& image) {
+            int most = background.lightness();
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const int l = image.pixelColor(x, y).lightness();
+                    if (std::abs(l - background.lightness()) > std::abs(most - background.lightness())) most = l;
+                }
+            return most;
+        };
+        QVERIFY2(std::abs(strongest(kept) - strongest(style)) <= 48, qPrintable(texts[i]));
+        QVERIFY2(std::abs(a.left() - b.left()) <= 1 && std::abs(a.right() - b.right()) <= 1 &&
+                     std::abs(a.top() - b.top()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1,
+                 qPrintable(QStringLiteral("cell %1: %2").arg(i).arg(texts[i])));
+    }
+    // The narrow cell is the style's own drawing, 「…」 and all.
+    const QRect narrow = cells[1].intersected(kept.rect());
+    QCOMPARE(kept.copy(narrow), style.copy(narrow));
+}
+
 #include "plan_recalculation_test.moc"
