@@ -44,10 +44,13 @@ void FitOnReset(QTableView* view, int lines) {
         view->resizeColumnsToContents();
         // Every column keeps its figures whole: the face scrolls sideways before a figure of
         // the last column, which takes the room left, is cut to 「…」.
+        // The columns before it have just been sized to their contents.
+        const int last = view->model()->columnCount() - 1;
+        if (last < 0) return;
         int width = 2 * view->frameWidth() + view->verticalHeader()->sizeHint().width();
-        for (int column = 0; column < view->model()->columnCount(); ++column)
-            width += std::max(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column),
-                              view->horizontalHeader()->sectionSizeHint(column));
+        for (int column = 0; column < last; ++column) width += view->columnWidth(column);
+        width += std::max(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(last),
+                          view->horizontalHeader()->sectionSizeHint(last));
         view->setMinimumWidth(width);
     });
 }

@@ -40,6 +40,12 @@ int Choice(const QJsonObject& object, const char* key, int high) {
 
 bool Flag(const QJsonObject& object, const char* key) { return object.value(QLatin1String(key)).toBool(false); }
 
+// The entry at `key` when it is a text, as QSettings reads back its own file; otherwise empty.
+QString SettingsText(const QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    return value.metaType().id() == QMetaType::QString ? value.toString() : QString();
+}
+
 }  // namespace
 
 QByteArray FormToJson(const ComparisonForm& form) {
@@ -152,21 +158,14 @@ void SaveFormState(QSettings& settings, const ComparisonForm& form, bool shown, 
 
 bool FormStateShown(QSettings& settings) {
     if (settings.status() != QSettings::NoError) return false;
-    const QVariant format = settings.value(kGroup + QStringLiteral("/format"));
-    const QVariant shown = settings.value(kGroup + QStringLiteral("/shown"));
-    const auto isText = [](const QVariant& value, const QString& text) {
-        return value.metaType().id() == QMetaType::QString && value.toString() == text;
-    };
-    return isText(format, QString::number(kFormat)) && isText(shown, QStringLiteral("1"));
+    return SettingsText(settings, kGroup + QStringLiteral("/format")) == QString::number(kFormat) &&
+           SettingsText(settings, kGroup + QStringLiteral("/shown")) == QStringLiteral("1");
 }
 
 bool LoadFormState(QSettings& settings, ComparisonForm& form, bool& shown, QString& folder) {
     if (settings.status() != QSettings::NoError) return false;
     settings.beginGroup(kGroup);
-    const auto text = [&settings](const QString& key) {
-        const QVariant value = settings.value(key);
-        return value.metaType().id() == QMetaType::QString ? value.toString() : QString();
-    };
+    const auto text = [&settings](const QString& key) { return SettingsText(settings, key); };
     const bool ours = text(QStringLiteral("format")) == QString::number(kFormat);
     const QString json = text(QStringLiteral("form"));
     shown = text(QStringLiteral("shown")) == QStringLiteral("1");

@@ -53,6 +53,8 @@ void PlanWindow::calculate() {
     if (next.failure && !outcome_.failure && chartOutOfDate_) unshownPlan_ = std::move(outcome_.plan);
     outcome_ = std::move(next);
     showOutcome();
+    // What the start-up had to say comes after the first results, which set the status bar.
+    if (!startNotice_.isEmpty()) statusBar()->showMessage(std::exchange(startNotice_, QString()));
 }
 
 bool PlanWindow::recalculationPending() const { return recalculation_ && recalculation_->isPending(); }
@@ -71,7 +73,6 @@ void PlanWindow::showOutcome() {
         }
         setExportsEnabled(false);
         statusBar()->showMessage(QString::fromStdString(outcome_.failure->message));
-        if (!startNotice_.isEmpty()) statusBar()->showMessage(std::exchange(startNotice_, QString()));
         emit resultsShown();
         return;
     }
@@ -88,7 +89,6 @@ void PlanWindow::showOutcome() {
     scheduleView_->setEnabled(true);
     setExportsEnabled(true);
     statusBar()->clearMessage();
-    if (!startNotice_.isEmpty()) statusBar()->showMessage(std::exchange(startNotice_, QString()));
     emit resultsShown();
 }
 

@@ -103,7 +103,6 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        const QString shown = cell.text;
         cell.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
         QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
