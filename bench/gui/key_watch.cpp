@@ -3,7 +3,7 @@
 // first change of the window's pixels (the typed character, the echo) and until the last
 // change within 200 ms (everything the key brings: the results). Reports the median, the
 // quartiles and the 99th percentile of each program's keys, and the ratios.
-//   key_watch [rounds] [keys a round]
+//   key_watch [rounds] [keys a round] [program...]   (only the programs named, when any are)
 // Needs an X server with DAMAGE and XTEST (run_gui_bench.sh starts an Xvfb).
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "watched_programs.h"
 #include "x_watch.h"
@@ -47,7 +48,17 @@ int main(int argc, char** argv) {
     }
     char scratch[] = "/tmp/key-watch-XXXXXX";
     if (!mkdtemp(scratch)) return 1;
-    const std::vector<WatchedProgram> programs = StandardPrograms(TAVRELO_PROGRAM, TAVRELO_PLAN_PROGRAM, scratch);
+    std::vector<WatchedProgram> programs = StandardPrograms(TAVRELO_PROGRAM, TAVRELO_PLAN_PROGRAM, scratch);
+    if (argc > 3) {
+        const std::vector<std::string> named(argv + 3, argv + argc);
+        std::erase_if(programs, [&named](const WatchedProgram& p) {
+            return std::find(named.begin(), named.end(), p.program.name) == named.end();
+        });
+        if (programs.empty()) {
+            std::fprintf(stderr, "key_watch: no program of that name\n");
+            return 1;
+        }
+    }
     std::vector<std::map<std::uint32_t, Times>> times(programs.size());
     std::vector<bool> dropped(programs.size(), false);  // a peer that did not start
     for (int round = 0; round < rounds; ++round) {
@@ -92,6 +103,8 @@ int main(int argc, char** argv) {
     // The figures compared: each program's echo of a typed character and its last change.
     std::vector<std::vector<double>> echo(programs.size()), result(programs.size());
     for (std::size_t p = 0; p < programs.size(); ++p) {
+        const std::vector<std::uint32_t>& timed = programs[p].timed;
+        const bool onEnter = std::find(timed.begin(), timed.end(), kKeyReturn) != timed.end();
         for (const auto& [key, t] : times[p]) {
             const char* program = programs[p].program.name.c_str();
             PrintRow(program, KeyName(key), "first", t.first);
@@ -99,7 +112,7 @@ int main(int argc, char** argv) {
             if (t.unchanged) std::printf("  %-13s %-10s no change after %d keys\n", program, KeyName(key), t.unchanged);
             if (key != kKeyReturn) echo[p].insert(echo[p].end(), t.first.begin(), t.first.end());
             // The main window calculates on Enter; the others on every character.
-            if (key == kKeyReturn || !programs[p].ours || p != 0)
+            if (key == kKeyReturn || !onEnter)
                 result[p].insert(result[p].end(), t.last.begin(), t.last.end());
         }
     }

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "display_sync.h"
+
 namespace tavrelo::plan {
 namespace {
 
@@ -71,6 +73,8 @@ void DeferredWork::customEvent(QEvent* event) {
         QCoreApplication::postEvent(this, new RoundEvent(kAfterPaint, round_), Qt::LowEventPriority);
         return;
     }
+    // What was painted is on the screen before the work holds the window up.
+    WaitForDisplay();
     settle();
 }
 

@@ -1,7 +1,7 @@
 // Work that follows what the user typed rather than holding it up: asked for on every change,
-// it runs once the window has painted the changes already made, and once for a whole burst of
-// them, so the typed character is on screen first and a fast typist's keys are not each
-// followed by a full recalculation. The work reads the newest inputs when it runs, so the
+// it runs once the window has painted the changes already made and the display server has
+// handled that drawing, and once for a whole burst of them, so the typed character is on
+// screen first and a fast typist's keys are not each followed by a full recalculation. The work reads the newest inputs when it runs, so the
 // newest wins; until then what it would bring is out of date.
 // SPDX-License-Identifier: MIT
 #pragma once

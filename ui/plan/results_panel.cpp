@@ -29,9 +29,27 @@ QString ColumnTitle(int column) {
     return column == 0 ? QStringLiteral("現状") : PatternTitle(column == 1 ? ReducePayment : ShortenTerm);
 }
 
+// A wrapped line of the results. The panel is given the width of its figures and each of its
+// lines takes the whole width, so only a line's height at that width counts; what a wrapped
+// QLabel works out for its own widths at every new text (its text laid out three to five times
+// more, most of a recalculation's layout) would be thrown away.
+class SentenceLabel : public MeasuredLabel {
+public:
+    using MeasuredLabel::MeasuredLabel;
+    QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
 QLabel* TextLabel(QWidget* parent, const QString& name) {
     auto* label = new MeasuredLabel(parent);
     label->setObjectName(name);
+    return label;
+}
+
+QLabel* SentenceLine(QWidget* parent, const QString& name) {
+    auto* label = new SentenceLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -77,16 +95,14 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    summary_ = TextLabel(this, QStringLiteral("lblSummary"));
-    summary_->setWordWrap(true);
+    summary_ = SentenceLine(this, QStringLiteral("lblSummary"));
     QFont strong = summary_->font();
     strong.setBold(true);
     strong.setPointSizeF(strong.pointSizeF() * 1.15);
     summary_->setFont(strong);
     layout->addWidget(summary_);
 
-    stale_ = TextLabel(this, QStringLiteral("lblOutOfDate"));
-    stale_->setWordWrap(true);
+    stale_ = SentenceLine(this, QStringLiteral("lblOutOfDate"));
     const QString stale = QStringLiteral("入力に誤りがあるため、下の結果は最新ではありません。印のついた欄を直すと計算し直します。");
     stale_->setText(WrappedForDisplay(stale));
     stale_->setAccessibleName(stale);
@@ -129,13 +145,11 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(4, 1);
     layout->addWidget(figures_);
 
-    shortenNote_ = TextLabel(this, QStringLiteral("lblShortenNote"));
-    shortenNote_->setWordWrap(true);
+    shortenNote_ = SentenceLine(this, QStringLiteral("lblShortenNote"));
     shortenNote_->hide();
     layout->addWidget(shortenNote_);
     // What the break-even month means: what is still owed is counted, not only the payments.
-    breakEvenNote_ = TextLabel(this, QStringLiteral("lblBreakEvenNote"));
-    breakEvenNote_->setWordWrap(true);
+    breakEvenNote_ = SentenceLine(this, QStringLiteral("lblBreakEvenNote"));
     breakEvenNote_->setText(QStringLiteral("損益分岐の月以降は、売却などで完済しても借り換えたほうが得です"
                                            "（返済額の差に残高の差を加えた額が諸費用を上回ります）。"));
     breakEvenNote_->setAccessibleName(breakEvenNote_->text());
@@ -143,8 +157,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(breakEvenNote_);
     balance_ = TextLabel(this, QStringLiteral("lblBalance"));
     layout->addWidget(balance_);
-    costs_ = TextLabel(this, QStringLiteral("lblCostLines"));
-    costs_->setWordWrap(true);
+    costs_ = SentenceLine(this, QStringLiteral("lblCostLines"));
     layout->addWidget(costs_);
     // The results are copied whole, the figures as a table and the sentences as text, rather
     // than selected label by label: a label that can be selected lays its text out as a
