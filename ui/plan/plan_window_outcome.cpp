@@ -106,6 +106,9 @@ void PlanWindow::showSchedule() {
     // Fitted to the figures at the first filled table, and again when the bonus columns come.
     if (first || bonusShown != !scheduleView_->isSourceColumnHidden(ScheduleModel::Bonus))
         scheduleView_->fitColumns();
+    // Larger amounts than those it was fitted to widen their columns rather than being cut.
+    for (int column = ScheduleModel::CurrentMonthly; column <= ScheduleModel::Position; ++column)
+        scheduleView_->widenToShow(scheduleModel_->longestFigureRow(column), column);
 }
 
 void PlanWindow::showBonusColumns() {

@@ -77,6 +77,30 @@ QString ScheduleModel::cellText(int row, int column) const {
     }
 }
 
+int ScheduleModel::longestFigureRow(int column) const {
+    if (rows_.empty() || column < CurrentMonthly || column > Position) return -1;
+    const auto amount = [this, column](const ScheduleRow& r) -> double {
+        switch (column) {
+            case CurrentMonthly: return static_cast<double>(r.currentMonthly);
+            case CurrentBonus: return r.bonusMonth ? static_cast<double>(r.currentBonus) : 0.0;
+            case NewMonthly: return static_cast<double>(r.newMonthly);
+            case NewBonus: return r.bonusMonth ? static_cast<double>(r.newBonus) : 0.0;
+            case CurrentBalance: return r.currentBalance;
+            case NewBalance: return r.newBalance;
+            case Difference: return static_cast<double>(r.difference);
+            default: return static_cast<double>(tavrelo::Position(r, netCost_));
+        }
+    };
+    std::size_t largest = 0, smallest = 0;
+    for (std::size_t i = 1; i < rows_.size(); ++i) {
+        const double value = amount(rows_[i]);
+        if (value > amount(rows_[largest])) largest = i;
+        if (value < amount(rows_[smallest])) smallest = i;
+    }
+    const int high = static_cast<int>(largest), low = static_cast<int>(smallest);
+    return cellText(low, column).size() > cellText(high, column).size() ? low : high;
+}
+
 QString ScheduleModel::plainText(int row, int column) const {
     const ScheduleRow& r = rows_[static_cast<std::size_t>(row)];
     const auto number = [](std::int64_t value) { return QString::number(value); };

@@ -40,6 +40,9 @@ public:
 
     // The text of a cell as the table shows it.
     QString cellText(int row, int column) const;
+    // The row whose figure in `column` has the longest text (that of the largest or of the
+    // smallest amount), or -1 for a column of no amounts or a table of no rows.
+    int longestFigureRow(int column) const;
     static QString columnTitle(int column);
     // The title as the table's header shows it: a long one on two lines.
     static QString headerTitle(int column);

@@ -35,6 +35,9 @@ public:
     // Sizes the columns to their contents once, from a sample of rows: the full measure would
     // read every row's texts.
     void fitColumns();
+    // Widens the column of the schedule model's `column`, when it is narrower, to show the
+    // cell in `row` whole.
+    void widenToShow(int row, int column);
 
 protected:
     // While disabled (its figures out of date) the table stays readable: its text at full

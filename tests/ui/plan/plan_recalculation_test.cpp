@@ -69,6 +69,8 @@ private slots:
     void scheduleChangesInPlace();
     void chartIsMadeAndUpdatedWhenItShows();
     void scheduleCellsLookAsTheStyleDrawsThem();
+    void scheduleFiguresAreNeverCut_data();
+    void scheduleFiguresAreNeverCut();
 };
 
 void PlanRecalculationTest::firstResultsFollowTheFirstPaint() {
@@ -266,6 +268,37 @@ void PlanRecalculationTest::chartIsMadeAndUpdatedWhenItShows() {
     tabs->setCurrentWidget(page);
     QCOMPARE(points(), goodMonths);
     QVERIFY(!window.findChild<QWidget*>(QStringLiteral("chtPlan"))->isEnabled());
+}
+
+void PlanRecalculationTest::scheduleFiguresAreNeverCut_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    // The columns are fitted to the first rows: the later differences are longer, and ten times
+    // the amount makes every figure longer than those it was fitted to.
+    QTest::newRow("the example, fitted to its first rows") << QString() << QString();
+    QTest::newRow("a digit more in the amount") << QStringLiteral("txtDebt") << QStringLiteral("30005");
+    QTest::newRow("with bonus payments") << QStringLiteral("txtDebtBns") << QStringLiteral("1000");
+}
+
+void PlanRecalculationTest::scheduleFiguresAreNeverCut() {
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    WindowFixture fixture;
+    if (!key.isEmpty()) fixture.type(key.toLatin1().constData(), text);
+    QVERIFY(fixture.window().resultsCurrent());
+    ScheduleView* view = fixture.window().scheduleView();
+    const QAbstractItemModel* shown = view->model();
+    QVERIFY(shown->rowCount() > 100);
+    const int last = shown->columnCount() - 1;  // stretched into the room left
+    for (int column = 0; column < last; ++column) {
+        int widest = 0, row = 0;
+        for (int each = 0; each < shown->rowCount(); ++each) {
+            const int width = view->sizeHintForIndex(shown->index(each, column)).width();
+            if (width > widest) std::tie(widest, row) = std::make_pair(width, each);
+        }
+        QVERIFY2(view->columnWidth(column) >= widest,
+                 qPrintable(QStringLiteral("「%1」 does not fit its column").arg(shown->index(row, column).data().toString())));
+    }
 }
 
 QTEST_MAIN(PlanRecalculationTest)
