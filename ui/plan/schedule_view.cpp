@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "schedule_model.h"
 
@@ -89,22 +90,27 @@ public:
         initStyleOption(&cell, index);
         const QWidget* view = cell.widget;
         QStyle* style = view ? view->style() : QApplication::style();
+        // What QStyledItemDelegate::paint does, with the cell's options already made.
+        const auto drawnByStyle = [&] { style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view); };
         if (cell.text.isEmpty() || cell.text.contains(QChar::LineSeparator) || cell.text.contains(QLatin1Char('\n')) ||
             (cell.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)) ||
             (cell.state & QStyle::State_Editing)) {
-            QStyledItemDelegate::paint(painter, option, index);
+            drawnByStyle();
             return;
         }
+        const QStaticText& text = kept(cell.text, cell.font);
+        const QString shown = std::exchange(cell.text, QString());
+        // The room for the text is the cell's whatever it says (without a decoration or a
+        // check box); measured without it, the style does not lay the text out once more.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).adjusted(margin, 0, -margin, 0);
-        const QStaticText& text = kept(cell.text, cell.font);
         const QSize size = text.size().toSize();
         if (size.width() > room.width()) {
-            QStyledItemDelegate::paint(painter, option, index);
+            cell.text = shown;
+            drawnByStyle();
             return;
         }
-        cell.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        drawnByStyle();
         QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
         painter->save();
@@ -118,7 +124,12 @@ public:
 
 private:
     const QStaticText& kept(const QString& text, const QFont& font) const {
-        const QString key = font.key() + QLatin1Char('\x1f') + text;
+        // Every cell but the break-even row's has the same font: its key is made once.
+        if (font != keyedFont_ || fontKey_.isEmpty()) {
+            keyedFont_ = font;
+            fontKey_ = font.key() + QLatin1Char('\x1f');
+        }
+        const QString key = fontKey_ + text;
         auto found = texts_.find(key);
         if (found != texts_.end()) return *found;
         if (texts_.size() > 8192) texts_.clear();
@@ -130,6 +141,8 @@ private:
     }
 
     mutable QHash<QString, QStaticText> texts_;
+    mutable QFont keyedFont_;
+    mutable QString fontKey_;
 };
 
 }  // namespace
