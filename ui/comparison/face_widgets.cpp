@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "kept_text_delegate.h"
+
 namespace tavrelo::comparison {
 
 QString Plain(QString caption) {
@@ -26,6 +28,8 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 
 QTableView* Table(const char* name, const QString& accessibleName, QWidget* parent) {
     auto* view = Named(new QTableView(parent), QString::fromLatin1(name), accessibleName);
+    // Each new comparison repaints every cell in view.
+    view->setItemDelegate(new plan::KeptTextDelegate(view));
     view->setWordWrap(true);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

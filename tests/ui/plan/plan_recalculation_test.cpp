@@ -15,9 +15,11 @@
 #include <QTemporaryDir>
 #include <QXYSeries>
 #include <QtTest>
+#include <memory>
 
 #include "plan_calculation.h"
 #include "plan_chart.h"
+#include "kept_text_delegate.h"
 #include "plan_test_support.h"
 #include "schedule_csv.h"
 #include "schedule_model.h"
@@ -68,6 +70,7 @@ private slots:
     void scheduleChangesInPlace_data();
     void scheduleChangesInPlace();
     void chartIsMadeAndUpdatedWhenItShows();
+    void scheduleCellsLookAsTheStyleDrawsThem_data();
     void scheduleCellsLookAsTheStyleDrawsThem();
     void scheduleFiguresAreNeverCut_data();
     void scheduleFiguresAreNeverCut();
@@ -301,10 +304,17 @@ void PlanRecalculationTest::scheduleFiguresAreNeverCut() {
     }
 }
 
-QTEST_MAIN(PlanRecalculationTest)
+void PlanRecalculationTest::scheduleCellsLookAsTheStyleDrawsThem_data() {
+    QTest::addColumn<bool>("wrapping");
+    QTest::newRow("the schedule") << false;
+    // As the comparison's tables: the text wraps, in rows three lines high.
+    QTest::newRow("a table whose text wraps") << true;
+}
+
 void PlanRecalculationTest::scheduleCellsLookAsTheStyleDrawsThem() {
-    // The same cells drawn by the schedule and by Qt's own delegate: a figure that fits, one
-    // its column is too narrow for (which the style shortens with 「…」), a selected row.
+    // The same cells drawn by the kept texts and by Qt's own delegate: a figure that fits, one
+    // its column is too narrow for (which the style shortens with 「…」 or wraps), a selected row.
+    QFETCH(bool, wrapping);
     QStandardItemModel model(3, 2);
     const QStringList texts = {QStringLiteral("29,354,330円"), QStringLiteral("2030年9月に諸費用を回収"),
                                QStringLiteral("-794,510円"), QStringLiteral("諸費用を回収"),
@@ -315,8 +325,14 @@ void PlanRecalculationTest::scheduleCellsLookAsTheStyleDrawsThem() {
         model.setItem(i / 2, i % 2, item);
     }
     // The cells' pixels and where each cell is.
-    const auto draw = [&model](bool styleDelegate) {
-        ScheduleView view;
+    const auto draw = [&model, wrapping](bool styleDelegate) {
+        std::unique_ptr<QTableView> shown = wrapping ? std::make_unique<QTableView>() : std::make_unique<ScheduleView>();
+        QTableView& view = *shown;
+        if (wrapping) {
+            view.setItemDelegate(new KeptTextDelegate(&view));
+            view.setWordWrap(true);
+            view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().lineSpacing() * 3 + 8);
+        }
         if (styleDelegate) view.setItemDelegate(new QStyledItemDelegate(&view));
         view.setModel(&model);
         view.resize(320, 160);
@@ -370,4 +386,5 @@ void PlanRecalculationTest::scheduleCellsLookAsTheStyleDrawsThem() {
     QCOMPARE(kept.copy(narrow), style.copy(narrow));
 }
 
+QTEST_MAIN(PlanRecalculationTest)
 #include "plan_recalculation_test.moc"
