@@ -4,16 +4,18 @@
 
 #include <QFont>
 #include <QHash>
-#include <QStaticText>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <memory>
 
 namespace tavrelo::plan {
 
-// Draws each cell's text from a layout kept for that text, as the style would draw it. A key
-// repaints every row in view though only some of its figures change; laying out and shaping
-// each text again was most of that repaint. Texts the cell cannot hold whole on one line are
-// left to the style, which shortens them with 「…」 or wraps them as the view asks.
+// Draws each cell's text from a layout kept for that text, laid out and placed as the style
+// lays out and places it. A key repaints every cell in view though only some of them change;
+// laying out and shaping each text again (twice, for a text of more than one line) was most
+// of that repaint. Texts the cell cannot hold whole are left to the style, which shortens them
+// with 「…」.
 class KeptTextDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -22,9 +24,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    const QStaticText& kept(const QString& text, const QFont& font) const;
+    struct Laid {
+        QTextLayout layout;
+        QSizeF size;  // the lines' widest natural width and their height together
+    };
+    const Laid& kept(const QString& text, const QStyleOptionViewItem& cell, int width) const;
 
-    mutable QHash<QString, QStaticText> texts_;
+    mutable QHash<QString, std::shared_ptr<Laid>> laid_;
     mutable QFont keyedFont_;
     mutable QString fontKey_;
 };

@@ -315,10 +315,12 @@ void PlanRecalculationTest::scheduleCellsLookAsTheStyleDrawsThem() {
     // The same cells drawn by the kept texts and by Qt's own delegate: a figure that fits, one
     // its column is too narrow for (which the style shortens with 「…」 or wraps), a selected row.
     QFETCH(bool, wrapping);
-    QStandardItemModel model(3, 2);
+    // The last row's texts are of two lines, as the comparison's grid has them.
+    QStandardItemModel model(4, 2);
     const QStringList texts = {QStringLiteral("29,354,330円"), QStringLiteral("2030年9月に諸費用を回収"),
                                QStringLiteral("-794,510円"), QStringLiteral("諸費用を回収"),
-                               QStringLiteral("58,211円"), QString()};
+                               QStringLiteral("58,211円"), QString(),
+                               QStringLiteral("13,002,098円\n2029年10月から得"), QStringLiteral("★ 1円\n得")};
     for (int i = 0; i < texts.size(); ++i) {
         auto* item = new QStandardItem(texts[i]);
         item->setTextAlignment(i % 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -335,7 +337,7 @@ void PlanRecalculationTest::scheduleCellsLookAsTheStyleDrawsThem() {
         }
         if (styleDelegate) view.setItemDelegate(new QStyledItemDelegate(&view));
         view.setModel(&model);
-        view.resize(320, 160);
+        view.resize(320, wrapping ? 320 : 200);
         view.horizontalHeader()->setStretchLastSection(false);
         view.setColumnWidth(0, 140);
         view.setColumnWidth(1, 70);  // too narrow for the first row's text
@@ -343,7 +345,7 @@ void PlanRecalculationTest::scheduleCellsLookAsTheStyleDrawsThem() {
         view.show();
         if (!QTest::qWaitForWindowExposed(&view)) qWarning("the schedule was not shown");
         QList<QRect> cells;
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < model.rowCount(); ++row)
             for (int column = 0; column < 2; ++column) cells << view.visualRect(view.model()->index(row, column));
         return std::make_pair(view.viewport()->grab().toImage(), cells);
     };
