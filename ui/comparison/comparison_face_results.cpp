@@ -28,8 +28,9 @@ namespace tavrelo::comparison {
 QWidget* ComparisonFace::buildResults() {
     auto* group = Named(new QGroupBox(QStringLiteral("結果"), this), QStringLiteral("grpCmpResults"), QStringLiteral("結果"));
     auto* layout = new QVBoxLayout(group);
-    sentence_ = Named(new plan::MeasuredLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
-    sentence_->setWordWrap(true);
+    // The grid and the details under it, their columns never cut, make the results as wide as
+    // they are; the sentence and the warnings take that width.
+    sentence_ = Named(new plan::SentenceLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sentence_->setFocusPolicy(Qt::StrongFocus);
     QFont big = sentence_->font();
@@ -74,8 +75,7 @@ QWidget* ComparisonFace::buildDetails() {
                                  QStringLiteral("lblCmpDetails"), QStringLiteral("借り換え先ごとの内訳"));
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsCaption);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsView_);
-    warnings_ = Named(new plan::MeasuredLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
-    warnings_->setWordWrap(true);
+    warnings_ = Named(new plan::SentenceLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
     warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, warnings_);
 

@@ -25,4 +25,10 @@ void MeasuredLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
 }
 
+SentenceLabel::SentenceLabel(QWidget* parent) : MeasuredLabel(parent) { setWordWrap(true); }
+
+QSize SentenceLabel::minimumSizeHint() const { return {0, fontMetrics().height()}; }
+
+QSize SentenceLabel::sizeHint() const { return minimumSizeHint(); }
+
 }  // namespace tavrelo::plan

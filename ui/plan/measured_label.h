@@ -31,4 +31,16 @@ private:
     mutable std::size_t next_ = 0;
 };
 
+// A wrapped sentence in a column that other content makes wide (a table, a grid of figures)
+// and whose every line takes the column's whole width: only its height at that width counts.
+// What a wrapped QLabel works out for its own widths at every new text (the text laid out
+// three to five times more, most of a recalculation's layout) would be thrown away.
+class SentenceLabel : public MeasuredLabel {
+    Q_OBJECT
+public:
+    explicit SentenceLabel(QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+};
+
 }  // namespace tavrelo::plan

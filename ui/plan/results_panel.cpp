@@ -29,27 +29,16 @@ QString ColumnTitle(int column) {
     return column == 0 ? QStringLiteral("現状") : PatternTitle(column == 1 ? ReducePayment : ShortenTerm);
 }
 
-// A wrapped line of the results. The panel is given the width of its figures and each of its
-// lines takes the whole width, so only a line's height at that width counts; what a wrapped
-// QLabel works out for its own widths at every new text (its text laid out three to five times
-// more, most of a recalculation's layout) would be thrown away.
-class SentenceLabel : public MeasuredLabel {
-public:
-    using MeasuredLabel::MeasuredLabel;
-    QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
-    QSize sizeHint() const override { return minimumSizeHint(); }
-};
-
 QLabel* TextLabel(QWidget* parent, const QString& name) {
     auto* label = new MeasuredLabel(parent);
     label->setObjectName(name);
     return label;
 }
 
+// The panel is given the width of its figures, and its wrapped lines take that width.
 QLabel* SentenceLine(QWidget* parent, const QString& name) {
     auto* label = new SentenceLabel(parent);
     label->setObjectName(name);
-    label->setWordWrap(true);
     return label;
 }
 
