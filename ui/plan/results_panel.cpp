@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "kept_text_label.h"
 #include "measured_label.h"
 #include "plan_palette.h"
 
@@ -30,7 +31,7 @@ QString ColumnTitle(int column) {
 }
 
 QLabel* TextLabel(QWidget* parent, const QString& name) {
-    auto* label = new MeasuredLabel(parent);
+    auto* label = new KeptTextLabel(parent);
     label->setObjectName(name);
     return label;
 }
@@ -108,7 +109,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     QFont bold = font();
     bold.setBold(true);
     for (int column = 0; column < 3; ++column) {
-        auto* title = new QLabel(ColumnTitle(column), figures_);
+        auto* title = new KeptTextLabel(ColumnTitle(column), figures_);
         title->setObjectName(QStringLiteral("lblTitle") + QLatin1String(kColumnNames[column]));
         title->setFont(bold);
         title->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -116,11 +117,12 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     }
     for (int line = 0; line < kResultLineCount; ++line) {
         const QString caption = ResultLineCaption(static_cast<ResultLine>(line));
-        auto* heading = new QLabel(caption, figures_);
+        auto* heading = new KeptTextLabel(caption, figures_);
         heading->setObjectName(QStringLiteral("lblCaption") + QLatin1String(kLineNames[line]));
         grid->addWidget(heading, line + 1, 0);
         for (int column = 0; column < 3; ++column) {
-            auto* cell = new QLabel(figures_);
+            // Every figure changes and moves at each recalculation: each is laid out once.
+            auto* cell = new KeptTextLabel(figures_);
             cell->setProperty(kHeading, ColumnTitle(column) + QStringLiteral("：") + caption);
             cell->setObjectName(QStringLiteral("lbl%1_%2").arg(QLatin1String(kLineNames[line]),
                                                                QLatin1String(kColumnNames[column])));
