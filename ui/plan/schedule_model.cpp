@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
+#include <tuple>
 
 #include "plan_palette.h"
 #include "plan_wording.h"
@@ -92,13 +93,15 @@ int ScheduleModel::longestFigureRow(int column) const {
         }
     };
     std::size_t largest = 0, smallest = 0;
+    double high = amount(rows_.front()), low = high;
     for (std::size_t i = 1; i < rows_.size(); ++i) {
         const double value = amount(rows_[i]);
-        if (value > amount(rows_[largest])) largest = i;
-        if (value < amount(rows_[smallest])) smallest = i;
+        if (value > high) std::tie(high, largest) = std::make_pair(value, i);
+        if (value < low) std::tie(low, smallest) = std::make_pair(value, i);
     }
-    const int high = static_cast<int>(largest), low = static_cast<int>(smallest);
-    return cellText(low, column).size() > cellText(high, column).size() ? low : high;
+    // A figure's text grows with its size and with its sign.
+    const int top = static_cast<int>(largest), bottom = static_cast<int>(smallest);
+    return cellText(bottom, column).size() > cellText(top, column).size() ? bottom : top;
 }
 
 QString ScheduleModel::plainText(int row, int column) const {

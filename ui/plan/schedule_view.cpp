@@ -9,11 +9,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QHash>
-#include <QPainter>
 #include <QSortFilterProxyModel>
-#include <QStaticText>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
 #include <utility>
