@@ -206,10 +206,8 @@ void ScheduleView::widenToShow(int row, int column) {
     if (!columns_->sourceModel() || row < 0) return;
     const QModelIndex shown = columns_->mapFromSource(columns_->sourceModel()->index(row, column));
     if (!shown.isValid()) return;
-    // As the table measures a column for its contents.
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const int needed = itemDelegateForIndex(shown)->sizeHint(option, shown).width() + (showGrid() ? 1 : 0);
+    // As the table measures a column for its contents: the cell's size and its grid line.
+    const int needed = sizeHintForIndex(shown).width() + (showGrid() ? 1 : 0);
     if (columnWidth(shown.column()) < needed) setColumnWidth(shown.column(), needed);
 }
 
