@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "kept_text_label.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -93,11 +92,6 @@ void KeptTextLabel::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
     painter.setClipRect(room, Qt::IntersectClip);
     kept->layout->draw(&painter, QPointF(room.x() + x, room.y() + y));
-}
-
-void KeptTextLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) laid_.reset();
-    QLabel::changeEvent(event);
 }
 
 }  // namespace tavrelo::plan

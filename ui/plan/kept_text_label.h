@@ -23,7 +23,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Laid {
@@ -34,7 +33,8 @@ private:
         qreal advance = 0;       // how far the line goes, which right alignment places
         qreal height = 0;        // its ascent and descent
     };
-    // The kept layout, or none when QLabel measures and draws the text itself.
+    // The kept layout, made again when the text or the font is not the one it was made for;
+    // none when QLabel measures and draws the text itself.
     const Laid* laid() const;
 
     mutable std::unique_ptr<Laid> laid_;

@@ -102,6 +102,14 @@ void KeptTextLabelTest::leavesOtherTextsToQLabel() {
     figure.setText(QStringLiteral("1,000,000,000円"));
     QVERIFY(figure.sizeHint().width() > short_.width());
     QCOMPARE(figure.sizeHint(), QLabel(figure.text()).sizeHint());
+    // So is a new font: the italics of results that are out of date, a larger size.
+    QFont font = figure.font();
+    font.setItalic(true);
+    font.setPointSizeF(font.pointSizeF() * 2);
+    figure.setFont(font);
+    QLabel plainFigure(figure.text());
+    plainFigure.setFont(font);
+    QCOMPARE(figure.sizeHint(), plainFigure.sizeHint());
 }
 
 QTEST_MAIN(KeptTextLabelTest)
