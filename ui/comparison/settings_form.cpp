@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QSettings>
 
+#include "plan_settings.h"
+
 namespace tavrelo::comparison {
 namespace {
 
@@ -40,10 +42,10 @@ int Choice(const QJsonObject& object, const char* key, int high) {
 
 bool Flag(const QJsonObject& object, const char* key) { return object.value(QLatin1String(key)).toBool(false); }
 
-// The entry at `key` when it is a text, as QSettings reads back its own file; otherwise empty.
+// The entry at `key` when it is a text; otherwise empty.
 QString SettingsText(const QSettings& settings, const QString& key) {
     const QVariant value = settings.value(key);
-    return value.metaType().id() == QMetaType::QString ? value.toString() : QString();
+    return plan::IsSettingsText(value) ? value.toString() : QString();
 }
 
 }  // namespace

@@ -21,9 +21,6 @@ constexpr int kFormat = 1;
 constexpr qsizetype kMaxGeometryBytes = 4096;
 constexpr qsizetype kMaxFolderLength = 4096;
 
-// An entry that holds a text: what QSettings reads back from its own file.
-bool IsText(const QVariant& value) { return value.metaType().id() == QMetaType::QString; }
-
 // A whole number from `low` to `high` written by SaveState, or `fallback`; an entry that is
 // there but is not such a number sets `dropped`.
 int SmallNumber(const QSettings& settings, const QString& key, int low, int high, int fallback,
@@ -31,7 +28,7 @@ int SmallNumber(const QSettings& settings, const QString& key, int low, int high
     const QVariant value = settings.value(key);
     if (!value.isValid()) return fallback;
     bool ok = false;
-    const int number = IsText(value) ? value.toString().toInt(&ok) : 0;
+    const int number = IsSettingsText(value) ? value.toString().toInt(&ok) : 0;
     if (ok && number >= low && number <= high) return number;
     dropped = true;
     return fallback;
@@ -79,6 +76,8 @@ QString UnitKey(std::string_view fee) { return ToQString(fee) + QStringLiteral("
 
 }  // namespace
 
+bool IsSettingsText(const QVariant& value) { return value.metaType().id() == QMetaType::QString; }
+
 RememberedState LoadState(QSettings& settings, const RememberedState& fallback) {
     RememberedState state = fallback;
     if (settings.status() != QSettings::NoError) {
@@ -100,7 +99,7 @@ RememberedState LoadState(QSettings& settings, const RememberedState& fallback) 
     for (const FieldSpec& field : FieldSpecs()) {
         const QVariant value = settings.value(ToQString(field.key));
         if (!value.isValid()) continue;
-        if (IsText(value) && IsBoxText(value.toString())) state.inputs.setText(field.key, value.toString());
+        if (IsSettingsText(value) && IsBoxText(value.toString())) state.inputs.setText(field.key, value.toString());
         else dropped = true;
     }
     state.inputs.handlingUnit = static_cast<FeeUnit>(SmallNumber(
@@ -111,7 +110,7 @@ RememberedState LoadState(QSettings& settings, const RememberedState& fallback) 
         SmallNumber(settings, QStringLiteral("schedulePattern"), 0, 1, fallback.schedulePattern, dropped);
     // A save folder that has gone since is no damage: it is simply not offered again.
     const QVariant folder = settings.value(QStringLiteral("saveFolder"));
-    if (IsText(folder) && IsExistingFolder(folder.toString())) state.saveFolder = folder.toString();
+    if (IsSettingsText(folder) && IsExistingFolder(folder.toString())) state.saveFolder = folder.toString();
     const QVariant geometry = settings.value(QStringLiteral("geometry"));
     if (geometry.metaType().id() == QMetaType::QByteArray &&
         geometry.toByteArray().size() <= kMaxGeometryBytes)

@@ -12,6 +12,7 @@
 #include "plan_inputs.h"
 
 class QSettings;
+class QVariant;
 
 namespace tavrelo::plan {
 
@@ -43,6 +44,10 @@ QList<QRect> AvailableScreenAreas();
 // The folder a save dialog opens in: `remembered` while it is an existing folder named by an
 // absolute path, otherwise the user's documents folder, or their home when that is missing.
 QString SaveFolder(const QString& remembered);
+
+// Whether a settings entry holds a text, as QSettings reads back what it wrote itself to its
+// own file (a number or a flag comes back as its text); anything else was not written so.
+bool IsSettingsText(const QVariant& value);
 
 // Replaces what `settings` holds for the window with `state`.
 void SaveState(QSettings& settings, const RememberedState& state);
