@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "costs.h"
+#include "eligibility.h"
 
 namespace tavrelo {
 namespace {
@@ -61,6 +62,11 @@ int FirstBonus(const ComparisonInput& input) {
     return ((current.bonusMonth - MonthOf(input.refinance)) % 6 + 6) % 6;
 }
 
+// The months t = 0 … k − 1 the current loan in a fixed period stays at today's rate.
+int CurrentFixedMonths(const ComparisonInput& input) {
+    return std::clamp(input.current.fixedUntil - input.refinance + 1, 0, std::max(input.current.months, 0));
+}
+
 LoanTerms CurrentTerms(const ComparisonInput& input) {
     const CurrentLoan& current = input.current;
     LoanTerms terms;
@@ -71,13 +77,19 @@ LoanTerms CurrentTerms(const ComparisonInput& input) {
     terms.bonus.payment = current.bonusPayment;
     terms.firstBonus = FirstBonus(input);
     terms.newLoan = false;
+    const PaymentReview rule =
+        current.rule == ReviewRuleKind::Recompute ? PaymentReview::OnRateChange : PaymentReview::FiveYear;
     if (current.kind == RateKind::Variable) {
-        if (current.rule == ReviewRuleKind::Recompute) {
-            terms.review = PaymentReview::OnRateChange;
-        } else {
-            terms.review = PaymentReview::FiveYear;
+        terms.review = rule;
+        if (rule == PaymentReview::FiveYear) {
             terms.firstReview = current.reset ? std::max(*current.reset - input.refinance, 1) : 60;
         }
+    } else if (current.kind == RateKind::FixedPeriod) {
+        // As an offer's fixed period: the payment worked out again the month after it, then
+        // reviewed by the rule from there.
+        terms.review = rule;
+        terms.fixedPeriodEnd = CurrentFixedMonths(input);
+        terms.firstReview = terms.fixedPeriodEnd + 60;
     }
     return terms;
 }
@@ -104,6 +116,17 @@ LoanTerms OfferTerms(const ComparisonInput& input, const Offer& offer, std::int6
         terms.firstReview = terms.fixedPeriodEnd + 60;
         break;
     }
+    // A discount that ends or steps while the rate is fixed: the payment is worked out again
+    // over the months left. Once the rate floats, the step is a rate change under the rule.
+    const int fixedMonths = offer.kind == RateKind::Fixed          ? terms.months
+                            : offer.kind == RateKind::FixedPeriod ? terms.fixedPeriodEnd
+                                                                  : 0;
+    int boundary = 0;
+    for (const Discount& discount : offer.discounts) {
+        boundary += discount.months;
+        if (boundary >= fixedMonths || boundary >= terms.months) break;
+        terms.recompute.push_back(boundary);
+    }
     return terms;
 }
 
@@ -121,10 +144,15 @@ void FillFloating(std::vector<MilliPercent>& rates, std::size_t begin, MilliPerc
     }
 }
 
-void CurrentRates(const CurrentLoan& current, const std::vector<Step>& steps, std::vector<MilliPercent>& rates) {
+void CurrentRates(const ComparisonInput& input, const std::vector<Step>& steps, std::vector<MilliPercent>& rates) {
+    const CurrentLoan& current = input.current;
     rates.resize(static_cast<std::size_t>(std::max(current.months, 0)));
     if (current.kind == RateKind::Variable) {
         FillFloating(rates, 0, current.rate, 0, steps);
+    } else if (current.kind == RateKind::FixedPeriod) {
+        const auto fixedEnd = static_cast<std::size_t>(CurrentFixedMonths(input));
+        std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd), Floating(current.rate, 0));
+        FillFloating(rates, fixedEnd, current.afterRate, 0, steps);
     } else {
         std::fill(rates.begin(), rates.end(), Floating(current.rate, 0));
     }
@@ -143,9 +171,21 @@ void OfferRates(const Offer& offer, int months, const std::vector<Step>& steps, 
         fixedEnd = std::min(n, static_cast<std::size_t>(std::max(12 * offer.fixedYears, 0)));
         floating = offer.afterRate;
     }
-    std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd),
-              WithAddOn(Floating(offer.rate, 0), offer.addOn));
-    if (fixedEnd < n) FillFloating(rates, fixedEnd, floating, offer.addOn, steps);
+    if (offer.discounts.empty()) {
+        std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd),
+                  WithAddOn(Floating(offer.rate, 0), offer.addOn));
+        if (fixedEnd < n) FillFloating(rates, fixedEnd, floating, offer.addOn, steps);
+        return;
+    }
+    // A discount comes off the rate in force before the add-on, never below 0.
+    std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd), Floating(offer.rate, 0));
+    if (fixedEnd < n) FillFloating(rates, fixedEnd, floating, 0, steps);
+    std::size_t t = 0;
+    for (const Discount& discount : offer.discounts) {
+        const std::size_t end = std::min(n, t + static_cast<std::size_t>(std::max(discount.months, 0)));
+        for (; t < end; ++t) rates[t] = std::max<MilliPercent>(rates[t] - discount.less, 0);
+    }
+    for (MilliPercent& rate : rates) rate = WithAddOn(rate, offer.addOn);
 }
 
 std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
@@ -296,7 +336,7 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     if (offer < 0) {
         run.terms = CurrentTerms(input);
         RateSteps(chosen, input.refinance, run.terms.months, steps);
-        CurrentRates(input.current, steps, run.rates);
+        CurrentRates(input, steps, run.rates);
         return;
     }
     const Offer& chosenOffer = input.offers[static_cast<std::size_t>(offer)];
@@ -381,7 +421,7 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
     result.current.resize(count);
     for (int s = 0; s < scenarioCount; ++s) {
         const auto si = static_cast<std::size_t>(s);
-        CurrentRates(input.current, scratch.steps[si], scratch.currentRates[si]);
+        CurrentRates(input, scratch.steps[si], scratch.currentRates[si]);
         const int same = SameRun(scratch.currentRates, scratch.currentRun, s);
         scratch.currentRun[si] = same;
         if (same == s) RunLoan(currentTerms, scratch.currentRates[si], refinance, currentBasis, scratch.currentRuns[si]);
@@ -419,6 +459,7 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
             Position(scratch.currentRuns[static_cast<std::size_t>(scratch.currentRun[si])],
                      scratch.offerRuns[static_cast<std::size_t>(same)], out.costs.cash, refinance, scenarioOut);
         }
+        EligibilityWarnings(input, offer, out.principal, out.warnings);
         out.worst = out.scenarios.empty() ? 0 : out.scenarios.front().advantage;
         for (const OfferScenarioOutcome& scenarioOut : out.scenarios) out.worst = std::min(out.worst, scenarioOut.advantage);
     }

@@ -37,17 +37,35 @@ struct CurrentLoan {
     std::int64_t bonusBalance = 0;  // of which repaid through bonus payments
     int months = 0;                 // N: payments left, the refinancing month counted
     MilliPercent rate = 0;
-    RateKind kind = RateKind::Fixed;          // Fixed or Variable
-    ReviewRuleKind rule = ReviewRuleKind::FiveYear;
+    RateKind kind = RateKind::Fixed;
+    ReviewRuleKind rule = ReviewRuleKind::FiveYear;  // Variable, and FixedPeriod after its period
     int bonusMonth = 0;                        // 1-12; 0 when there is no bonus part
     std::optional<MonthIndex> reset;           // Variable + FiveYear: the next review month
     std::optional<std::int64_t> payment;       // the payments in force, as on the statement
     std::optional<std::int64_t> bonusPayment;
+    // FixedPeriod: the last month at `rate` (refinance … refinance + months − 2), and the rate
+    // from the month after if nothing changes.
+    MonthIndex fixedUntil = 0;
+    MilliPercent afterRate = 0;
 };
 
 struct CurrentCosts {
     std::int64_t early = 0;   // 繰上返済手数料
     std::int64_t refund = 0;  // 保証料の戻り
+};
+
+// A discounted period of an offer: `less` comes off the rate in force for `months` months.
+struct Discount {
+    int months = 0;
+    MilliPercent less = 0;
+};
+
+// What a lender asks before it lends: defaults as most lenders publish them.
+struct Eligibility {
+    int ageLimit = 80;                // the borrower's age at the last payment, in whole years
+    int maxYears = 35;                // the longest term
+    MilliPercent screeningRate = 3000;  // the rate the repayment ratio is worked out at
+    MilliPercent maxRatio = 35'000;     // the highest yearly payments, in thousandths of a percent of income
 };
 
 struct Offer {
@@ -64,6 +82,8 @@ struct Offer {
     std::int64_t registration = 0;
     std::optional<std::int64_t> stamp;  // absent: the stamp-duty table on the contract amount
     bool financed = false;              // the costs are borrowed in the monthly part
+    std::vector<Discount> discounts;    // one after another from the first payment; at most 8
+    Eligibility eligibility;
 };
 
 struct RateChange {
@@ -84,6 +104,12 @@ struct TaxCredit {
     std::optional<std::int64_t> cap;   // the tax there is to credit against each year
 };
 
+// The borrower, for whether an offer can be had at all.
+struct Borrower {
+    MonthIndex birth = 0;     // the birth month; a birthday counts from its first day
+    std::int64_t income = 0;  // yearly income, yen
+};
+
 struct ComparisonInput {
     MonthIndex refinance = 0;
     CurrentLoan current;
@@ -91,6 +117,7 @@ struct ComparisonInput {
     std::vector<Offer> offers;        // 1-8
     std::vector<RateScenario> scenarios;  // 1-8
     std::optional<TaxCredit> tax;
+    std::optional<Borrower> borrower;
 };
 
 }  // namespace tavrelo

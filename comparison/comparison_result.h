@@ -38,11 +38,28 @@ struct OfferCosts {
     std::int64_t cash = 0;      // paid now: the costs less the refund less what is borrowed
 };
 
+// Why a lender may not grant an offer (a warning, never a refusal), with the figures that
+// crossed its limit.
+enum class WarningKind { Age, Term, Ratio };
+
+struct OfferWarning {
+    WarningKind kind = WarningKind::Age;
+    // Age: the age at the last payment, and the lender's limit (years);
+    // Term: the offer's months, and the lender's longest term (years);
+    // Ratio: the yearly payments at the screening rate, and the most the lender allows of the
+    // income (yen, floored).
+    std::int64_t value = 0;
+    std::int64_t limit = 0;
+    MonthIndex month = 0;     // Age: the month of the last payment
+    MilliPercent ratio = 0;   // Ratio: the payments' share of the income, rounded up
+};
+
 struct OfferOutcome {
     std::int64_t principal = 0;  // the new loan: the balance plus the borrowed costs
     OfferCosts costs;
     std::vector<OfferScenarioOutcome> scenarios;  // one per scenario, in order
     std::int64_t worst = 0;                       // the lowest advantage over the scenarios
+    std::vector<OfferWarning> warnings;           // age, term, ratio, in that order
 };
 
 struct ComparisonResult {

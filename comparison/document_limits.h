@@ -9,6 +9,8 @@
 namespace tavrelo::document {
 
 inline constexpr std::int64_t kMaxYen = 999'999'999;
+// A yearly income: a borrower's may pass a loan's largest amount.
+inline constexpr std::int64_t kMaxIncome = 999'999'999'999;
 inline constexpr int kMaxLoans = 8;
 inline constexpr int kMaxMonths = 600;
 inline constexpr MilliPercent kMaxRate = 20'000;

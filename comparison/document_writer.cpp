@@ -38,10 +38,16 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
     Integer(writer, "bonus_balance", loan.bonusBalance);
     Integer(writer, "months", loan.months);
     Rate(writer, "rate", loan.rate);
-    Text(writer, "kind", kCurrentKindWords[loan.kind == RateKind::Fixed ? 0 : 1]);
-    if (loan.kind == RateKind::Variable) Text(writer, "rule", RuleWord(loan.rule));
+    Text(writer, "kind", kCurrentKindWords[loan.kind == RateKind::Fixed      ? 0
+                                           : loan.kind == RateKind::Variable ? 1
+                                                                             : 2]);
+    if (loan.kind != RateKind::Fixed) Text(writer, "rule", RuleWord(loan.rule));
     if (loan.bonusMonth != 0) Integer(writer, "bonus_month", loan.bonusMonth);
     if (loan.reset) Text(writer, "reset", MonthText(*loan.reset));
+    if (loan.kind == RateKind::FixedPeriod) {
+        Text(writer, "fixed_until", MonthText(loan.fixedUntil));
+        Rate(writer, "after_rate", loan.afterRate);
+    }
     if (loan.payment) Integer(writer, "payment", *loan.payment);
     if (loan.bonusPayment) Integer(writer, "bonus_payment", *loan.bonusPayment);
     writer.EndObject();
@@ -75,6 +81,19 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
         }
         String(writer, "financed");
         writer.Bool(offer.financed);
+        String(writer, "discounts");
+        writer.StartArray();
+        for (const Discount& discount : offer.discounts) {
+            writer.StartObject();
+            Integer(writer, "months", discount.months);
+            Rate(writer, "less", discount.less);
+            writer.EndObject();
+        }
+        writer.EndArray();
+        Integer(writer, "age_limit", offer.eligibility.ageLimit);
+        Integer(writer, "max_years", offer.eligibility.maxYears);
+        Rate(writer, "screening_rate", offer.eligibility.screeningRate);
+        Rate(writer, "max_ratio", offer.eligibility.maxRatio);
         writer.EndObject();
     }
     writer.EndArray();
@@ -104,6 +123,13 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
         Rate(writer, "rate", tax.rate);
         Integer(writer, "limit", tax.limit);
         if (tax.cap) Integer(writer, "cap", *tax.cap);
+        writer.EndObject();
+    }
+    if (input.borrower) {
+        String(writer, "borrower");
+        writer.StartObject();
+        Text(writer, "birth", MonthText(input.borrower->birth));
+        Integer(writer, "income", input.borrower->income);
         writer.EndObject();
     }
     writer.EndObject();

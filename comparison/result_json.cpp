@@ -76,6 +76,33 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
         }
         writer.EndArray();
         Integer(writer, "worst", offer.worst);
+        String(writer, "warnings");
+        writer.StartArray();
+        for (const OfferWarning& warning : offer.warnings) {
+            writer.StartObject();
+            switch (warning.kind) {
+            case WarningKind::Age:
+                Text(writer, "kind", "age");
+                Integer(writer, "age", warning.value);
+                Integer(writer, "age_limit", warning.limit);
+                Text(writer, "last_payment", MonthText(warning.month));
+                break;
+            case WarningKind::Term:
+                Text(writer, "kind", "term");
+                Integer(writer, "months", warning.value);
+                Integer(writer, "max_years", warning.limit);
+                break;
+            case WarningKind::Ratio:
+                Text(writer, "kind", "ratio");
+                Integer(writer, "yearly_payments", warning.value);
+                Integer(writer, "allowed", warning.limit);
+                Rate(writer, "ratio", warning.ratio);
+                if (i < input.offers.size()) Rate(writer, "max_ratio", input.offers[i].eligibility.maxRatio);
+                break;
+            }
+            writer.EndObject();
+        }
+        writer.EndArray();
         writer.EndObject();
     }
     writer.EndArray();

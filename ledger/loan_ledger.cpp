@@ -83,12 +83,17 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
     const bool onRateChange = terms.review == PaymentReview::OnRateChange;
     bool bonusReviewCapped = false;    // a five-year review waits for the next bonus payment
     bool bonusReviewUncapped = false;  // the end of the fixed period does
+    auto nextRecompute = terms.recompute.begin();
     LedgerMonth* row = rows.data();
     for (int t = 0; t < n; ++t, ++row) {
         const MilliPercent rate = rates[static_cast<std::size_t>(t)];
         const bool fiveYearReview = t == nextReview;
         if (fiveYearReview) nextReview += 60;
-        const bool periodEnd = t == terms.fixedPeriodEnd;
+        bool periodEnd = t == terms.fixedPeriodEnd;
+        while (nextRecompute != terms.recompute.end() && *nextRecompute <= t) {
+            periodEnd = periodEnd || *nextRecompute == t;
+            ++nextRecompute;
+        }
 
         const bool monthlyOwing = !monthly.Settled();
         if (!monthly.started) {

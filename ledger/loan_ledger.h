@@ -44,6 +44,9 @@ struct LoanTerms {
     // The month after a fixed period: both parts' payments are worked out again there (the
     // bonus part at its first payment on or after it), uncapped. −1: none.
     int fixedPeriodEnd = -1;
+    // Other months at which both parts' payments are worked out again as at fixedPeriodEnd
+    // (a fixed rate's discount that ends or steps), ascending.
+    std::vector<int> recompute;
 };
 
 struct LedgerMonth {
