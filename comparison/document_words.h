@@ -11,7 +11,7 @@
 namespace tavrelo::document {
 
 inline constexpr std::string_view kCurrentKinds =
-    "\"fixed\"（固定金利）、\"variable\"（変動金利）か \"fixed_period\"（固定期間中。fixed_until の翌月から after_rate）";
+    "\"fixed\"（固定金利）、\"variable\"（変動金利）か \"fixed_period\"（固定期間中。fixed_until まで今の金利、その後は after_rate）";
 inline constexpr std::string_view kOfferKinds =
     "\"fixed\"（全期間固定）、\"variable\"（変動金利）か \"fixed_period\"（固定期間選択）";
 inline constexpr std::string_view kRules =

@@ -31,6 +31,11 @@ inline ComparisonInput RandomInput(std::mt19937_64& random) {
         c.kind = RateKind::Variable;
         c.rule = pick(0, 1) == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute;
         if (c.rule == ReviewRuleKind::FiveYear) c.reset = input.refinance + static_cast<int>(pick(1, 60));
+    } else if (pick(0, 2) == 0) {
+        c.kind = RateKind::FixedPeriod;
+        c.rule = pick(0, 1) == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute;
+        c.fixedUntil = input.refinance + static_cast<int>(pick(0, c.months - 2));
+        c.afterRate = rate(20'000);
     }
     if (pick(0, 1) == 1) c.payment = pick(1, 999'999'999);
     if (pick(0, 1) == 1) c.bonusPayment = pick(1, 999'999'999);
@@ -56,6 +61,13 @@ inline ComparisonInput RandomInput(std::mt19937_64& random) {
         }
         o.registration = pick(0, 999'999'999);
         if (pick(0, 1) == 1) o.stamp = pick(0, 999'999'999);
+        for (std::int64_t k = pick(0, 1) == 1 ? pick(1, 8) : 0; k > 0; --k) {
+            o.discounts.push_back({static_cast<int>(pick(1, 600)), rate(20'000)});
+        }
+        if (pick(0, 1) == 1) {
+            o.eligibility = {static_cast<int>(pick(18, 100)), static_cast<int>(pick(1, 50)), rate(20'000),
+                             static_cast<MilliPercent>(pick(1, 100'000))};
+        }
     }
     input.scenarios.clear();
     for (std::int64_t j = pick(1, 8); j > 0; --j) {
@@ -74,6 +86,10 @@ inline ComparisonInput RandomInput(std::mt19937_64& random) {
         tax.limit = pick(0, 999'999'999);
         if (pick(0, 1) == 1) tax.cap = pick(0, 999'999'999);
         input.tax = tax;
+    }
+    if (pick(0, 1) == 1) {
+        input.borrower = Borrower{input.refinance - static_cast<int>(pick(0, 12 * (YearOf(input.refinance) - 1900))),
+                                  pick(1, 999'999'999'999)};
     }
     return input;
 }
