@@ -40,6 +40,7 @@ ComparisonFace::ComparisonFace(QWidget* parent) : QWidget(parent) {
     auto* inputs = new QVBoxLayout;
     inputs->addWidget(buildLoan());
     inputs->addWidget(buildTax());
+    inputs->addWidget(buildBorrower());
     inputs->addStretch(1);
     top->addLayout(inputs);
     top->addWidget(buildResults(), 1);
@@ -140,7 +141,7 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
         const QString text = form.text(it.key());
         if (it.value()->text() != text) it.value()->setText(text);
     }
-    currentKind_->setCurrentIndex(form.currentKind == RateKind::Variable ? 1 : 0);
+    currentKind_->setCurrentIndex(std::max(0, currentKind_->findData(static_cast<int>(form.currentKind))));
     currentRule_->setCurrentIndex(form.currentRule == ReviewRuleKind::FiveYear ? 0 : 1);
     tax_->setChecked(form.tax);
     taxBoxes_->setEnabled(form.tax);

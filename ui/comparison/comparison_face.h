@@ -137,6 +137,7 @@ private:
     void showChart();
     void showSchedule();
     void showKindRows();
+    QWidget* buildBorrower();
     void applyTaxPreset();
     void applyLook();
     void changed();

@@ -75,6 +75,10 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
         show(messages_.value(QStringLiteral("current.rate")), message);
         return;
     }
+    if (field.startsWith(QStringLiteral("borrower"))) {
+        show(messages_.value(QStringLiteral("borrower.birth")), message);
+        return;
+    }
     if (field.startsWith(QStringLiteral("tax"))) {
         show(messages_.value(QStringLiteral("tax.move_in")), message);
         return;
@@ -82,7 +86,9 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
     if (SplitPath(field, QStringLiteral("offers"), index, rest) || field == QStringLiteral("offers")) {
         int column = OfferName;
         for (int c = 0; c < OfferColumnCount; ++c)
-            if (!rest.isEmpty() && rest == QLatin1String(OfferColumnField(c))) column = c;
+            if (!rest.isEmpty() && rest.section(QRegularExpression(QStringLiteral("[.\\[]")), 0, 0) ==
+                                       QLatin1String(OfferColumnField(c)))
+                column = c;
         if (index >= 0) offers_->setFailure(index, column, message, alert, mark);
         show(offersMessage_, index >= 0 ? QStringLiteral("%1行目の「%2」：%3").arg(index + 1).arg(OfferColumnTitle(column), message)
                                         : message);

@@ -70,6 +70,8 @@ QWidget* ComparisonFace::buildLoan() {
             currentKind_ = Named(new QComboBox(group), QStringLiteral("cboCmpKind"), QStringLiteral("金利の種類"));
             currentKind_->addItem(QStringLiteral("固定金利"), static_cast<int>(RateKind::Fixed));
             currentKind_->addItem(QStringLiteral("変動金利"), static_cast<int>(RateKind::Variable));
+            currentKind_->addItem(QStringLiteral("固定期間中（期間後は変動）"), static_cast<int>(RateKind::FixedPeriod));
+            currentKind_->setToolTip(QStringLiteral("固定期間選択型でいまも固定期間の中なら「固定期間中」。固定期間の最後の月と、その後の金利を入れます。"));
             auto* kindLabel = Named(new QLabel(QStringLiteral("金利の種類(&T):"), group), QStringLiteral("lblCmpKind"),
                                     QStringLiteral("金利の種類"));
             kindLabel->setBuddy(currentKind_);
@@ -106,9 +108,25 @@ QWidget* ComparisonFace::buildLoan() {
 }
 
 void ComparisonFace::showKindRows() {
-    const bool variable = currentKind_->currentData().toInt() == static_cast<int>(RateKind::Variable);
-    currentRule_->setEnabled(variable);
+    const int kind = currentKind_->currentData().toInt();
+    const bool variable = kind == static_cast<int>(RateKind::Variable);
+    const bool fixedPeriod = kind == static_cast<int>(RateKind::FixedPeriod);
+    currentRule_->setEnabled(variable || fixedPeriod);
     boxes_.value(QStringLiteral("current.reset"))->setEnabled(variable && currentRule_->currentIndex() == 0);
+    for (const char* key : {"current.fixed_until", "current.after_rate"})
+        boxes_.value(QString::fromLatin1(key))->setEnabled(fixedPeriod);
+}
+
+QWidget* ComparisonFace::buildBorrower() {
+    auto* group = Named(new QGroupBox(QStringLiteral("借りられるかの目安（借りる人）"), this), QStringLiteral("grpCmpBorrower"),
+                        QStringLiteral("借りられるかの目安"));
+    group->setToolTip(QStringLiteral("入れると、完済のときの年齢と返済負担率を借り換え先ごとに見て、"
+                                     "上限を超える案に注意を出します（借りられないと決めるものではありません）。"));
+    auto* form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const BoxField& box : BorrowerBoxes()) addBox(form, box, group);
+    return group;
 }
 
 QWidget* ComparisonFace::buildTax() {

@@ -7,10 +7,12 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 #include "amount_text.h"
 #include "document_access.h"
+#include "prime_rate_history.h"
 #include "qt_text.h"
 
 namespace tavrelo::comparison {
@@ -27,6 +29,9 @@ QString Message(TextKind kind) {
         case TextKind::Change:
             return QStringLiteral("金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。");
         case TextKind::Month: return QStringLiteral("年月を「2027-01」のように入力してください。");
+        case TextKind::Discounts:
+            return QStringLiteral("引き下げ幅と月数を「0.25%×60か月」のように入力してください。"
+                                  "続く期間は「0.25%×60か月、0.1%×60か月」のように「、」で区切ります。");
     }
     return {};
 }
@@ -101,6 +106,32 @@ struct Reader {
         return true;
     }
 
+    // "discounts": each period "d%×m か月", separated by 、 or commas; nothing when empty.
+    bool discounts(const QString& typed, const QString& path) {
+        if (typed.trimmed().isEmpty()) return true;
+        static const QRegularExpression separator(QStringLiteral("[、,，;；]"));
+        static const QRegularExpression period(
+            QStringLiteral("^\\s*([^×xXｘＸ*＊]+?)\\s*[×xXｘＸ*＊]\\s*(\\d+)\\s*(?:か月|ヶ月|カ月|ケ月|箇月|月)?\\s*$"));
+        writer.Key("discounts");
+        writer.StartArray();
+        for (const QString& part : typed.split(separator, Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch match =
+                period.match(ToQString(AsciiAmountText(part.toStdString())));
+            std::string less;
+            if (!match.hasMatch() || !NumberText(match.captured(1), TextKind::Percent, less))
+                return fail(TextKind::Discounts, path);
+            writer.StartObject();
+            writer.Key("months");
+            const std::string months = WithoutLeadingZeros(match.captured(2).toStdString());
+            writer.RawValue(months.c_str(), months.size(), rapidjson::kNumberType);
+            writer.Key("less");
+            writer.RawValue(less.c_str(), less.size(), rapidjson::kNumberType);
+            writer.EndObject();
+        }
+        writer.EndArray();
+        return true;
+    }
+
     void string(const char* key, const QString& text) {
         const QByteArray bytes = text.toUtf8();
         writer.Key(key);
@@ -140,6 +171,9 @@ bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxField>&
         if (key == QStringLiteral("current.reset") &&
             (form.currentKind != RateKind::Variable || form.currentRule != ReviewRuleKind::FiveYear))
             continue;
+        if ((key == QStringLiteral("current.fixed_until") || key == QStringLiteral("current.after_rate")) &&
+            form.currentKind != RateKind::FixedPeriod)
+            continue;
         const QByteArray field = key.mid(prefix.size()).toLatin1();
         if (!read.number(field.constData(), form.text(key), box.kind, key)) return false;
     }
@@ -165,6 +199,12 @@ const QList<BoxField>& LoanBoxes() {
         {"current.reset", "txtCmpReset", QStringLiteral("次の返済額見直し(&W):"), QString(),
          QStringLiteral("次の返済額見直しの月"), TextKind::Month, true,
          QStringLiteral("5年ルールの変動金利で、次に返済額が見直される月（例：2029-04）。空欄は借り換えの月の60か月後です。")},
+        {"current.fixed_until", "txtCmpFixedUntil", QStringLiteral("固定期間の最後の月:"), QString(),
+         QStringLiteral("固定期間の最後の月"), TextKind::Month, false,
+         QStringLiteral("いまの金利が続く最後の月（例：2029-12）。翌月から固定期間後の金利になり、返済額を計算し直します。")},
+        {"current.after_rate", "txtCmpAfterRate", QStringLiteral("固定期間後の金利:"), QStringLiteral("％"),
+         QStringLiteral("固定期間後の金利"), TextKind::Percent, false,
+         QStringLiteral("固定期間が終わった後の金利（金利が変わらないとき）。シナリオの変化はこの金利に加わります。")},
         {"current.payment", "txtCmpPayment", QStringLiteral("いまの毎月の返済額(&Y):"), QStringLiteral("円"),
          QStringLiteral("いまの毎月の返済額"), TextKind::Yen, true,
          QStringLiteral("返済予定表にある額。空欄のときは残高・金利・回数から計算します。")},
@@ -197,8 +237,20 @@ const QList<BoxField>& TaxBoxes() {
     return boxes;
 }
 
+const QList<BoxField>& BorrowerBoxes() {
+    static const QList<BoxField> boxes = {
+        {"borrower.birth", "txtCmpBirth", QStringLiteral("生まれた年月:"), QString(), QStringLiteral("生まれた年月"),
+         TextKind::Month, true,
+         QStringLiteral("完済のときの年齢を見るのに使います（例：1985-04）。空欄なら年齢と返済負担率は見ません。")},
+        {"borrower.income", "txtCmpIncome", QStringLiteral("年収:"), QStringLiteral("円"), QStringLiteral("年収"),
+         TextKind::Yen, true,
+         QStringLiteral("税込みの年収。審査金利での年間返済額が返済負担率の上限を超えないかを見ます。")},
+    };
+    return boxes;
+}
+
 const BoxField* FindBox(const QString& key) {
-    for (const QList<BoxField>* list : {&LoanBoxes(), &TaxBoxes()})
+    for (const QList<BoxField>* list : {&LoanBoxes(), &TaxBoxes(), &BorrowerBoxes()})
         for (const BoxField& box : *list)
             if (key == QLatin1String(box.key)) return &box;
     return nullptr;
@@ -214,6 +266,7 @@ QString OfferColumnTitle(int column) {
         case OfferAfterRate: return QStringLiteral("期間後の金利（％）");
         case OfferRule: return QStringLiteral("返済額の見直し");
         case OfferAddOn: return QStringLiteral("団信・保証料の上乗せ（％）");
+        case OfferDiscounts: return QStringLiteral("当初の引き下げ");
         case OfferHandling: return QStringLiteral("事務手数料");
         case OfferHandlingUnit: return QStringLiteral("単位");
         case OfferGuarantee: return QStringLiteral("保証料");
@@ -222,6 +275,10 @@ QString OfferColumnTitle(int column) {
         case OfferStamp: return QStringLiteral("印紙税（円）");
         case OfferElectronic: return QStringLiteral("電子契約");
         case OfferFinanced: return QStringLiteral("諸費用を借入に含める");
+        case OfferAgeLimit: return QStringLiteral("完済時の年齢の上限（歳）");
+        case OfferMaxYears: return QStringLiteral("最長の返済期間（年）");
+        case OfferScreeningRate: return QStringLiteral("審査金利（％）");
+        case OfferMaxRatio: return QStringLiteral("返済負担率の上限（％）");
     }
     return {};
 }
@@ -241,6 +298,11 @@ const char* OfferColumnField(int column) {
         case OfferRegistration: return "registration";
         case OfferStamp: return "stamp";
         case OfferFinanced: return "financed";
+        case OfferDiscounts: return "discounts";
+        case OfferAgeLimit: return "age_limit";
+        case OfferMaxYears: return "max_years";
+        case OfferScreeningRate: return "screening_rate";
+        case OfferMaxRatio: return "max_ratio";
         default: return "";
     }
 }
@@ -311,6 +373,7 @@ FormReading ReadForm(const ComparisonForm& form) {
             writer.String(RuleName(offer.rule));
         }
         if (!read.number("add_on", offer.addOn, TextKind::Percent, path + QStringLiteral("add_on"))) return done();
+        if (!read.discounts(offer.discounts, path + QStringLiteral("discounts"))) return done();
         if (!read.fee("handling", offer.handling, offer.handlingPercent, path + QStringLiteral("handling")))
             return done();
         if (!read.fee("guarantee", offer.guarantee, offer.guaranteePercent, path + QStringLiteral("guarantee")))
@@ -325,6 +388,11 @@ FormReading ReadForm(const ComparisonForm& form) {
         }
         writer.Key("financed");
         writer.Bool(offer.financed);
+        if (!read.number("age_limit", offer.ageLimit, TextKind::Count, path + QStringLiteral("age_limit")) ||
+            !read.number("max_years", offer.maxYears, TextKind::Count, path + QStringLiteral("max_years")) ||
+            !read.number("screening_rate", offer.screeningRate, TextKind::Percent, path + QStringLiteral("screening_rate")) ||
+            !read.number("max_ratio", offer.maxRatio, TextKind::Percent, path + QStringLiteral("max_ratio")))
+            return done();
         writer.EndObject();
     }
     writer.EndArray();
@@ -357,6 +425,10 @@ FormReading ReadForm(const ComparisonForm& form) {
     writer.EndArray();
 
     if (form.tax && !WriteBoxes(read, form, TaxBoxes(), "tax")) return done();
+    const bool borrower = std::any_of(BorrowerBoxes().begin(), BorrowerBoxes().end(), [&](const BoxField& box) {
+        return !form.text(QString::fromLatin1(box.key)).trimmed().isEmpty();
+    });
+    if (borrower && !WriteBoxes(read, form, BorrowerBoxes(), "borrower")) return done();
     writer.EndObject();
 
     FormReading reading;
@@ -387,6 +459,10 @@ ComparisonForm FormOf(const ComparisonInput& input) {
     form.currentRule = current.rule;
     if (current.bonusMonth > 0) form.texts.insert(QStringLiteral("current.bonus_month"), QString::number(current.bonusMonth));
     if (current.reset) form.texts.insert(QStringLiteral("current.reset"), MonthBoxText(*current.reset));
+    if (current.kind == RateKind::FixedPeriod) {
+        form.texts.insert(QStringLiteral("current.fixed_until"), MonthBoxText(current.fixedUntil));
+        form.texts.insert(QStringLiteral("current.after_rate"), PercentText(current.afterRate));
+    }
     if (current.payment) form.texts.insert(QStringLiteral("current.payment"), grouped(*current.payment));
     if (current.bonusPayment) form.texts.insert(QStringLiteral("current.bonus_payment"), grouped(*current.bonusPayment));
     form.texts.insert(QStringLiteral("costs.early"), grouped(input.costs.early));
@@ -412,6 +488,13 @@ ComparisonForm FormOf(const ComparisonInput& input) {
         texts.electronic = offer.stamp && *offer.stamp == 0;
         if (offer.stamp && *offer.stamp != 0) texts.stamp = grouped(*offer.stamp);
         texts.financed = offer.financed;
+        texts.discounts = DiscountsText(offer.discounts);
+        const Eligibility lender = offer.eligibility;
+        const Eligibility usual;
+        if (lender.ageLimit != usual.ageLimit) texts.ageLimit = QString::number(lender.ageLimit);
+        if (lender.maxYears != usual.maxYears) texts.maxYears = QString::number(lender.maxYears);
+        if (lender.screeningRate != usual.screeningRate) texts.screeningRate = PercentText(lender.screeningRate);
+        if (lender.maxRatio != usual.maxRatio) texts.maxRatio = PercentText(lender.maxRatio);
         form.offers << texts;
     }
     for (const RateScenario& scenario : input.scenarios) {
@@ -432,7 +515,18 @@ ComparisonForm FormOf(const ComparisonInput& input) {
         form.texts.insert(QStringLiteral("tax.limit"), grouped(input.tax->limit));
         if (input.tax->cap) form.texts.insert(QStringLiteral("tax.cap"), grouped(*input.tax->cap));
     }
+    if (input.borrower) {
+        form.texts.insert(QStringLiteral("borrower.birth"), MonthBoxText(input.borrower->birth));
+        form.texts.insert(QStringLiteral("borrower.income"), grouped(input.borrower->income));
+    }
     return form;
+}
+
+QString DiscountsText(const std::vector<Discount>& discounts) {
+    QStringList periods;
+    for (const Discount& discount : discounts)
+        periods << QStringLiteral("%1%×%2か月").arg(PercentText(discount.less)).arg(discount.months);
+    return periods.join(QStringLiteral("、"));
 }
 
 QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance) {
@@ -441,13 +535,23 @@ QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance) {
         for (int year = 0; year < 8; ++year) scenario.changes << ChangeTexts{MonthBoxText(refinance + 6 + 12 * year), delta};
         return scenario;
     };
-    return {
+    QList<ScenarioPreset> presets = {
         {QStringLiteral("据え置き"), ScenarioTexts{QStringLiteral("据え置き"), {}}},
         {QStringLiteral("毎年 +0.25 %（8年）"), yearly(QStringLiteral("毎年 +0.25 %（8年）"), QStringLiteral("+0.25"))},
         {QStringLiteral("5年後 +1.5 %"),
          ScenarioTexts{QStringLiteral("5年後 +1.5 %"), {ChangeTexts{MonthBoxText(refinance + 60), QStringLiteral("+1.5")}}}},
         {QStringLiteral("毎年 −0.1 %（8年）"), yearly(QStringLiteral("毎年 −0.1 %（8年）"), QStringLiteral("-0.1"))},
     };
+    // The short-term prime rate's past rises, from the refinancing month.
+    for (const PrimeRateRise& rise : PrimeRateRises()) {
+        const RateScenario replayed = ReplayedRise(rise, refinance);
+        ScenarioTexts scenario{ToQString(replayed.name), {}};
+        for (const RateChange& change : replayed.changes) {
+            scenario.changes << ChangeTexts{MonthBoxText(change.from), QLatin1Char('+') + PercentText(change.delta)};
+        }
+        presets << ScenarioPreset{scenario.name, scenario};
+    }
+    return presets;
 }
 
 ComparisonForm ExampleForm() {

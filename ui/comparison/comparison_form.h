@@ -21,6 +21,7 @@ enum class TextKind {
     Percent,  // a rate in %: "1.5", "1.5%"
     Change,   // a rate change in %: "+0.25", "-0.1"
     Month,    // "2027-01", "2027/1", "2027年1月"
+    Discounts,  // "0.25%×60か月、0.1%×60か月"
 };
 
 // One box of the current loan, its lender's costs or the tax credit: its key is the path of the
@@ -37,13 +38,15 @@ struct BoxField {
 };
 const QList<BoxField>& LoanBoxes();  // current loan and costs, in reading order
 const QList<BoxField>& TaxBoxes();
+const QList<BoxField>& BorrowerBoxes();  // the borrower's birth month and income
 const BoxField* FindBox(const QString& key);
 
 // The offers' columns, in the table's order.
 enum OfferColumn {
     OfferName, OfferKind, OfferRate, OfferMonths, OfferFixedYears, OfferAfterRate, OfferRule,
     OfferAddOn, OfferHandling, OfferHandlingUnit, OfferGuarantee, OfferGuaranteeUnit,
-    OfferRegistration, OfferStamp, OfferElectronic, OfferFinanced, OfferColumnCount
+    OfferRegistration, OfferStamp, OfferElectronic, OfferFinanced, OfferDiscounts, OfferAgeLimit,
+    OfferMaxYears, OfferScreeningRate, OfferMaxRatio, OfferColumnCount
 };
 QString OfferColumnTitle(int column);
 // The document's name of the field a column gives ("rate"), empty for the units and the tick
@@ -67,6 +70,11 @@ struct OfferTexts {
     QString stamp;  // empty: the stamp-duty table
     bool electronic = false;  // an electronic contract pays no stamp duty
     bool financed = false;
+    QString discounts;      // "0.25%×60か月、0.1%×60か月"; empty: none
+    QString ageLimit;       // the lender's terms; empty: most lenders' (80, 35, 3, 35)
+    QString maxYears;
+    QString screeningRate;
+    QString maxRatio;
 
     bool operator==(const OfferTexts&) const = default;
 };
@@ -126,5 +134,8 @@ QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance);
 std::optional<MonthIndex> ReadMonth(const QString& text);
 QString MonthBoxText(MonthIndex month);
 QString PercentText(MilliPercent milli);
+
+// The discounted periods as a box shows them, "0.25%×60か月、0.1%×60か月".
+QString DiscountsText(const std::vector<Discount>& discounts);
 
 }  // namespace tavrelo::comparison

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "comparison_wording.h"
 
+#include "comparison_form.h"
+
 #include "plan_wording.h"
 #include "qt_text.h"
 
@@ -70,8 +72,36 @@ QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& res
     return text;
 }
 
-QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer) {
+QStringList EligibilityWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer) {
     QStringList warnings;
+    const Eligibility& lender = input.offers[offer].eligibility;
+    for (const OfferWarning& warning : result.offers[offer].warnings) {
+        switch (warning.kind) {
+            case WarningKind::Age:
+                warnings << QStringLiteral("最後の返済（%1）のとき %2 歳で、完済時の年齢の上限 %3 歳を超えます。借りられないことがあります。")
+                                .arg(MonthName(warning.month)).arg(warning.value).arg(warning.limit);
+                break;
+            case WarningKind::Term: {
+                const QString term = warning.value % 12 == 0
+                                         ? QStringLiteral("%1年").arg(warning.value / 12)
+                                         : QStringLiteral("%1年%2か月").arg(warning.value / 12).arg(warning.value % 12);
+                warnings << QStringLiteral("返済期間 %1 が最長の返済期間 %2 年より長くなります。借りられないことがあります。")
+                                .arg(term).arg(warning.limit);
+                break;
+            }
+            case WarningKind::Ratio:
+                warnings << QStringLiteral("審査金利 %1％ での年間返済額 %2 は年収の %3％ で、返済負担率の上限 %4％（%5）を超えます。"
+                                           "借りられないことがあります。")
+                                .arg(PercentText(lender.screeningRate), plan::Yen(warning.value), PercentText(warning.ratio),
+                                     PercentText(lender.maxRatio), plan::Yen(warning.limit));
+                break;
+        }
+    }
+    return warnings;
+}
+
+QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer) {
+    QStringList warnings = EligibilityWarnings(input, result, offer);
     const OfferOutcome& outcome = result.offers[offer];
     int unpaidScenario = -1;
     int lumpScenario = -1;

@@ -31,7 +31,12 @@ QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& res
 // Whether every offer loses in every scenario.
 bool EveryOfferLoses(const ComparisonResult& result);
 
-// The warnings of one offer, each a sentence; none when nothing needs saying.
+// Whether a lender may not grant the offer (age at the last payment, term, repayment ratio),
+// each a sentence; none when the offer is within the lender's limits.
+QStringList EligibilityWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer);
+
+// The warnings of one offer, each a sentence, the lender's limits first; none when nothing
+// needs saying.
 QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer);
 
 }  // namespace tavrelo::comparison

@@ -147,10 +147,21 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
                 case FirstPayment: return plan::Yen(firstPayments_[index.row()]);
                 case HighestPayment: return plan::Yen(highest);
                 case Worst: return AdvantageText(offer.worst);
+                case Lender: {
+                    if (offer.warnings.empty()) return QStringLiteral("上限の内");
+                    QStringList kinds;
+                    for (const OfferWarning& warning : offer.warnings)
+                        kinds << (warning.kind == WarningKind::Age    ? QStringLiteral("年齢")
+                                  : warning.kind == WarningKind::Term ? QStringLiteral("期間")
+                                                                      : QStringLiteral("返済負担率"));
+                    return QStringLiteral("注意（%1）").arg(kinds.join(QStringLiteral("・")));
+                }
             }
             return {};
-        case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::TextAlignmentRole:
+            return index.column() == Lender ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::ForegroundRole:
+            if (index.column() == Lender) return !offer.warnings.empty() && loss_.isValid() ? QVariant(loss_) : QVariant();
             return index.column() == Worst && offer.worst < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::ToolTipRole:
             if (index.column() == Cash)
@@ -159,6 +170,13 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
                          plan::Yen(offer.costs.stamp), plan::Yen(offer.costs.early), plan::Yen(offer.costs.refund),
                          plan::Yen(offer.costs.financed));
             if (index.column() == HighestPayment) return QStringLiteral("すべてのシナリオのうち、最も高い毎月の返済額");
+            if (index.column() == Lender) {
+                const QStringList sentences = EligibilityWarnings(input_, result_, index.row());
+                return sentences.isEmpty()
+                           ? QStringLiteral("完済時の年齢・返済期間・返済負担率は、この借り換え先の上限の内です"
+                                            "（生まれた年月と年収がないときは返済期間だけを見ます）。")
+                           : sentences.join(QLatin1Char('\n'));
+            }
             return {};
     }
     return {};
@@ -176,6 +194,7 @@ QVariant DetailsModel::headerData(int section, Qt::Orientation orientation, int 
         case FirstPayment: return QStringLiteral("初回の毎月返済額");
         case HighestPayment: return QStringLiteral("最も高い毎月返済額");
         case Worst: return QStringLiteral("最も悪い場合");
+        case Lender: return QStringLiteral("審査の目安");
     }
     return {};
 }

@@ -43,7 +43,7 @@ private:
 class DetailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Cash, Principal, FirstPayment, HighestPayment, Worst, ColumnCount };
+    enum Column { Cash, Principal, FirstPayment, HighestPayment, Worst, Lender, ColumnCount };
     using QAbstractTableModel::QAbstractTableModel;
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);

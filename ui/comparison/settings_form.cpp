@@ -35,6 +35,16 @@ QString Text(const QJsonObject& object, const char* key) {
     return IsBoxText(value) ? value.toString() : QString();
 }
 
+// A cell that lists up to eight periods ("0.25%×60か月、…"): longer than one box's text.
+QString ListText(const QJsonObject& object, const char* key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isString() || value.toString().size() > 8 * kMaxText) return {};
+    const QString text = value.toString();
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return {};
+    return text;
+}
+
 int Choice(const QJsonObject& object, const char* key, int high) {
     const int value = object.value(QLatin1String(key)).toInt(-1);
     return value >= 0 && value <= high ? value : 0;
@@ -77,6 +87,11 @@ QByteArray FormToJson(const ComparisonForm& form) {
             {QStringLiteral("stamp"), offer.stamp},
             {QStringLiteral("electronic"), offer.electronic},
             {QStringLiteral("financed"), offer.financed},
+            {QStringLiteral("discounts"), offer.discounts},
+            {QStringLiteral("ageLimit"), offer.ageLimit},
+            {QStringLiteral("maxYears"), offer.maxYears},
+            {QStringLiteral("screeningRate"), offer.screeningRate},
+            {QStringLiteral("maxRatio"), offer.maxRatio},
         });
     }
     root.insert(QStringLiteral("offers"), offers);
@@ -102,12 +117,12 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
         return false;
     ComparisonForm read;
     const QJsonObject texts = root.value(QStringLiteral("texts")).toObject();
-    for (const QList<BoxField>* boxes : {&LoanBoxes(), &TaxBoxes()})
+    for (const QList<BoxField>* boxes : {&LoanBoxes(), &TaxBoxes(), &BorrowerBoxes()})
         for (const BoxField& box : *boxes) {
             const QString text = Text(texts, box.key);
             if (!text.isEmpty()) read.texts.insert(QString::fromLatin1(box.key), text);
         }
-    read.currentKind = Choice(root, "kind", 1) == 1 ? RateKind::Variable : RateKind::Fixed;
+    read.currentKind = static_cast<RateKind>(Choice(root, "kind", 2));
     read.currentRule = static_cast<ReviewRuleKind>(Choice(root, "rule", 1));
     read.tax = Flag(root, "tax");
     for (const QJsonValue& value : offers) {
@@ -129,6 +144,11 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
         offer.stamp = Text(object, "stamp");
         offer.electronic = Flag(object, "electronic");
         offer.financed = Flag(object, "financed");
+        offer.discounts = ListText(object, "discounts");
+        offer.ageLimit = Text(object, "ageLimit");
+        offer.maxYears = Text(object, "maxYears");
+        offer.screeningRate = Text(object, "screeningRate");
+        offer.maxRatio = Text(object, "maxRatio");
         read.offers << offer;
     }
     for (const QJsonValue& value : scenarios) {

@@ -79,6 +79,8 @@ private slots:
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
     void warningsOfAnOffer();
+    void fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes();
+    void pastRisesOfThePrimeRateArePresets();
     void lastComparisonComesBack();
     void damagedSettingsGiveTheExample();
     void theThirdWayLeadsToTheFaceAndBack();
@@ -426,6 +428,68 @@ void ComparisonWindowTest::warningsOfAnOffer() {
     QVERIFY(!warnings.contains(QStringLiteral("『F』：未払利息")));
     const ComparisonResult result = Compare(Read(document));
     QVERIFY(warnings.contains(Grouped(result.offers[0].scenarios[0].loan.maxUnpaid) + QStringLiteral("円")));
+}
+
+// A current loan in its fixed period, an offer's discounted first years and the borrower, typed
+// as a homeowner types them; a discount that is not one is named at its cell; all of it kept
+// across a restart.
+void ComparisonWindowTest::fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes() {
+    ComparisonFace& face = fixture_->face();
+    auto* kind = face.findChild<QComboBox*>(QStringLiteral("cboCmpKind"));
+    kind->setCurrentIndex(kind->findData(static_cast<int>(RateKind::FixedPeriod)));
+    QVERIFY(face.box(QStringLiteral("current.fixed_until"))->isEnabled());
+    QVERIFY(!face.box(QStringLiteral("current.reset"))->isEnabled());
+    face.box(QStringLiteral("current.fixed_until"))->setText(QStringLiteral("2029年12月"));
+    face.box(QStringLiteral("current.after_rate"))->setText(QStringLiteral("１．６"));
+    OffersModel& offers = *face.offersModel();
+    offers.setData(offers.index(2, OfferDiscounts), QStringLiteral("0.25%×60か月、０．１％ｘ12ヶ月"), Qt::EditRole);
+    face.box(QStringLiteral("borrower.birth"))->setText(QStringLiteral("1960-04"));
+    face.box(QStringLiteral("borrower.income"))->setText(QStringLiteral("4,000,000円"));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message));
+    const ComparisonInput& input = *face.reading().input;
+    QCOMPARE(input.current.kind, RateKind::FixedPeriod);
+    QCOMPARE(input.current.fixedUntil, MakeMonthIndex(2029, 12));
+    QCOMPARE(input.current.afterRate, 1600);
+    QCOMPARE(input.offers[2].discounts.size(), std::size_t{2});
+    QCOMPARE(input.offers[2].discounts[1].months, 12);
+    QCOMPARE(input.offers[2].discounts[1].less, 100);
+    QVERIFY(input.borrower.has_value());
+    // Born 1960-04, the last of 279 payments in 2050-03: 89 years old, above every offer's 80.
+    const QString warnings = face.warningsLabel()->text();
+    QVERIFY2(warnings.contains(QStringLiteral("『変動』：最後の返済（2050年3月）のとき 89 歳で、完済時の年齢の上限 80 歳を超えます。")),
+             qPrintable(warnings));
+    QVERIFY(face.detailsModel()->index(0, DetailsModel::Lender).data().toString().startsWith(QStringLiteral("注意（年齢")));
+    const ComparisonForm typed = face.form();
+    fixture_->window().showFace(true);
+    fixture_->reopen();
+    QCOMPARE(fixture_->face().form(), typed);
+
+    ComparisonFace& again = fixture_->face();
+    again.offersModel()->setData(again.offersModel()->index(2, OfferDiscounts), QStringLiteral("0.25%"), Qt::EditRole);
+    QTRY_VERIFY(!again.recalculationPending());
+    QCOMPARE(again.failingField(), QStringLiteral("offers[2].discounts"));
+    again.offersModel()->setData(again.offersModel()->index(2, OfferDiscounts), QStringLiteral("0.25%×0か月"), Qt::EditRole);
+    QTRY_VERIFY(!again.recalculationPending());
+    QCOMPARE(again.failingField(), QStringLiteral("offers[2].discounts[0].months"));
+    QVERIFY(again.offersModel()->index(2, OfferDiscounts).data(Qt::ToolTipRole).toString().contains(QStringLiteral("1 から 600")));
+}
+
+// The presets replay the short-term prime rate's rises from the refinancing month.
+void ComparisonWindowTest::pastRisesOfThePrimeRateArePresets() {
+    ComparisonFace& face = fixture_->face();
+    auto* presets = face.findChild<QComboBox*>(QStringLiteral("cboCmpPreset"));
+    const int rise = presets->findText(QStringLiteral("1989"), Qt::MatchContains);
+    QVERIFY(rise >= 0);
+    QVERIFY(presets->findText(QStringLiteral("2006"), Qt::MatchContains) >= 0);
+    QVERIFY(presets->findText(QStringLiteral("2024"), Qt::MatchContains) >= 0);
+    face.box(QStringLiteral("refinance"))->setText(QStringLiteral("2028-04"));
+    presets->setCurrentIndex(rise);
+    QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
+    const ScenarioTexts& added = face.scenariosModel()->scenarios().last();
+    QCOMPARE(added.changes,
+             (QList<ChangeTexts>{{QStringLiteral("2028-09"), QStringLiteral("+0.625")}, {QStringLiteral("2029-02"), QStringLiteral("+0.875")},
+                                 {QStringLiteral("2029-04"), QStringLiteral("+0.5")}, {QStringLiteral("2029-06"), QStringLiteral("+0.875")}}));
 }
 
 void ComparisonWindowTest::lastComparisonComesBack() {
