@@ -69,6 +69,14 @@ QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& res
         text += QStringLiteral("%1%2が %3 得です。").arg(when, OfferTitle(input, best), plan::Yen(advantage));
     else
         text += QStringLiteral("%1最も損が小さい%2でも %3の損です。").arg(when, OfferTitle(input, best), plan::Yen(-advantage));
+    // An offer named above that a lender may not grant is said so in the same answer.
+    QStringList ungranted;
+    for (const int named : several ? QList<int>{robust, best} : QList<int>{best})
+        if (!result.offers[named].warnings.empty() && !ungranted.contains(OfferTitle(input, named)))
+            ungranted << OfferTitle(input, named);
+    if (!ungranted.isEmpty())
+        text += QStringLiteral("ただし%1は、完済時の年齢・返済期間・返済負担率が審査の目安を超え、借りられないことがあります。")
+                    .arg(ungranted.join(QStringLiteral("・")));
     return text;
 }
 

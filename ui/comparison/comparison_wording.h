@@ -25,7 +25,8 @@ QString BreakEvenName(const std::optional<MonthIndex>& month);
 
 // The answer in one or two sentences: the offer that loses least (or gains most) in its worst
 // scenario, what the best offer of the first scenario gains in it, and, when every offer loses
-// in every scenario, that staying with the current loan is the better choice.
+// in every scenario, that staying with the current loan is the better choice; an offer named
+// that a lender may not grant, said so.
 QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& result);
 
 // Whether every offer loses in every scenario.

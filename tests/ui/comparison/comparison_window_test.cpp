@@ -460,6 +460,9 @@ void ComparisonWindowTest::fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes()
     QVERIFY2(warnings.contains(QStringLiteral("『変動』：最後の返済（2050年3月）のとき 89 歳で、完済時の年齢の上限 80 歳を超えます。")),
              qPrintable(warnings));
     QVERIFY(face.detailsModel()->index(0, DetailsModel::Lender).data().toString().startsWith(QStringLiteral("注意（年齢")));
+    QVERIFY(face.reading().input && face.findChild<QLabel*>(QStringLiteral("lblCmpSentence")) != nullptr);
+    const QString sentence = face.findChild<QLabel*>(QStringLiteral("lblCmpSentence"))->text();
+    QVERIFY2(sentence.contains(QStringLiteral("借りられないことがあります")), qPrintable(sentence));
     const ComparisonForm typed = face.form();
     fixture_->window().showFace(true);
     fixture_->reopen();
