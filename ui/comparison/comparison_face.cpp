@@ -28,7 +28,7 @@
 
 namespace tavrelo::comparison {
 
-ComparisonFace::ComparisonFace(QWidget* parent) : QWidget(parent) {
+ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     // Each change is recalculated after the window has painted it, once for a burst of keys.
     recalculation_ = new plan::DeferredWork([this] { calculate(); }, this);
     setObjectName(QStringLiteral("pnlComparison"));
