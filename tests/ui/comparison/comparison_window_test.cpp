@@ -75,6 +75,7 @@ private slots:
     void aBurstOfKeysIsRecalculatedOnceAfterItsEcho();
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
+    void noRowOfTheFormCollapses();
     void offersAreAddedDuplicatedRemovedAndMoved();
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
@@ -307,6 +308,58 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(face.resultsCurrent());
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
+}
+
+// Messages come and go below their boxes as the homeowner types: every box and its caption
+// keep their height, and each caption's access key still reaches its box.
+void ComparisonWindowTest::noRowOfTheFormCollapses() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    const auto type = [&](const char* name, const QString& text) {
+        auto* box = face.findChild<QLineEdit*>(QString::fromLatin1(name));
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(!face.recalculationPending());
+    };
+    const QList<std::pair<const char*, QString>> steps = {
+        {"txtCmpBalance", QStringLiteral("abc")},       {"txtCmpBalance", QStringLiteral("28800000")},
+        {"txtCmpRefinance", QStringLiteral("2027-13")}, {"txtCmpMonths", QStringLiteral("x")},
+        {"txtCmpRefinance", QStringLiteral("2027-01")}, {"txtCmpRate", QStringLiteral("1.3x")},
+        {"txtCmpMonths", QStringLiteral("326")},        {"txtCmpRate", QStringLiteral("1.31")},
+        {"txtCmpBalance", QStringLiteral("")},
+    };
+    for (const auto& [name, text] : steps) {
+        type(name, text);
+        if (QTest::currentTestFailed()) return;
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : face.findChildren<QLineEdit*>()) {
+            if (!box->objectName().startsWith(QStringLiteral("txtCmp")) || !box->isVisible()) continue;
+            QVERIFY2(box->height() >= box->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1 after %2 「%3」: %4 high").arg(box->objectName(), QString::fromLatin1(name), text).arg(box->height())));
+        }
+        for (QLabel* caption : face.findChildren<QLabel*>()) {
+            if (!caption->buddy() || !caption->isVisible()) continue;
+            QVERIFY2(caption->height() > 0, qPrintable(caption->objectName()));
+            // A shown message sits below its box, clear of it.
+            auto* message = face.findChild<QLabel*>(QStringLiteral("msg") + caption->objectName().mid(3));
+            if (!message || !message->isVisible()) continue;
+            const QRect box = caption->buddy()->geometry();
+            QVERIFY2(message->geometry().top() >= box.bottom() && message->height() > 0,
+                     qPrintable(message->objectName() + QStringLiteral(" at %1,%2").arg(message->y()).arg(box.bottom())));
+        }
+    }
+    // The access key of 残高 still leads to its box.
+    auto* balance = face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"));
+    face.findChild<QLineEdit*>(QStringLiteral("txtCmpRate"))->setFocus();
+    QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(balance->hasFocus());
 }
 
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
