@@ -35,6 +35,7 @@ ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     setAccessibleName(QStringLiteral("借り換え先を比べる"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildWays());
+    layout->addWidget(buildExampleNote());
 
     auto* top = new QHBoxLayout;
     auto* inputs = new QVBoxLayout;
@@ -151,6 +152,7 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
     changes_->showScenario(0);
     showKindRows();
     quiet_ = wasQuiet;
+    if (exampleNote_->isVisible()) showExampleLeft(ExampleValuesLeft(form));
     recalculate();
 }
 

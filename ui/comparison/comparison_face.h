@@ -123,6 +123,11 @@ protected:
 
 private:
     QWidget* buildWays();
+    QWidget* buildExampleNote();
+    // The homeowner typed into the current loan: the note on the example, the first time.
+    void noteExampleLeft();
+    void showExampleLeft(const QStringList& left);
+    void clearExample();
     QWidget* buildLoan();
     QWidget* buildTax();
     QWidget* buildOffers();
@@ -155,6 +160,9 @@ private:
     bool scheduleStale_ = false;
 
     QButtonGroup* ways_ = nullptr;
+    QWidget* exampleNote_ = nullptr;
+    QLabel* exampleText_ = nullptr;
+    bool exampleNoted_ = false;
     QHash<QString, QLineEdit*> boxes_;
     QHash<QString, QLabel*> messages_;
     QComboBox* currentKind_ = nullptr;

@@ -56,6 +56,8 @@ QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidge
     boxes_.insert(key, edit);
     messages_.insert(key, message);
     connect(edit, &QLineEdit::textChanged, this, &ComparisonFace::changed);
+    if (key == QStringLiteral("refinance") || key.startsWith(QStringLiteral("current.")))
+        connect(edit, &QLineEdit::textEdited, this, &ComparisonFace::noteExampleLeft);
     focusChain_ << edit;
     return edit;
 }

@@ -72,6 +72,7 @@ private slots:
     void gridAndSentenceFollowTheCore_data();
     void gridAndSentenceFollowTheCore();
     void workedExampleOnTheFirstScreen();
+    void theExampleNeverStaysBehindUnsaid();
     void aBurstOfKeysIsRecalculatedOnceAfterItsEcho();
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
@@ -193,6 +194,62 @@ void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     QVERIFY2(bottom.y() < window.height(), qPrintable(QString::number(bottom.y())));
     QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
     QCOMPARE(fixture_->face().detailsModel()->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
+}
+
+// A homeowner types their own loan over the example. The example's offers have no term of
+// their own: they follow the loan typed (326 payments, not the example's 279), in the window and
+// in the saved file. The first key typed into the loan names the example values still in place,
+// and one button clears them, keeping what was typed.
+void ComparisonWindowTest::theExampleNeverStaysBehindUnsaid() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    auto* note = face.findChild<QWidget*>(QStringLiteral("pnlCmpExample"));
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+    for (int row = 0; row < face.offersModel()->rowCount(); ++row)
+        QCOMPARE(face.offersModel()->index(row, OfferMonths).data(Qt::DisplayRole).toString(), QStringLiteral("（いまと同じ）"));
+
+    auto* months = face.findChild<QLineEdit*>(QStringLiteral("txtCmpMonths"));
+    months->setFocus();
+    months->selectAll();
+    QTest::keyClicks(months, QStringLiteral("326"));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY(face.resultsCurrent());
+    for (const tavrelo::Offer& offer : face.reading().input->offers) QCOMPARE(offer.months, 326);
+    QVERIFY(note->isVisible());
+    const QString said = face.findChild<QLabel*>(QStringLiteral("lblCmpExample"))->text();
+    for (const QString& value : {QStringLiteral("残高 25,304,369円"), QStringLiteral("繰上返済手数料 33,000円"),
+                                 QStringLiteral("借り換え先 『変動』『10年固定』『全期間固定』"), QStringLiteral("住宅ローン控除（2019年入居）")})
+        QVERIFY2(said.contains(value), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("残りの返済回数")), qPrintable(said));
+
+    // Saved and opened again, the offers still follow the current loan.
+    const QString path = fixture_->path(QStringLiteral("mine.json"));
+    QCOMPARE(face.saveFile(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QCOMPARE(saved.count("\"months\""), 1);  // the current loan's alone
+    QCOMPARE(face.openFile(path), QString());
+    months->setText(QStringLiteral("300"));
+    QTRY_VERIFY(!face.recalculationPending());
+    for (const tavrelo::Offer& offer : face.reading().input->offers) QCOMPARE(offer.months, 300);
+
+    // One step clears the example; what was typed stays.
+    face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"))->setFocus();
+    QTest::keyClicks(face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance")), QStringLiteral("0"));
+    QTRY_VERIFY(note->isVisible());
+    QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdCmpClearExample")), Qt::LeftButton);
+    QVERIFY(!note->isVisible());
+    QCOMPARE(months->text(), QStringLiteral("300"));
+    QCOMPARE(face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"))->text(), QStringLiteral("25,304,3690"));
+    QCOMPARE(face.findChild<QLineEdit*>(QStringLiteral("txtCmpEarly"))->text(), QString());
+    QCOMPARE(face.offersModel()->rowCount(), 1);
+    QCOMPARE(face.offersModel()->index(0, OfferName).data(Qt::EditRole).toString(), QString());
+    QVERIFY(!face.findChild<QCheckBox*>(QStringLiteral("chkCmpTax"))->isChecked());
+    QVERIFY(ExampleValuesLeft(face.form()).isEmpty());
 }
 
 void ComparisonWindowTest::aBurstOfKeysIsRecalculatedOnceAfterItsEcho() {
