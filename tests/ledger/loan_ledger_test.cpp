@@ -150,6 +150,33 @@ TEST(LoanLedger, BonusReviewWaitsForTheBonusMonth) {
     EXPECT_EQ(rows[3].Payment(), 0);
 }
 
+// A fixed rate that steps up at t = 12 (a discount ending): both parts' payments are worked
+// out again over what is left, the bonus part at its first bonus payment after the step. By
+// hand: 1,000,000 at 1 % over 24 months pays 42,102 and leaves 502,494 after 12 payments,
+// 42,329 a month at 2 % over the 12 left; the bonus part, 600,000 at 1 % over 4 half-years,
+// pays 151,879 in t = 3 and 9 and leaves 301,497, 153,013 at 2 % over the 2 left (t = 15, 21).
+TEST(LoanLedger, PaymentsWorkedOutAgainAtAStepOfAFixedRate) {
+    LoanTerms terms;
+    terms.months = 24;
+    terms.monthly.balance = 1'000'000;
+    terms.bonus.balance = 600'000;
+    terms.firstBonus = 3;
+    terms.recompute = {12};
+    std::vector<MilliPercent> rates(24, 1000);
+    for (int t = 12; t < 24; ++t) rates[static_cast<std::size_t>(t)] = 2000;
+    std::vector<LedgerMonth> rows;
+    RunLedger(terms, rates, rows);
+    EXPECT_EQ(rows[11].monthlyInForce, 42'102);
+    EXPECT_EQ(rows[12].monthlyInForce, 42'329);
+    EXPECT_EQ(rows[9].bonusPayment, 151'879);
+    EXPECT_EQ(rows[15].bonusPayment, 153'013);
+    EXPECT_EQ(rows.back().Owed(), 0);
+    // Without the step the payment holds, as a fixed loan's does.
+    terms.recompute.clear();
+    RunLedger(terms, rates, rows);
+    EXPECT_EQ(rows[12].monthlyInForce, 42'102);
+}
+
 // A running loan reviewed before its first bonus month in the ledger: the statement's bonus
 // payment is reviewed at that bonus payment, not kept until the next review five years on.
 TEST(LoanLedger, ReviewBeforeTheFirstBonusMonthReachesTheStatementPayment) {
