@@ -131,9 +131,13 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
     QString loan = QStringLiteral("借り換えの月 %1、残高 %2（うちボーナス分 %3）、残り %4回、%5 %6％")
                        .arg(MonthName(input.refinance), plan::Yen(current.balance), plan::Yen(current.bonusBalance))
                        .arg(current.months)
-                       .arg(current.kind == RateKind::Fixed ? QStringLiteral("固定金利") : QStringLiteral("変動金利"),
+                       .arg(current.kind == RateKind::Fixed      ? QStringLiteral("固定金利")
+                            : current.kind == RateKind::Variable ? QStringLiteral("変動金利")
+                                                                 : QStringLiteral("固定期間中"),
                             PercentText(current.rate));
-    if (current.kind == RateKind::Variable)
+    if (current.kind == RateKind::FixedPeriod)
+        loan += QStringLiteral("（%1まで、その後 %2％）").arg(MonthName(current.fixedUntil), PercentText(current.afterRate));
+    if (current.kind != RateKind::Fixed)
         loan += current.rule == ReviewRuleKind::FiveYear ? QStringLiteral("（5年ルール・125%ルール）")
                                                          : QStringLiteral("（金利が変わるたびに見直し）");
     loan += QStringLiteral("。繰上返済手数料 %1、保証料の戻り %2。").arg(plan::Yen(input.costs.early), plan::Yen(input.costs.refund));
@@ -147,6 +151,9 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
                    ReportFont(9));
     else
         pages.text(QStringLiteral("住宅ローン控除は計算に含めていません。"), ReportFont(9));
+    if (input.borrower)
+        pages.text(QStringLiteral("借りる人：%1生まれ、年収 %2。").arg(MonthName(input.borrower->birth), plan::Yen(input.borrower->income)),
+                   ReportFont(9));
 
     pages.heading(QStringLiteral("借り換え先"));
     for (int i = 0; i < static_cast<int>(input.offers.size()); ++i) {
@@ -157,6 +164,12 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
                     .arg(FeeName(offer.handling), FeeName(offer.guarantee), plan::Yen(offer.registration),
                          offer.stamp ? plan::Yen(*offer.stamp) : QStringLiteral("表から"),
                          offer.financed ? QStringLiteral("、諸費用を借入に含める") : QString());
+        if (!offer.discounts.empty()) text += QStringLiteral("、当初の引き下げ %1").arg(DiscountsText(offer.discounts));
+        const Eligibility& lender = offer.eligibility;
+        text += QStringLiteral("、審査の目安：完済時 %1歳まで・%2年まで・審査金利 %3％で返済負担率 %4％まで")
+                    .arg(lender.ageLimit)
+                    .arg(lender.maxYears)
+                    .arg(PercentText(lender.screeningRate), PercentText(lender.maxRatio));
         pages.text(text, ReportFont(8.5), 0.6);
     }
     pages.heading(QStringLiteral("金利のシナリオ"));
