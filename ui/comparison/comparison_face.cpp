@@ -178,9 +178,7 @@ void ComparisonFace::calculate() {
         reading_.input.reset();
         reading_.message = reading.message;
         reading_.field = reading.field;
-        stale_->show();
-        gridView_->setEnabled(false);
-        detailsView_->setEnabled(false);
+        showStale(true);
         tabs_->setEnabled(false);
         for (QPushButton* button : exportButtons_) button->setEnabled(false);
         emit status(reading.message);
@@ -189,10 +187,8 @@ void ComparisonFace::calculate() {
     clearFailure();
     reading_ = std::move(reading);
     Compare(*reading_.input, result_);
+    showStale(false);
     showResults();
-    stale_->hide();
-    gridView_->setEnabled(true);
-    detailsView_->setEnabled(true);
     tabs_->setEnabled(true);
     for (QPushButton* button : exportButtons_) button->setEnabled(true);
     emit status(QString());
@@ -207,6 +203,9 @@ void ComparisonFace::applyLook() {
     const QColor alert = plan::AlertColor(palette());
     grid_->setLossColour(alert);
     details_->setLossColour(alert);
+    QPalette banner = stale_->palette();
+    banner.setColor(QPalette::WindowText, alert);
+    stale_->setPalette(banner);
     chart_->applyLook(palette(), font());
 }
 

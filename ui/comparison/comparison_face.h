@@ -140,6 +140,9 @@ private:
     void clearFailure();
     void markBox(QLineEdit* box, bool failing);
     void showResults();
+    // Out of date: the headline says that there is no answer for what is typed, the figures
+    // below a banner are in italics, without ★ (never greyed below a readable contrast).
+    void showStale(bool stale);
     void showChart();
     void showSchedule();
     void showKindRows();

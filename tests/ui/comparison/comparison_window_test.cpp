@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,11 +341,24 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(!face.resultsCurrent());
     QCOMPARE(face.failingField(), field);
     QVERIFY2(face.reading().message.contains(message), qPrintable(face.reading().message));
-    // The text stays as typed; the last good figures stay, marked out of date.
+    // The text stays as typed. The advice is not given for it: the headline says so, in its
+    // text and to a screen reader; the last good figures stay below a banner, in italics, with
+    // no ★ and each cell read as out of date.
     QCOMPARE(get(), text);
-    QCOMPARE(face.sentence(), sentence);
+    QVERIFY2(face.sentence().startsWith(QStringLiteral("入力に誤りがあるため、答えは出していません。")), qPrintable(face.sentence()));
+    QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpSentence"))->accessibleName().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!face.findChild<QPushButton*>(QStringLiteral("cmdCmpSave"))->isEnabled());
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpStale"))->isVisibleTo(&face));
+    for (int row = 0; row < face.gridModel()->rowCount(); ++row) {
+        for (int column = 0; column < face.gridModel()->columnCount(); ++column) {
+            const QModelIndex cell = face.gridModel()->index(row, column);
+            QVERIFY(!cell.data(Qt::DisplayRole).toString().contains(QStringLiteral("★")));
+            QVERIFY(cell.data(Qt::FontRole).value<QFont>().italic());
+            QVERIFY(cell.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("（最新ではありません）")));
+        }
+    }
+    QVERIFY(face.detailsModel()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(face.gridView()->isEnabled());  // readable, not greyed
     // The message is at its box: below it, or below its table.
     QLabel* label = nullptr;
     if (parts[0] == QStringLiteral("offer")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpOffers"));
@@ -365,6 +379,8 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(face.resultsCurrent());
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
+    QCOMPARE(face.sentence(), sentence);
+    QVERIFY(!face.gridModel()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
 }
 
 // Messages come and go below their boxes as the homeowner types: every box and its caption
