@@ -78,6 +78,7 @@ private slots:
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
     void noRowOfTheFormCollapses();
+    void resultsGoUnderTheInputsWhenNarrow();
     void offersAreAddedDuplicatedRemovedAndMoved();
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
@@ -435,6 +436,26 @@ void ComparisonWindowTest::noRowOfTheFormCollapses() {
     QTRY_VERIFY(balance->hasFocus());
 }
 
+// The results sit beside the inputs while both fit, and under them in a narrow window rather
+// than past its right edge; the headline is then as wide as the window gives.
+void ComparisonWindowTest::resultsGoUnderTheInputsWhenNarrow() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    ComparisonFace& face = fixture_->face();
+    auto* loan = face.findChild<QWidget*>(QStringLiteral("grpCmpLoan"));
+    auto* results = face.findChild<QWidget*>(QStringLiteral("grpCmpResults"));
+    auto* sentence = face.findChild<QWidget*>(QStringLiteral("lblCmpSentence"));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+    window.resize(760, 900);
+    QTRY_VERIFY(results->y() > loan->y() + loan->height());
+    auto* area = face.parentWidget();
+    QTRY_VERIFY2(sentence->mapTo(area, QPoint(sentence->width(), 0)).x() <= area->width(),
+                 qPrintable(QString::number(sentence->mapTo(area, QPoint(sentence->width(), 0)).x())));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+}
+
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     ComparisonFace& face = fixture_->face();
     OffersModel& offers = *face.offersModel();
@@ -718,8 +739,8 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     face.offersModel()->addOffer(0);
     QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
-    area->ensureWidgetVisible(chart);
-    QTRY_COMPARE(face.chart()->lines().size(), 5);
+    // Scrolled to again until it is in view: the offer's row moves it down once laid out.
+    QTRY_VERIFY((area->ensureWidgetVisible(chart), face.chart()->lines().size() == 5));
     QCOMPARE(face.chart()->lines().at(2)->name(), QStringLiteral("『変動』"));
 }
 
