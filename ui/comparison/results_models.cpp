@@ -165,7 +165,8 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
                 case HighestPayment: return plan::Yen(highest);
                 case Worst: return AdvantageText(offer.worst);
                 case Lender: {
-                    if (offer.warnings.empty()) return QStringLiteral("上限の内");
+                    if (offer.warnings.empty())
+                        return input_.borrower ? QStringLiteral("上限の内") : QStringLiteral("期間は上限の内");
                     QStringList kinds;
                     for (const OfferWarning& warning : offer.warnings)
                         kinds << (warning.kind == WarningKind::Age    ? QStringLiteral("年齢")

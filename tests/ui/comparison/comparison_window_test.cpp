@@ -583,6 +583,9 @@ void ComparisonWindowTest::warningsOfAnOffer() {
 void ComparisonWindowTest::fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes() {
     ComparisonFace& face = fixture_->face();
     auto* kind = face.findChild<QComboBox*>(QStringLiteral("cboCmpKind"));
+    // Without the borrower only the term is judged, and the column says so.
+    QTRY_VERIFY(!face.recalculationPending());
+    QCOMPARE(face.detailsModel()->index(0, DetailsModel::Lender).data().toString(), QStringLiteral("期間は上限の内"));
     kind->setCurrentIndex(kind->findData(static_cast<int>(RateKind::FixedPeriod)));
     QVERIFY(face.box(QStringLiteral("current.fixed_until"))->isEnabled());
     QVERIFY(!face.box(QStringLiteral("current.reset"))->isEnabled());
