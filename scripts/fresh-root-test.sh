@@ -19,7 +19,10 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
-usage() { sed -n '7,13p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() {  # usage STATUS: the lines above, on stdout for --help, else on stderr
+    if [[ $1 -eq 0 ]]; then sed -n '7,13p' "$0" | sed 's/^# \{0,1\}//'; else sed -n '7,13p' "$0" | sed 's/^# \{0,1\}//' >&2; fi
+    exit "$1"
+}
 arguments=("$@")
 checks=(readme package)
 command=()
@@ -27,11 +30,11 @@ case "${1:-}" in
     "") ;;
     --readme) checks=(readme) ;;
     --package) checks=(package) ;;
-    --) shift; [[ $# -gt 0 ]] || usage; checks=(given); command=("$@") ;;
-    -h|--help) usage ;;
-    *) echo "fresh-root-test: unknown argument '$1'" >&2; usage ;;
+    --) shift; [[ $# -gt 0 ]] || usage 2; checks=(given); command=("$@") ;;
+    -h|--help) usage 0 ;;
+    *) echo "fresh-root-test: unknown argument '$1'" >&2; usage 2 ;;
 esac
-if [[ ${1:-} == --readme || ${1:-} == --package ]]; then shift; [[ $# -eq 0 ]] || usage; fi
+if [[ ${1:-} == --readme || ${1:-} == --package ]]; then shift; [[ $# -eq 0 ]] || usage 2; fi
 
 project=$(cd "$(dirname "$0")/.." && pwd)
 if [[ $(id -u) -ne 0 ]]; then
