@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "display_failure.h"
 #include "main_command_line.h"
 #include "main_window.h"
 #include "program_setup.h"
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
     if (commandLine.exitStatus) return tavrelo::AnswerCommandLine(commandLine);  // no window system
     tavrelo::QtArgv qtArgv(commandLine.qtArguments);
     tavrelo::FontConfigurationReader fontConfiguration;  // while Qt connects to the display
+    tavrelo::DisplayFailureMessage displayFailure("tavrelo");  // instead of Qt's abort
     QApplication app(qtArgv.argc(), qtArgv.argv());
+    displayFailure.release();
     tavrelo::SetUpMainProgram(fontConfiguration);
     tavrelo::MainWindow window;
     window.start();

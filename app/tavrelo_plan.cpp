@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "comparison_attach.h"
+#include "display_failure.h"
 #include "font_configuration.h"
 #include "plan_command_line.h"
 #include "plan_look.h"
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     if (commandLine.exitStatus) return tavrelo::AnswerCommandLine(commandLine);  // no window system
     tavrelo::QtArgv qtArgv(commandLine.qtArguments);
     tavrelo::FontConfigurationReader fontConfiguration;  // while Qt connects to the display
+    tavrelo::DisplayFailureMessage displayFailure("tavrelo-plan");  // instead of Qt's abort
     QApplication app(qtArgv.argc(), qtArgv.argv());
+    displayFailure.release();
     tavrelo::plan::SetUpPlanProgram(fontConfiguration);
     tavrelo::plan::PlanWindow window;
     tavrelo::comparison::AttachComparisonFace(window);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built desktop programs with no display and no window system chosen: --help and --version
 # answer on standard output and end, a wrong option is a usage error, and a start says that a
-# display is needed instead of Qt's abort. A window that opened would hang until the timeout.
+# display is needed instead of Qt's abort, as does a start on a display that is set but has no
+# server. A window that opened would hang until the timeout.
 # Usage: programs_without_display_test.sh TAVRELO TAVRELO_PLAN VERSION
 # SPDX-License-Identifier: MIT
 set -uo pipefail
@@ -10,14 +11,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# expect STATUS STDOUT_PATTERN STDERR_PATTERN PROGRAM ARGS...: an empty pattern wants nothing
-# on that stream; the patterns are grep -E expressions over the whole stream.
+# expect STATUS STDOUT_PATTERN STDERR_PATTERN [NAME=VALUE]... PROGRAM ARGS...: an empty pattern
+# wants nothing on that stream; the patterns are grep -E expressions over the whole stream.
 expect() {
     local status=$1 out=$2 err=$3
     shift 3
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$@" >"$work/out" 2>"$work/err" </dev/null
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$work/out" 2>"$work/err" </dev/null
     local rc=$?
-    local what="$(basename "$1") ${*:2}"
+    local what="$*"
     if [[ $rc -ne $status ]]; then
         echo "FAIL: $what: exit $rc, expected $status"; cat "$work/err"; failures=$((failures + 1)); return
     fi
@@ -43,6 +44,16 @@ expect 2 "" "^tavrelo: ファイル名は受け取りません" "$tavrelo" compa
 # A start with no display: a message naming what is missing, status 1 rather than Qt's abort.
 expect 1 "" "^tavrelo: 画面に接続できません.*DISPLAY" "$tavrelo"
 expect 1 "" "^tavrelo-plan: 画面に接続できません" "$plan" -- --help
+
+# A display that is set but has no server: Qt's warnings, then the message, not Qt's abort.
+dead=""
+for n in $(seq 990 999); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { dead=:$n; break; }
+done
+if [[ -n $dead ]]; then
+    expect 1 "" "^tavrelo: 画面 $dead に接続できません" DISPLAY=$dead "$tavrelo"
+    expect 1 "" "^tavrelo-plan: 画面 $dead に接続できません" DISPLAY=$dead "$plan" compare.json
+fi
 
 [[ $failures -eq 0 ]] && echo "all answered without a display"
 exit $((failures > 0))
