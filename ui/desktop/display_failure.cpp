@@ -1,4 +1,4 @@
-// Qt's abort when no window system can be started, replaced by a message and status 1.
+// Qt's abort when the display that is set cannot be reached, replaced by a message and status 1.
 // SPDX-License-Identifier: MIT
 #include "display_failure.h"
 

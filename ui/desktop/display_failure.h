@@ -1,5 +1,5 @@
-// Qt's abort when no window system can be started, replaced by a message that says what is
-// wrong and an ordinary failure.
+// Qt's abort when the display that is set cannot be reached, replaced by a message that says
+// so and an ordinary failure.
 // SPDX-License-Identifier: MIT
 #pragma once
 
