@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -545,6 +547,17 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->tax->limit, 35'000'000);
+    // The list shows its prompt again, whole: another year's figures are never left showing.
+    QCOMPARE(house->currentIndex(), 0);
+    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2022"));
+    QVERIFY(house->itemText(2).contains(QStringLiteral("4,500万円")));
+    QCOMPARE(house->currentIndex(), 0);
+    QStyleOptionComboBox option;
+    option.initFrom(house);
+    option.rect = QRect(QPoint(), house->sizeHint());
+    const QRect field = house->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, house);
+    QVERIFY2(field.width() >= house->fontMetrics().horizontalAdvance(house->currentText()),
+             qPrintable(QStringLiteral("%1 px for %2").arg(field.width()).arg(house->currentText())));
     // The figure stays editable.
     face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
     QTRY_VERIFY(!face.recalculationPending());
