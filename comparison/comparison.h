@@ -34,8 +34,27 @@ int FirstChangeBeyondLimit(const RateScenario& scenario);
 // The current loan's run (offer < 0) or offer `offer`'s, under scenario `scenario`.
 void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run);
 
-// The costs of an offer and its principal (the balance plus what is borrowed).
+// The largest contract amount a financed offer may reach.
+inline constexpr std::int64_t kMaxContract = 999'999'999;
+
+// Whether a financed offer's contract amount settled within kMaxContract.
+enum class ContractStatus {
+    Settled,
+    TooLarge,      // it passed kMaxContract (principal is the first amount past it)
+    NeverSettles,  // its percentage fees add up to 100 % or more: it would grow without end
+};
+
+// The costs of an offer and its principal (the balance plus what is borrowed). An offer paid
+// in cash has its percentage fees and stamp on the balance; a financed one on its contract
+// amount, which borrows them too. Where the contract does not settle, status says so and the
+// costs are those of the amount it stopped at.
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal);
+OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal,
+                   ContractStatus& status);
+
+// The advice over the alternatives' costs: per scenario the one that costs least, and the one
+// whose highest cost is lowest; ties go to the earlier alternative (staying first).
+void ChooseAdvice(const std::vector<Alternative>& alternatives, std::size_t scenarios, Advice& advice);
 
 // What refinancing to offer `offer` has gained under scenario `scenario` after each month
 // t = 0 … max(current months, offer months) − 1 were the loan repaid then: the cash paid, the

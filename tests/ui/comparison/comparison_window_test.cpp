@@ -191,7 +191,7 @@ void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     const QPoint bottom = grid->mapTo(&window, QPoint(0, grid->rowViewportPosition(2) + grid->rowHeight(2) + grid->horizontalHeader()->height()));
     QVERIFY2(bottom.y() < window.height(), qPrintable(QString::number(bottom.y())));
     QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
-    QCOMPARE(fixture_->face().detailsModel()->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
+    QCOMPARE(fixture_->face().detailsModel()->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,180,988円"));
 }
 
 void ComparisonWindowTest::aBurstOfKeysIsRecalculatedOnceAfterItsEcho() {
