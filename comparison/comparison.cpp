@@ -192,6 +192,18 @@ struct Run {
     LoanOutcome outcome;
 };
 
+// The credit of the December at month t of a loan's rows.
+std::int64_t DecemberCredit(const std::vector<LedgerMonth>& rows, std::size_t t, MonthIndex refinance,
+                            const CreditBasis& basis) {
+    const int year = YearOf(refinance + static_cast<int>(t));
+    if (basis.tax == nullptr || year < basis.tax->moveIn || year > basis.tax->moveIn + basis.tax->years - 1) return 0;
+    std::int64_t base = rows[t].balance;
+    if (basis.principal > basis.balanceBefore && basis.principal > 0) {
+        base = base * basis.balanceBefore / basis.principal;
+    }
+    return CreditOfYear(base, *basis.tax);
+}
+
 void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,
              const CreditBasis& basis, Run& run) {
     const LedgerTotals totals = RunLedger(terms, rates, run.rows);
@@ -199,15 +211,7 @@ void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, Mon
     run.credits.clear();
     const std::size_t n = run.rows.size();
     for (std::size_t t = FirstDecember(refinance); t < n; t += 12) {
-        std::int64_t credit = 0;
-        const int year = YearOf(refinance + static_cast<int>(t));
-        if (basis.tax != nullptr && year >= basis.tax->moveIn && year <= basis.tax->moveIn + basis.tax->years - 1) {
-            std::int64_t base = run.rows[t].balance;
-            if (basis.principal > basis.balanceBefore && basis.principal > 0) {
-                base = base * basis.balanceBefore / basis.principal;
-            }
-            credit = CreditOfYear(base, *basis.tax);
-        }
+        const std::int64_t credit = DecemberCredit(run.rows, t, refinance, basis);
         run.credits.push_back(credit);
         run.outcome.credit += credit;
     }
@@ -305,6 +309,20 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     run.terms = OfferTerms(input, chosenOffer, principal);
     RateSteps(chosen, input.refinance, run.terms.months, steps);
     OfferRates(chosenOffer, run.terms.months, steps, run.rates);
+}
+
+void MonthlyCredits(const ComparisonInput& input, int offer, const std::vector<LedgerMonth>& rows,
+                    std::vector<std::int64_t>& credits) {
+    CreditBasis basis = CurrentCreditBasis(input);
+    if (offer >= 0) {
+        std::int64_t principal = 0;
+        CostsOf(input, input.offers[static_cast<std::size_t>(offer)], principal);
+        basis = OfferCreditBasis(input, static_cast<int>(rows.size()), principal);
+    }
+    credits.assign(rows.size(), 0);
+    for (std::size_t t = FirstDecember(input.refinance); t < rows.size(); t += 12) {
+        credits[t] = DecemberCredit(rows, t, input.refinance, basis);
+    }
 }
 
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions) {

@@ -62,6 +62,12 @@ void ChooseAdvice(const std::vector<Alternative>& alternatives, std::size_t scen
 // offer's advantage; from its break-even month on it stays at 0 or above.
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions);
 
+// The tax credit each month of a loan's rows earns: its December's credit, 0 in the other
+// months (the current loan's, offer < 0, or offer `offer`'s rows from PrepareLoan and
+// RunLedger). They add up to the loan's credit.
+void MonthlyCredits(const ComparisonInput& input, int offer, const std::vector<LedgerMonth>& rows,
+                    std::vector<std::int64_t>& credits);
+
 ComparisonResult Compare(const ComparisonInput& input);
 // The same into result, reusing its storage and that of this thread's scratch ledgers.
 void Compare(const ComparisonInput& input, ComparisonResult& result);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "comparison.h"
+#include "costs_model.h"
 #include "face_widgets.h"
 #include "offers_model.h"
 #include "payment_chart.h"
@@ -179,6 +180,8 @@ void ComparisonFace::calculate() {
         stale_->show();
         gridView_->setEnabled(false);
         detailsView_->setEnabled(false);
+        costsView_->setEnabled(false);
+        creditsView_->setEnabled(false);
         tabs_->setEnabled(false);
         for (QPushButton* button : exportButtons_) button->setEnabled(false);
         emit status(reading.message);
@@ -191,6 +194,8 @@ void ComparisonFace::calculate() {
     stale_->hide();
     gridView_->setEnabled(true);
     detailsView_->setEnabled(true);
+    costsView_->setEnabled(true);
+    creditsView_->setEnabled(true);
     tabs_->setEnabled(true);
     for (QPushButton* button : exportButtons_) button->setEnabled(true);
     emit status(QString());
@@ -205,6 +210,7 @@ void ComparisonFace::applyLook() {
     const QColor alert = plan::AlertColor(palette());
     grid_->setLossColour(alert);
     details_->setLossColour(alert);
+    costs_->setLossColour(alert);
     chart_->applyLook(palette(), font());
 }
 
