@@ -197,7 +197,12 @@ std::string ScenarioName(const ComparisonInput& input, int scenario) {
 
 std::string AlternativeName(const ComparisonInput& input, const ComparisonResult& result, int alternative) {
     const Alternative& chosen = result.alternatives[At(alternative)];
-    if (chosen.kind == AlternativeKind::Offer) return OfferName(input, chosen.index);
+    switch (chosen.kind) {
+    case AlternativeKind::Staying:
+        break;
+    case AlternativeKind::Offer:
+        return OfferName(input, chosen.index);
+    }
     return "いまのローンのまま";
 }
 

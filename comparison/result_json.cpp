@@ -31,11 +31,17 @@ std::int64_t CostOf(const Alternative* alternative, std::size_t scenario) {
 // An alternative of the advice: an offer by its index, staying as null.
 void AdviceChoice(LineWriter& writer, const ComparisonResult& result, int alternative) {
     const auto a = static_cast<std::size_t>(alternative);
-    if (alternative >= 0 && a < result.alternatives.size() &&
-        result.alternatives[a].kind == AlternativeKind::Offer) {
-        writer.Int(result.alternatives[a].index);
-    } else {
+    if (alternative < 0 || a >= result.alternatives.size()) {
         writer.Null();
+        return;
+    }
+    switch (result.alternatives[a].kind) {
+    case AlternativeKind::Staying:
+        writer.Null();
+        return;
+    case AlternativeKind::Offer:
+        writer.Int(result.alternatives[a].index);
+        return;
     }
 }
 
