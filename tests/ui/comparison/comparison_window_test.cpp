@@ -805,6 +805,18 @@ void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
     QCOMPARE(face.gridModel()->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
     QCOMPARE(face.gridModel()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
              QStringLiteral("毎年 +0.25 %（8年）"));
+
+    // A failing offer's cell tells why in its description, as a failing box does; every box
+    // says what it wants (いまの金利 too).
+    face.offersModel()->setData(face.offersModel()->index(1, OfferRate), QStringLiteral("1.2x"), Qt::EditRole);
+    QTRY_VERIFY(!face.recalculationPending());
+    QAccessibleInterface* offers = QAccessible::queryAccessibleInterface(face.offersView());
+    QVERIFY(offers && offers->tableInterface());
+    QAccessibleInterface* failing = offers->tableInterface()->cellAt(1, OfferRate);
+    QVERIFY(failing);
+    QCOMPARE(failing->text(QAccessible::Description), face.reading().message);
+    QAccessibleInterface* rate = QAccessible::queryAccessibleInterface(face.findChild<QLineEdit*>(QStringLiteral("txtCmpRate")));
+    QVERIFY(!rate->text(QAccessible::Description).isEmpty());
 }
 
 void ComparisonWindowTest::f1OpensTheHelpAtTheComparisonPage() {
