@@ -39,8 +39,8 @@ QWidget* ComparisonFace::buildResults() {
     big.setBold(true);
     sentence_->setFont(big);
     layout->addWidget(sentence_);
-    stale_ = Named(new QLabel(QStringLiteral("入力に誤りがあるため、結果は最後に計算できたときのものです。"), group),
-                   QStringLiteral("lblCmpStale"), QStringLiteral("結果は古いままです"));
+    stale_ = Named(new QLabel(QStringLiteral("下の表は最後に計算できたときのもので、いまの入力の結果ではありません。"), group),
+                   QStringLiteral("lblCmpStale"), QStringLiteral("下の表は最新ではありません"));
     stale_->setWordWrap(true);
     stale_->hide();
     layout->addWidget(stale_);
@@ -50,7 +50,7 @@ QWidget* ComparisonFace::buildResults() {
     gridView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridView_->setSelectionMode(QAbstractItemView::SingleSelection);
     gridView_->setWordWrap(false);
-    FitOnReset(gridView_, 2);
+    FitColumnsToFigures(gridView_, 2);
     auto* caption = Named(new QLabel(QStringLiteral("いまのローンのままと比べた得失（諸費用と控除の差を含む。★ はそのシナリオで控除後の総負担が最も少ない選択）"), group),
                           QStringLiteral("lblCmpGrid"), QStringLiteral("いまのローンのままと比べた得失"));
     caption->setWordWrap(true);
@@ -70,7 +70,7 @@ QWidget* ComparisonFace::buildDetails() {
     detailsView_ = Table("tblCmpDetails", QStringLiteral("選択ごとの内訳"), group);
     detailsView_->setModel(details_);
     detailsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FitOnReset(detailsView_, 1);
+    FitColumnsToFigures(detailsView_, 1);
     // Each choice's figures and the offers' warnings under the grid, on the first screen with it.
     auto* detailsCaption = Named(new QLabel(QStringLiteral("選択ごとの内訳（最も高い返済額はすべてのシナリオのうち）"), group),
                                  QStringLiteral("lblCmpDetails"), QStringLiteral("選択ごとの内訳"));
@@ -82,7 +82,7 @@ QWidget* ComparisonFace::buildDetails() {
     costsView_ = Table("tblCmpCosts", QStringLiteral("最も悪い場合"), group);
     costsView_->setModel(costs_);
     costsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FitOnReset(costsView_, 1);
+    FitColumnsToFigures(costsView_, 1);
     auto* costsCaption = Named(new QLabel(QStringLiteral("最も悪い場合（控除後の総負担は、借り換える月から完済までの返済額と"
                                                          "いま払う諸費用から、住宅ローン控除を差し引いた額）"),
                                           group),
@@ -94,7 +94,7 @@ QWidget* ComparisonFace::buildDetails() {
     creditsView_ = Table("tblCmpCredit", QStringLiteral("住宅ローン控除"), group);
     creditsView_->setModel(credits_);
     creditsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FitOnReset(creditsView_, 1);
+    FitColumnsToFigures(creditsView_, 1);
     creditsCaption_ = Named(new QLabel(QStringLiteral("住宅ローン控除（借り換える月から受けられる合計）"), group),
                             QStringLiteral("lblCmpCredit"), QStringLiteral("住宅ローン控除"));
     creditsCaption_->setWordWrap(true);
@@ -160,6 +160,18 @@ QWidget* ComparisonFace::buildDetails() {
     connect(scheduleScenario_, &QComboBox::currentIndexChanged, this, &ComparisonFace::showSchedule);
     return group;
 }
+void ComparisonFace::showStale(bool stale) {
+    grid_->setStale(stale);
+    details_->setStale(stale);
+    costs_->setStale(stale);
+    credits_->setStale(stale);
+    stale_->setVisible(stale);
+    if (!stale) return;
+    const QString text = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
+    sentence_->setText(text);
+    sentence_->setAccessibleName(QStringLiteral("答え（最新ではありません）：") + text);
+}
+
 void ComparisonFace::showResults() {
     const ComparisonInput& input = *reading_.input;
     sentence_->setText(AnswerSentence(input, result_));
@@ -218,6 +230,7 @@ void ComparisonFace::updateChartNow() {
 }
 
 bool ComparisonFace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedArea_ && event->type() == QEvent::Resize) reflow(watchedArea_->width());
     if (event->type() == QEvent::Paint) {
         if (chartStale_ && chartView_ && watched == chartView_->viewport()) updateChartNow();
         if (scheduleStale_ && scheduleView_ && watched == scheduleView_->viewport()) updateScheduleNow();

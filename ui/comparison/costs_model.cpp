@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "costs_model.h"
 
+#include <QFont>
 #include <vector>
 
 #include "comparison_wording.h"
@@ -28,7 +29,25 @@ void ChoicesModel::setComparison(const ComparisonInput& input, const ComparisonR
     emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
+void ChoicesModel::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    if (rowCount() > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1));
+}
+
 void ChoicesModel::clear() { setComparison({}, {}); }
+
+QVariant ChoicesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columns_) return {};
+    if (stale_ && role == Qt::AccessibleTextRole)
+        return cell(index, Qt::DisplayRole).toString() + QStringLiteral("（最新ではありません）");
+    if (stale_ && role == Qt::FontRole) {
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
+    return cell(index, role);
+}
 
 int ChoicesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(result_.alternatives.size());
@@ -59,8 +78,7 @@ QString CostsModel::columnTitle(int column) const {
     return column == Worst ? QStringLiteral("最も悪い場合の得失") : QStringLiteral("最も高い控除後の総負担");
 }
 
-QVariant CostsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columns_) return {};
+QVariant CostsModel::cell(const QModelIndex& index, int role) const {
     const Alternative& alternative = result_.alternatives[index.row()];
     const OfferOutcome* offer = alternative.kind == AlternativeKind::Offer ? &result_.offers[alternative.index] : nullptr;
     switch (role) {
@@ -97,8 +115,7 @@ QString CreditModel::columnTitle(int column) const {
     return ScenarioTitle(input_, column);
 }
 
-QVariant CreditModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columns_) return {};
+QVariant CreditModel::cell(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:

@@ -21,19 +21,25 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);
+    // The figures are those of inputs no longer shown: in italics, and said so.
+    void setStale(bool stale);
     void clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
 
 protected:
     // The columns a result asks for; a change of them resets the model.
     virtual int columnsOf(const ComparisonInput& input, const ComparisonResult& result) const = 0;
     virtual QString columnTitle(int column) const = 0;
+    // A cell's figures for the display and other roles, before the italics of stale figures.
+    virtual QVariant cell(const QModelIndex& index, int role) const = 0;
 
     ComparisonInput input_;
     ComparisonResult result_;
     int columns_ = 0;
+    bool stale_ = false;
 };
 
 class CostsModel : public ChoicesModel {
@@ -44,11 +50,11 @@ public:
 
     void setLossColour(const QColor& colour);
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
 
 protected:
     int columnsOf(const ComparisonInput& input, const ComparisonResult& result) const override;
     QString columnTitle(int column) const override;
+    QVariant cell(const QModelIndex& index, int role) const override;
 
 private:
     QColor loss_;
@@ -62,12 +68,12 @@ public:
     // Column j is scenario j's; a single column, where no credit differs by scenario, is
     // every scenario's.
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
 
 protected:
     // None without the tax credit.
     int columnsOf(const ComparisonInput& input, const ComparisonResult& result) const override;
     QString columnTitle(int column) const override;
+    QVariant cell(const QModelIndex& index, int role) const override;
 };
 
 }  // namespace tavrelo::comparison

@@ -43,6 +43,12 @@ void GridModel::setLossColour(const QColor& colour) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void GridModel::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void GridModel::clear() { setComparison({}, {}); }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -85,7 +91,8 @@ QString GridModel::cellText(int row, int scenario) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const OfferScenarioOutcome* outcome = OfferOutcomeOf(result_, index.row(), index.column());
-    const bool best = result_.advice.best[index.column()] == index.row();
+    // Out of date, no choice is marked best: the mark would answer for inputs no longer shown.
+    const bool best = !stale_ && result_.advice.best[index.column()] == index.row();
     const QString figure = outcome != nullptr ? AdvantageText(outcome->advantage) : BaselineText();
     const QString second = outcome != nullptr ? BreakEvenName(outcome->breakEven) : QStringLiteral("いまのローンを続ける");
     switch (role) {
@@ -94,6 +101,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole: {
             QString text = figure + QStringLiteral("、") + second;
             if (best) text += QStringLiteral("、このシナリオで控除後の総負担が最も少ない");
+            if (stale_) text += QStringLiteral("（最新ではありません）");
             return text;
         }
         case Qt::ToolTipRole:
@@ -102,9 +110,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return outcome != nullptr && outcome->advantage < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::FontRole:
-            if (best) {
+            if (best || stale_) {
                 QFont font;
-                font.setBold(true);
+                font.setBold(best);
+                font.setItalic(stale_);
                 return font;
             }
             return {};
@@ -149,6 +158,12 @@ void DetailsModel::setLossColour(const QColor& colour) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+void DetailsModel::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 void DetailsModel::clear() { setComparison({}, {}); }
 
 int DetailsModel::rowCount(const QModelIndex& parent) const {
@@ -164,8 +179,10 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
     std::int64_t highest = 0;
     for (const LoanOutcome* loan : loans) highest = std::max(highest, loan->maxPayment);
     switch (role) {
-        case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
+            if (stale_) return data(index, Qt::DisplayRole).toString() + QStringLiteral("（最新ではありません）");
+            [[fallthrough]];
+        case Qt::DisplayRole:
             switch (index.column()) {
                 case Cash: return plan::Yen(offer != nullptr ? offer->costs.cash : 0);
                 case Principal: return plan::Yen(offer != nullptr ? offer->principal : input_.current.balance);
@@ -174,6 +191,13 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (stale_) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            return {};
         case Qt::ToolTipRole:
             if (index.column() == Cash && offer != nullptr)
                 return QStringLiteral("事務手数料 %1、保証料 %2、登記 %3、印紙 %4、繰上返済手数料 %5、保証料の戻り %6、借入に含める分 %7")

@@ -32,6 +32,8 @@ public:
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);
     void setLossColour(const QColor& colour);
+    // The figures are those of inputs no longer shown: in italics, without ★, and said so.
+    void setStale(bool stale);
     void clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -47,6 +49,7 @@ private:
     ComparisonInput input_;
     ComparisonResult result_;
     QColor loss_;
+    bool stale_ = false;
 };
 
 class DetailsModel : public QAbstractTableModel {
@@ -58,6 +61,8 @@ public:
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);
     void setLossColour(const QColor& colour);
+    // The figures are those of inputs no longer shown: in italics, and said so.
+    void setStale(bool stale);
     void clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -68,6 +73,7 @@ public:
 private:
     ComparisonInput input_;
     ComparisonResult result_;
+    bool stale_ = false;
     std::vector<std::int64_t> firstPayments_;
     std::vector<LedgerMonth> rows_;  // scratch
     QColor loss_;
