@@ -219,6 +219,10 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
                 return QStringLiteral("返済負担率を計算する審査用の金利。空欄は3％。");
             if (column == OfferMaxRatio)
                 return QStringLiteral("審査金利での年間返済額が年収のこの割合を超えると注意を出します。空欄は35％。");
+            if (column == OfferHandling || column == OfferHandlingUnit || column == OfferGuarantee ||
+                column == OfferGuaranteeUnit)
+                return QStringLiteral("％は、諸費用を現金で払うときは借り換え時の残高に、借入に含めるときは"
+                                      "諸費用を含めた借入額に対する割合です。");
             return {};
     }
     return {};
