@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "advice_text.h"
 #include "comparison.h"
 #include "comparison_document.h"
 
@@ -152,6 +153,28 @@ TEST(Eligibility, EveryWarningInItsOrderAndAsJson) {
                         R"({"kind":"ratio","yearly_payments":1159116,"allowed":350000,"ratio":115.912,"max_ratio":35}])"),
               std::string::npos)
         << json;
+}
+
+// The answer names an offer that its lender may not grant, and says so; an offer it does not
+// name is left to the warnings.
+TEST(Eligibility, TheAnswerSaysSoOfAnOfferItNames) {
+    ComparisonInput input = Base(420);
+    input.current.rate = 3000;
+    input.offers[0].name = "低金利";
+    Offer other = input.offers[0];
+    other.name = "高金利";
+    other.rate = 2900;
+    input.offers.push_back(other);
+    const std::string note = "は、完済時の年齢・返済期間・返済負担率が審査の目安を超え、借りられないことがあります。";
+    EXPECT_EQ(AdviceSentence(input, Compare(input)).find(note), std::string::npos);
+    input.offers[0].eligibility.maxYears = 30;  // 420 months: beyond it
+    const std::string answer = AdviceSentence(input, Compare(input));
+    EXPECT_NE(answer.find("『低金利』"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("ただし『低金利』" + note), std::string::npos) << answer;
+    input.offers[0].eligibility.maxYears = 35;
+    input.offers[1].eligibility.maxYears = 30;
+    EXPECT_EQ(AdviceSentence(input, Compare(input)).find(note), std::string::npos)
+        << "『高金利』 is not named: " << AdviceSentence(input, Compare(input));
 }
 
 }  // namespace

@@ -56,16 +56,38 @@ TEST(CurrentLoanInItsFixedPeriod, TheWorkedExample) {
     EXPECT_EQ(PaymentIn(input, 1, -1, 35), 111'036);  // the rises do not move the fixed period
     EXPECT_EQ(PaymentIn(input, 0, -1, 36), 120'167);
     EXPECT_EQ(PaymentIn(input, 1, -1, 36), 129'752);
-    // The worst cost of each choice (what is paid over the term, the cash paid now included):
-    // staying 42,005,949 円, 変動 39,607,234 円, 全期間固定 38,723,141 円 (the worked example's).
+    // The worst cost of each choice, the worked example's: staying 42,005,949 円, 変動
+    // 39,607,234 円, 全期間固定 38,723,141 円, the robust choice.
     const ComparisonResult result = Compare(input);
-    EXPECT_EQ(std::max(result.current[0].total, result.current[1].total), 42'005'949);
-    const auto worstCost = [&](int o) {
-        const OfferOutcome& offer = result.offers[static_cast<std::size_t>(o)];
-        return std::max(offer.scenarios[0].loan.total, offer.scenarios[1].loan.total) + offer.costs.cash;
-    };
-    EXPECT_EQ(worstCost(0), 39'607'234);
-    EXPECT_EQ(worstCost(1), 38'723'141);
+    ASSERT_EQ(result.alternatives.size(), 3u);
+    EXPECT_EQ(result.alternatives[kStaying].worstCost, 42'005'949);
+    EXPECT_EQ(result.alternatives[OfferAlternative(0)].worstCost, 39'607'234);
+    EXPECT_EQ(result.alternatives[OfferAlternative(1)].worstCost, 38'723'141);
+    EXPECT_EQ(result.advice.robust, OfferAlternative(1));
+}
+
+// The README's example with its fixed offer at 1.9 % less 0.25 % for 60 months, its 2 %
+// guarantee financed (on the contract amount, 26,180,988 円): the worked figures, 113,049 円
+// then 115,524 円 from 2032-01, an advantage of −2,092,400 円 in each scenario against
+// −2,414,237 円 without the discount.
+TEST(DiscountedOffers, TheWorkedExample) {
+    const std::string head =
+        R"({"refinance":"2027-01","current":{"balance":25304369,"months":279,"rate":1.5,"kind":"fixed"},)"
+        R"("costs":{"early":33000},"offers":[)"
+        R"({"name":"全期間固定","kind":"fixed","rate":1.9,"guarantee":"2%","registration":300000,"financed":true)";
+    const std::string scenarios = std::string(R"(],"scenarios":[{"name":"据え置き","changes":[]},)") + kRisingEachJuly +
+                                  R"(,{"name":"2032年から+1.5%","changes":[["2032-01",1.5]]}],)"
+                                  R"("tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000}})";
+    const ComparisonInput input = ReadText(head + R"(,"discounts":[{"months":60,"less":0.25}]})" + scenarios);
+    EXPECT_EQ(PaymentIn(input, 0, 0, 0), 113'049);
+    EXPECT_EQ(PaymentIn(input, 0, 0, 60), 115'524);
+    const ComparisonResult with = Compare(input);
+    EXPECT_EQ(with.offers[0].principal, 26'180'988);
+    const ComparisonResult without = Compare(ReadText(head + "}" + scenarios));
+    for (std::size_t s = 0; s < 3; ++s) {
+        EXPECT_EQ(with.offers[0].scenarios[s].advantage, -2'092'400) << s;
+        EXPECT_EQ(without.offers[0].scenarios[s].advantage, -2'414'237) << s;
+    }
 }
 
 // The README's fixed offer at 1.9 % less 0.25 % for 60 months, its 2 % guarantee paid in cash
