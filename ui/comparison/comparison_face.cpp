@@ -196,7 +196,7 @@ void ComparisonFace::calculate() {
     emit status(QString());
 }
 
-QString ComparisonFace::sentence() const { return sentence_->text(); }
+QString ComparisonFace::sentence() const { return sentenceText_; }
 
 QString ComparisonFace::failureMessage() const { return failingField_.isEmpty() && resultsCurrent() ? QString() : reading_.message; }
 

@@ -199,6 +199,7 @@ private:
     QComboBox* presets_ = nullptr;
     QVBoxLayout* resultsLayout_ = nullptr;
     QLabel* sentence_ = nullptr;
+    QString sentenceText_;  // as the core wrote it; the label's is kept together for display
     QLabel* stale_ = nullptr;
     GridModel* grid_ = nullptr;
     QTableView* gridView_ = nullptr;

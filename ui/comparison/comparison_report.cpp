@@ -48,7 +48,9 @@ public:
         y_ = 0;
     }
 
-    void text(const QString& text, const QFont& font, double gapAfterMm = 1.0) {
+    void text(const QString& plain, const QFont& font, double gapAfterMm = 1.0) {
+        // No line break between a figure and its unit, or a year and its month.
+        const QString text = plan::WrappedForDisplay(plain);
         painter_.setFont(font);
         const QRectF area(0, y_, width_, height_);
         const QRectF used = painter_.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, text);
