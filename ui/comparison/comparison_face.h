@@ -138,6 +138,10 @@ private:
     void showSchedule();
     void showKindRows();
     void applyTaxPreset();
+    void fillHouseChoices();
+    ComparisonForm taxForm() const;  // the tax credit's choices and move-in alone
+    void showTaxRows();
+    void showTaxFigures();
     void applyLook();
     void changed();
     void calculate();
@@ -159,7 +163,14 @@ private:
     QComboBox* currentKind_ = nullptr;
     QComboBox* currentRule_ = nullptr;
     QCheckBox* tax_ = nullptr;
+    QComboBox* taxForm_ = nullptr;       // the figures from the house, or typed
     QComboBox* taxHouse_ = nullptr;
+    QLabel* taxFigures_ = nullptr;  // the rule's figures for the house chosen
+    QComboBox* taxHousehold_ = nullptr;
+    QComboBox* taxConsumption_ = nullptr;
+    QCheckBox* taxPermit_ = nullptr;
+    QCheckBox* taxContract_ = nullptr;
+    QFormLayout* taxRows_ = nullptr;
     QWidget* taxBoxes_ = nullptr;
     OffersModel* offers_ = nullptr;
     QTableView* offersView_ = nullptr;

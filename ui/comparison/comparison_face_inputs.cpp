@@ -17,12 +17,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <functional>
+#include <initializer_list>
 
 #include "comparison_wording.h"
 #include "face_widgets.h"
 #include "offers_model.h"
 #include "scenarios_model.h"
-#include "tax_presets.h"
+#include "qt_text.h"
+#include "tax_credit_rules.h"
 
 namespace tavrelo::comparison {
 
@@ -123,56 +125,184 @@ QWidget* ComparisonFace::buildTax() {
     taxBoxes_ = new QWidget(group);
     taxBoxes_->setObjectName(QStringLiteral("pnlCmpTax"));
     auto* form = new QFormLayout(taxBoxes_);
+    taxRows_ = form;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const auto combo = [&](const char* name, const QString& caption, const QString& accessible) {
+        auto* box = Named(new QComboBox(taxBoxes_), QString::fromLatin1(name), accessible);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
+        auto* label = Named(new QLabel(caption, taxBoxes_), QStringLiteral("lbl") + QString::fromLatin1(name).mid(3),
+                            accessible);
+        label->setBuddy(box);
+        form->addRow(label, box);
+        focusChain_ << box;
+        return box;
+    };
+    const auto check = [&](const char* name, const QString& caption, const QString& accessible, const QString& hint) {
+        auto* box = Named(new QCheckBox(caption, taxBoxes_), QString::fromLatin1(name), accessible);
+        box->setToolTip(hint);
+        form->addRow(QString(), box);
+        focusChain_ << box;
+        connect(box, &QCheckBox::toggled, this, [this] {
+            fillHouseChoices();
+            changed();
+        });
+        return box;
+    };
+    taxForm_ = combo("cboCmpTaxForm", QStringLiteral("控除の決め方:"), QStringLiteral("控除の決め方"));
+    taxForm_->addItem(QStringLiteral("住宅の種類から"), true);
+    taxForm_->addItem(QStringLiteral("数値を入れる"), false);
+    taxForm_->setToolTip(QStringLiteral("住宅の種類・世帯・入居の年月から、借入限度額・年数・控除率を決めます。"
+                                        "2014年4月より前や2027年より後の入居は、数値を入れてください。"));
+    connect(taxForm_, &QComboBox::currentIndexChanged, this, [this] {
+        showTaxRows();
+        fillHouseChoices();
+        changed();
+    });
     for (const BoxField& box : TaxBoxes()) {
         addBox(form, box, taxBoxes_);
-        if (QString::fromLatin1(box.key) == QStringLiteral("tax.move_in")) {
-            taxHouse_ = Named(new QComboBox(taxBoxes_), QStringLiteral("cboCmpHouse"), QStringLiteral("住宅の種類"));
-            taxHouse_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            taxHouse_->setMinimumContentsLength(16);
-            taxHouse_->setToolTip(QStringLiteral("選ぶと、入居した年と住宅の種類から借入限度額・年数・控除率を入れます。入れた値は変えられます。"));
-            auto* label = Named(new QLabel(QStringLiteral("住宅の種類(&2):"), taxBoxes_), QStringLiteral("lblCmpHouse"),
-                                QStringLiteral("住宅の種類"));
-            label->setBuddy(taxHouse_);
-            form->addRow(label, taxHouse_);
-            focusChain_ << taxHouse_;
-            taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
-            for (int house = 0; house < kHouseCount; ++house)
-                taxHouse_->addItem(HouseTitle(static_cast<House>(house)), house);
-            connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
-            connect(boxes_.value(QStringLiteral("tax.move_in")), &QLineEdit::textChanged, this, [this] {
-                const int year = boxes_.value(QStringLiteral("tax.move_in"))->text().toInt();
-                const int chosen = taxHouse_->currentIndex();
-                const QSignalBlocker blocker(taxHouse_);
-                taxHouse_->clear();
-                taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
-                for (int house = 0; house < kHouseCount; ++house)
-                    taxHouse_->addItem(year > 0 ? TaxPresetText(static_cast<House>(house), year)
-                                                : HouseTitle(static_cast<House>(house)),
-                                       house);
-                taxHouse_->setCurrentIndex(std::max(0, chosen));
+        if (QString::fromLatin1(box.key) != QStringLiteral("tax.move_in")) continue;
+        taxHouse_ = combo("cboCmpHouse", QStringLiteral("住宅の種類(&2):"), QStringLiteral("住宅の種類"));
+        // The kinds' names are long: the list takes their width and goes under its caption
+        // when the column is narrower.
+        taxHouse_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
+        taxFigures_ = Named(new QLabel(taxBoxes_), QStringLiteral("lblCmpTaxFigures"), QString());
+        taxFigures_->setWordWrap(true);
+        taxFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(taxFigures_);
+        taxHousehold_ = combo("cboCmpHousehold", QStringLiteral("世帯:"), QStringLiteral("世帯"));
+        taxHousehold_->addItem(ToQString(std::string(HouseholdTitle(Household::General))),
+                               static_cast<int>(Household::General));
+        taxHousehold_->addItem(ToQString(std::string(HouseholdTitle(Household::ChildOrYoung))),
+                               static_cast<int>(Household::ChildOrYoung));
+        taxHousehold_->setToolTip(QStringLiteral("子育て世帯・若者夫婦世帯：19歳未満の扶養親族がいる、または夫婦のどちらかが"
+                                                 "40歳未満（入居した年の12月31日の年齢）。"));
+        taxConsumption_ = combo("cboCmpConsumptionTax", QStringLiteral("購入時の消費税:"),
+                                QStringLiteral("買ったときの消費税"));
+        taxConsumption_->addItem(QStringLiteral("ふつう"), -1);
+        taxConsumption_->addItem(QStringLiteral("10％"), 10);
+        taxConsumption_->addItem(QStringLiteral("8％"), 8);
+        taxConsumption_->addItem(QStringLiteral("5％"), 5);
+        taxConsumption_->addItem(QStringLiteral("かからない"), 0);
+        taxConsumption_->setToolTip(QStringLiteral("2021年までの入居で借入限度額と年数が変わります。ふつう：新築は2019年10月からの入居で10％、それより前は8％、"
+                                                   "中古は個人から買ったものとしてかからない。中古住宅を事業者から買ったときは8％か10％です。"));
+        taxPermit_ = check("chkCmpPermit2023", QStringLiteral("2023年までに建築確認を受けた"),
+                           QStringLiteral("2023年までの建築確認"),
+                           QStringLiteral("その他の住宅（新築）で、2023年12月31日までに建築確認を受けた（または2024年6月30日までに建築された）とき。"
+                                          "2024年からの入居で借入限度額2,000万円・10年になります。"));
+        taxContract_ = check("chkCmpContract2021", QStringLiteral("2021年に契約した"),
+                             QStringLiteral("2021年の契約"),
+                             QStringLiteral("2022年の入居で、注文住宅は2021年9月まで、分譲住宅・中古住宅は2021年11月までに契約したとき。"
+                                          "2021年までの決まり（1％・13年）になります。"));
+        for (QComboBox* box : {taxHouse_, taxHousehold_, taxConsumption_})
+            connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+                if (box != taxHouse_) fillHouseChoices();
+                showTaxFigures();
+                if (taxForm_->currentData().toBool()) changed();
             });
-        }
+        connect(boxes_.value(QStringLiteral("tax.move_in")), &QLineEdit::textChanged, this,
+                &ComparisonFace::fillHouseChoices);
     }
     layout->addWidget(taxBoxes_);
     connect(tax_, &QCheckBox::toggled, this, [this](bool on) {
         taxBoxes_->setEnabled(on);
         changed();
     });
+    fillHouseChoices();
+    showTaxRows();
     return group;
 }
 
-void ComparisonFace::applyTaxPreset() {
+ComparisonForm ComparisonFace::taxForm() const {
+    ComparisonForm typed;
+    typed.texts.insert(QStringLiteral("tax.move_in"), boxes_.value(QStringLiteral("tax.move_in"))->text());
+    typed.taxByHouse = taxForm_->currentData().toBool();
+    if (taxHouse_->currentData().toInt() >= 0) typed.taxHouse = static_cast<HouseKind>(taxHouse_->currentData().toInt());
+    typed.taxHousehold = static_cast<Household>(taxHousehold_->currentData().toInt());
+    typed.taxConsumption = taxConsumption_->currentData().toInt();
+    typed.taxPermit = taxPermit_->isChecked();
+    typed.taxContract = taxContract_->isChecked();
+    return typed;
+}
+
+void ComparisonFace::showTaxRows() {
+    const bool byHouse = taxForm_->currentData().toBool();
+    // A box's row is found by its caption (the box itself sits in the row's layout).
+    const auto showBox = [this](const char* key, bool shown) {
+        const QLineEdit* box = boxes_.value(QLatin1String(key));
+        for (QLabel* caption : taxBoxes_->findChildren<QLabel*>())
+            if (caption->buddy() == box) taxRows_->setRowVisible(caption, shown);
+    };
+    for (const char* key : {"tax.years", "tax.rate", "tax.limit"}) showBox(key, !byHouse);
+    showBox("tax.building_price", byHouse);
+    for (QWidget* row : std::initializer_list<QWidget*>{taxConsumption_, taxPermit_, taxContract_})
+        taxRows_->setRowVisible(row, byHouse);
+    taxHouse_->setToolTip(byHouse ? QStringLiteral("入居した年月の区分だけを示します。")
+                                  : QStringLiteral("選ぶと、入居した年月と住宅の種類から借入限度額・年数・控除率を入れます。"
+                                                   "入れた値は変えられます。"));
+}
+
+// The kinds of the move-in typed, each with its figures from the core's rule; the kind chosen
+// stays chosen (marked when the move-in has no such kind, so that the check can say so).
+void ComparisonFace::fillHouseChoices() {
+    if (taxHouse_ == nullptr || taxContract_ == nullptr) return;  // still being built
+    const ComparisonForm typed = taxForm();
+    const std::optional<MonthIndex> moveIn = MoveInOfBox(typed.text(QStringLiteral("tax.move_in")));
+    const bool byHouse = typed.taxByHouse;
+    const int chosen = taxHouse_->currentData().isValid() ? taxHouse_->currentData().toInt() : -1;
+    const QSignalBlocker blocker(taxHouse_);
+    taxHouse_->clear();
+    if (!byHouse) taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
+    const bool known = moveIn && *moveIn >= kFirstRuleMonth && *moveIn <= kLastRuleMonth;
+    for (int kind = 0; kind < kHouseKindCount; ++kind) {
+        const auto house = static_cast<HouseKind>(kind);
+        if (known && !HouseKindOffered(house, *moveIn, typed.taxContract) && kind != chosen) continue;
+        QString title = ToQString(std::string(HouseKindTitle(house)));
+        if (known && !HouseKindOffered(house, *moveIn, typed.taxContract)) title += QStringLiteral("（この年の入居にない区分）");
+        taxHouse_->addItem(title, kind);
+    }
+    const int at = taxHouse_->findData(chosen);
+    taxHouse_->setCurrentIndex(std::max(0, at));
+    showTaxFigures();
+}
+
+// What the rule gives the house chosen, under its list, in the homeowner's words.
+void ComparisonFace::showTaxFigures() {
+    const ComparisonForm typed = taxForm();
+    const std::optional<MonthIndex> moveIn = ReadMonth(typed.text(QStringLiteral("tax.move_in")));
     const int house = taxHouse_->currentData().toInt();
-    const int year = boxes_.value(QStringLiteral("tax.move_in"))->text().toInt();
-    if (house < 0 || year <= 0) return;
-    const TaxFigures figures = TaxPreset(static_cast<House>(house), year);
+    QString text;
+    if (typed.taxByHouse && house >= 0 && moveIn)
+        text = RuleFiguresText(typed, static_cast<HouseKind>(house), *moveIn);
+    taxFigures_->setText(text);
+    taxFigures_->setAccessibleName(taxFigures_->text());
+    taxRows_->setRowVisible(taxFigures_, !text.isEmpty());
+}
+
+void ComparisonFace::applyTaxPreset() {
+    if (taxForm_->currentData().toBool()) {
+        changed();
+        return;
+    }
+    const ComparisonForm typed = taxForm();
+    const int house = taxHouse_->currentData().toInt();
+    const std::optional<MonthIndex> moveIn = MoveInOfBox(typed.text(QStringLiteral("tax.move_in")));
+    if (house < 0 || !moveIn) return;
+    HouseFacts facts;
+    facts.kind = static_cast<HouseKind>(house);
+    facts.household = typed.taxHousehold;
+    facts.moveIn = *moveIn;
+    facts.consumptionTax = DefaultConsumptionTax(facts.kind, *moveIn, false);
+    const RuleAnswer answer = CreditRule(facts);
+    if (answer.problem != RuleProblem::None || answer.figures.limit == 0) return;
     quiet_ = true;
-    boxes_.value(QStringLiteral("tax.limit"))->setText(QLocale(QLocale::English).toString(static_cast<qlonglong>(figures.limit)));
-    boxes_.value(QStringLiteral("tax.years"))->setText(QString::number(figures.years));
-    boxes_.value(QStringLiteral("tax.rate"))->setText(PercentText(figures.milliRate));
+    boxes_.value(QStringLiteral("tax.limit"))->setText(QLocale(QLocale::English).toString(static_cast<qlonglong>(answer.figures.limit)));
+    boxes_.value(QStringLiteral("tax.years"))->setText(QString::number(answer.figures.years));
+    boxes_.value(QStringLiteral("tax.rate"))->setText(PercentText(answer.figures.milliRate));
     quiet_ = false;
     changed();
 }

@@ -17,6 +17,8 @@
 #include <algorithm>
 
 #include "comparison_wording.h"
+#include "document_warnings.h"
+#include "qt_text.h"
 #include "face_widgets.h"
 #include "measured_label.h"
 #include "payment_chart.h"
@@ -142,6 +144,7 @@ void ComparisonFace::showResults() {
     grid_->setComparison(input, result_);
     details_->setComparison(input, result_);
     QStringList lines;
+    for (const DocumentWarning& warning : DocumentWarnings(input)) lines << ToQString(warning.message);
     for (int i = 0; i < static_cast<int>(result_.offers.size()); ++i)
         for (const QString& warning : OfferWarnings(input, result_, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));
