@@ -544,6 +544,16 @@ void ExpectSame(const ComparisonInput& a, const ComparisonInput& b) {
     if (a.tax) {
         EXPECT_EQ(std::tie(a.tax->moveIn, a.tax->years, a.tax->rate, a.tax->limit, a.tax->cap),
                   std::tie(b.tax->moveIn, b.tax->years, b.tax->rate, b.tax->limit, b.tax->cap));
+        EXPECT_EQ(std::tie(a.tax->moveInMonth, a.tax->laterYearsByPrice),
+                  std::tie(b.tax->moveInMonth, b.tax->laterYearsByPrice));
+        ASSERT_EQ(a.tax->house.has_value(), b.tax->house.has_value());
+        if (a.tax->house) {
+            const HouseFacts& f = a.tax->house->facts;
+            const HouseFacts& g = b.tax->house->facts;
+            EXPECT_EQ(std::tie(f.kind, f.household, f.moveIn, f.consumptionTax, f.permit2023, f.contract2021),
+                      std::tie(g.kind, g.household, g.moveIn, g.consumptionTax, g.permit2023, g.contract2021));
+            EXPECT_EQ(a.tax->house->buildingPrice, b.tax->house->buildingPrice);
+        }
     }
 }
 
