@@ -21,8 +21,7 @@ std::vector<DocumentWarning> DocumentWarnings(const ComparisonInput& input) {
     if (tax.laterYearsByPrice && !tax.house->buildingPrice) {
         warnings.push_back({"building_price", "tax.building_price",
                             "11〜13 年目の控除は、年末残高の 1% と、建物の価格（消費税を除く）の 2% を 3 で割った額の少ない方です。"
-                            "建物の価格（building_price）がないので年末残高の 1% で数えています。実際の控除はこれより少ないことが"
-                            "あります。"});
+                            "建物の価格がわからないので、年末残高の 1% で数えています。実際の控除はこれより少ないことがあります。"});
     }
     return warnings;
 }

@@ -126,9 +126,9 @@ QWidget* ComparisonFace::buildTax() {
     taxBoxes_->setObjectName(QStringLiteral("pnlCmpTax"));
     auto* form = new QFormLayout(taxBoxes_);
     taxRows_ = form;
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->setContentsMargins(0, 0, 0, 0);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    // The list of kinds takes the width there is (their names are long); the rest stay at size.
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const auto combo = [&](const char* name, const QString& caption, const QString& accessible) {
         auto* box = Named(new QComboBox(taxBoxes_), QString::fromLatin1(name), accessible);
@@ -166,12 +166,13 @@ QWidget* ComparisonFace::buildTax() {
         addBox(form, box, taxBoxes_);
         if (QString::fromLatin1(box.key) != QStringLiteral("tax.move_in")) continue;
         taxHouse_ = combo("cboCmpHouse", QStringLiteral("住宅の種類(&2):"), QStringLiteral("住宅の種類"));
-        // The kinds' names are long: the list takes their width and goes under its caption
-        // when the column is narrower.
-        taxHouse_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        taxHouse_->setMinimumContentsLength(16);
+        taxHouse_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
         taxFigures_ = Named(new QLabel(taxBoxes_), QStringLiteral("lblCmpTaxFigures"), QString());
-        taxFigures_->setWordWrap(true);
+        // Two lines at most, broken where the text says (a label that wraps itself asks the
+        // form for a height for its width, which the form's rows shown and hidden then miss).
+        taxFigures_->setWordWrap(false);
         taxFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(taxFigures_);
         taxHousehold_ = combo("cboCmpHousehold", QStringLiteral("世帯:"), QStringLiteral("世帯"));
@@ -241,6 +242,9 @@ void ComparisonFace::showTaxRows() {
     showBox("tax.building_price", byHouse);
     for (QWidget* row : std::initializer_list<QWidget*>{taxConsumption_, taxPermit_, taxContract_})
         taxRows_->setRowVisible(row, byHouse);
+    // Qt 6.4's setRowVisible keeps the rows' sizes of when they were hidden: they are measured
+    // again.
+    taxRows_->invalidate();
     taxHouse_->setToolTip(byHouse ? QStringLiteral("入居した年月の区分だけを示します。")
                                   : QStringLiteral("選ぶと、入居した年月と住宅の種類から借入限度額・年数・控除率を入れます。"
                                                    "入れた値は変えられます。"));
@@ -280,7 +284,10 @@ void ComparisonFace::showTaxFigures() {
         text = RuleFiguresText(typed, static_cast<HouseKind>(house), *moveIn);
     taxFigures_->setText(text);
     taxFigures_->setAccessibleName(taxFigures_->text());
-    taxRows_->setRowVisible(taxFigures_, !text.isEmpty());
+    if (taxRows_->isRowVisible(taxFigures_) != !text.isEmpty()) {
+        taxRows_->setRowVisible(taxFigures_, !text.isEmpty());
+        taxRows_->invalidate();
+    }
 }
 
 void ComparisonFace::applyTaxPreset() {

@@ -211,7 +211,7 @@ QString RuleFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex m
                        .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(answer.figures.limit / 10'000)))
                        .arg(answer.figures.years)
                        .arg(PercentText(answer.figures.milliRate));
-    if (answer.figures.laterYearsByPrice) text += QStringLiteral("（11〜13年目は建物の価格の2％÷3まで）");
+    if (answer.figures.laterYearsByPrice) text += QStringLiteral("\n11〜13年目は建物の価格の2％÷3まで");
     return text;
 }
 

@@ -120,7 +120,8 @@ FormReading ReadForm(const ComparisonForm& form);
 std::optional<MonthIndex> MoveInOfBox(const QString& text);
 
 // The rule's figures for a house of `kind` of the form's household and facts moved in
-// `moveIn`: "借入限度額 4,500万円・13年間・控除率 0.7％"; empty when the rule has none.
+// `moveIn`: "借入限度額 4,500万円・13年間・控除率 0.7％" (and a second line for years 11–13);
+// empty when the rule has none.
 QString RuleFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn);
 
 // The form that shows `input` (the texts as a person would type them).

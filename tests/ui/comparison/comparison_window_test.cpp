@@ -445,6 +445,13 @@ void ComparisonWindowTest::houseFormOffersTheYearsKinds() {
     QVERIFY(face.findChild<QComboBox*>(QStringLiteral("cboCmpHousehold"))->isVisibleTo(&face));
     QVERIFY(face.findChild<QComboBox*>(QStringLiteral("cboCmpConsumptionTax"))->isVisibleTo(&face));
     QVERIFY(face.box(QStringLiteral("tax.building_price"))->isVisibleTo(&face));
+    // Shown, every row of the house has its height (rows shown again once kept a height of 0).
+    fixture_->window().showFace(true);
+    for (const char* name : {"cboCmpHouse", "cboCmpHousehold", "cboCmpConsumptionTax", "chkCmpPermit2023",
+                             "chkCmpContract2021", "txtCmpBuildingPrice"}) {
+        QWidget* row = face.findChild<QWidget*>(QLatin1String(name));
+        QTRY_VERIFY2(row->height() >= row->minimumSizeHint().height(), name);
+    }
 }
 
 // The figures are the core's (2026: a new 省エネ house of a household raising children,
