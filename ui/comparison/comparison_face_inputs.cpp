@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +28,13 @@
 #include "tax_credit_rules.h"
 
 namespace tavrelo::comparison {
+
+namespace {
+
+// What the kind-of-house list shows until an entry is chosen, and again after.
+const QString kHousePrompt = QStringLiteral("（選ぶと値を入れます）");
+
+}  // namespace
 
 QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidget* parent) {
     auto* caption = Named(new QLabel(box.caption, parent), QStringLiteral("lbl") + QString::fromLatin1(box.objectName).mid(3),
@@ -51,12 +59,15 @@ QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidge
                           QString());
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Not in the form until it has a message: ShowMessageRow puts it on a row below its box.
     message->hide();
-    form->addRow(message);
+    message->setProperty("captionOfRow", QVariant::fromValue<QObject*>(caption));
     const QString key = QString::fromLatin1(box.key);
     boxes_.insert(key, edit);
     messages_.insert(key, message);
     connect(edit, &QLineEdit::textChanged, this, &ComparisonFace::changed);
+    if (key == QStringLiteral("refinance") || key.startsWith(QStringLiteral("current.")))
+        connect(edit, &QLineEdit::textEdited, this, &ComparisonFace::noteExampleLeft);
     focusChain_ << edit;
     return edit;
 }
@@ -124,25 +135,45 @@ QWidget* ComparisonFace::buildTax() {
     focusChain_ << tax_;
     taxBoxes_ = new QWidget(group);
     taxBoxes_->setObjectName(QStringLiteral("pnlCmpTax"));
-    auto* form = new QFormLayout(taxBoxes_);
-    taxRows_ = form;
-    form->setContentsMargins(0, 0, 0, 0);
-    // The list of kinds takes the width there is (their names are long); the rest stay at size.
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const auto combo = [&](const char* name, const QString& caption, const QString& accessible) {
-        auto* box = Named(new QComboBox(taxBoxes_), QString::fromLatin1(name), accessible);
+    auto* column = new QVBoxLayout(taxBoxes_);
+    column->setContentsMargins(0, 0, 0, 0);
+    // The rows of each way of giving the credit are a panel of their own, shown or hidden as
+    // one widget: a form's own rows hidden and shown again lose their height when a message
+    // that wraps is put among them.
+    QList<QFormLayout*> forms;
+    const auto panel = [&](const char* name) {
+        auto* widget = new QWidget(taxBoxes_);
+        widget->setObjectName(QString::fromLatin1(name));
+        auto* form = new QFormLayout(widget);
+        form->setContentsMargins(0, 0, 0, 0);
+        // The list of kinds takes the width there is (their names are long); the rest stay at size.
+        form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+        form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        column->addWidget(widget);
+        forms << form;
+        return form;
+    };
+    QFormLayout* shared = panel("pnlCmpTaxShared");
+    QFormLayout* byHouse = panel("pnlCmpTaxHouse");
+    QFormLayout* byFigures = panel("pnlCmpTaxFigures");
+    QFormLayout* last = panel("pnlCmpTaxCap");
+    taxHousePanel_ = byHouse->parentWidget();
+    taxFiguresPanel_ = byFigures->parentWidget();
+    const auto combo = [&](QFormLayout* form, const char* name, const QString& caption, const QString& accessible) {
+        QWidget* parent = form->parentWidget();
+        auto* box = Named(new QComboBox(parent), QString::fromLatin1(name), accessible);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(12);
-        auto* label = Named(new QLabel(caption, taxBoxes_), QStringLiteral("lbl") + QString::fromLatin1(name).mid(3),
+        auto* label = Named(new QLabel(caption, parent), QStringLiteral("lbl") + QString::fromLatin1(name).mid(3),
                             accessible);
         label->setBuddy(box);
         form->addRow(label, box);
         focusChain_ << box;
         return box;
     };
-    const auto check = [&](const char* name, const QString& caption, const QString& accessible, const QString& hint) {
-        auto* box = Named(new QCheckBox(caption, taxBoxes_), QString::fromLatin1(name), accessible);
+    const auto check = [&](QFormLayout* form, const char* name, const QString& caption, const QString& accessible,
+                           const QString& hint) {
+        auto* box = Named(new QCheckBox(caption, form->parentWidget()), QString::fromLatin1(name), accessible);
         box->setToolTip(hint);
         form->addRow(QString(), box);
         focusChain_ << box;
@@ -152,7 +183,7 @@ QWidget* ComparisonFace::buildTax() {
         });
         return box;
     };
-    taxForm_ = combo("cboCmpTaxForm", QStringLiteral("控除の決め方:"), QStringLiteral("控除の決め方"));
+    taxForm_ = combo(shared, "cboCmpTaxForm", QStringLiteral("控除の決め方:"), QStringLiteral("控除の決め方"));
     taxForm_->addItem(QStringLiteral("住宅の種類から"), true);
     taxForm_->addItem(QStringLiteral("数値を入れる"), false);
     taxForm_->setToolTip(QStringLiteral("住宅の種類・世帯・入居の年月から、借入限度額・年数・控除率を決めます。"
@@ -163,50 +194,75 @@ QWidget* ComparisonFace::buildTax() {
         changed();
     });
     for (const BoxField& box : TaxBoxes()) {
-        addBox(form, box, taxBoxes_);
-        if (QString::fromLatin1(box.key) != QStringLiteral("tax.move_in")) continue;
-        taxHouse_ = combo("cboCmpHouse", QStringLiteral("住宅の種類(&2):"), QStringLiteral("住宅の種類"));
-        taxHouse_->setMinimumContentsLength(16);
+        const QString key = QString::fromLatin1(box.key);
+        if (key == QStringLiteral("tax.building_price")) {
+            taxConsumption_ = combo(byHouse, "cboCmpConsumptionTax", QStringLiteral("購入時の消費税:"),
+                                    QStringLiteral("買ったときの消費税"));
+            taxConsumption_->addItem(QStringLiteral("ふつう"), -1);
+            taxConsumption_->addItem(QStringLiteral("10％"), 10);
+            taxConsumption_->addItem(QStringLiteral("8％"), 8);
+            taxConsumption_->addItem(QStringLiteral("5％"), 5);
+            taxConsumption_->addItem(QStringLiteral("かからない"), 0);
+            taxConsumption_->setToolTip(QStringLiteral("2021年までの入居で借入限度額と年数が変わります。ふつう：新築は2019年10月からの入居で10％、"
+                                                       "それより前は8％、中古は個人から買ったものとしてかからない。中古住宅を事業者から"
+                                                       "買ったときは8％か10％です。"));
+            taxPermit_ = check(byHouse, "chkCmpPermit2023", QStringLiteral("2023年までに建築確認を受けた"),
+                               QStringLiteral("2023年までの建築確認"),
+                               QStringLiteral("その他の住宅（新築）で、2023年12月31日までに建築確認を受けた（または2024年6月30日"
+                                              "までに建築された）とき。2024年からの入居で借入限度額2,000万円・10年になります。"));
+            taxContract_ = check(byHouse, "chkCmpContract2021", QStringLiteral("2021年に契約した"),
+                                 QStringLiteral("2021年の契約"),
+                                 QStringLiteral("2022年の入居で、注文住宅は2021年9月まで、分譲住宅・中古住宅は2021年11月までに"
+                                                "契約したとき。2021年までの決まり（1％・13年）になります。"));
+        }
+        QFormLayout* form = key == QStringLiteral("tax.building_price") ? byHouse
+                            : key == QStringLiteral("tax.cap")          ? last
+                            : key == QStringLiteral("tax.move_in")      ? shared
+                                                                        : byFigures;
+        addBox(form, box, form->parentWidget());
+        if (key != QStringLiteral("tax.move_in")) continue;
+        taxHouse_ = combo(shared, "cboCmpHouse", QStringLiteral("住宅の種類(&2):"), QStringLiteral("住宅の種類"));
+        // The list takes the width there is (the kinds' names are long), and at least its
+        // prompt's, whole. A minimum length counts widths of "X", which a Japanese text's
+        // characters are about twice: measured, rounded up, one to spare.
+        const QFontMetrics metrics = taxHouse_->fontMetrics();
+        taxHouse_->setMinimumContentsLength(metrics.horizontalAdvance(kHousePrompt) /
+                                                metrics.horizontalAdvance(QLatin1Char('X')) + 2);
         taxHouse_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
-        taxFigures_ = Named(new QLabel(taxBoxes_), QStringLiteral("lblCmpTaxFigures"), QString());
-        // Two lines at most, broken where the text says (a label that wraps itself asks the
-        // form for a height for its width, which the form's rows shown and hidden then miss).
-        taxFigures_->setWordWrap(false);
-        taxFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(taxFigures_);
-        taxHousehold_ = combo("cboCmpHousehold", QStringLiteral("世帯:"), QStringLiteral("世帯"));
+        taxHousehold_ = combo(shared, "cboCmpHousehold", QStringLiteral("世帯:"), QStringLiteral("世帯"));
         taxHousehold_->addItem(ToQString(std::string(HouseholdTitle(Household::General))),
                                static_cast<int>(Household::General));
         taxHousehold_->addItem(ToQString(std::string(HouseholdTitle(Household::ChildOrYoung))),
                                static_cast<int>(Household::ChildOrYoung));
         taxHousehold_->setToolTip(QStringLiteral("子育て世帯・若者夫婦世帯：19歳未満の扶養親族がいる、または夫婦のどちらかが"
                                                  "40歳未満（入居した年の12月31日の年齢）。"));
-        taxConsumption_ = combo("cboCmpConsumptionTax", QStringLiteral("購入時の消費税:"),
-                                QStringLiteral("買ったときの消費税"));
-        taxConsumption_->addItem(QStringLiteral("ふつう"), -1);
-        taxConsumption_->addItem(QStringLiteral("10％"), 10);
-        taxConsumption_->addItem(QStringLiteral("8％"), 8);
-        taxConsumption_->addItem(QStringLiteral("5％"), 5);
-        taxConsumption_->addItem(QStringLiteral("かからない"), 0);
-        taxConsumption_->setToolTip(QStringLiteral("2021年までの入居で借入限度額と年数が変わります。ふつう：新築は2019年10月からの入居で10％、それより前は8％、"
-                                                   "中古は個人から買ったものとしてかからない。中古住宅を事業者から買ったときは8％か10％です。"));
-        taxPermit_ = check("chkCmpPermit2023", QStringLiteral("2023年までに建築確認を受けた"),
-                           QStringLiteral("2023年までの建築確認"),
-                           QStringLiteral("その他の住宅（新築）で、2023年12月31日までに建築確認を受けた（または2024年6月30日までに建築された）とき。"
-                                          "2024年からの入居で借入限度額2,000万円・10年になります。"));
-        taxContract_ = check("chkCmpContract2021", QStringLiteral("2021年に契約した"),
-                             QStringLiteral("2021年の契約"),
-                             QStringLiteral("2022年の入居で、注文住宅は2021年9月まで、分譲住宅・中古住宅は2021年11月までに契約したとき。"
-                                          "2021年までの決まり（1％・13年）になります。"));
-        for (QComboBox* box : {taxHouse_, taxHousehold_, taxConsumption_})
-            connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
-                if (box != taxHouse_) fillHouseChoices();
-                showTaxFigures();
-                if (taxForm_->currentData().toBool()) changed();
-            });
-        connect(boxes_.value(QStringLiteral("tax.move_in")), &QLineEdit::textChanged, this,
-                &ComparisonFace::fillHouseChoices);
+        taxFigures_ = Named(new QLabel(taxHousePanel_), QStringLiteral("lblCmpTaxFigures"), QString());
+        // Lines as the text breaks them: a label that wraps itself would ask the form for a
+        // height for its width.
+        taxFigures_->setWordWrap(false);
+        taxFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        byHouse->addRow(taxFigures_);
+    }
+    for (QComboBox* box : {taxHouse_, taxHousehold_, taxConsumption_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+            if (box != taxHouse_) fillHouseChoices();
+            showTaxFigures();
+            if (taxForm_->currentData().toBool()) changed();
+        });
+    connect(boxes_.value(QStringLiteral("tax.move_in")), &QLineEdit::textChanged, this, &ComparisonFace::fillHouseChoices);
+    // The panels' captions share one column.
+    int captionWidth = 0;
+    QList<QWidget*> captions;
+    for (QFormLayout* form : forms)
+        for (int row = 0; row < form->rowCount(); ++row)
+            if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
+                captions << item->widget();
+                captionWidth = std::max(captionWidth, item->widget()->sizeHint().width());
+            }
+    for (QWidget* caption : captions) {
+        caption->setMinimumWidth(captionWidth);
+        if (auto* label = qobject_cast<QLabel*>(caption)) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     layout->addWidget(taxBoxes_);
     connect(tax_, &QCheckBox::toggled, this, [this](bool on) {
@@ -232,26 +288,16 @@ ComparisonForm ComparisonFace::taxForm() const {
 
 void ComparisonFace::showTaxRows() {
     const bool byHouse = taxForm_->currentData().toBool();
-    // A box's row is found by its caption (the box itself sits in the row's layout).
-    const auto showBox = [this](const char* key, bool shown) {
-        const QLineEdit* box = boxes_.value(QLatin1String(key));
-        for (QLabel* caption : taxBoxes_->findChildren<QLabel*>())
-            if (caption->buddy() == box) taxRows_->setRowVisible(caption, shown);
-    };
-    for (const char* key : {"tax.years", "tax.rate", "tax.limit"}) showBox(key, !byHouse);
-    showBox("tax.building_price", byHouse);
-    for (QWidget* row : std::initializer_list<QWidget*>{taxConsumption_, taxPermit_, taxContract_})
-        taxRows_->setRowVisible(row, byHouse);
-    // Qt 6.4's setRowVisible keeps the rows' sizes of when they were hidden: they are measured
-    // again.
-    taxRows_->invalidate();
+    taxHousePanel_->setVisible(byHouse);
+    taxFiguresPanel_->setVisible(!byHouse);
     taxHouse_->setToolTip(byHouse ? QStringLiteral("入居した年月の区分だけを示します。")
                                   : QStringLiteral("選ぶと、入居した年月と住宅の種類から借入限度額・年数・控除率を入れます。"
                                                    "入れた値は変えられます。"));
 }
 
-// The kinds of the move-in typed, each with its figures from the core's rule; the kind chosen
-// stays chosen (marked when the move-in has no such kind, so that the check can say so).
+// The kinds of the move-in typed (with the figures they would fill in, when the figures are
+// typed); the kind chosen stays chosen (marked when the move-in has no such kind, so that the
+// check can say so).
 void ComparisonFace::fillHouseChoices() {
     if (taxHouse_ == nullptr || taxContract_ == nullptr) return;  // still being built
     const ComparisonForm typed = taxForm();
@@ -260,13 +306,19 @@ void ComparisonFace::fillHouseChoices() {
     const int chosen = taxHouse_->currentData().isValid() ? taxHouse_->currentData().toInt() : -1;
     const QSignalBlocker blocker(taxHouse_);
     taxHouse_->clear();
-    if (!byHouse) taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
+    if (!byHouse) taxHouse_->addItem(kHousePrompt, -1);
     const bool known = moveIn && *moveIn >= kFirstRuleMonth && *moveIn <= kLastRuleMonth;
     for (int kind = 0; kind < kHouseKindCount; ++kind) {
         const auto house = static_cast<HouseKind>(kind);
         if (known && !HouseKindOffered(house, *moveIn, typed.taxContract) && kind != chosen) continue;
         QString title = ToQString(std::string(HouseKindTitle(house)));
-        if (known && !HouseKindOffered(house, *moveIn, typed.taxContract)) title += QStringLiteral("（この年の入居にない区分）");
+        if (known && !HouseKindOffered(house, *moveIn, typed.taxContract)) {
+            title += QStringLiteral("（この年の入居にない区分）");
+        } else if (known && !byHouse) {
+            // The figures an entry would fill in; by the house they are under the list.
+            const QString figures = PresetFiguresText(typed, house, *moveIn);
+            if (!figures.isEmpty()) title += QStringLiteral("：") + figures;
+        }
         taxHouse_->addItem(title, kind);
     }
     const int at = taxHouse_->findData(chosen);
@@ -274,20 +326,22 @@ void ComparisonFace::fillHouseChoices() {
     showTaxFigures();
 }
 
-// What the rule gives the house chosen, under its list, in the homeowner's words.
+// What the rule gives the house chosen, in the homeowner's words, at the head of the house's rows.
 void ComparisonFace::showTaxFigures() {
     const ComparisonForm typed = taxForm();
     const std::optional<MonthIndex> moveIn = ReadMonth(typed.text(QStringLiteral("tax.move_in")));
     const int house = taxHouse_->currentData().toInt();
     QString text;
-    if (typed.taxByHouse && house >= 0 && moveIn)
+    if (!moveIn) {
+        text = QStringLiteral("入居した年月（例：2019-10）を入れると、控除の額を示します。");
+    } else if (*moveIn < kFirstRuleMonth || *moveIn > kLastRuleMonth) {
+        text = QStringLiteral("この入居の控除は表にありません。\n控除の決め方で「数値を入れる」を選んでください。");
+    } else if (house >= 0) {
         text = RuleFiguresText(typed, static_cast<HouseKind>(house), *moveIn);
-    taxFigures_->setText(text);
-    taxFigures_->setAccessibleName(taxFigures_->text());
-    if (taxRows_->isRowVisible(taxFigures_) != !text.isEmpty()) {
-        taxRows_->setRowVisible(taxFigures_, !text.isEmpty());
-        taxRows_->invalidate();
+        if (text.isEmpty()) text = QStringLiteral("この住宅の種類は、この入居の区分にありません。");
     }
+    taxFigures_->setText(text);
+    taxFigures_->setAccessibleName(text);
 }
 
 void ComparisonFace::applyTaxPreset() {
@@ -298,18 +352,16 @@ void ComparisonFace::applyTaxPreset() {
     const ComparisonForm typed = taxForm();
     const int house = taxHouse_->currentData().toInt();
     const std::optional<MonthIndex> moveIn = MoveInOfBox(typed.text(QStringLiteral("tax.move_in")));
+    // Back to the prompt: the figures are in the boxes, where they may be changed, and an
+    // entry left showing would name the figures of another year once the year is changed.
+    taxHouse_->setCurrentIndex(0);
     if (house < 0 || !moveIn) return;
-    HouseFacts facts;
-    facts.kind = static_cast<HouseKind>(house);
-    facts.household = typed.taxHousehold;
-    facts.moveIn = *moveIn;
-    facts.consumptionTax = DefaultConsumptionTax(facts.kind, *moveIn, false);
-    const RuleAnswer answer = CreditRule(facts);
-    if (answer.problem != RuleProblem::None || answer.figures.limit == 0) return;
+    const std::optional<CreditFigures> figures = PresetFigures(typed, static_cast<HouseKind>(house), *moveIn);
+    if (!figures) return;
     quiet_ = true;
-    boxes_.value(QStringLiteral("tax.limit"))->setText(QLocale(QLocale::English).toString(static_cast<qlonglong>(answer.figures.limit)));
-    boxes_.value(QStringLiteral("tax.years"))->setText(QString::number(answer.figures.years));
-    boxes_.value(QStringLiteral("tax.rate"))->setText(PercentText(answer.figures.milliRate));
+    boxes_.value(QStringLiteral("tax.limit"))->setText(QLocale(QLocale::English).toString(static_cast<qlonglong>(figures->limit)));
+    boxes_.value(QStringLiteral("tax.years"))->setText(QString::number(figures->years));
+    boxes_.value(QStringLiteral("tax.rate"))->setText(PercentText(figures->milliRate));
     quiet_ = false;
     changed();
 }
