@@ -229,12 +229,17 @@ QWidget* ComparisonFace::buildTax() {
         taxHouse_->setMinimumContentsLength(metrics.horizontalAdvance(kHousePrompt) /
                                                 metrics.horizontalAdvance(QLatin1Char('X')) + 2);
         taxHouse_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // No wider than its longest entry needs.
+        taxHouse_->setMaximumWidth(
+            metrics.horizontalAdvance(QStringLiteral("認定住宅・ZEH水準省エネ住宅（中古）：4,500万円・13年・0.7％")) +
+            4 * metrics.height());
         connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
         taxHousehold_ = combo(shared, "cboCmpHousehold", QStringLiteral("世帯:"), QStringLiteral("世帯"));
         taxHousehold_->addItem(ToQString(std::string(HouseholdTitle(Household::General))),
                                static_cast<int>(Household::General));
         taxHousehold_->addItem(ToQString(std::string(HouseholdTitle(Household::ChildOrYoung))),
                                static_cast<int>(Household::ChildOrYoung));
+        taxHousehold_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // both names whole
         taxHousehold_->setToolTip(QStringLiteral("子育て世帯・若者夫婦世帯：19歳未満の扶養親族がいる、または夫婦のどちらかが"
                                                  "40歳未満（入居した年の12月31日の年齢）。"));
         taxFigures_ = Named(new QLabel(taxHousePanel_), QStringLiteral("lblCmpTaxFigures"), QString());
