@@ -18,6 +18,8 @@
 
 #include "comparison_wording.h"
 #include "costs_model.h"
+#include "document_warnings.h"
+#include "qt_text.h"
 #include "face_widgets.h"
 #include "measured_label.h"
 #include "payment_chart.h"
@@ -187,6 +189,7 @@ void ComparisonFace::showResults() {
     creditsCaption_->setVisible(credits_->columnCount() > 0);
     creditsView_->setVisible(credits_->columnCount() > 0);
     QStringList lines;
+    for (const DocumentWarning& warning : DocumentWarnings(input)) lines << ToQString(warning.message);
     for (int i = 0; i < static_cast<int>(result_.offers.size()); ++i)
         for (const QString& warning : OfferWarnings(input, result_, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));
