@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level_payment.h"
+#include "loan_ledger.h"
 
 namespace tavrelo {
 
@@ -43,6 +44,8 @@ struct CurrentLoan {
     std::optional<MonthIndex> reset;           // Variable + FiveYear: the next review month
     std::optional<std::int64_t> payment;       // the payments in force, as on the statement
     std::optional<std::int64_t> bonusPayment;
+    // The month of the loan's first payment, for the tax credit's ten-year rule.
+    std::optional<MonthIndex> firstPayment;
 };
 
 struct CurrentCosts {
@@ -64,6 +67,18 @@ struct Offer {
     std::int64_t registration = 0;
     std::optional<std::int64_t> stamp;  // absent: the stamp-duty table on the contract amount
     bool financed = false;              // the costs are borrowed in the monthly part
+};
+
+// An alternative to refinancing: the current loan kept, with an amount repaid early at the
+// refinancing month after its payment, and again every `every` months, `times` in all.
+struct Prepayment {
+    std::string name;
+    std::int64_t amount = 0;  // yen each time (for "cash", the cash of offer `like`)
+    std::optional<int> like;  // the amount is the cash this offer costs today
+    PrepaymentKind kind = PrepaymentKind::Shorten;
+    std::int64_t fee = 0;     // the lender's fee, each time
+    int every = 0;            // months between the repayments; 0 when there is one
+    int times = 1;
 };
 
 struct RateChange {
@@ -89,6 +104,7 @@ struct ComparisonInput {
     CurrentLoan current;
     CurrentCosts costs;
     std::vector<Offer> offers;        // 1-8
+    std::vector<Prepayment> prepayments;  // 0-4
     std::vector<RateScenario> scenarios;  // 1-8
     std::optional<TaxCredit> tax;
 };

@@ -45,9 +45,34 @@ struct OfferOutcome {
     std::int64_t worst = 0;                       // the lowest advantage over the scenarios
 };
 
+// Why an early repayment's credit may be less than its balances earn.
+struct PrepaymentWarning {
+    enum class Kind {
+        TenYear,          // the term from the first payment fell under ten years: no credit from `year` on
+        TenYearUnchecked  // a shortening during the credit years, without the first payment's month
+    };
+    Kind kind = Kind::TenYear;
+    int year = 0;
+    std::vector<int> scenarios;  // TenYear: the scenarios in which it happens
+};
+
+struct PrepaymentScenarioOutcome {
+    OfferScenarioOutcome outcome;  // its loan's figures count the regular payments only
+    MonthIndex lastMonth = 0;      // the month of the last payment
+};
+
+struct PrepaymentOutcome {
+    std::int64_t amounts = 0;  // repaid early, all the times
+    std::int64_t fees = 0;     // the lender's fees, all the times
+    std::vector<PrepaymentScenarioOutcome> scenarios;  // one per scenario, in order
+    std::int64_t worst = 0;                            // the lowest advantage over the scenarios
+    std::vector<PrepaymentWarning> warnings;
+};
+
 struct ComparisonResult {
     std::vector<LoanOutcome> current;  // the current loan, one per scenario
     std::vector<OfferOutcome> offers;
+    std::vector<PrepaymentOutcome> prepayments;  // one per early repayment of the input
     std::vector<int> best;  // per scenario, the offer with the highest advantage (ties: the lower index)
     int robust = 0;         // the offer with the highest worst advantage (ties: the lower index)
 };

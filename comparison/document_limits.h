@@ -10,6 +10,8 @@ namespace tavrelo::document {
 
 inline constexpr std::int64_t kMaxYen = 999'999'999;
 inline constexpr int kMaxLoans = 8;
+inline constexpr int kMaxPrepayments = 4;
+inline constexpr std::int64_t kMinPrepayment = 10'000;
 inline constexpr int kMaxMonths = 600;
 inline constexpr MilliPercent kMaxRate = 20'000;
 inline constexpr int kFirstYear = 1900;

@@ -24,6 +24,62 @@ void LoanFigures(LineWriter& writer, const LoanOutcome& loan) {
     Integer(writer, "credit", loan.credit);
 }
 
+template <typename Writer>
+void BreakEven(Writer& writer, const OfferScenarioOutcome& scenario) {
+    String(writer, "break_even");
+    if (scenario.breakEven) {
+        String(writer, MonthText(*scenario.breakEven));
+    } else {
+        writer.Null();
+    }
+}
+
+void Prepayments(LineWriter& writer, const ComparisonInput& input, const ComparisonResult& result) {
+    String(writer, "prepayments");
+    writer.StartArray();
+    for (std::size_t i = 0; i < result.prepayments.size(); ++i) {
+        const PrepaymentOutcome& prepayment = result.prepayments[i];
+        writer.StartObject();
+        Text(writer, "name", i < input.prepayments.size() ? std::string_view(input.prepayments[i].name) : "");
+        String(writer, "paid");
+        writer.StartObject();
+        Integer(writer, "amounts", prepayment.amounts);
+        Integer(writer, "fees", prepayment.fees);
+        writer.EndObject();
+        String(writer, "scenarios");
+        writer.StartArray();
+        for (const PrepaymentScenarioOutcome& scenario : prepayment.scenarios) {
+            writer.StartObject();
+            LoanFigures(writer, scenario.outcome.loan);
+            Integer(writer, "advantage", scenario.outcome.advantage);
+            BreakEven(writer, scenario.outcome);
+            Text(writer, "last_month", MonthText(scenario.lastMonth));
+            writer.EndObject();
+        }
+        writer.EndArray();
+        Integer(writer, "worst", prepayment.worst);
+        String(writer, "warnings");
+        writer.StartArray();
+        for (const PrepaymentWarning& warning : prepayment.warnings) {
+            writer.StartObject();
+            if (warning.kind == PrepaymentWarning::Kind::TenYear) {
+                Text(writer, "kind", "ten_year");
+                Integer(writer, "year", warning.year);
+                String(writer, "scenarios");
+                writer.StartArray();
+                for (int scenario : warning.scenarios) writer.Int(scenario);
+                writer.EndArray();
+            } else {
+                Text(writer, "kind", "ten_year_unchecked");
+            }
+            writer.EndObject();
+        }
+        writer.EndArray();
+        writer.EndObject();
+    }
+    writer.EndArray();
+}
+
 }  // namespace
 
 void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
@@ -66,12 +122,7 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
             writer.StartObject();
             LoanFigures(writer, scenario.loan);
             Integer(writer, "advantage", scenario.advantage);
-            String(writer, "break_even");
-            if (scenario.breakEven) {
-                String(writer, MonthText(*scenario.breakEven));
-            } else {
-                writer.Null();
-            }
+            BreakEven(writer, scenario);
             writer.EndObject();
         }
         writer.EndArray();
@@ -79,6 +130,8 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
         writer.EndObject();
     }
     writer.EndArray();
+    // A document without early repayments is answered as it was before they existed.
+    if (!input.prepayments.empty()) Prepayments(writer, input, result);
     String(writer, "best");
     writer.StartArray();
     for (int best : result.best) writer.Int(best);
