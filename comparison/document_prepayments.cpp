@@ -44,7 +44,7 @@ void ReadPrepayment(const Checker& c, const Value& value, std::size_t index, con
         constexpr std::string_view likeLabel = "費用と同じ額にする案の番号（like）";
         const int last = static_cast<int>(input.offers.size()) - 1;
         const auto likeAccepted = [&] {
-            return CountRange(0, last, "。借り換えの案（offers）の 0 から数えた番号");
+            return CountRange(0, last, "借り換えの案（offers）の 0 から数えた番号");
         };
         if (like == nullptr) c.RejectMissing(field("like"), likeLabel, likeAccepted);
         const int offer = static_cast<int>(c.Number(*like, field("like"), likeLabel, likeAccepted, 0, true, 0, last));
