@@ -1,6 +1,7 @@
 // A comparison's schedules as CSV for spreadsheet programs, in the plan's CSV conventions
 // (UTF-8, CRLF line ends, a Japanese header row, a failure as one comment line): for each
-// scenario, the current loan and then each offer, one row per month of the loan's term.
+// scenario, the current loan, each offer and each early repayment, one row per month of the
+// loan's term (an early repayment's to its last payment, with a column of what was repaid early).
 // SPDX-License-Identifier: MIT
 #pragma once
 
