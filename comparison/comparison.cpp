@@ -504,6 +504,24 @@ OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_
     return costs;
 }
 
+const OfferScenarioOutcome& AlternativeOutcome(const ComparisonResult& result, std::size_t alternative,
+                                               std::size_t scenario) {
+    if (alternative < result.offers.size()) return result.offers[alternative].scenarios[scenario];
+    return result.prepayments[alternative - result.offers.size()].scenarios[scenario].outcome;
+}
+
+int BestAlternative(const ComparisonResult& result, std::size_t scenario) {
+    int best = -1;
+    const std::size_t count = result.offers.size() + result.prepayments.size();
+    for (std::size_t a = 0; a < count; ++a) {
+        if (best < 0 || AlternativeOutcome(result, a, scenario).advantage >
+                            AlternativeOutcome(result, static_cast<std::size_t>(best), scenario).advantage) {
+            best = static_cast<int>(a);
+        }
+    }
+    return best;
+}
+
 ComparisonResult Compare(const ComparisonInput& input) {
     ComparisonResult result;
     Compare(input, result);

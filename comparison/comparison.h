@@ -55,6 +55,13 @@ PrepaymentCheck CheckPrepayment(const ComparisonInput& input, const Prepayment& 
 // offer's advantage; from its break-even month on it stays at 0 or above.
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions);
 
+// The alternative with the highest advantage in a scenario, counting the offers and then the
+// early repayments (offers.size() + p); ties go to the lower index, −1 when there is none.
+int BestAlternative(const ComparisonResult& result, std::size_t scenario);
+// An alternative's outcome in a scenario, by that same index.
+const OfferScenarioOutcome& AlternativeOutcome(const ComparisonResult& result, std::size_t alternative,
+                                               std::size_t scenario);
+
 ComparisonResult Compare(const ComparisonInput& input);
 // The same into result, reusing its storage and that of this thread's scratch ledgers.
 void Compare(const ComparisonInput& input, ComparisonResult& result);

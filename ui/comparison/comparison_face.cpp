@@ -23,6 +23,7 @@
 #include "offers_model.h"
 #include "payment_chart.h"
 #include "plan_palette.h"
+#include "prepayments_model.h"
 #include "results_models.h"
 #include "scenarios_model.h"
 
@@ -45,6 +46,7 @@ ComparisonFace::ComparisonFace(QWidget* parent) : QWidget(parent) {
     top->addWidget(buildResults(), 1);
     layout->addLayout(top);
     layout->addWidget(buildOffers());
+    layout->addWidget(buildPrepayments());
     layout->addWidget(buildScenarios());
     layout->addWidget(buildDetails(), 1);
     layout->addWidget(buildButtons());
@@ -130,6 +132,7 @@ ComparisonForm ComparisonFace::form() const {
     form.tax = tax_->isChecked();
     form.offers = offers_->offers();
     form.scenarios = scenarios_->scenarios();
+    form.prepayments = prepayments_->prepayments();
     return form;
 }
 
@@ -145,6 +148,7 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
     tax_->setChecked(form.tax);
     taxBoxes_->setEnabled(form.tax);
     offers_->setOffers(form.offers.isEmpty() ? QList<OfferTexts>{OfferTexts{}} : form.offers);
+    prepayments_->setPrepayments(form.prepayments);
     scenarios_->setScenarios(form.scenarios.isEmpty() ? QList<ScenarioTexts>{ScenarioTexts{QStringLiteral("据え置き"), {}}}
                                                       : form.scenarios);
     scenariosView_->setCurrentIndex(scenarios_->index(0, 0));

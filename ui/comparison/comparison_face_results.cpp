@@ -137,13 +137,12 @@ QWidget* ComparisonFace::buildDetails() {
 }
 void ComparisonFace::showResults() {
     const ComparisonInput& input = *reading_.input;
-    sentence_->setText(AnswerSentence(input, result_));
+    const QString prepayments = PrepaymentSentence(input, result_);
+    sentence_->setText(AnswerSentence(input, result_) + prepayments);
     sentence_->setAccessibleName(QStringLiteral("答え：") + sentence_->text());
     grid_->setComparison(input, result_);
     details_->setComparison(input, result_);
-    QStringList lines;
-    for (int i = 0; i < static_cast<int>(result_.offers.size()); ++i)
-        for (const QString& warning : OfferWarnings(input, result_, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    const QStringList lines = AllWarnings(input, result_);
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));
     warnings_->setAccessibleName(warnings_->text());
 
@@ -161,7 +160,7 @@ void ComparisonFace::showResults() {
     QStringList scenarios;
     for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) scenarios << ScenarioTitle(input, j);
     QStringList loans{QStringLiteral("いまのローン")};
-    for (int i = 0; i < static_cast<int>(input.offers.size()); ++i) loans << OfferTitle(input, i);
+    for (int i = 0; i < static_cast<int>(input.offers.size() + input.prepayments.size()); ++i) loans << OfferTitle(input, i);
     refill(chartScenario_, scenarios);
     refill(scheduleScenario_, scenarios);
     refill(scheduleLoan_, loans);

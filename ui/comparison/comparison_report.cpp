@@ -159,6 +159,22 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
                          offer.financed ? QStringLiteral("、諸費用を借入に含める") : QString());
         pages.text(text, ReportFont(8.5), 0.6);
     }
+    if (!input.prepayments.empty()) {
+        pages.heading(QStringLiteral("繰上返済と比べる"));
+        for (int p = 0; p < static_cast<int>(input.prepayments.size()); ++p) {
+            const Prepayment& prepayment = input.prepayments[static_cast<std::size_t>(p)];
+            QString text = QStringLiteral("%1 %2、%3%4")
+                               .arg(OfferTitle(input, static_cast<int>(input.offers.size()) + p),
+                                    prepayment.kind == PrepaymentKind::Shorten ? QStringLiteral("期間短縮型")
+                                                                               : QStringLiteral("返済額軽減型"),
+                                    plan::Yen(prepayment.amount),
+                                    prepayment.like ? QStringLiteral("（%1の現金と同じ）").arg(OfferTitle(input, *prepayment.like))
+                                                    : QString());
+            if (prepayment.times > 1) text += QStringLiteral("を%1か月ごとに%2回").arg(prepayment.every).arg(prepayment.times);
+            text += QStringLiteral("、手数料 %1").arg(plan::Yen(prepayment.fee));
+            pages.text(text, ReportFont(8.5), 0.6);
+        }
+    }
     pages.heading(QStringLiteral("金利のシナリオ"));
     for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) {
         QStringList changes;
@@ -201,7 +217,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
     painter.setRenderHint(QPainter::Antialiasing);
     Pages pages(painter, device);
     pages.text(QStringLiteral("借り換え先の比較"), ReportFont(16, true), 3);
-    pages.text(AnswerSentence(input, result), ReportFont(11, true), 2);
+    pages.text(AnswerSentence(input, result) + PrepaymentSentence(input, result), ReportFont(11, true), 2);
 
     pages.heading(QStringLiteral("借り換えの得失（諸費用と控除の差を含む。★ はそのシナリオで最も有利）"));
     GridModel grid;
@@ -228,9 +244,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
         rows << cells;
     }
     pages.table(titles, rows, 32);
-    QStringList warnings;
-    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
-        for (const QString& warning : OfferWarnings(input, result, i)) warnings << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    const QStringList warnings = AllWarnings(input, result);
     if (!warnings.isEmpty()) {
         pages.heading(QStringLiteral("注意"));
         for (const QString& warning : warnings) pages.text(QStringLiteral("・") + warning, ReportFont(9), 0.5);

@@ -8,6 +8,13 @@
 namespace tavrelo::comparison {
 
 QString OfferTitle(const ComparisonInput& input, int offer) {
+    if (offer >= static_cast<int>(input.offers.size())) {
+        const int p = offer - static_cast<int>(input.offers.size());
+        const Prepayment& prepayment = input.prepayments[static_cast<std::size_t>(p)];
+        const QString name = ToQString(prepayment.name);
+        const QString kind = prepayment.kind == PrepaymentKind::Shorten ? QStringLiteral("期間短縮") : QStringLiteral("返済額軽減");
+        return QStringLiteral("『%1』").arg(name.isEmpty() ? QStringLiteral("繰上返済%1（%2）").arg(p + 1).arg(kind) : name);
+    }
     const QString name = ToQString(input.offers[offer].name);
     return QStringLiteral("『%1』").arg(name.isEmpty() ? QStringLiteral("借り換え先%1").arg(offer + 1) : name);
 }
@@ -95,6 +102,58 @@ QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& 
     if (input.tax && outcome.costs.financed > 0)
         warnings << QStringLiteral("借入に含めた諸費用 %1 は住宅ローン控除の対象になりません。").arg(plan::Yen(outcome.costs.financed));
     return warnings;
+}
+
+QStringList PrepaymentWarnings(const ComparisonInput& input, const ComparisonResult& result, int prepayment) {
+    QStringList warnings;
+    const PrepaymentOutcome& outcome = result.prepayments[static_cast<std::size_t>(prepayment)];
+    for (const PrepaymentWarning& warning : outcome.warnings) {
+        if (warning.kind == PrepaymentWarning::Kind::TenYearUnchecked) {
+            warnings << QStringLiteral("期間短縮で返済期間が最初の返済から10年未満になると、住宅ローン控除は受けられなくなります。"
+                                       "「最初の返済の月」が空欄のため、確かめていません。");
+            continue;
+        }
+        QStringList scenarios;
+        for (int s : warning.scenarios) scenarios << QStringLiteral("「%1」").arg(ScenarioTitle(input, s));
+        const bool every = static_cast<std::size_t>(warning.scenarios.size()) == input.scenarios.size();
+        warnings << QStringLiteral("返済期間が最初の返済から10年未満になるため、%1年から住宅ローン控除を受けられなくなります%2。")
+                        .arg(warning.year)
+                        .arg(every ? QString() : QStringLiteral("（%1の場合）").arg(scenarios.join(QStringLiteral("・"))));
+    }
+    return warnings;
+}
+
+QStringList AllWarnings(const ComparisonInput& input, const ComparisonResult& result) {
+    QStringList lines;
+    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
+        for (const QString& warning : OfferWarnings(input, result, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    const int offers = static_cast<int>(result.offers.size());
+    for (int p = 0; p < static_cast<int>(result.prepayments.size()); ++p)
+        for (const QString& warning : PrepaymentWarnings(input, result, p))
+            lines << OfferTitle(input, offers + p) + QStringLiteral("：") + warning;
+    return lines;
+}
+
+QString PrepaymentSentence(const ComparisonInput& input, const ComparisonResult& result) {
+    if (result.prepayments.empty() || result.offers.empty()) return {};
+    int chosen = 0;
+    for (int p = 1; p < static_cast<int>(result.prepayments.size()); ++p)
+        if (result.prepayments[p].worst > result.prepayments[chosen].worst) chosen = p;
+    const std::int64_t worst = result.prepayments[chosen].worst;
+    const std::int64_t offerWorst = result.offers[result.robust].worst;
+    const QString title = OfferTitle(input, static_cast<int>(result.offers.size()) + chosen);
+    if (worst > offerWorst) {
+        return worst >= 0 ? QStringLiteral("借り換えずに%1をすると、どの借り換え先より最も悪い場合がましです（最も悪い場合でも %2 得）。")
+                                .arg(title, plan::Yen(worst))
+                          : QStringLiteral("借り換えずに%1をすると、どの借り換え先より最も悪い場合の損が小さくなります（%2の損）。")
+                                .arg(title, plan::Yen(-worst));
+    }
+    if (worst == offerWorst) {
+        return QStringLiteral("%1も、最も悪い場合は%2と同じです（%3）。")
+            .arg(title, OfferTitle(input, result.robust), AdvantageText(worst));
+    }
+    return QStringLiteral("繰上返済は、最も悪い場合で%1に及びません（%2は最も悪い場合で %3）。")
+        .arg(OfferTitle(input, result.robust), title, AdvantageText(worst));
 }
 
 }  // namespace tavrelo::comparison

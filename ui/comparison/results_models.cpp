@@ -25,10 +25,12 @@ void GridModel::setComparison(const ComparisonInput& input, const ComparisonResu
     // The same offers and scenarios: only figures and names change, and the views keep their
     // layout (a reset would have them measure every cell again).
     const bool same = result.offers.size() == result_.offers.size() && result.best.size() == result_.best.size() &&
-                      !result.offers.empty();
+                      result.prepayments.size() == result_.prepayments.size() && !result.offers.empty();
     if (!same) beginResetModel();
     input_ = input;
     result_ = result;
+    best_.clear();
+    for (std::size_t s = 0; s < result.best.size(); ++s) best_.push_back(BestAlternative(result, s));
     if (!same) {
         endResetModel();
         return;
@@ -46,14 +48,15 @@ void GridModel::setLossColour(const QColor& colour) {
 void GridModel::clear() { setComparison({}, {}); }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(result_.offers.size());
+    return parent.isValid() ? 0 : static_cast<int>(result_.offers.size() + result_.prepayments.size());
 }
 int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || result_.offers.empty() ? 0 : static_cast<int>(result_.best.size());
 }
 
 QString GridModel::cellText(int offer, int scenario) const {
-    const OfferScenarioOutcome& outcome = result_.offers[offer].scenarios[scenario];
+    const OfferScenarioOutcome& outcome =
+        AlternativeOutcome(result_, static_cast<std::size_t>(offer), static_cast<std::size_t>(scenario));
     QString text = AdvantageText(outcome.advantage);
     if (outcome.breakEven) text += QStringLiteral("（%1）").arg(BreakEvenName(outcome.breakEven));
     return text;
@@ -61,8 +64,9 @@ QString GridModel::cellText(int offer, int scenario) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const OfferScenarioOutcome& outcome = result_.offers[index.row()].scenarios[index.column()];
-    const bool best = result_.best[index.column()] == index.row();
+    const OfferScenarioOutcome& outcome =
+        AlternativeOutcome(result_, static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()));
+    const bool best = best_[static_cast<std::size_t>(index.column())] == index.row();
     switch (role) {
         case Qt::DisplayRole: {
             QString text = (best ? QStringLiteral("★ ") : QString()) + AdvantageText(outcome.advantage);
@@ -75,7 +79,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return text;
         }
         case Qt::ToolTipRole:
-            return best ? QStringLiteral("★ このシナリオで最も有利な借り換え先") : QVariant();
+            return best ? QStringLiteral("★ このシナリオで最も有利") : QVariant();
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::ForegroundRole:
             return outcome.advantage < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
@@ -96,22 +100,26 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         if (section >= static_cast<int>(input_.scenarios.size())) return {};
         return ScenarioTitle(input_, section);
     }
-    if (section >= static_cast<int>(input_.offers.size())) return {};
+    if (section >= static_cast<int>(input_.offers.size() + input_.prepayments.size())) return {};
     return OfferTitle(input_, section);
 }
 
 void DetailsModel::setComparison(const ComparisonInput& input, const ComparisonResult& result) {
-    const bool same = result.offers.size() == result_.offers.size() && !result.offers.empty();
+    const bool same = result.offers.size() == result_.offers.size() &&
+                      result.prepayments.size() == result_.prepayments.size() && !result.offers.empty();
     if (!same) beginResetModel();
     input_ = input;
     result_ = result;
     firstPayments_.clear();
-    for (int i = 0; i < static_cast<int>(result.offers.size()) && !input.scenarios.empty(); ++i) {
+    const int offers = static_cast<int>(result.offers.size());
+    for (int i = 0; i < offers + static_cast<int>(result.prepayments.size()) && !input.scenarios.empty(); ++i) {
         LoanRun run;
         PrepareLoan(input, 0, i, run);
         rows_.clear();
         RunLedger(run.terms, run.rates, rows_);
-        firstPayments_.push_back(rows_.empty() ? 0 : rows_.front().monthlyInForce);
+        // An early repayment's payment is the one in force after it, from the next month.
+        const std::size_t month = i >= offers && rows_.size() > 1 ? 1 : 0;
+        firstPayments_.push_back(rows_.empty() ? 0 : rows_[month].monthlyInForce);
     }
     if (!same) {
         endResetModel();
@@ -129,12 +137,13 @@ void DetailsModel::setLossColour(const QColor& colour) {
 void DetailsModel::clear() { setComparison({}, {}); }
 
 int DetailsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(result_.offers.size());
+    return parent.isValid() ? 0 : static_cast<int>(result_.offers.size() + result_.prepayments.size());
 }
 int DetailsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant DetailsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (index.row() >= static_cast<int>(result_.offers.size())) return prepaymentData(index, role);
     const OfferOutcome& offer = result_.offers[index.row()];
     std::int64_t highest = 0;
     for (const OfferScenarioOutcome& scenario : offer.scenarios) highest = std::max(highest, scenario.loan.maxPayment);
@@ -164,10 +173,46 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+QVariant DetailsModel::prepaymentData(const QModelIndex& index, int role) const {
+    const std::size_t p = static_cast<std::size_t>(index.row()) - result_.offers.size();
+    const PrepaymentOutcome& prepayment = result_.prepayments[p];
+    const Prepayment& given = input_.prepayments[p];
+    std::int64_t highest = 0;
+    for (const PrepaymentScenarioOutcome& scenario : prepayment.scenarios)
+        highest = std::max(highest, scenario.outcome.loan.maxPayment);
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            switch (index.column()) {
+                case Cash: return plan::Yen(given.amount + given.fee);
+                case Principal: return role == Qt::DisplayRole ? QStringLiteral("—") : QStringLiteral("なし（借り換えない）");
+                case FirstPayment: return plan::Yen(firstPayments_[static_cast<std::size_t>(index.row())]);
+                case HighestPayment: return plan::Yen(highest);
+                case Worst: return AdvantageText(prepayment.worst);
+            }
+            return {};
+        case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::ForegroundRole:
+            return index.column() == Worst && prepayment.worst < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
+        case Qt::ToolTipRole:
+            if (index.column() == Cash)
+                return given.times > 1
+                           ? QStringLiteral("繰上返済 %1 と手数料 %2 を、%3か月ごとに%4回（合計 %5）")
+                                 .arg(plan::Yen(given.amount), plan::Yen(given.fee))
+                                 .arg(given.every)
+                                 .arg(given.times)
+                                 .arg(plan::Yen(prepayment.amounts + prepayment.fees))
+                           : QStringLiteral("繰上返済 %1、手数料 %2").arg(plan::Yen(given.amount), plan::Yen(given.fee));
+            if (index.column() == FirstPayment) return QStringLiteral("繰上返済の翌月の毎月返済額");
+            return {};
+    }
+    return {};
+}
+
 QVariant DetailsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (orientation == Qt::Vertical) {
-        if (section >= static_cast<int>(input_.offers.size())) return {};
+        if (section >= static_cast<int>(input_.offers.size() + input_.prepayments.size())) return {};
         return OfferTitle(input_, section);
     }
     switch (section) {
@@ -184,6 +229,12 @@ void LoanScheduleModel::setLoan(const ComparisonInput& input, int scenario, int 
     beginResetModel();
     first_ = input.refinance;
     rows_ = LoanRows(input, scenario, offer);
+    // An early repayment's months end with its last payment.
+    if (offer >= static_cast<int>(input.offers.size())) {
+        std::size_t paid = rows_.size();
+        while (paid > 1 && rows_[paid - 1].Payment() == 0) --paid;
+        rows_.resize(paid);
+    }
     endResetModel();
 }
 
@@ -222,7 +273,9 @@ QVariant LoanScheduleModel::data(const QModelIndex& index, int role) const {
         return text;
     };
     switch (index.column()) {
-        case Month: return MonthBoxText(first_ + index.row()) + (row.bonusMonth ? QStringLiteral(" 賞与") : QString());
+        case Month:
+            return MonthBoxText(first_ + index.row()) + (row.bonusMonth ? QStringLiteral(" 賞与") : QString()) +
+                   (row.prepaid > 0 ? QStringLiteral(" 繰上返済 %1").arg(grouped(row.prepaid)) : QString());
         case Rate: return PercentText(row.rate);
         case Payment: return grouped(row.Payment());
         case Interest: return grouped(row.interest);

@@ -1,4 +1,4 @@
-// What the comparison shows as tables: the grid of offers × scenarios (advantage after costs
+// What the comparison shows as tables: the grid of offers and early repayments × scenarios (advantage after costs
 // and credit, break-even month, each scenario's best offer marked), each offer's figures, and
 // the month-by-month schedule of one loan under one scenario. Every figure comes from the core.
 // SPDX-License-Identifier: MIT
@@ -14,7 +14,8 @@
 
 namespace tavrelo::comparison {
 
-// The month-by-month rows of the current loan (offer < 0) or of an offer under a scenario.
+// The month-by-month rows of the current loan (offer < 0), of an offer or, from offers.size() on,
+// of an early repayment under a scenario.
 std::vector<LedgerMonth> LoanRows(const ComparisonInput& input, int scenario, int offer);
 
 class GridModel : public QAbstractTableModel {
@@ -32,11 +33,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The cell's text as a line of a report: "advantage（break-even）".
+    // offer counts the offers, then the early repayments.
     QString cellText(int offer, int scenario) const;
 
 private:
     ComparisonInput input_;
     ComparisonResult result_;
+    std::vector<int> best_;  // per scenario, the alternative marked ★
     QColor loss_;
 };
 
@@ -56,6 +59,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    QVariant prepaymentData(const QModelIndex& index, int role) const;
+
     ComparisonInput input_;
     ComparisonResult result_;
     std::vector<std::int64_t> firstPayments_;
