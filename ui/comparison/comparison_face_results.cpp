@@ -20,6 +20,7 @@
 #include "face_widgets.h"
 #include "measured_label.h"
 #include "payment_chart.h"
+#include "prepayments_model.h"
 #include "results_models.h"
 #include "schedule_view.h"
 
@@ -141,6 +142,9 @@ void ComparisonFace::showResults() {
     sentence_->setText(AnswerSentence(input, result_) + prepayments);
     sentence_->setAccessibleName(QStringLiteral("答え：") + sentence_->text());
     grid_->setComparison(input, result_);
+    QList<std::int64_t> cash;
+    for (const OfferOutcome& offer : result_.offers) cash << offer.costs.cash;
+    prepayments_->setOfferCash(cash);
     details_->setComparison(input, result_);
     const QStringList lines = AllWarnings(input, result_);
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));

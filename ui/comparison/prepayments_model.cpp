@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace tavrelo::comparison {
 namespace {
@@ -38,6 +39,14 @@ void PrepaymentsModel::setOfferTitles(const QStringList& titles) {
     for (int row = 0; row < prepayments_.size(); ++row) {
         if (prepayments_[row].like >= offerTitles_.size()) prepayments_[row].like = -1;
         changedRow(row);
+    }
+}
+
+void PrepaymentsModel::setOfferCash(const QList<std::int64_t>& cash) {
+    if (cash == offerCash_) return;
+    offerCash_ = cash;
+    for (int row = 0; row < prepayments_.size(); ++row) {
+        if (prepayments_[row].like >= 0) emit dataChanged(index(row, PrepaymentAmount), index(row, PrepaymentAmount));
     }
 }
 
@@ -152,6 +161,12 @@ QVariant PrepaymentsModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
         case Qt::AccessibleTextRole: {
             if (!applies(index.row(), column) && role != Qt::EditRole) {
+                // A row using an offer's cash shows that cash, in parentheses: it is not typed.
+                if (column == PrepaymentAmount && prepayment.like < offerCash_.size()) {
+                    const QString cash = QLocale(QLocale::English).toString(static_cast<qlonglong>(offerCash_[prepayment.like]));
+                    return role == Qt::AccessibleTextRole ? QStringLiteral("借り換え先の現金と同じ %1円").arg(cash)
+                                                          : QStringLiteral("（%1）").arg(cash);
+                }
                 return role == Qt::AccessibleTextRole ? QStringLiteral("対象外") : QString();
             }
             if (IsList(column)) {

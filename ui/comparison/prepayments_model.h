@@ -25,6 +25,8 @@ public:
     // none (its amount must be typed again) rather than another offer's.
     void setOfferTitles(const QStringList& titles);
     const QStringList& offerTitles() const { return offerTitles_; }
+    // The cash each offer costs, shown greyed in the amount of a row that uses it.
+    void setOfferCash(const QList<std::int64_t>& cash);
     // An offer row inserted at `row`, removed from it, or moved from `from` to `to`: the rows
     // naming an offer follow it.
     void offerInserted(int row);
@@ -58,6 +60,7 @@ private:
 
     QList<PrepaymentTexts> prepayments_;
     QStringList offerTitles_;
+    QList<std::int64_t> offerCash_;
     int failingRow_ = -1;
     int failingColumn_ = -1;
     QString failingMessage_;

@@ -61,6 +61,8 @@ void PrepaymentsWindowTest::sameMoneyRowWeighsTheBestOffersCash() {
     settle();
     QVERIFY(face.resultsCurrent());
     const GridModel& grid = *face.gridModel();
+    // The amount it repays, shown beside the offer it follows.
+    QCOMPARE(prepayments.index(0, PrepaymentAmount).data().toString(), QStringLiteral("（909,696）"));
     QCOMPARE(grid.rowCount(), 4);
     QCOMPARE(grid.headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『同じ金額を繰上返済（期間短縮）』"));
     QCOMPARE(grid.cellText(3, 0), Advantage(321'471) + QStringLiteral("（2027年1月から得）"));
