@@ -29,13 +29,14 @@
 
 namespace tavrelo::comparison {
 
-ComparisonFace::ComparisonFace(QWidget* parent) : QWidget(parent) {
+ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     // Each change is recalculated after the window has painted it, once for a burst of keys.
     recalculation_ = new plan::DeferredWork([this] { calculate(); }, this);
     setObjectName(QStringLiteral("pnlComparison"));
     setAccessibleName(QStringLiteral("借り換え先を比べる"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildWays());
+    layout->addWidget(buildExampleNote());
 
     auto* top = new QHBoxLayout;
     auto* inputs = new QVBoxLayout;
@@ -155,6 +156,7 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
     changes_->showScenario(0);
     showKindRows();
     quiet_ = wasQuiet;
+    if (exampleNote_->isVisible()) showExampleLeft(ExampleValuesLeft(form));
     recalculate();
 }
 
@@ -180,9 +182,7 @@ void ComparisonFace::calculate() {
         reading_.input.reset();
         reading_.message = reading.message;
         reading_.field = reading.field;
-        stale_->show();
-        gridView_->setEnabled(false);
-        detailsView_->setEnabled(false);
+        showStale(true);
         tabs_->setEnabled(false);
         for (QPushButton* button : exportButtons_) button->setEnabled(false);
         emit status(reading.message);
@@ -191,10 +191,8 @@ void ComparisonFace::calculate() {
     clearFailure();
     reading_ = std::move(reading);
     Compare(*reading_.input, result_);
+    showStale(false);
     showResults();
-    stale_->hide();
-    gridView_->setEnabled(true);
-    detailsView_->setEnabled(true);
     tabs_->setEnabled(true);
     for (QPushButton* button : exportButtons_) button->setEnabled(true);
     emit status(QString());
@@ -209,6 +207,9 @@ void ComparisonFace::applyLook() {
     const QColor alert = plan::AlertColor(palette());
     grid_->setLossColour(alert);
     details_->setLossColour(alert);
+    QPalette banner = stale_->palette();
+    banner.setColor(QPalette::WindowText, alert);
+    stale_->setPalette(banner);
     chart_->applyLook(palette(), font());
 }
 

@@ -45,6 +45,12 @@ void GridModel::setLossColour(const QColor& colour) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void GridModel::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void GridModel::clear() { setComparison({}, {}); }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -66,7 +72,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const OfferScenarioOutcome& outcome =
         AlternativeOutcome(result_, static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()));
-    const bool best = best_[static_cast<std::size_t>(index.column())] == index.row();
+    // Out of date, nothing is marked best: the mark would answer for inputs no longer shown.
+    const bool best = !stale_ && best_[static_cast<std::size_t>(index.column())] == index.row();
     switch (role) {
         case Qt::DisplayRole: {
             QString text = (best ? QStringLiteral("★ ") : QString()) + AdvantageText(outcome.advantage);
@@ -76,6 +83,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole: {
             QString text = AdvantageText(outcome.advantage) + QStringLiteral("、") + BreakEvenName(outcome.breakEven);
             if (best) text += QStringLiteral("、このシナリオで最も有利");
+            if (stale_) text += QStringLiteral("（最新ではありません）");
             return text;
         }
         case Qt::ToolTipRole:
@@ -84,9 +92,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return outcome.advantage < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::FontRole:
-            if (best) {
+            if (best || stale_) {
                 QFont font;
-                font.setBold(true);
+                font.setBold(best);
+                font.setItalic(stale_);
                 return font;
             }
             return {};
@@ -134,6 +143,12 @@ void DetailsModel::setLossColour(const QColor& colour) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+void DetailsModel::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 void DetailsModel::clear() { setComparison({}, {}); }
 
 int DetailsModel::rowCount(const QModelIndex& parent) const {
@@ -148,8 +163,10 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
     std::int64_t highest = 0;
     for (const OfferScenarioOutcome& scenario : offer.scenarios) highest = std::max(highest, scenario.loan.maxPayment);
     switch (role) {
-        case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
+            if (stale_) return data(index, Qt::DisplayRole).toString() + QStringLiteral("（最新ではありません）");
+            [[fallthrough]];
+        case Qt::DisplayRole:
             switch (index.column()) {
                 case Cash: return plan::Yen(offer.costs.cash);
                 case Principal: return plan::Yen(offer.principal);
@@ -159,6 +176,13 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (stale_) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            return {};
         case Qt::ForegroundRole:
             return index.column() == Worst && offer.worst < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::ToolTipRole:
@@ -181,17 +205,26 @@ QVariant DetailsModel::prepaymentData(const QModelIndex& index, int role) const 
     for (const PrepaymentScenarioOutcome& scenario : prepayment.scenarios)
         highest = std::max(highest, scenario.outcome.loan.maxPayment);
     switch (role) {
-        case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
+            if (stale_) return prepaymentData(index, Qt::DisplayRole).toString() + QStringLiteral("（最新ではありません）");
+            [[fallthrough]];
+        case Qt::DisplayRole:
             switch (index.column()) {
                 case Cash: return plan::Yen(given.amount + given.fee);
-                case Principal: return role == Qt::DisplayRole ? QStringLiteral("—") : QStringLiteral("なし（借り換えない）");
+                case Principal: return QStringLiteral("—");
                 case FirstPayment: return plan::Yen(firstPayments_[static_cast<std::size_t>(index.row())]);
                 case HighestPayment: return plan::Yen(highest);
                 case Worst: return AdvantageText(prepayment.worst);
             }
             return {};
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (stale_) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            return {};
         case Qt::ForegroundRole:
             return index.column() == Worst && prepayment.worst < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::ToolTipRole:

@@ -25,6 +25,8 @@ public:
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);
     void setLossColour(const QColor& colour);
+    // The figures are those of inputs no longer shown: in italics, without ★, and said so.
+    void setStale(bool stale);
     void clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -41,6 +43,7 @@ private:
     ComparisonResult result_;
     std::vector<int> best_;  // per scenario, the alternative marked ★
     QColor loss_;
+    bool stale_ = false;
 };
 
 class DetailsModel : public QAbstractTableModel {
@@ -51,6 +54,8 @@ public:
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);
     void setLossColour(const QColor& colour);
+    // The figures are those of inputs no longer shown: in italics, and said so.
+    void setStale(bool stale);
     void clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -63,6 +68,7 @@ private:
 
     ComparisonInput input_;
     ComparisonResult result_;
+    bool stale_ = false;
     std::vector<std::int64_t> firstPayments_;
     std::vector<LedgerMonth> rows_;  // scratch
     QColor loss_;
