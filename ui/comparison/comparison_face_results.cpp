@@ -201,6 +201,7 @@ void ComparisonFace::updateChartNow() {
 }
 
 bool ComparisonFace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedArea_ && event->type() == QEvent::Resize) reflow(watchedArea_->width());
     if (event->type() == QEvent::Paint) {
         if (chartStale_ && chartView_ && watched == chartView_->viewport()) updateChartNow();
         if (scheduleStale_ && scheduleView_ && watched == scheduleView_->viewport()) updateScheduleNow();

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -78,6 +80,7 @@ private slots:
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
     void noRowOfTheFormCollapses();
+    void resultsGoUnderTheInputsWhenNarrow();
     void offersAreAddedDuplicatedRemovedAndMoved();
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
@@ -435,6 +438,26 @@ void ComparisonWindowTest::noRowOfTheFormCollapses() {
     QTRY_VERIFY(balance->hasFocus());
 }
 
+// The results sit beside the inputs while both fit, and under them in a narrow window rather
+// than past its right edge; the headline is then as wide as the window gives.
+void ComparisonWindowTest::resultsGoUnderTheInputsWhenNarrow() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    ComparisonFace& face = fixture_->face();
+    auto* loan = face.findChild<QWidget*>(QStringLiteral("grpCmpLoan"));
+    auto* results = face.findChild<QWidget*>(QStringLiteral("grpCmpResults"));
+    auto* sentence = face.findChild<QWidget*>(QStringLiteral("lblCmpSentence"));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+    window.resize(760, 900);
+    QTRY_VERIFY(results->y() > loan->y() + loan->height());
+    auto* area = face.parentWidget();
+    QTRY_VERIFY2(sentence->mapTo(area, QPoint(sentence->width(), 0)).x() <= area->width(),
+                 qPrintable(QString::number(sentence->mapTo(area, QPoint(sentence->width(), 0)).x())));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+}
+
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     ComparisonFace& face = fixture_->face();
     OffersModel& offers = *face.offersModel();
@@ -522,6 +545,17 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->tax->limit, 35'000'000);
+    // The list shows its prompt again, whole: another year's figures are never left showing.
+    QCOMPARE(house->currentIndex(), 0);
+    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2022"));
+    QVERIFY(house->itemText(2).contains(QStringLiteral("4,500万円")));
+    QCOMPARE(house->currentIndex(), 0);
+    QStyleOptionComboBox option;
+    option.initFrom(house);
+    option.rect = QRect(QPoint(), house->sizeHint());
+    const QRect field = house->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, house);
+    QVERIFY2(field.width() >= house->fontMetrics().horizontalAdvance(house->currentText()),
+             qPrintable(QStringLiteral("%1 px for %2").arg(field.width()).arg(house->currentText())));
     // The figure stays editable.
     face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
     QTRY_VERIFY(!face.recalculationPending());
@@ -718,8 +752,8 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     face.offersModel()->addOffer(0);
     QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
-    area->ensureWidgetVisible(chart);
-    QTRY_COMPARE(face.chart()->lines().size(), 5);
+    // Scrolled to again until it is in view: the offer's row moves it down once laid out.
+    QTRY_VERIFY((area->ensureWidgetVisible(chart), face.chart()->lines().size() == 5));
     QCOMPARE(face.chart()->lines().at(2)->name(), QStringLiteral("『変動』"));
 }
 
