@@ -96,6 +96,10 @@ void ReadPrepayment(const Checker& c, const Value& value, std::size_t index, con
                                                          MonthText(check.month) + "）の繰上返済"
                                                    : "繰上返済";
     const std::string where = input.scenarios.size() > 1 ? "金利の見通し「" + ScenarioName(input, check.scenario) + "」では、" : "";
+    if (check.ended && check.repetition == 0) {
+        c.Reject(field("amount"), "借り換えの月の返済でローンの返済が終わるので、繰上返済はできません。"
+                                  "繰上返済（prepayments）を消してください。");
+    }
     if (check.ended) {
         c.Reject(field("amount"), where + which + "の月にはローンの返済が終わっています。回数（times）か間隔（every）を"
                                             "減らして、最後の返済より前に収めてください。");

@@ -210,6 +210,11 @@ const Rejected kRejections[] = {
      "prepayments[0].amount",
      "金利の見通し「据え置き」では、2 回目（2027-02）の繰上返済の月にはローンの返済が終わっています。回数（times）か間隔（every）を"
      "減らして、最後の返済より前に収めてください。"},
+    {"NothingLeftAfterTheMonth",
+     R"({"refinance":"2027-01","current":{"balance":100000,"months":1,"rate":1},"offers":[{"rate":0.5}],)"
+     R"("prepayments":[{"amount":10000,"kind":"lower"}]})",
+     "prepayments[0].amount",
+     "借り換えの月の返済でローンの返済が終わるので、繰上返済はできません。繰上返済（prepayments）を消してください。"},
     {"RepetitionMoreThanOwed", WithPrepayments(R"({"amount":10000000,"kind":"lower","every":12,"times":3})"),
      "prepayments[0].amount",
      "金利の見通し「据え置き」では、3 回目（2029-01）の繰上返済の 10,000,000 円が、その月の返済後に残る "},
