@@ -270,6 +270,7 @@ struct Scratch {
     std::vector<int> currentRun, offerRun;  // per scenario: the scenario whose run it shares
     Run prepaymentRun;
     std::vector<PrepaymentApplied> applied;
+    std::vector<int> endYears;  // per scenario, the year the ten-year rule ends the credit from
     std::vector<std::int64_t> outlays;
 };
 
@@ -354,11 +355,21 @@ void ComparePrepayments(const ComparisonInput& input, const std::vector<RateScen
         PrepaymentOutlays(terms, prepayment, scratch.outlays);
         out.scenarios.resize(count);
         std::vector<std::pair<int, int>> endYears;  // (year, scenario)
+        scratch.endYears.assign(count, kNoYear);
         for (std::size_t s = 0; s < count; ++s) {
+            // A scenario with the current loan's rates of an earlier one: the same outcome.
+            const auto same = static_cast<std::size_t>(scratch.currentRun[s]);
+            if (same < s) {
+                out.scenarios[s] = out.scenarios[same];
+                scratch.endYears[s] = scratch.endYears[same];
+                if (scratch.endYears[s] != kNoYear) endYears.emplace_back(scratch.endYears[s], static_cast<int>(s));
+                continue;
+            }
             Run& run = scratch.prepaymentRun;
             const LedgerTotals totals = RunLedger(terms, scratch.currentRates[s], run.rows, &scratch.applied);
             run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
             const int endYear = CreditEndYear(input, prepayment, terms, scratch.applied);
+            scratch.endYears[s] = endYear;
             if (endYear != kNoYear) endYears.emplace_back(endYear, static_cast<int>(s));
             CountCredits(input.refinance, basis, run, endYear);
             PrepaymentScenarioOutcome& scenarioOut = out.scenarios[s];
