@@ -35,8 +35,27 @@ int FirstChangeBeyondLimit(const RateScenario& scenario);
 // early repayment offer − offers.size()'s, under scenario `scenario`.
 void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run);
 
-// The costs of an offer and its principal (the balance plus what is borrowed).
+// The largest contract amount a financed offer may reach.
+inline constexpr std::int64_t kMaxContract = 999'999'999;
+
+// Whether a financed offer's contract amount settled within kMaxContract.
+enum class ContractStatus {
+    Settled,
+    TooLarge,      // it passed kMaxContract (principal is the first amount past it)
+    NeverSettles,  // its percentage fees add up to 100 % or more: it would grow without end
+};
+
+// The costs of an offer and its principal (the balance plus what is borrowed). An offer paid
+// in cash has its percentage fees and stamp on the balance; a financed one on its contract
+// amount, which borrows them too. Where the contract does not settle, status says so and the
+// costs are those of the amount it stopped at.
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal);
+OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal,
+                   ContractStatus& status);
+
+// The advice over the alternatives' costs: per scenario the one that costs least, and the one
+// whose highest cost is lowest; ties go to the earlier alternative (staying first).
+void ChooseAdvice(const std::vector<Alternative>& alternatives, std::size_t scenarios, Advice& advice);
 
 // The first repetition of an early repayment that is more than is owed then, or falls after the
 // loan has ended (or beyond its term), in any scenario; repetition −1 when there is none.
@@ -55,12 +74,11 @@ PrepaymentCheck CheckPrepayment(const ComparisonInput& input, const Prepayment& 
 // offer's advantage; from its break-even month on it stays at 0 or above.
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions);
 
-// The alternative with the highest advantage in a scenario, counting the offers and then the
-// early repayments (offers.size() + p); ties go to the lower index, −1 when there is none.
-int BestAlternative(const ComparisonResult& result, std::size_t scenario);
-// An alternative's outcome in a scenario, by that same index.
-const OfferScenarioOutcome& AlternativeOutcome(const ComparisonResult& result, std::size_t alternative,
-                                               std::size_t scenario);
+// The tax credit each month of a loan's rows earns: its December's credit, 0 in the other
+// months (the current loan's, offer < 0, offer `offer`'s or, from offers.size() on, an early
+// repayment's rows, from PrepareLoan's run and RunLedger). They add up to the loan's credit.
+void MonthlyCredits(const ComparisonInput& input, int offer, const LoanRun& run, const std::vector<LedgerMonth>& rows,
+                    std::vector<std::int64_t>& credits);
 
 ComparisonResult Compare(const ComparisonInput& input);
 // The same into result, reusing its storage and that of this thread's scratch ledgers.

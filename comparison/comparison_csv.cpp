@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeader =
-    "シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高";
+    "シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高,住宅ローン控除";
 constexpr std::string_view kPrepaidHeader = ",繰上返済";
 constexpr std::string_view kCurrentLoanName = "現在の借入";
 
@@ -39,6 +39,7 @@ void AppendLoan(std::string& out, const ComparisonInput& input, const std::strin
                 std::string_view loanName, int scenario, int offer, ComparisonCsvScratch& scratch) {
     PrepareLoan(input, scenario, offer, scratch.run);
     const LedgerTotals totals = RunLedger(scratch.run.terms, scratch.run.rates, scratch.rows);
+    MonthlyCredits(input, offer, scratch.run, scratch.rows, scratch.credits);
     const bool early = !input.prepayments.empty();
     if (!scratch.run.terms.prepayments.empty()) scratch.rows.resize(static_cast<std::size_t>(totals.paidOff));
     std::string prefix;
@@ -58,6 +59,7 @@ void AppendLoan(std::string& out, const ComparisonInput& input, const std::strin
         AppendNumber(out, row.principal);
         AppendNumber(out, row.unpaid);
         AppendNumber(out, row.balance);
+        AppendNumber(out, scratch.credits[t]);
         if (early) AppendNumber(out, row.prepaid);
         out += kLineEnd;
     }

@@ -7,9 +7,11 @@
 // an error naming it and no field, a failed check with a field path and a message; a document
 // read is written back as a document that reads the same and writes the same again; the
 // comparison has one outcome per scenario for the current loan and each offer, best and
-// robust name offers, each early repayment has one outcome per scenario too; each loan's ledger
-// pays its principal and interest (with what was repaid early), owes nothing at its end and
-// its payments add up to the total reported; the driver's JSON answer is one line, its
+// robust name offers; the advice names choices, the cheapest per scenario never an offer that
+// does not gain and the robust one with the lowest highest cost, and says so; each early
+// repayment has one outcome per scenario too; each loan's ledger pays its principal and
+// interest (with what was repaid early), owes nothing at its end and its payments add up to
+// the total reported; the driver's JSON answer is one line, its
 // CSV answer rows of CRLF lines, one per month of each loan.
 // SPDX-License-Identifier: MIT
 
@@ -18,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "advice_text.h"
 #include "compare_mode.h"
 #include "comparison.h"
 #include "comparison_document.h"
@@ -88,6 +91,32 @@ void CheckComparison(const ComparisonInput& input) {
                     "an early repayment earns more credit than staying");
         }
     }
+    // The advice: staying, each offer and each early repayment, the cheapest per scenario, never
+    // a choice that loses or only ties there, and the robust choice's highest cost the lowest;
+    // its sentence said.
+    Require(result.alternatives.size() == input.offers.size() + input.prepayments.size() + 1,
+            "not staying, each offer and each early repayment");
+    Require(result.advice.best.size() == scenarios, "one cheapest choice per scenario");
+    const auto count = static_cast<int>(result.alternatives.size());
+    Require(result.advice.robust >= 0 && result.advice.robust < count, "the robust choice is not a choice");
+    for (std::size_t j = 0; j < scenarios; ++j) {
+        const int best = result.advice.best[j];
+        Require(best >= 0 && best < count, "a cheapest choice that is not a choice");
+        for (const Alternative& alternative : result.alternatives)
+            Require(result.alternatives[static_cast<std::size_t>(best)].costs[j] <= alternative.costs[j],
+                    "the cheapest choice costs more than another");
+        if (best != kStaying) {
+            const auto b = static_cast<std::size_t>(best - 1);
+            const std::int64_t advantage = b < result.offers.size()
+                                               ? result.offers[b].scenarios[j].advantage
+                                               : result.prepayments[b - result.offers.size()].scenarios[j].outcome.advantage;
+            Require(advantage > 0, "a choice advised where it does not gain");
+        }
+    }
+    for (const Alternative& alternative : result.alternatives)
+        Require(result.alternatives[static_cast<std::size_t>(result.advice.robust)].worstCost <= alternative.worstCost,
+                "the robust choice's highest cost is above another's");
+    Require(!AdviceSentence(input, result).empty(), "no sentence for the advice");
 }
 
 void CheckAnswers(std::string_view line, DocumentStatus status, const ComparisonInput& input) {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "advice_text.h"
 #include "comparison.h"
 #include "comparison_document.h"
 
@@ -100,6 +101,13 @@ TEST_P(WorkedExample, FiguresOfTheIssue) {
     EXPECT_EQ(out.worst, c.advantage);
     // The offers keep their figures beside it (the README: 変動 +1,948,448 円 if rates stay).
     EXPECT_EQ(result.offers[0].scenarios[0].advantage, 1'948'448);
+    // The advice (the issue's {"best":[0,3,3],"robust":3}): staying is alternative 0, the offers
+    // 1 to 3, the early repayment 4: 変動 if rates stay, repaying early where they rise, and
+    // repaying early the robust choice, its cost 28,863,587 円 (staying's) less its advantage.
+    EXPECT_EQ(result.advice.best, (std::vector<int>{1, 4, 4}));
+    EXPECT_EQ(result.advice.robust, 4);
+    EXPECT_EQ(result.alternatives[4].kind, AlternativeKind::Prepayment);
+    EXPECT_EQ(result.alternatives[4].worstCost, 28'863'587 - c.advantage);
     // best and robust still name offers only (the README: 10年固定 is the robust offer).
     EXPECT_EQ(result.best, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(result.robust, 1);
@@ -128,10 +136,13 @@ TEST(Prepayment, PositionsAndResultLine) {
     AppendComparisonResultJson(line, input, result);
     EXPECT_NE(line.find(R"("prepayments":[{"name":"短縮","paid":{"amounts":909696,"fees":5500},"scenarios":[{"total":28709620,)"
                         R"("final":11125,"max_payment":107485,"max_unpaid":0,"credit":1077200,"advantage":315971,)"
-                        R"("break_even":"2028-02","last_month":"2049-04"})"),
+                        R"("cost":28547616,"break_even":"2028-02","last_month":"2049-04"})"),
               std::string::npos)
         << line;
-    EXPECT_NE(line.find(R"("worst":315971,"warnings":[{"kind":"ten_year_unchecked"}]}],"best":[0,1,0],"robust":1})"),
+    // Its cost is staying's 28,863,587 円 less its advantage; in the advice it comes after the
+    // three offers, as 3.
+    EXPECT_NE(line.find(R"("worst":315971,"worst_cost":28547616,"warnings":[{"kind":"ten_year_unchecked"}]}],)"
+                        R"("best":[0,1,0],"robust":1,"advice":{"best":[0,3,3],"robust":3}})"),
               std::string::npos)
         << line;
 }
@@ -162,6 +173,32 @@ TEST(Prepayment, TenYearRule) {
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);
     EXPECT_EQ(out.scenarios[0].outcome.loan.credit, rows[11].balance / 100 / 100 * 100);
+}
+
+// The advice's sentence with early repayments among the choices: the shortened repayment of the
+// worked example gains 321,471 円 in every scenario and is the robust choice; at 0 % nothing
+// gains, and repaying 1,000,000 円 early loses only its fee of 5,500 円, less than the offer's
+// 110,000 円 of costs.
+TEST(Prepayment, AdviceSentenceNamesThem) {
+    struct Case {
+        std::string document;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {WithPrepayments(R"({"name":"同じ金額を繰上返済（期間短縮）","amount":"cash","like":0,"kind":"shorten"})"),
+         "『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円 得です。金利が変わらなければ、得が最も大きいのは"
+         "『変動』です（1,948,448円）。"},
+        {R"({"refinance":"2027-01","current":{"balance":12000000,"months":120,"rate":0},)"
+         R"("offers":[{"name":"A","rate":0,"handling":110000,"stamp":0}],)"
+         R"("scenarios":[{"name":"据え置き","changes":[]},{"name":"2028年から+1%","changes":[["2028-01",1]]}],)"
+         R"("prepayments":[{"name":"手数料だけ","amount":1000000,"kind":"shorten","fee":5500}]})",
+         "どの借り換え先も繰上返済も、どのシナリオでも損になります。いまのローンを続けるほうが有利です（損が最も小さいのは"
+         "『手数料だけ』で、最も悪い場合で 5,500円の損）。"},
+    };
+    for (const Case& c : cases) {
+        const ComparisonInput input = Read(c.document);
+        EXPECT_EQ(AdviceSentence(input, Compare(input)), c.sentence);
+    }
 }
 
 struct Rejected {

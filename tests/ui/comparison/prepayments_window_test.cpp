@@ -63,21 +63,22 @@ void PrepaymentsWindowTest::sameMoneyRowWeighsTheBestOffersCash() {
     const GridModel& grid = *face.gridModel();
     // The amount it repays, shown beside the offer it follows.
     QCOMPARE(prepayments.index(0, PrepaymentAmount).data().toString(), QStringLiteral("（909,696）"));
-    QCOMPARE(grid.rowCount(), 4);
-    QCOMPARE(grid.headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『同じ金額を繰上返済（期間短縮）』"));
-    QCOMPARE(grid.cellText(3, 0), Advantage(321'471) + QStringLiteral("（2027年1月から得）"));
+    // Staying's row first, then the offers, then the early repayment.
+    QCOMPARE(grid.rowCount(), 5);
+    QCOMPARE(grid.headerData(4, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『同じ金額を繰上返済（期間短縮）』"));
+    QCOMPARE(grid.cellText(4, 0), Advantage(321'471) + QStringLiteral("（2027年1月から得）"));
     // ★: 変動 if rates stay, the early repayment where they rise.
-    QVERIFY(grid.index(0, 0).data().toString().startsWith(QStringLiteral("★ ")));
-    QVERIFY(grid.index(3, 1).data().toString().startsWith(QStringLiteral("★ ")));
-    QVERIFY(grid.index(3, 2).data().toString().startsWith(QStringLiteral("★ ")));
-    QVERIFY(!grid.index(3, 0).data().toString().startsWith(QStringLiteral("★ ")));
-    QVERIFY2(face.sentence().contains(QStringLiteral("借り換えずに『同じ金額を繰上返済（期間短縮）』をすると")), qPrintable(face.sentence()));
-    QVERIFY2(face.sentence().contains(QStringLiteral("321,471円 得")), qPrintable(face.sentence()));
+    QVERIFY(grid.index(1, 0).data().toString().startsWith(QStringLiteral("★ ")));
+    QVERIFY(grid.index(4, 1).data().toString().startsWith(QStringLiteral("★ ")));
+    QVERIFY(grid.index(4, 2).data().toString().startsWith(QStringLiteral("★ ")));
+    QVERIFY(!grid.index(4, 0).data().toString().startsWith(QStringLiteral("★ ")));
+    QVERIFY2(face.sentence().startsWith(QStringLiteral("『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円 得です。")),
+             qPrintable(face.sentence()));
     // The details: the cash it takes and the payment that stays.
     const DetailsModel& details = *face.detailsModel();
-    QCOMPARE(details.rowCount(), 4);
-    QCOMPARE(details.index(3, DetailsModel::Cash).data().toString(), Grouped(909'696) + QStringLiteral("円"));
-    QCOMPARE(details.index(3, DetailsModel::FirstPayment).data().toString(), Grouped(107'485) + QStringLiteral("円"));
+    QCOMPARE(details.rowCount(), 5);
+    QCOMPARE(details.index(4, DetailsModel::Cash).data().toString(), Grouped(909'696) + QStringLiteral("円"));
+    QCOMPARE(details.index(4, DetailsModel::FirstPayment).data().toString(), Grouped(107'485) + QStringLiteral("円"));
     // No first payment's month: the ten-year rule was not checked, and the face says so; given,
     // 2018-03 leaves 374 months, and the warning goes.
     QVERIFY2(face.warningsLabel()->text().contains(QStringLiteral("確かめていません")), qPrintable(face.warningsLabel()->text()));
@@ -93,7 +94,7 @@ void PrepaymentsWindowTest::sameMoneyRowWeighsTheBestOffersCash() {
     clickButton("cmdPrepaymentDuplicate");
     QCOMPARE(prepayments.rowCount(), kMaxPrepaymentRows);
     settle();
-    QCOMPARE(face.gridModel()->rowCount(), 3 + kMaxPrepaymentRows);
+    QCOMPARE(face.gridModel()->rowCount(), 1 + 3 + kMaxPrepaymentRows);
 }
 
 // Where no offer gains if rates stay, the row takes the offer with the least cash of at least
