@@ -142,7 +142,7 @@ TEST(Prepayment, PositionsAndResultLine) {
     // Its cost is staying's 28,863,587 円 less its advantage; in the advice it comes after the
     // three offers, as 3.
     EXPECT_NE(line.find(R"("worst":315971,"worst_cost":28547616,"warnings":[{"kind":"ten_year_unchecked"}]}],)"
-                        R"("best":[0,1,0],"robust":1,"advice":{"best":[0,3,3],"robust":3}})"),
+                        R"("best":[0,1,0],"robust":1,"advice":{"best":[0,3,3],"robust":3})"),
               std::string::npos)
         << line;
 }

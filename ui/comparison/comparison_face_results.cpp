@@ -18,10 +18,13 @@
 
 #include "comparison_wording.h"
 #include "costs_model.h"
+#include "document_warnings.h"
+#include "qt_text.h"
 #include "face_widgets.h"
 #include "measured_label.h"
 #include "payment_chart.h"
 #include "prepayments_model.h"
+#include "plan_wording.h"
 #include "results_models.h"
 #include "schedule_view.h"
 
@@ -168,15 +171,17 @@ void ComparisonFace::showStale(bool stale) {
     credits_->setStale(stale);
     stale_->setVisible(stale);
     if (!stale) return;
-    const QString text = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
-    sentence_->setText(text);
-    sentence_->setAccessibleName(QStringLiteral("答え（最新ではありません）：") + text);
+    sentenceText_ = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
+    sentence_->setText(sentenceText_);
+    sentence_->setAccessibleName(QStringLiteral("答え（最新ではありません）：") + sentenceText_);
 }
 
 void ComparisonFace::showResults() {
     const ComparisonInput& input = *reading_.input;
-    sentence_->setText(AnswerSentence(input, result_));
-    sentence_->setAccessibleName(QStringLiteral("答え：") + sentence_->text());
+    sentenceText_ = AnswerSentence(input, result_);
+    // A figure and its unit, or a year and its month, never split across lines.
+    sentence_->setText(plan::WrappedForDisplay(sentenceText_));
+    sentence_->setAccessibleName(QStringLiteral("答え：") + sentenceText_);
     grid_->setComparison(input, result_);
     QList<std::int64_t> cash;
     for (const OfferOutcome& offer : result_.offers) cash << offer.costs.cash;
@@ -187,7 +192,9 @@ void ComparisonFace::showResults() {
     // Without the tax credit there is none to show.
     creditsCaption_->setVisible(credits_->columnCount() > 0);
     creditsView_->setVisible(credits_->columnCount() > 0);
-    const QStringList lines = AllWarnings(input, result_);
+    QStringList lines;
+    for (const DocumentWarning& warning : DocumentWarnings(input)) lines << ToQString(warning.message);
+    lines << AllWarnings(input, result_);
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));
     warnings_->setAccessibleName(warnings_->text());
 
