@@ -62,6 +62,17 @@ std::string HighestCost(const ComparisonInput& input, const ComparisonResult& re
     return "最も高くつく" + InScenario(input, CostliestScenario(result, alternative)) + "に " + yen;
 }
 
+// What taking alternative does, before what it gains: 「『変動』に借り換えると」, or for an early
+// repayment 「借り換えずに『同じ金額』をすると」.
+// `also` follows the name.
+std::string Taking(const ComparisonInput& input, const ComparisonResult& result, int alternative,
+                   const std::string& also = {}) {
+    if (result.alternatives[At(alternative)].kind == AlternativeKind::Prepayment) {
+        return "借り換えずに" + AlternativeName(input, result, alternative) + also + "をすると";
+    }
+    return AlternativeName(input, result, alternative) + also + "に借り換えると";
+}
+
 // 「（『10年固定』も同じ）」 for the other alternatives whose highest cost equals the robust one's.
 std::string AlsoRobust(const ComparisonInput& input, const ComparisonResult& result) {
     const int robust = result.advice.robust;
@@ -86,8 +97,13 @@ std::string NothingGains(const ComparisonInput& input, const ComparisonResult& r
     std::int64_t highest = GainOf(result, 1, 0);
     for (int a = 1; a < static_cast<int>(result.alternatives.size()); ++a)
         for (int s = 0; s < ScenarioCount(result); ++s) highest = std::max(highest, GainOf(result, a, s));
-    // The offer that loses least at its worst, by the offers' own order.
-    const int least = result.robust >= 0 ? OfferAlternative(result.robust) : 1;
+    // The offer that loses least at its worst, by the offers' own order; an early repayment
+    // instead where it loses less.
+    int least = result.robust >= 0 ? OfferAlternative(result.robust) : 1;
+    for (int p = 0; p < static_cast<int>(result.prepayments.size()); ++p) {
+        const int a = PrepaymentAlternative(result, p);
+        if (GainOf(result, a, WorstScenario(result, a)) > GainOf(result, least, WorstScenario(result, least))) least = a;
+    }
     const std::int64_t worst = GainOf(result, least, WorstScenario(result, least));
     std::string tied;
     for (int a = 1; a < static_cast<int>(result.alternatives.size()); ++a) {
@@ -95,7 +111,8 @@ std::string NothingGains(const ComparisonInput& input, const ComparisonResult& r
             tied += (tied.empty() ? "" : "・") + AlternativeName(input, result, a);
     }
     if (!tied.empty()) tied = "（" + tied + "も同じ）";
-    std::string text = std::string("どの借り換え先も、") + (several ? "どのシナリオでも" : "") +
+    std::string text = std::string(result.prepayments.empty() ? "どの借り換え先も、" : "どの借り換え先も繰上返済も、") +
+                       (several ? "どのシナリオでも" : "") +
                        (highest < 0 ? "損になります。" : "得になりません。") + "いまのローンを続けるほうが有利です";
     if (worst < 0) {
         text += "（損が最も小さいのは" + AlternativeName(input, result, least) + tied + "で、" +
@@ -130,7 +147,7 @@ std::string StayingSafest(const ComparisonInput& input, const ComparisonResult& 
         }
     }
     if (chosen == kStaying) return text;
-    text += When(input, scenario, false) + "、" + AlternativeName(input, result, chosen) + "に借り換えると " +
+    text += When(input, scenario, false) + "、" + Taking(input, result, chosen) + " " +
             YenText(GainOf(result, chosen, scenario)) + " 得ですが、" +
             LossIn(input, result, chosen, WorstScenario(result, chosen));
     return text;
@@ -142,7 +159,8 @@ std::string GainsEverywhere(const ComparisonInput& input, const ComparisonResult
     const std::string name = AlternativeName(input, result, robust) + AlsoRobust(input, result);
     std::string text;
     if (ScenarioCount(result) == 1) {
-        text = When(input, 0, false) + "、" + name + "に借り換えると " + YenText(GainOf(result, robust, 0)) + " 得です。";
+        text = When(input, 0, false) + "、" + Taking(input, result, robust, AlsoRobust(input, result)) + " " +
+               YenText(GainOf(result, robust, 0)) + " 得です。";
     } else {
         const int least = WorstScenario(result, robust);
         const std::int64_t gain = GainOf(result, robust, least);
@@ -186,8 +204,16 @@ std::string LowestIfRatesRise(const ComparisonInput& input, const ComparisonResu
 }  // namespace
 
 std::string OfferName(const ComparisonInput& input, int offer) {
+    if (At(offer) >= input.offers.size()) return PrepaymentName(input, offer - static_cast<int>(input.offers.size()));
     const std::string& name = input.offers[At(offer)].name;
     return "『" + (name.empty() ? "借り換え先" + std::to_string(offer + 1) : name) + "』";
+}
+
+std::string PrepaymentName(const ComparisonInput& input, int prepayment) {
+    const Prepayment& chosen = input.prepayments[At(prepayment)];
+    if (!chosen.name.empty()) return "『" + chosen.name + "』";
+    return "『繰上返済" + std::to_string(prepayment + 1) +
+           (chosen.kind == PrepaymentKind::Shorten ? "（期間短縮）』" : "（返済額軽減）』");
 }
 
 std::string ScenarioName(const ComparisonInput& input, int scenario) {
@@ -202,6 +228,8 @@ std::string AlternativeName(const ComparisonInput& input, const ComparisonResult
         break;
     case AlternativeKind::Offer:
         return OfferName(input, chosen.index);
+    case AlternativeKind::Prepayment:
+        return PrepaymentName(input, chosen.index);
     }
     return "いまのローンのまま";
 }

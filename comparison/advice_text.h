@@ -12,11 +12,14 @@
 
 namespace tavrelo {
 
-// 『変動』, or 『借り換え先2』 for an offer without a name.
+// 『変動』, or 『借り換え先2』 for an offer without a name; from offers.size() on, the early
+// repayments' PrepaymentName.
 std::string OfferName(const ComparisonInput& input, int offer);
+// 『毎年50万円』, or 『繰上返済1（期間短縮）』 for an early repayment without a name.
+std::string PrepaymentName(const ComparisonInput& input, int prepayment);
 // The scenario's name, or 「シナリオ2」 for one without a name.
 std::string ScenarioName(const ComparisonInput& input, int scenario);
-// 「いまのローンのまま」 for staying, an offer's OfferName.
+// 「いまのローンのまま」 for staying, an offer's OfferName, an early repayment's PrepaymentName.
 std::string AlternativeName(const ComparisonInput& input, const ComparisonResult& result, int alternative);
 // "1,948,448円".
 std::string YenText(std::int64_t yen);

@@ -249,22 +249,30 @@ std::int64_t DecemberCredit(const std::vector<LedgerMonth>& rows, std::size_t t,
     return CreditOfYear(base, *basis.tax, year - basis.tax->moveIn);
 }
 
-void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,
-             const CreditBasis& basis, Run& run) {
-    const LedgerTotals totals = RunLedger(terms, rates, run.rows);
-    run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+// The credit of each December of a loan's ledger; none from the year `endsFrom` on.
+void CountCredits(MonthIndex refinance, const CreditBasis& basis, Run& run, int endsFrom = 1 << 30) {
     run.credits.clear();
     const std::size_t n = run.rows.size();
     for (std::size_t t = FirstDecember(refinance); t < n; t += 12) {
-        const std::int64_t credit = DecemberCredit(run.rows, t, refinance, basis);
+        const int year = YearOf(refinance + static_cast<int>(t));
+        const std::int64_t credit = year < endsFrom ? DecemberCredit(run.rows, t, refinance, basis) : 0;
         run.credits.push_back(credit);
         run.outcome.credit += credit;
     }
 }
 
+void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,
+             const CreditBasis& basis, Run& run) {
+    const LedgerTotals totals = RunLedger(terms, rates, run.rows);
+    run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+    CountCredits(refinance, basis, run);
+}
+
 // The position of refinancing month by month: its advantage at the end and its break-even.
+// outlays[t], when given, is cash paid after month t's payments besides the cash at the start.
 void Position(const Run& current, const Run& offer, std::int64_t cash, MonthIndex refinance,
-              OfferScenarioOutcome& out, std::vector<std::int64_t>* positions = nullptr) {
+              OfferScenarioOutcome& out, std::vector<std::int64_t>* positions = nullptr,
+              const std::vector<std::int64_t>* outlays = nullptr) {
     const std::size_t currentMonths = current.rows.size();
     const std::size_t offerMonths = offer.rows.size();
     const std::size_t months = std::max(currentMonths, offerMonths);
@@ -284,6 +292,7 @@ void Position(const Run& current, const Run& offer, std::int64_t cash, MonthInde
             flow -= offer.rows[t].Payment();
             owed -= offer.rows[t].Owed();
         }
+        if (outlays != nullptr && t < outlays->size()) flow -= (*outlays)[t];
         if (t == december) {
             if (year < offer.credits.size()) flow += offer.credits[year];
             if (year < current.credits.size()) flow -= current.credits[year];
@@ -308,6 +317,10 @@ struct Scratch {
     std::vector<std::vector<MilliPercent>> currentRates, offerRates;  // per scenario
     std::vector<Run> currentRuns, offerRuns;                           // per scenario
     std::vector<int> currentRun, offerRun;  // per scenario: the scenario whose run it shares
+    Run prepaymentRun;
+    std::vector<PrepaymentApplied> applied;
+    std::vector<int> endYears;  // per scenario, the year the ten-year rule ends the credit from
+    std::vector<std::int64_t> outlays;
 };
 
 Scratch& ThreadScratch() {
@@ -326,6 +339,114 @@ int SameRun(const std::vector<std::vector<MilliPercent>>& rates, const std::vect
     return s;
 }
 
+
+// A year later than any: the credit is not ended.
+constexpr int kNoYear = 1 << 30;
+
+// The current loan kept, with an early repayment `times` times.
+LoanTerms PrepaymentTerms(const ComparisonInput& input, const Prepayment& prepayment) {
+    LoanTerms terms = CurrentTerms(input);
+    const int times = std::max(prepayment.times, 1);
+    terms.prepayments.reserve(static_cast<std::size_t>(times));
+    for (int k = 0; k < times; ++k) {
+        terms.prepayments.push_back({k * std::max(prepayment.every, 0), prepayment.amount, prepayment.kind});
+    }
+    return terms;
+}
+
+// The cash paid after each month t's payments: the amount and the fee of each repayment.
+void PrepaymentOutlays(const LoanTerms& terms, const Prepayment& prepayment, std::vector<std::int64_t>& outlays) {
+    outlays.assign(static_cast<std::size_t>(std::max(terms.months, 0)), 0);
+    for (const LedgerPrepayment& repayment : terms.prepayments) {
+        if (repayment.month >= 0 && static_cast<std::size_t>(repayment.month) < outlays.size()) {
+            outlays[static_cast<std::size_t>(repayment.month)] += repayment.amount + prepayment.fee;
+        }
+    }
+}
+
+// The years the credit is counted in.
+bool CreditYear(const ComparisonInput& input, int year) {
+    return input.tax && year >= input.tax->moveIn && year <= input.tax->moveIn + input.tax->years - 1;
+}
+
+// The year from which the ten-year rule ends the credit: that of the first shortening after
+// which the term from the first payment to the last is under ten years, when the term was ten
+// years or more before it and the credit still runs then; kNoYear otherwise.
+int CreditEndYear(const ComparisonInput& input, const Prepayment& prepayment, const LoanTerms& terms,
+                  const std::vector<PrepaymentApplied>& applied) {
+    if (!input.tax || !input.current.firstPayment || prepayment.kind != PrepaymentKind::Shorten) return kNoYear;
+    const MonthIndex first = *input.current.firstPayment;
+    if (input.refinance + input.current.months - first < kCreditMonths) return kNoYear;
+    for (std::size_t k = 0; k < applied.size() && k < terms.prepayments.size(); ++k) {
+        if (input.refinance + applied[k].lastMonth - first + 1 < kCreditMonths) {
+            const int year = YearOf(input.refinance + terms.prepayments[k].month);
+            return year <= input.tax->moveIn + input.tax->years - 1 ? year : kNoYear;
+        }
+    }
+    return kNoYear;
+}
+
+// Each early repayment as an alternative to refinancing, scenario by scenario, against the
+// current loan's runs (already in scratch).
+void ComparePrepayments(const ComparisonInput& input, const std::vector<RateScenario>& scenarios,
+                        Scratch& scratch, ComparisonResult& result) {
+    const std::size_t count = scenarios.size();
+    const CreditBasis basis = CurrentCreditBasis(input);
+    result.prepayments.resize(input.prepayments.size());
+    for (std::size_t p = 0; p < input.prepayments.size(); ++p) {
+        const Prepayment& prepayment = input.prepayments[p];
+        PrepaymentOutcome& out = result.prepayments[p];
+        const std::int64_t times = std::max(prepayment.times, 1);
+        out.amounts = prepayment.amount * times;
+        out.fees = prepayment.fee * times;
+        out.warnings.clear();
+        const LoanTerms terms = PrepaymentTerms(input, prepayment);
+        PrepaymentOutlays(terms, prepayment, scratch.outlays);
+        out.scenarios.resize(count);
+        std::vector<std::pair<int, int>> endYears;  // (year, scenario)
+        scratch.endYears.assign(count, kNoYear);
+        for (std::size_t s = 0; s < count; ++s) {
+            // A scenario with the current loan's rates of an earlier one: the same outcome.
+            const auto same = static_cast<std::size_t>(scratch.currentRun[s]);
+            if (same < s) {
+                out.scenarios[s] = out.scenarios[same];
+                scratch.endYears[s] = scratch.endYears[same];
+                if (scratch.endYears[s] != kNoYear) endYears.emplace_back(scratch.endYears[s], static_cast<int>(s));
+                continue;
+            }
+            Run& run = scratch.prepaymentRun;
+            const LedgerTotals totals = RunLedger(terms, scratch.currentRates[s], run.rows, &scratch.applied);
+            run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+            const int endYear = CreditEndYear(input, prepayment, terms, scratch.applied);
+            scratch.endYears[s] = endYear;
+            if (endYear != kNoYear) endYears.emplace_back(endYear, static_cast<int>(s));
+            CountCredits(input.refinance, basis, run, endYear);
+            PrepaymentScenarioOutcome& scenarioOut = out.scenarios[s];
+            scenarioOut.outcome.loan = run.outcome;
+            scenarioOut.lastMonth = input.refinance + std::max(totals.paidOff - 1, 0);
+            Position(scratch.currentRuns[static_cast<std::size_t>(scratch.currentRun[s])], run, 0, input.refinance,
+                     scenarioOut.outcome, nullptr, &scratch.outlays);
+        }
+        std::sort(endYears.begin(), endYears.end());
+        for (const auto& [year, scenario] : endYears) {
+            if (out.warnings.empty() || out.warnings.back().year != year) {
+                out.warnings.push_back({PrepaymentWarning::Kind::TenYear, year, {}});
+            }
+            out.warnings.back().scenarios.push_back(scenario);
+        }
+        if (input.tax && !input.current.firstPayment && prepayment.kind == PrepaymentKind::Shorten) {
+            bool during = false;
+            for (const LedgerPrepayment& repayment : terms.prepayments) {
+                during = during || CreditYear(input, YearOf(input.refinance + repayment.month));
+            }
+            if (during) out.warnings.push_back({PrepaymentWarning::Kind::TenYearUnchecked, 0, {}});
+        }
+        out.worst = out.scenarios.empty() ? 0 : out.scenarios.front().outcome.advantage;
+        for (const PrepaymentScenarioOutcome& scenarioOut : out.scenarios) {
+            out.worst = std::min(out.worst, scenarioOut.outcome.advantage);
+        }
+    }
+}
 }  // namespace
 
 int FirstChangeBeyondLimit(const RateScenario& scenario) {
@@ -348,6 +469,12 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
         CurrentRates(input, steps, run.rates);
         return;
     }
+    if (static_cast<std::size_t>(offer) >= input.offers.size()) {
+        run.terms = PrepaymentTerms(input, input.prepayments[static_cast<std::size_t>(offer) - input.offers.size()]);
+        RateSteps(chosen, input.refinance, run.terms.months, steps);
+        CurrentRates(input, steps, run.rates);
+        return;
+    }
     const Offer& chosenOffer = input.offers[static_cast<std::size_t>(offer)];
     std::int64_t principal = 0;
     CostsOf(input, chosenOffer, principal);
@@ -356,21 +483,46 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     OfferRates(chosenOffer, run.terms.months, steps, run.rates);
 }
 
-void MonthlyCredits(const ComparisonInput& input, int offer, const std::vector<LedgerMonth>& rows,
+void MonthlyCredits(const ComparisonInput& input, int offer, const LoanRun& run, const std::vector<LedgerMonth>& rows,
                     std::vector<std::int64_t>& credits) {
     CreditBasis basis = CurrentCreditBasis(input);
-    if (offer >= 0) {
+    int endsFrom = kNoYear;
+    if (static_cast<std::size_t>(offer) >= input.offers.size() && offer >= 0) {
+        // An early repayment: the current loan's credit, ended from the year the ten-year rule says.
+        std::vector<LedgerMonth> again;
+        std::vector<PrepaymentApplied> applied;
+        RunLedger(run.terms, run.rates, again, &applied);
+        endsFrom = CreditEndYear(input, input.prepayments[static_cast<std::size_t>(offer) - input.offers.size()],
+                                 run.terms, applied);
+    } else if (offer >= 0) {
         std::int64_t principal = 0;
         CostsOf(input, input.offers[static_cast<std::size_t>(offer)], principal);
         basis = OfferCreditBasis(input, static_cast<int>(rows.size()), principal);
     }
     credits.assign(rows.size(), 0);
     for (std::size_t t = FirstDecember(input.refinance); t < rows.size(); t += 12) {
-        credits[t] = DecemberCredit(rows, t, input.refinance, basis);
+        if (YearOf(input.refinance + static_cast<int>(t)) < endsFrom) credits[t] = DecemberCredit(rows, t, input.refinance, basis);
     }
 }
 
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions) {
+    if (static_cast<std::size_t>(offer) >= input.offers.size()) {
+        const Prepayment& prepayment = input.prepayments[static_cast<std::size_t>(offer) - input.offers.size()];
+        LoanRun current, kept;
+        PrepareLoan(input, scenario, -1, current);
+        PrepareLoan(input, scenario, offer, kept);
+        Run currentRun, keptRun;
+        RunLoan(current.terms, current.rates, input.refinance, CurrentCreditBasis(input), currentRun);
+        std::vector<PrepaymentApplied> applied;
+        RunLedger(kept.terms, kept.rates, keptRun.rows, &applied);
+        CountCredits(input.refinance, CurrentCreditBasis(input), keptRun,
+                     CreditEndYear(input, prepayment, kept.terms, applied));
+        std::vector<std::int64_t> outlays;
+        PrepaymentOutlays(kept.terms, prepayment, outlays);
+        OfferScenarioOutcome out;
+        Position(currentRun, keptRun, 0, input.refinance, out, &positions, &outlays);
+        return;
+    }
     const Offer& chosen = input.offers[static_cast<std::size_t>(offer)];
     LoanRun current, proposed;
     PrepareLoan(input, scenario, -1, current);
@@ -383,6 +535,31 @@ void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vec
             offerRun);
     OfferScenarioOutcome out;
     Position(currentRun, offerRun, costs.cash, input.refinance, out, &positions);
+}
+
+PrepaymentCheck CheckPrepayment(const ComparisonInput& input, const Prepayment& prepayment) {
+    PrepaymentCheck check;
+    const LoanTerms terms = PrepaymentTerms(input, prepayment);
+    const std::vector<RateScenario>& scenarios = ScenariosOf(input);
+    std::vector<Step> steps;
+    std::vector<MilliPercent> rates;
+    std::vector<LedgerMonth> rows;
+    std::vector<PrepaymentApplied> applied;
+    for (std::size_t s = 0; s < scenarios.size(); ++s) {
+        RateSteps(scenarios[s], input.refinance, terms.months, steps);
+        CurrentRates(input, steps, rates);
+        RunLedger(terms, rates, rows, &applied);
+        for (std::size_t k = 0; k < applied.size(); ++k) {
+            if (check.repetition >= 0 && static_cast<int>(k) >= check.repetition) break;
+            const bool ended = applied[k].owed == 0 || terms.prepayments[k].month >= terms.months;
+            if (ended || prepayment.amount > applied[k].owed) {
+                check = {static_cast<int>(k), ended, applied[k].owed, static_cast<int>(s),
+                         input.refinance + terms.prepayments[k].month};
+                break;
+            }
+        }
+    }
+    return check;
 }
 
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal) {
@@ -520,6 +697,8 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
         for (const OfferScenarioOutcome& scenarioOut : out.scenarios) out.worst = std::min(out.worst, scenarioOut.advantage);
     }
 
+    ComparePrepayments(input, scenarios, scratch, result);
+
     // The best offer of each scenario and the most robust one; ties go to the lower index.
     result.best.assign(count, input.offers.empty() ? -1 : 0);
     for (std::size_t s = 0; s < count; ++s) {
@@ -537,8 +716,8 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
         }
     }
 
-    // The alternatives: staying, then each offer.
-    result.alternatives.resize(1 + result.offers.size());
+    // The alternatives: staying, then each offer, then each early repayment.
+    result.alternatives.resize(1 + result.offers.size() + result.prepayments.size());
     Alternative& staying = result.alternatives[kStaying];
     staying.kind = AlternativeKind::Staying;
     staying.index = 0;
@@ -551,6 +730,15 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
         alternative.costs.resize(count);
         for (std::size_t s = 0; s < count; ++s) {
             alternative.costs[s] = staying.costs[s] - result.offers[o].scenarios[s].advantage;
+        }
+    }
+    for (std::size_t p = 0; p < result.prepayments.size(); ++p) {
+        Alternative& alternative = result.alternatives[1 + result.offers.size() + p];
+        alternative.kind = AlternativeKind::Prepayment;
+        alternative.index = static_cast<int>(p);
+        alternative.costs.resize(count);
+        for (std::size_t s = 0; s < count; ++s) {
+            alternative.costs[s] = staying.costs[s] - result.prepayments[p].scenarios[s].outcome.advantage;
         }
     }
     for (Alternative& alternative : result.alternatives) {

@@ -31,7 +31,8 @@ inline constexpr std::int64_t kMaxRateChangeTotal = kMaxRateInForce - 22'000;
 // move the rate by more than kMaxRateChangeTotal; −1 when none does.
 int FirstChangeBeyondLimit(const RateScenario& scenario);
 
-// The current loan's run (offer < 0) or offer `offer`'s, under scenario `scenario`.
+// The current loan's run (offer < 0), offer `offer`'s or, from offer = input.offers.size() on,
+// early repayment offer − offers.size()'s, under scenario `scenario`.
 void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run);
 
 // The largest contract amount a financed offer may reach.
@@ -56,16 +57,27 @@ OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_
 // whose highest cost is lowest; ties go to the earlier alternative (staying first).
 void ChooseAdvice(const std::vector<Alternative>& alternatives, std::size_t scenarios, Advice& advice);
 
-// What refinancing to offer `offer` has gained under scenario `scenario` after each month
+// The first repetition of an early repayment that is more than is owed then, or falls after the
+// loan has ended (or beyond its term), in any scenario; repetition −1 when there is none.
+struct PrepaymentCheck {
+    int repetition = -1;     // from 0
+    bool ended = false;      // the loan had ended by then
+    std::int64_t owed = 0;   // otherwise: what was owed then, after that month's payments
+    int scenario = 0;
+    MonthIndex month = 0;
+};
+PrepaymentCheck CheckPrepayment(const ComparisonInput& input, const Prepayment& prepayment);
+
+// What refinancing to offer `offer` (or early repayment offer − offers.size()) has gained under scenario `scenario` after each month
 // t = 0 … max(current months, offer months) − 1 were the loan repaid then: the cash paid, the
 // payments saved, the credits gained and what is owed less on each loan. Its last value is the
 // offer's advantage; from its break-even month on it stays at 0 or above.
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions);
 
 // The tax credit each month of a loan's rows earns: its December's credit, 0 in the other
-// months (the current loan's, offer < 0, or offer `offer`'s rows from PrepareLoan and
-// RunLedger). They add up to the loan's credit.
-void MonthlyCredits(const ComparisonInput& input, int offer, const std::vector<LedgerMonth>& rows,
+// months (the current loan's, offer < 0, offer `offer`'s or, from offers.size() on, an early
+// repayment's rows, from PrepareLoan's run and RunLedger). They add up to the loan's credit.
+void MonthlyCredits(const ComparisonInput& input, int offer, const LoanRun& run, const std::vector<LedgerMonth>& rows,
                     std::vector<std::int64_t>& credits);
 
 ComparisonResult Compare(const ComparisonInput& input);

@@ -1,7 +1,8 @@
 // A comparison's schedules as CSV for spreadsheet programs, in the plan's CSV conventions
 // (UTF-8, CRLF line ends, a Japanese header row, a failure as one comment line): for each
-// scenario, the current loan and then each offer, one row per month of the loan's term, with
-// the tax credit it earns in each December.
+// scenario, the current loan, each offer and each early repayment, one row per month of the
+// loan's term (an early repayment's to its last payment), with the tax credit it earns in each
+// December, and for a document with early repayments what each month repaid early.
 // SPDX-License-Identifier: MIT
 #pragma once
 

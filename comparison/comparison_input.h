@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level_payment.h"
+#include "loan_ledger.h"
 #include "tax_credit_rules.h"
 
 namespace tavrelo {
@@ -48,6 +49,8 @@ struct CurrentLoan {
     // from the month after if nothing changes.
     MonthIndex fixedUntil = 0;
     MilliPercent afterRate = 0;
+    // The month of the loan's first payment, for the tax credit's ten-year rule.
+    std::optional<MonthIndex> firstPayment;
 };
 
 struct CurrentCosts {
@@ -88,6 +91,18 @@ struct Offer {
     Eligibility eligibility;
 };
 
+// An alternative to refinancing: the current loan kept, with an amount repaid early at the
+// refinancing month after its payment, and again every `every` months, `times` in all.
+struct Prepayment {
+    std::string name;
+    std::int64_t amount = 0;  // yen each time (for "cash", the cash of offer `like`)
+    std::optional<int> like;  // the amount is the cash this offer costs today
+    PrepaymentKind kind = PrepaymentKind::Shorten;
+    std::int64_t fee = 0;     // the lender's fee, each time
+    int every = 0;            // months between the repayments; 0 when there is one
+    int times = 1;
+};
+
 struct RateChange {
     MonthIndex from = 0;
     MilliPercent delta = 0;  // cumulative with the earlier changes
@@ -126,6 +141,7 @@ struct ComparisonInput {
     CurrentLoan current;
     CurrentCosts costs;
     std::vector<Offer> offers;        // 1-8
+    std::vector<Prepayment> prepayments;  // 0-4
     std::vector<RateScenario> scenarios;  // 1-8
     std::optional<TaxCredit> tax;
     std::optional<Borrower> borrower;

@@ -25,7 +25,7 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
     const Value& object = c.Object(*value, path, label,
                                    {"balance", "bonus_balance", "months", "rate", "kind", "rule",
                                     "bonus_month", "reset", "fixed_until", "after_rate", "payment",
-                                    "bonus_payment"});
+                                    "bonus_payment", "first_payment"});
     CurrentLoan& loan = input.current;
     loan = CurrentLoan{};
     const Value* balance = Checker::Member(object, "balance");
@@ -123,6 +123,18 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
     }
     if (const Value* payment = Checker::Member(object, "bonus_payment")) {
         loan.bonusPayment = c.Yen(*payment, "current.bonus_payment", "ボーナス返済額（bonus_payment）", 1);
+    }
+    if (const Value* first = Checker::Member(object, "first_payment")) {
+        constexpr std::string_view firstLabel = "最初の返済の月（first_payment）";
+        const auto firstAccepted = [&] {
+            return std::to_string(kFirstYear) + "-01 から借り換えの月（" + MonthText(input.refinance) + "）までの" +
+                   std::string(kMonthAccepted);
+        };
+        const MonthIndex month = c.Month(*first, "current.first_payment", firstLabel, firstAccepted);
+        if (YearOf(month) < kFirstYear || month > input.refinance) {
+            c.RejectValue("current.first_payment", firstLabel, firstAccepted, MonthText(month) + " は範囲の外です。");
+        }
+        loan.firstPayment = month;
     }
 }
 

@@ -1,6 +1,6 @@
 // The sections of a comparison document, each read into the input and checked in its fixed
 // order: the current loan, its costs, the rate scenarios, the tax credit, the borrower,
-// the offers. Each
+// the offers, the early repayments. Each
 // throws a Rejection at the first value that fails.
 // SPDX-License-Identifier: MIT
 #pragma once
@@ -33,6 +33,9 @@ void ReadBorrower(const Checker& c, const Value* value, MonthIndex refinance, st
 
 // "offers" (required); the current loan must already be read.
 void ReadOffers(const Checker& c, const Value* value, ComparisonInput& input);
+
+// "prepayments": none without the section; the offers must already be read.
+void ReadPrepayments(const Checker& c, const Value* value, ComparisonInput& input);
 
 // The first month t ≥ 0 of the loan that is a bonus month, or −1 without a bonus month: the
 // current loan's and each offer's term must reach it when there is a bonus balance.

@@ -19,6 +19,7 @@ inline constexpr std::string_view kRules =
 
 inline constexpr std::array<std::string_view, 3> kCurrentKindWords = {"fixed", "variable", "fixed_period"};
 inline constexpr std::array<std::string_view, 3> kOfferKindWords = {"fixed", "variable", "fixed_period"};
+inline constexpr std::array<std::string_view, 2> kPrepaymentKindWords = {"shorten", "lower"};
 inline constexpr std::array<std::string_view, 2> kRuleWords = {"five_year", "recompute"};
 
 inline ReviewRuleKind RuleOf(int word) { return word == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute; }

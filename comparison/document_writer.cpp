@@ -50,6 +50,7 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
     }
     if (loan.payment) Integer(writer, "payment", *loan.payment);
     if (loan.bonusPayment) Integer(writer, "bonus_payment", *loan.bonusPayment);
+    if (loan.firstPayment) Text(writer, "first_payment", MonthText(*loan.firstPayment));
     writer.EndObject();
     String(writer, "costs");
     writer.StartObject();
@@ -115,6 +116,26 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
         writer.EndObject();
     }
     writer.EndArray();
+    if (!input.prepayments.empty()) {
+        String(writer, "prepayments");
+        writer.StartArray();
+        for (const Prepayment& prepayment : input.prepayments) {
+            writer.StartObject();
+            Text(writer, "name", prepayment.name);
+            if (prepayment.like) {
+                Text(writer, "amount", "cash");
+                Integer(writer, "like", *prepayment.like);
+            } else {
+                Integer(writer, "amount", prepayment.amount);
+            }
+            Text(writer, "kind", kPrepaymentKindWords[prepayment.kind == PrepaymentKind::Shorten ? 0 : 1]);
+            Integer(writer, "fee", prepayment.fee);
+            if (prepayment.times > 1) Integer(writer, "every", prepayment.every);
+            Integer(writer, "times", prepayment.times);
+            writer.EndObject();
+        }
+        writer.EndArray();
+    }
     if (input.tax) {
         const TaxCredit& tax = *input.tax;
         String(writer, "tax");

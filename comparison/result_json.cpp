@@ -29,7 +29,8 @@ std::int64_t CostOf(const Alternative* alternative, std::size_t scenario) {
     return alternative != nullptr && scenario < alternative->costs.size() ? alternative->costs[scenario] : 0;
 }
 
-// An alternative of the advice: an offer by its index, staying as null.
+// An alternative of the advice: an offer by its index, an early repayment by its index after the
+// offers, staying as null.
 void AdviceChoice(LineWriter& writer, const ComparisonResult& result, int alternative) {
     const auto a = static_cast<std::size_t>(alternative);
     if (alternative < 0 || a >= result.alternatives.size()) {
@@ -43,7 +44,71 @@ void AdviceChoice(LineWriter& writer, const ComparisonResult& result, int altern
     case AlternativeKind::Offer:
         writer.Int(result.alternatives[a].index);
         return;
+    case AlternativeKind::Prepayment:
+        writer.Int(static_cast<int>(result.offers.size()) + result.alternatives[a].index);
+        return;
     }
+}
+
+template <typename Writer>
+void BreakEven(Writer& writer, const OfferScenarioOutcome& scenario) {
+    String(writer, "break_even");
+    if (scenario.breakEven) {
+        String(writer, MonthText(*scenario.breakEven));
+    } else {
+        writer.Null();
+    }
+}
+
+void Prepayments(LineWriter& writer, const ComparisonInput& input, const ComparisonResult& result) {
+    String(writer, "prepayments");
+    writer.StartArray();
+    for (std::size_t i = 0; i < result.prepayments.size(); ++i) {
+        const PrepaymentOutcome& prepayment = result.prepayments[i];
+        const auto a = static_cast<std::size_t>(PrepaymentAlternative(result, static_cast<int>(i)));
+        const Alternative* alternative = a < result.alternatives.size() ? &result.alternatives[a] : nullptr;
+        writer.StartObject();
+        Text(writer, "name", i < input.prepayments.size() ? std::string_view(input.prepayments[i].name) : "");
+        String(writer, "paid");
+        writer.StartObject();
+        Integer(writer, "amounts", prepayment.amounts);
+        Integer(writer, "fees", prepayment.fees);
+        writer.EndObject();
+        String(writer, "scenarios");
+        writer.StartArray();
+        for (std::size_t j = 0; j < prepayment.scenarios.size(); ++j) {
+            const PrepaymentScenarioOutcome& scenario = prepayment.scenarios[j];
+            writer.StartObject();
+            LoanFigures(writer, scenario.outcome.loan);
+            Integer(writer, "advantage", scenario.outcome.advantage);
+            Integer(writer, "cost", CostOf(alternative, j));
+            BreakEven(writer, scenario.outcome);
+            Text(writer, "last_month", MonthText(scenario.lastMonth));
+            writer.EndObject();
+        }
+        writer.EndArray();
+        Integer(writer, "worst", prepayment.worst);
+        Integer(writer, "worst_cost", alternative != nullptr ? alternative->worstCost : 0);
+        String(writer, "warnings");
+        writer.StartArray();
+        for (const PrepaymentWarning& warning : prepayment.warnings) {
+            writer.StartObject();
+            if (warning.kind == PrepaymentWarning::Kind::TenYear) {
+                Text(writer, "kind", "ten_year");
+                Integer(writer, "year", warning.year);
+                String(writer, "scenarios");
+                writer.StartArray();
+                for (int scenario : warning.scenarios) writer.Int(scenario);
+                writer.EndArray();
+            } else {
+                Text(writer, "kind", "ten_year_unchecked");
+            }
+            writer.EndObject();
+        }
+        writer.EndArray();
+        writer.EndObject();
+    }
+    writer.EndArray();
 }
 
 }  // namespace
@@ -95,12 +160,7 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
             LoanFigures(writer, scenario.loan);
             Integer(writer, "advantage", scenario.advantage);
             Integer(writer, "cost", CostOf(alternative, j));
-            String(writer, "break_even");
-            if (scenario.breakEven) {
-                String(writer, MonthText(*scenario.breakEven));
-            } else {
-                writer.Null();
-            }
+            BreakEven(writer, scenario);
             writer.EndObject();
         }
         writer.EndArray();
@@ -136,6 +196,8 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
         writer.EndObject();
     }
     writer.EndArray();
+    // A document without early repayments is answered as it was before they existed.
+    if (!input.prepayments.empty()) Prepayments(writer, input, result);
     String(writer, "best");
     writer.StartArray();
     for (int best : result.best) writer.Int(best);

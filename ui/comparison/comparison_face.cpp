@@ -26,6 +26,7 @@
 #include "offers_model.h"
 #include "payment_chart.h"
 #include "plan_palette.h"
+#include "prepayments_model.h"
 #include "results_models.h"
 #include "scenarios_model.h"
 
@@ -51,6 +52,7 @@ ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     top_->addWidget(results_, 1);
     layout->addLayout(top_);
     layout->addWidget(buildOffers());
+    layout->addWidget(buildPrepayments());
     layout->addWidget(buildScenarios());
     layout->addWidget(buildDetails(), 1);
     layout->addWidget(buildButtons());
@@ -143,6 +145,7 @@ ComparisonForm ComparisonFace::form() const {
     form.taxContract = tax.taxContract;
     form.offers = offers_->offers();
     form.scenarios = scenarios_->scenarios();
+    form.prepayments = prepayments_->prepayments();
     return form;
 }
 
@@ -172,6 +175,7 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
     if (!form.taxByHouse) taxHouse_->setCurrentIndex(0);  // the figures typed: no preset chosen
     showTaxRows();
     offers_->setOffers(form.offers.isEmpty() ? QList<OfferTexts>{OfferTexts{}} : form.offers);
+    prepayments_->setPrepayments(form.prepayments);
     scenarios_->setScenarios(form.scenarios.isEmpty() ? QList<ScenarioTexts>{ScenarioTexts{QStringLiteral("据え置き"), {}}}
                                                       : form.scenarios);
     scenariosView_->setCurrentIndex(scenarios_->index(0, 0));

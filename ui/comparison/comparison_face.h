@@ -1,7 +1,7 @@
 // The plan window's third face, 「借り換え先を比べる」: the current loan and its lender's
 // costs, up to eight offers and eight rate scenarios, the tax credit; and, recalculated on
 // every change, the grid of advantages, the sentence that answers the question, each offer's
-// figures and warnings, the chart of the payments and the schedule of one loan. Comparisons
+// figures and warnings, up to four early repayments weighed beside the offers, the chart of the payments and the schedule of one loan. Comparisons
 // are kept as JSON files; CSV, PDF and print give their exports.
 // SPDX-License-Identifier: MIT
 #pragma once
@@ -43,6 +43,7 @@ class DetailsModel;
 class GridModel;
 class LoanScheduleModel;
 class OffersModel;
+class PrepaymentsModel;
 class PaymentChart;
 class ScenariosModel;
 
@@ -91,6 +92,8 @@ public:
     QLineEdit* box(const QString& key) const { return boxes_.value(key); }
     QTableView* offersView() const { return offersView_; }
     OffersModel* offersModel() const { return offers_; }
+    QTableView* prepaymentsView() const { return prepaymentsView_; }
+    PrepaymentsModel* prepaymentsModel() const { return prepayments_; }
     ScenariosModel* scenariosModel() const { return scenarios_; }
     ChangesModel* changesModel() const { return changes_; }
     QTableView* scenariosView() const { return scenariosView_; }
@@ -139,6 +142,7 @@ private:
     QWidget* buildLoan();
     QWidget* buildTax();
     QWidget* buildOffers();
+    QWidget* buildPrepayments();
     QWidget* buildScenarios();
     QWidget* buildResults();
     QWidget* buildDetails();
@@ -146,6 +150,9 @@ private:
     QLineEdit* addBox(QFormLayout* form, const BoxField& box, QWidget* parent);
     void showFailure(const QString& field, const QString& message);
     void clearFailure();
+    bool showPrepaymentFailure(int index, const QString& rest, const QString& message, const QColor& alert,
+                               const QIcon& mark);
+    void clearPrepaymentFailure();
     void markBox(QLineEdit* box, bool failing);
     void showResults();
     // The results beside the inputs when `width` holds both, under them when it does not.
@@ -204,6 +211,10 @@ private:
     QTableView* offersView_ = nullptr;
     QLabel* offersMessage_ = nullptr;
     QList<QPushButton*> offerButtons_;
+    PrepaymentsModel* prepayments_ = nullptr;
+    QTableView* prepaymentsView_ = nullptr;
+    QLabel* prepaymentsMessage_ = nullptr;
+    QList<QPushButton*> prepaymentButtons_;
     ScenariosModel* scenarios_ = nullptr;
     QTableView* scenariosView_ = nullptr;
     ChangesModel* changes_ = nullptr;

@@ -120,6 +120,10 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
                                         : message);
         return;
     }
+    if (SplitPath(field, QStringLiteral("prepayments"), index, rest) || field == QStringLiteral("prepayments")) {
+        showPrepaymentFailure(index, rest, message, alert, mark);
+        return;
+    }
     if (SplitPath(field, QStringLiteral("scenarios"), index, rest) || field == QStringLiteral("scenarios")) {
         if (index >= 0) {
             scenarios_->setFailure(index, message, alert, mark);
@@ -149,6 +153,7 @@ void ComparisonFace::clearFailure() {
         label->hide();
     }
     offers_->clearFailure();
+    clearPrepaymentFailure();
     scenarios_->clearFailure();
     changes_->clearFailure();
     failingField_.clear();

@@ -46,6 +46,8 @@ QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidge
     if (!box.hint.isEmpty()) edit->setToolTip(box.hint);
     if (box.kind == TextKind::Month) edit->setPlaceholderText(QStringLiteral("2027-01"));
     if (box.optional) edit->setPlaceholderText(edit->placeholderText().isEmpty() ? QStringLiteral("省略可") : edit->placeholderText());
+    // The first payment's month has no default: left empty, the ten-year rule is not checked.
+    if (QString::fromLatin1(box.key) == QStringLiteral("current.first_payment")) edit->setPlaceholderText(QStringLiteral("省略可"));
     caption->setBuddy(edit);
     row->addWidget(edit);
     if (!box.unit.isEmpty()) {

@@ -23,6 +23,7 @@
 #include "face_widgets.h"
 #include "measured_label.h"
 #include "payment_chart.h"
+#include "prepayments_model.h"
 #include "plan_wording.h"
 #include "results_models.h"
 #include "schedule_view.h"
@@ -182,6 +183,9 @@ void ComparisonFace::showResults() {
     sentence_->setText(plan::WrappedForDisplay(sentenceText_));
     sentence_->setAccessibleName(QStringLiteral("答え：") + sentenceText_);
     grid_->setComparison(input, result_);
+    QList<std::int64_t> cash;
+    for (const OfferOutcome& offer : result_.offers) cash << offer.costs.cash;
+    prepayments_->setOfferCash(cash);
     details_->setComparison(input, result_);
     costs_->setComparison(input, result_);
     credits_->setComparison(input, result_);
@@ -190,8 +194,7 @@ void ComparisonFace::showResults() {
     creditsView_->setVisible(credits_->columnCount() > 0);
     QStringList lines;
     for (const DocumentWarning& warning : DocumentWarnings(input)) lines << ToQString(warning.message);
-    for (int i = 0; i < static_cast<int>(result_.offers.size()); ++i)
-        for (const QString& warning : OfferWarnings(input, result_, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    lines << AllWarnings(input, result_);
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));
     warnings_->setAccessibleName(warnings_->text());
 
@@ -209,7 +212,7 @@ void ComparisonFace::showResults() {
     QStringList scenarios;
     for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) scenarios << ScenarioTitle(input, j);
     QStringList loans{QStringLiteral("いまのローン")};
-    for (int i = 0; i < static_cast<int>(input.offers.size()); ++i) loans << OfferTitle(input, i);
+    for (int i = 0; i < static_cast<int>(input.offers.size() + input.prepayments.size()); ++i) loans << OfferTitle(input, i);
     refill(chartScenario_, scenarios);
     refill(scheduleScenario_, scenarios);
     refill(scheduleLoan_, loans);

@@ -298,6 +298,10 @@ const QList<BoxField>& LoanBoxes() {
          QStringLiteral("ボーナス月"), TextKind::Count, true, QStringLiteral("2回のボーナス月の一方（もう一方は6か月後）。")},
         {"current.bonus_payment", "txtCmpBonusPayment", QStringLiteral("いまのボーナス返済額(&U):"), QStringLiteral("円"),
          QStringLiteral("いまのボーナス返済額"), TextKind::Yen, true, QStringLiteral("空欄のときは計算します。")},
+        {"current.first_payment", "txtCmpFirstPayment", QStringLiteral("最初の返済の月:"), QString(),
+         QStringLiteral("いまのローンの最初の返済の月"), TextKind::Month, true,
+         QStringLiteral("いまのローンを最初に返済した月（例：2019-04）。繰上返済（期間短縮）で返済期間が10年未満になり、"
+                        "住宅ローン控除がなくなるかを確かめます。空欄のときは確かめません。")},
         {"costs.early", "txtCmpEarly", QStringLiteral("繰上返済手数料(&E):"), QStringLiteral("円"),
          QStringLiteral("いまの金融機関の繰上返済手数料"), TextKind::Yen, true, QString()},
         {"costs.refund", "txtCmpRefund", QStringLiteral("保証料の戻り(&G):"), QStringLiteral("円"),
@@ -372,6 +376,55 @@ QString OfferColumnTitle(int column) {
         case OfferMaxRatio: return QStringLiteral("返済負担率の上限（％）");
     }
     return {};
+}
+
+QString PrepaymentColumnTitle(int column) {
+    switch (column) {
+        case PrepaymentName: return QStringLiteral("名前");
+        case PrepaymentAmount: return QStringLiteral("金額（円）");
+        case PrepaymentLike: return QStringLiteral("金額の決め方");
+        case PrepaymentKindColumn: return QStringLiteral("種類");
+        case PrepaymentFee: return QStringLiteral("手数料（円）");
+        case PrepaymentEvery: return QStringLiteral("間隔（か月）");
+        case PrepaymentTimes: return QStringLiteral("回数");
+    }
+    return {};
+}
+
+const char* PrepaymentColumnField(int column) {
+    switch (column) {
+        case PrepaymentName: return "name";
+        case PrepaymentAmount:
+        case PrepaymentLike: return "amount";
+        case PrepaymentKindColumn: return "kind";
+        case PrepaymentFee: return "fee";
+        case PrepaymentEvery: return "every";
+        case PrepaymentTimes: return "times";
+    }
+    return "";
+}
+
+std::optional<PrepaymentTexts> SameMoneyPrepayment(const ComparisonInput& input, const ComparisonResult& result) {
+    constexpr std::int64_t kLeast = 10'000;
+    int offer = -1;
+    if (!result.best.empty() && result.best[0] >= 0 && static_cast<std::size_t>(result.best[0]) < result.offers.size()) {
+        const OfferOutcome& best = result.offers[static_cast<std::size_t>(result.best[0])];
+        if (!best.scenarios.empty() && best.scenarios[0].advantage > 0 && best.costs.cash >= kLeast) offer = result.best[0];
+    }
+    if (offer < 0) {
+        for (std::size_t o = 0; o < result.offers.size(); ++o) {
+            const std::int64_t cash = result.offers[o].costs.cash;
+            if (cash >= kLeast && (offer < 0 || cash < result.offers[static_cast<std::size_t>(offer)].costs.cash)) {
+                offer = static_cast<int>(o);
+            }
+        }
+    }
+    if (offer < 0 || static_cast<std::size_t>(offer) >= input.offers.size()) return std::nullopt;
+    PrepaymentTexts texts;
+    texts.name = QStringLiteral("同じ金額を繰上返済（期間短縮）");
+    texts.like = offer;
+    texts.kind = PrepaymentKind::Shorten;
+    return texts;
 }
 
 const char* OfferColumnField(int column) {
@@ -520,6 +573,34 @@ FormReading ReadForm(const ComparisonForm& form) {
         return !form.text(QString::fromLatin1(box.key)).trimmed().isEmpty();
     });
     if (borrower && !WriteBoxes(read, form, BorrowerBoxes(), "borrower")) return done();
+
+    if (!form.prepayments.isEmpty()) {
+        writer.Key("prepayments");
+        writer.StartArray();
+        for (qsizetype p = 0; p < form.prepayments.size(); ++p) {
+            const PrepaymentTexts& prepayment = form.prepayments[p];
+            const QString path = QStringLiteral("prepayments[%1].").arg(p);
+            writer.StartObject();
+            read.string("name", prepayment.name);
+            if (prepayment.like >= 0) {
+                writer.Key("amount");
+                writer.String("cash");
+                writer.Key("like");
+                writer.Int(prepayment.like);
+            } else if (prepayment.amount.trimmed().isEmpty()) {
+                return read.fail(TextKind::Yen, path + QStringLiteral("amount")), done();
+            } else if (!read.number("amount", prepayment.amount, TextKind::Yen, path + QStringLiteral("amount"))) {
+                return done();
+            }
+            writer.Key("kind");
+            writer.String(prepayment.kind == PrepaymentKind::Shorten ? "shorten" : "lower");
+            if (!read.number("fee", prepayment.fee, TextKind::Yen, path + QStringLiteral("fee"))) return done();
+            if (!read.number("times", prepayment.times, TextKind::Count, path + QStringLiteral("times"))) return done();
+            if (!read.number("every", prepayment.every, TextKind::Count, path + QStringLiteral("every"))) return done();
+            writer.EndObject();
+        }
+        writer.EndArray();
+    }
     writer.EndObject();
 
     FormReading reading;
@@ -597,6 +678,23 @@ ComparisonForm FormOf(const ComparisonInput& input) {
             texts.changes << ChangeTexts{MonthBoxText(change.from), delta};
         }
         form.scenarios << texts;
+    }
+    if (current.firstPayment) form.texts.insert(QStringLiteral("current.first_payment"), MonthBoxText(*current.firstPayment));
+    for (const Prepayment& prepayment : input.prepayments) {
+        PrepaymentTexts texts;
+        texts.name = ToQString(prepayment.name);
+        if (prepayment.like) {
+            texts.like = *prepayment.like;
+        } else {
+            texts.amount = grouped(prepayment.amount);
+        }
+        texts.kind = prepayment.kind;
+        texts.fee = grouped(prepayment.fee);
+        if (prepayment.times > 1) {
+            texts.every = QString::number(prepayment.every);
+            texts.times = QString::number(prepayment.times);
+        }
+        form.prepayments << texts;
     }
     form.tax = input.tax.has_value();
     if (input.tax) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "comparison_input.h"
+#include "comparison_result.h"
 
 namespace tavrelo::comparison {
 
@@ -92,6 +93,27 @@ struct ScenarioTexts {
     bool operator==(const ScenarioTexts&) const = default;
 };
 
+// The early repayments' columns, in the table's order.
+enum PrepaymentColumn {
+    PrepaymentName, PrepaymentAmount, PrepaymentLike, PrepaymentKindColumn, PrepaymentFee, PrepaymentEvery,
+    PrepaymentTimes, PrepaymentColumnCount
+};
+QString PrepaymentColumnTitle(int column);
+// The document's name of the field a column gives ("fee").
+const char* PrepaymentColumnField(int column);
+
+struct PrepaymentTexts {
+    QString name;
+    QString amount;  // yen, when like is −1
+    int like = -1;   // ≥ 0: the amount is the cash offer `like` costs
+    PrepaymentKind kind = PrepaymentKind::Shorten;
+    QString fee;
+    QString every;  // months; empty with one repayment
+    QString times;  // empty: once
+
+    bool operator==(const PrepaymentTexts&) const = default;
+};
+
 struct ComparisonForm {
     QHash<QString, QString> texts;  // LoanBoxes() and TaxBoxes() by key; missing is empty
     RateKind currentKind = RateKind::Fixed;
@@ -106,6 +128,7 @@ struct ComparisonForm {
     bool taxContract = false;  // contract_2021
     QList<OfferTexts> offers;
     QList<ScenarioTexts> scenarios;
+    QList<PrepaymentTexts> prepayments;
 
     QString text(const QString& key) const { return texts.value(key); }
     bool operator==(const ComparisonForm&) const = default;
@@ -113,6 +136,12 @@ struct ComparisonForm {
 
 inline constexpr int kMaxOffers = 8;
 inline constexpr int kMaxScenarios = 8;
+inline constexpr int kMaxPrepaymentRows = 4;
+
+// The row 「同じ金額を繰上返済（期間短縮）」: the cash of the offer that gains most in the first
+// scenario where it gains, otherwise of the offer with the least cash of at least 10,000 円,
+// repaid early shortening the term; none when no offer costs 10,000 円 in cash.
+std::optional<PrepaymentTexts> SameMoneyPrepayment(const ComparisonInput& input, const ComparisonResult& result);
 
 // What the form reads as: the document and, when every check passed, the core's input;
 // otherwise the Japanese message and the path of the field that failed ("offers[1].rate").

@@ -191,6 +191,22 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
                     .arg(PercentText(lender.screeningRate), PercentText(lender.maxRatio));
         pages.text(text, ReportFont(8.5), 0.6);
     }
+    if (!input.prepayments.empty()) {
+        pages.heading(QStringLiteral("繰上返済と比べる"));
+        for (int p = 0; p < static_cast<int>(input.prepayments.size()); ++p) {
+            const Prepayment& prepayment = input.prepayments[static_cast<std::size_t>(p)];
+            QString text = QStringLiteral("%1 %2、%3%4")
+                               .arg(OfferTitle(input, static_cast<int>(input.offers.size()) + p),
+                                    prepayment.kind == PrepaymentKind::Shorten ? QStringLiteral("期間短縮型")
+                                                                               : QStringLiteral("返済額軽減型"),
+                                    plan::Yen(prepayment.amount),
+                                    prepayment.like ? QStringLiteral("（%1の現金と同じ）").arg(OfferTitle(input, *prepayment.like))
+                                                    : QString());
+            if (prepayment.times > 1) text += QStringLiteral("を%1か月ごとに%2回").arg(prepayment.every).arg(prepayment.times);
+            text += QStringLiteral("、手数料 %1").arg(plan::Yen(prepayment.fee));
+            pages.text(text, ReportFont(8.5), 0.6);
+        }
+    }
     pages.heading(QStringLiteral("金利のシナリオ"));
     for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) {
         QStringList changes;
@@ -283,8 +299,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
     if (credits.columnCount() > 0) PaintModel(pages, QStringLiteral("住宅ローン控除（借り換える月から受けられる合計）"), credits);
     QStringList warnings;
     for (const DocumentWarning& warning : DocumentWarnings(input)) warnings << ToQString(warning.message);
-    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
-        for (const QString& warning : OfferWarnings(input, result, i)) warnings << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    warnings << AllWarnings(input, result);
     if (!warnings.isEmpty()) {
         pages.heading(QStringLiteral("注意"));
         for (const QString& warning : warnings) pages.text(QStringLiteral("・") + warning, ReportFont(9), 0.5);

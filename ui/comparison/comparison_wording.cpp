@@ -85,4 +85,34 @@ QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& 
     return warnings;
 }
 
+QStringList PrepaymentWarnings(const ComparisonInput& input, const ComparisonResult& result, int prepayment) {
+    QStringList warnings;
+    const PrepaymentOutcome& outcome = result.prepayments[static_cast<std::size_t>(prepayment)];
+    for (const PrepaymentWarning& warning : outcome.warnings) {
+        if (warning.kind == PrepaymentWarning::Kind::TenYearUnchecked) {
+            warnings << QStringLiteral("期間短縮で返済期間が最初の返済から10年未満になると、住宅ローン控除は受けられなくなります。"
+                                       "「最初の返済の月」が空欄のため、確かめていません。");
+            continue;
+        }
+        QStringList scenarios;
+        for (int s : warning.scenarios) scenarios << QStringLiteral("「%1」").arg(ScenarioTitle(input, s));
+        const bool every = static_cast<std::size_t>(warning.scenarios.size()) == input.scenarios.size();
+        warnings << QStringLiteral("返済期間が最初の返済から10年未満になるため、%1年から住宅ローン控除を受けられなくなります%2。")
+                        .arg(warning.year)
+                        .arg(every ? QString() : QStringLiteral("（%1の場合）").arg(scenarios.join(QStringLiteral("・"))));
+    }
+    return warnings;
+}
+
+QStringList AllWarnings(const ComparisonInput& input, const ComparisonResult& result) {
+    QStringList lines;
+    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
+        for (const QString& warning : OfferWarnings(input, result, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    const int offers = static_cast<int>(result.offers.size());
+    for (int p = 0; p < static_cast<int>(result.prepayments.size()); ++p)
+        for (const QString& warning : PrepaymentWarnings(input, result, p))
+            lines << OfferTitle(input, offers + p) + QStringLiteral("：") + warning;
+    return lines;
+}
+
 }  // namespace tavrelo::comparison

@@ -13,7 +13,8 @@
 
 namespace tavrelo::comparison {
 
-// 『変動』, or 『借り換え先2』 for an offer without a name.
+// 『変動』, or 『借り換え先2』 for an offer without a name; from offers.size() on, the early
+// repayments': 『毎年50万円』, or 『繰上返済1（期間短縮）』 without a name.
 QString OfferTitle(const ComparisonInput& input, int offer);
 QString ScenarioTitle(const ComparisonInput& input, int scenario);
 // "1,948,448円" and "-2,792,240円（損）".
@@ -36,5 +37,10 @@ QStringList EligibilityWarnings(const ComparisonInput& input, const ComparisonRe
 // The warnings of one offer, each a sentence, the lender's limits first; none when nothing
 // needs saying.
 QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer);
+// The warnings of one early repayment: the credit ended by the ten-year rule, or not checked.
+QStringList PrepaymentWarnings(const ComparisonInput& input, const ComparisonResult& result, int prepayment);
+// Every offer's and early repayment's warnings, each after its title.
+QStringList AllWarnings(const ComparisonInput& input, const ComparisonResult& result);
+
 
 }  // namespace tavrelo::comparison

@@ -80,16 +80,15 @@ QString CostsModel::columnTitle(int column) const {
 
 QVariant CostsModel::cell(const QModelIndex& index, int role) const {
     const Alternative& alternative = result_.alternatives[index.row()];
-    const OfferOutcome* offer = alternative.kind == AlternativeKind::Offer ? &result_.offers[alternative.index] : nullptr;
+    const std::optional<std::int64_t> worst = WorstAdvantage(result_, index.row());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            if (index.column() == Worst) return offer != nullptr ? AdvantageText(offer->worst) : BaselineText();
+            if (index.column() == Worst) return worst ? AdvantageText(*worst) : BaselineText();
             return plan::Yen(alternative.worstCost);
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::ForegroundRole:
-            return index.column() == Worst && offer != nullptr && offer->worst < 0 && loss_.isValid() ? QVariant(loss_)
-                                                                                                     : QVariant();
+            return index.column() == Worst && worst && *worst < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::ToolTipRole:
             if (index.column() == Worst) return QStringLiteral("すべてのシナリオのうち、いまのローンのままと比べて最も悪い得失");
             return QStringLiteral("借り換える月から完済までの返済額と、いま払う諸費用の合計から、住宅ローン控除を"

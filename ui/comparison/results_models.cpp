@@ -58,22 +58,44 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || result_.alternatives.empty() ? 0 : static_cast<int>(result_.advice.best.size());
 }
 
-namespace {
-
-// The offer's outcome in a scenario, or none for staying.
-const OfferScenarioOutcome* OfferOutcomeOf(const ComparisonResult& result, int row, int scenario) {
-    const Alternative& alternative = result.alternatives[row];
-    if (alternative.kind != AlternativeKind::Offer) return nullptr;
-    return &result.offers[alternative.index].scenarios[scenario];
+const OfferScenarioOutcome* ChoiceOutcome(const ComparisonResult& result, int alternative, int scenario) {
+    const Alternative& chosen = result.alternatives[alternative];
+    switch (chosen.kind) {
+        case AlternativeKind::Staying: return nullptr;
+        case AlternativeKind::Offer: return &result.offers[chosen.index].scenarios[scenario];
+        case AlternativeKind::Prepayment: return &result.prepayments[chosen.index].scenarios[scenario].outcome;
+    }
+    return nullptr;
 }
 
-}  // namespace
+std::optional<std::int64_t> WorstAdvantage(const ComparisonResult& result, int alternative) {
+    const Alternative& chosen = result.alternatives[alternative];
+    switch (chosen.kind) {
+        case AlternativeKind::Staying: return std::nullopt;
+        case AlternativeKind::Offer: return result.offers[chosen.index].worst;
+        case AlternativeKind::Prepayment: return result.prepayments[chosen.index].worst;
+    }
+    return std::nullopt;
+}
+
+int LoanOf(const ComparisonResult& result, int alternative) {
+    const Alternative& chosen = result.alternatives[alternative];
+    switch (chosen.kind) {
+        case AlternativeKind::Staying: return -1;
+        case AlternativeKind::Offer: return chosen.index;
+        case AlternativeKind::Prepayment: return static_cast<int>(result.offers.size()) + chosen.index;
+    }
+    return -1;
+}
 
 std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, int alternative) {
     std::vector<const LoanOutcome*> loans;
     const Alternative& chosen = result.alternatives[alternative];
     if (chosen.kind == AlternativeKind::Offer) {
         for (const OfferScenarioOutcome& scenario : result.offers[chosen.index].scenarios) loans.push_back(&scenario.loan);
+    } else if (chosen.kind == AlternativeKind::Prepayment) {
+        for (const PrepaymentScenarioOutcome& scenario : result.prepayments[chosen.index].scenarios)
+            loans.push_back(&scenario.outcome.loan);
     } else {
         for (const LoanOutcome& loan : result.current) loans.push_back(&loan);
     }
@@ -81,7 +103,7 @@ std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, in
 }
 
 QString GridModel::cellText(int row, int scenario) const {
-    const OfferScenarioOutcome* outcome = OfferOutcomeOf(result_, row, scenario);
+    const OfferScenarioOutcome* outcome = ChoiceOutcome(result_, row, scenario);
     if (outcome == nullptr) return BaselineText();
     QString text = AdvantageText(outcome->advantage);
     if (outcome->breakEven) text += QStringLiteral("（%1）").arg(BreakEvenName(outcome->breakEven));
@@ -90,7 +112,7 @@ QString GridModel::cellText(int row, int scenario) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const OfferScenarioOutcome* outcome = OfferOutcomeOf(result_, index.row(), index.column());
+    const OfferScenarioOutcome* outcome = ChoiceOutcome(result_, index.row(), index.column());
     // Out of date, no choice is marked best: the mark would answer for inputs no longer shown.
     const bool best = !stale_ && result_.advice.best[index.column()] == index.row();
     const QString figure = outcome != nullptr ? AdvantageText(outcome->advantage) : BaselineText();
@@ -140,10 +162,12 @@ void DetailsModel::setComparison(const ComparisonInput& input, const ComparisonR
     for (int a = 0; a < static_cast<int>(result.alternatives.size()) && !input.scenarios.empty(); ++a) {
         const Alternative& alternative = result.alternatives[a];
         LoanRun run;
-        PrepareLoan(input, 0, alternative.kind == AlternativeKind::Offer ? alternative.index : -1, run);
+        PrepareLoan(input, 0, LoanOf(result, a), run);
         rows_.clear();
         RunLedger(run.terms, run.rates, rows_);
-        firstPayments_.push_back(rows_.empty() ? 0 : rows_.front().monthlyInForce);
+        // An early repayment's payment is the one in force after it, from the next month.
+        const std::size_t month = alternative.kind == AlternativeKind::Prepayment && rows_.size() > 1 ? 1 : 0;
+        firstPayments_.push_back(rows_.empty() ? 0 : rows_[month].monthlyInForce);
     }
     if (!same) {
         endResetModel();
@@ -175,6 +199,8 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Alternative& alternative = result_.alternatives[index.row()];
     const OfferOutcome* offer = alternative.kind == AlternativeKind::Offer ? &result_.offers[alternative.index] : nullptr;
+    const Prepayment* prepayment =
+        alternative.kind == AlternativeKind::Prepayment ? &input_.prepayments[alternative.index] : nullptr;
     const std::vector<const LoanOutcome*> loans = ScenarioLoans(result_, index.row());
     std::int64_t highest = 0;
     for (const LoanOutcome* loan : loans) highest = std::max(highest, loan->maxPayment);
@@ -184,7 +210,10 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
             [[fallthrough]];
         case Qt::DisplayRole:
             switch (index.column()) {
-                case Cash: return plan::Yen(offer != nullptr ? offer->costs.cash : 0);
+                case Cash:
+                    return plan::Yen(offer != nullptr        ? offer->costs.cash
+                                     : prepayment != nullptr ? prepayment->amount + prepayment->fee
+                                                             : 0);
                 case Principal: return plan::Yen(offer != nullptr ? offer->principal : input_.current.balance);
                 case FirstPayment: return plan::Yen(firstPayments_[index.row()]);
                 case HighestPayment: return plan::Yen(highest);
@@ -220,6 +249,18 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
                     .arg(plan::Yen(offer->costs.handling), plan::Yen(offer->costs.guarantee), plan::Yen(offer->costs.registration),
                          plan::Yen(offer->costs.stamp), plan::Yen(offer->costs.early), plan::Yen(offer->costs.refund),
                          plan::Yen(offer->costs.financed));
+            if (index.column() == Cash && prepayment != nullptr) {
+                const PrepaymentOutcome& outcome = result_.prepayments[alternative.index];
+                return prepayment->times > 1
+                           ? QStringLiteral("繰上返済 %1 と手数料 %2 を、%3か月ごとに%4回（合計 %5）")
+                                 .arg(plan::Yen(prepayment->amount), plan::Yen(prepayment->fee))
+                                 .arg(prepayment->every)
+                                 .arg(prepayment->times)
+                                 .arg(plan::Yen(outcome.amounts + outcome.fees))
+                           : QStringLiteral("繰上返済 %1、手数料 %2").arg(plan::Yen(prepayment->amount), plan::Yen(prepayment->fee));
+            }
+            if (index.column() == Principal && prepayment != nullptr) return QStringLiteral("借り換える月の残高（繰上返済の前）");
+            if (index.column() == FirstPayment && prepayment != nullptr) return QStringLiteral("繰上返済の翌月の毎月返済額");
             if (index.column() == Principal && offer == nullptr) return QStringLiteral("借り換える月の残高");
             if (index.column() == HighestPayment) return QStringLiteral("すべてのシナリオのうち、最も高い毎月の返済額");
             if (index.column() == Lender && offer != nullptr) {
@@ -254,6 +295,12 @@ void LoanScheduleModel::setLoan(const ComparisonInput& input, int scenario, int 
     beginResetModel();
     first_ = input.refinance;
     rows_ = LoanRows(input, scenario, offer);
+    // An early repayment's months end with its last payment.
+    if (offer >= static_cast<int>(input.offers.size())) {
+        std::size_t paid = rows_.size();
+        while (paid > 1 && rows_[paid - 1].Payment() == 0) --paid;
+        rows_.resize(paid);
+    }
     endResetModel();
 }
 
@@ -292,7 +339,9 @@ QVariant LoanScheduleModel::data(const QModelIndex& index, int role) const {
         return text;
     };
     switch (index.column()) {
-        case Month: return MonthBoxText(first_ + index.row()) + (row.bonusMonth ? QStringLiteral(" 賞与") : QString());
+        case Month:
+            return MonthBoxText(first_ + index.row()) + (row.bonusMonth ? QStringLiteral(" 賞与") : QString()) +
+                   (row.prepaid > 0 ? QStringLiteral(" 繰上返済 %1").arg(grouped(row.prepaid)) : QString());
         case Rate: return PercentText(row.rate);
         case Payment: return grouped(row.Payment());
         case Interest: return grouped(row.interest);

@@ -108,6 +108,21 @@ QByteArray FormToJson(const ComparisonForm& form) {
         scenarios.append(QJsonObject{{QStringLiteral("name"), scenario.name}, {QStringLiteral("changes"), changes}});
     }
     root.insert(QStringLiteral("scenarios"), scenarios);
+    if (!form.prepayments.isEmpty()) {
+        QJsonArray prepayments;
+        for (const PrepaymentTexts& prepayment : form.prepayments) {
+            prepayments.append(QJsonObject{
+                {QStringLiteral("name"), prepayment.name},
+                {QStringLiteral("amount"), prepayment.amount},
+                {QStringLiteral("like"), prepayment.like},
+                {QStringLiteral("kind"), prepayment.kind == PrepaymentKind::Shorten ? 0 : 1},
+                {QStringLiteral("fee"), prepayment.fee},
+                {QStringLiteral("every"), prepayment.every},
+                {QStringLiteral("times"), prepayment.times},
+            });
+        }
+        root.insert(QStringLiteral("prepayments"), prepayments);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -176,6 +191,22 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
             scenario.changes << ChangeTexts{pair[0].toString(), pair[1].toString()};
         }
         read.scenarios << scenario;
+    }
+    // Early repayments past the four a comparison holds, or naming an offer that is not there,
+    // are left out; the rest of the form is kept.
+    const QJsonArray prepayments = root.value(QStringLiteral("prepayments")).toArray();
+    for (qsizetype p = 0; p < std::min<qsizetype>(prepayments.size(), kMaxPrepaymentRows); ++p) {
+        const QJsonObject object = prepayments[p].toObject();
+        PrepaymentTexts prepayment;
+        prepayment.name = Text(object, "name");
+        prepayment.amount = Text(object, "amount");
+        const int like = object.value(QLatin1String("like")).toInt(-1);
+        prepayment.like = like >= 0 && like < read.offers.size() ? like : -1;
+        prepayment.kind = Choice(object, "kind", 1) == 0 ? PrepaymentKind::Shorten : PrepaymentKind::Lower;
+        prepayment.fee = Text(object, "fee");
+        prepayment.every = Text(object, "every");
+        prepayment.times = Text(object, "times");
+        read.prepayments << prepayment;
     }
     form = read;
     return true;
