@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "plan.h"
 
+#include "box_texts.h"
 #include "loan_input.h"
 
 namespace tavrelo {
@@ -40,25 +41,22 @@ ResultCells TableCells(const SimValues& v, std::int16_t simType, const ScheduleT
 
 }  // namespace
 
-std::string_view PatternName(std::int16_t simType) {
-    return kSimTypeEntries[simType == ReducePayment ? ReducePayment : ShortenTerm];
-}
-
-PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear) {
+PlanOutcome CalculatePlan(const PlanTexts& texts, PlanToday today) {
     PlanOutcome outcome;
-    CalculatePlan(texts, currentYear, outcome);
+    CalculatePlan(texts, today, outcome);
     return outcome;
 }
 
-void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome) {
-    outcome.written = texts;
+void CalculatePlan(const PlanTexts& texts, PlanToday today, PlanOutcome& outcome) {
+    outcome.written = texts;  // a text refused is kept as typed
     Plan& plan = outcome.plan;
     plan.loan = LoanAtRefinancing{};
-    outcome.failure = ReadLoan(texts.way, texts.loan, currentYear, outcome.written.loan, plan.loan);
+    LoanTexts& loanTexts = outcome.written.loan;
+    outcome.failure = ReadBoxTexts(texts.way, texts.loan, loanTexts);
+    if (!outcome.failure)
+        outcome.failure = ReadLoan(texts.way, loanTexts, today.year, loanTexts, plan.loan);
     if (outcome.failure) {
-        const LoanAtRefinancing loan = plan.loan;  // what was read of it before the failure
         plan = Plan{};
-        plan.loan = loan;
         return;
     }
 
@@ -66,6 +64,9 @@ void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome
     plan.balance = static_cast<double>(LedgerStartBalances(plan.loan).Sum());
     outcome.failure = ReadCosts(texts.costs, LedgerStartBalances(plan.loan).Sum(), plan.costs,
                                 outcome.written.costs);
+    if (!outcome.failure) outcome.failure = CheckPlanAgainst(plan, today.month != 0
+                                                                    ? YearMonth{today.year, today.month}
+                                                                    : std::optional<YearMonth>());
     if (outcome.failure) {
         plan = Plan{};
         return;

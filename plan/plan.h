@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "costs.h"
@@ -48,14 +47,25 @@ struct PlanOutcome {
     Plan plan;                           // meaningful only without a failure
 };
 
-// The pattern's name as the main window's list shows it.
-std::string_view PatternName(std::int16_t simType);
+// The day a plan is made on, as far as its checks need it.
+struct PlanToday {
+    PlanToday(int year, int month = 0) : year(year), month(month) {}
 
-// Reads and checks the loan (its way's checks in order), then the costs; on the first failure
-// computes nothing. currentYear bounds the contract year (contract way) or the refinancing
-// year (statement way) to within 50 years.
-PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear);
+    // Bounds the contract year (contract way) or the refinancing year (statement way) to
+    // within 50 years.
+    int year;
+    // 1-12: a refinancing month before this one is refused (the plan window, where a plan is
+    // made to be carried out); 0: not checked, a past month is planned too (the driver, where
+    // a plan may replay one made earlier).
+    int month;
+};
+
+// The one way into a plan, for the window and the driver alike: reads every loan box whole
+// (ReadBoxTexts), checks the loan (its way's checks in order), reads the costs, then checks
+// the refinancing month against today and the guarantee refund against the balance at
+// refinancing (CheckPlanAgainst); on the first failure the plan is empty.
+PlanOutcome CalculatePlan(const PlanTexts& texts, PlanToday today);
 // The same into outcome, whose storage (texts, schedules) is reused from plan to plan.
-void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome);
+void CalculatePlan(const PlanTexts& texts, PlanToday today, PlanOutcome& outcome);
 
 }  // namespace tavrelo

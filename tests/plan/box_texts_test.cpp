@@ -139,7 +139,8 @@ class CheckAgainst : public ::testing::TestWithParam<AgainstCase> {};
 
 TEST_P(CheckAgainst, NamesTheFieldToFix) {
     const AgainstCase& c = GetParam();
-    const auto failure = CheckPlanAgainst(PlanFor(c.refinancing, c.refund, 25'304'369.7), {2026, 12});
+    const auto failure =
+        CheckPlanAgainst(PlanFor(c.refinancing, c.refund, 25'304'369.7), YearMonth{2026, 12});
     ASSERT_EQ(failure.has_value(), c.field.has_value());
     if (failure) {
         EXPECT_EQ(failure->field, *c.field) << failure->message;
@@ -163,16 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CheckPlanAgainst, SaysFromWhichMonthAPlanMayStart) {
-    const auto failure = CheckPlanAgainst(PlanFor({2020, 12}, 0, 1e7), {2026, 12});
+    const auto failure = CheckPlanAgainst(PlanFor({2020, 12}, 0, 1e7), YearMonth{2026, 12});
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->message.find("2026年12月"), std::string::npos) << failure->message;
 }
 
-TEST(RefundAboveCosts, OnlyWhenTheNetCostIsNegative) {
-    PlanCosts costs{55'000, 0, 150'000, 20'000, 0, 225'000};
-    EXPECT_FALSE(RefundAboveCosts(costs));
-    costs.refund = 225'001;
-    EXPECT_TRUE(RefundAboveCosts(costs));
+// Without today's month (the driver) a past month is planned; the refund is still checked.
+TEST(CheckPlanAgainst, WithoutTodayOnlyTheRefund) {
+    EXPECT_FALSE(CheckPlanAgainst(PlanFor({2002, 8}, 0, 1e7), std::nullopt));
+    const auto failure = CheckPlanAgainst(PlanFor({2002, 8}, 10'000'001, 1e7), std::nullopt);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->field, PlanField::Refund);
+    EXPECT_EQ(failure->message, "保証料の戻りは借り換え時の残高（10,000,000円）以下で入力してください");
 }
 
 }  // namespace

@@ -241,6 +241,40 @@ TEST(CalculatePlanTest, LoanChecksComeBeforeTheCosts) {
     EXPECT_EQ(o.written.loan[static_cast<std::size_t>(InputField::Kinri2)], "6");
 }
 
+struct TodayCase {
+    const char* name;
+    PlanToday today;
+    const char* refund;
+    std::optional<PlanField> field;  // none: the plan is made
+    friend void PrintTo(const TodayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PlanTodayTest : public testing::TestWithParam<TodayCase> {};
+
+// The worked example, refinanced in August 2002, against today as the window gives it (a year
+// and a month) and as the driver does (a year): the balance at refinancing is 5,210,858 yen.
+TEST_P(PlanTodayTest, RefinancingMonthAndRefundChecked) {
+    const TodayCase& c = GetParam();
+    PlanTexts t = WorkedPlanTexts();
+    t.costs.Text(CostField::Refund) = c.refund;
+    const PlanOutcome o = CalculatePlan(t, c.today);
+    ASSERT_EQ(o.failure.has_value(), c.field.has_value()) << (o.failure ? o.failure->message : "");
+    if (!o.failure) return;
+    EXPECT_EQ(o.failure->field, *c.field);
+    EXPECT_TRUE(Reduce(o).schedule.empty());  // nothing is computed from a refused plan
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, PlanTodayTest,
+    testing::Values(TodayCase{"ThisMonth", {2002, 8}, "", std::nullopt},
+                    TodayCase{"AMonthLater", {2002, 9}, "", PlanField::KariMM},
+                    TodayCase{"AYearLater", {2003, 1}, "", PlanField::KariYYYY},
+                    TodayCase{"YearOnlyPlansAPastMonth", PlanToday(2003), "", std::nullopt},
+                    TodayCase{"RefundTheWholeBalance", PlanToday(2002), "5210858", std::nullopt},
+                    TodayCase{"RefundAboveTheBalance", PlanToday(2002), "5210859", PlanField::Refund},
+                    TodayCase{"RefundAboveInTheWindow", {2002, 8}, "30,000,000", PlanField::Refund}),
+    [](const testing::TestParamInfo<TodayCase>& info) { return std::string(info.param.name); });
+
 TEST(CalculatePlanTest, TodaysRatesFitTheWiderRanges) {
     // The main window refuses a new rate below 1 %; the plan takes it.
     PlanTexts t = WorkedPlanTexts();

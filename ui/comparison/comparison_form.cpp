@@ -27,6 +27,7 @@ QString Message(TextKind kind) {
         case TextKind::Change:
             return QStringLiteral("金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。");
         case TextKind::Month: return QStringLiteral("年月を「2027-01」のように入力してください。");
+        case TextKind::ManYen: break;  // no box of the comparison is in 万円
     }
     return {};
 }

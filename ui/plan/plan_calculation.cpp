@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "box_texts.h"
 #include "qt_text.h"
 #include "values.h"
 
@@ -58,16 +57,7 @@ QString BoxKey(LoanWay way, PlanField field) {
 }
 
 PlanOutcome Recalculate(const PlanInputs& inputs, YearMonth today) {
-    PlanTexts texts = ToPlanTexts(inputs);
-    if (auto failure = ReadBoxTexts(texts.way, texts.loan, texts.loan)) {
-        PlanOutcome outcome;
-        outcome.written = texts;
-        outcome.failure = std::move(failure);
-        return outcome;
-    }
-    PlanOutcome outcome = CalculatePlan(texts, today.year);
-    if (!outcome.failure) outcome.failure = CheckPlanAgainst(outcome.plan, today);
-    return outcome;
+    return CalculatePlan(ToPlanTexts(inputs), {today.year, today.month});
 }
 
 void SetStatementFromPlan(PlanInputs& inputs, const Plan& plan) {
