@@ -70,8 +70,6 @@ PlanField FieldOf(LoanWay way, std::size_t index) {
     return ToPlanField(static_cast<StatementField>(index));
 }
 
-int MonthIndex(YearMonth month) { return month.year * 12 + month.month - 1; }
-
 std::string Grouped(std::int64_t value) {
     const std::string digits = IntToText(value < 0 ? -value : value);
     std::string out = value < 0 ? "-" : "";
@@ -113,7 +111,7 @@ std::optional<PlanFailure> ReadBoxTexts(LoanWay way, const LoanTexts& typed, Loa
 
 std::optional<PlanFailure> CheckPlanAgainst(const Plan& plan, std::optional<YearMonth> today) {
     const YearMonth refinancing = plan.loan.refinancing;
-    if (today && MonthIndex(refinancing) < MonthIndex(*today)) {
+    if (today && MakeMonthIndex(refinancing) < MakeMonthIndex(*today)) {
         return PlanFailure{"借り換え予定は今月（" + std::to_string(today->year) + "年" +
                                std::to_string(today->month) + "月）以降の年月で入力してください",
                            refinancing.year < today->year ? PlanField::KariYYYY : PlanField::KariMM};

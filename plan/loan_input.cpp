@@ -6,6 +6,7 @@
 
 #include "annuity.h"
 #include "input_messages.h"
+#include "loan_ledger.h"
 #include "sim_result.h"
 #include "values.h"
 
@@ -35,11 +36,6 @@ std::optional<PlanFailure> Fail(std::string_view message, PlanField field) {
 }
 
 bool RateOutside(double rate) { return rate < kPlanMinRate || rate > kPlanMaxRate; }
-
-// Index of a calendar month: year × 12 + month, as the month indexes of SimInput.
-int MonthIndex(int year, int month) { return year * 12 + month; }
-
-int Mod6(int n) { return ((n % 6) + 6) % 6; }
 
 const std::string& TextOf(const LoanTexts& texts, StatementField field) {
     return texts[static_cast<std::size_t>(field)];
@@ -75,10 +71,9 @@ LoanTexts NormalisedTexts(const StatementInput& in) {
 
 int BonusMonthsWithin(const StatementInput& in) {
     if (in.BnsMM < 1 || in.BnsMM > 12) return 0;
-    const int months = in.RemainingMonths();
     // The first bonus month at or after the refinancing month, then one every six months.
-    const int first = Mod6(in.BnsMM - in.KariMM);
-    return months > first ? (months - first + 5) / 6 : 0;
+    return BonusPaymentCount(FirstBonusMonth(MakeMonthIndex(in.KariYYYY, in.KariMM), in.BnsMM),
+                             in.RemainingMonths());
 }
 
 std::optional<PlanFailure> CheckPlanContract(const SimInput& in, int currentYear) {
@@ -139,7 +134,7 @@ LoanAtRefinancing ContractLoan(const SimInput& in) {
     loan.kinri2 = in.Kinri2;
     loan.refinancing = {in.KariYYYY, in.KariMM};
     // Bonus months fall every six months from the contract month.
-    loan.bonusPhase = Mod6(in.LoanIdx());
+    loan.bonusMonth = in.LoanMM;
     return loan;
 }
 
@@ -157,7 +152,7 @@ LoanAtRefinancing StatementLoan(const StatementInput& in) {
     loan.kinri = in.Kinri;
     loan.kinri2 = in.Kinri2;
     loan.refinancing = {in.KariYYYY, in.KariMM};
-    if (in.BnsMM >= 1) loan.bonusPhase = Mod6(MonthIndex(0, in.BnsMM));
+    loan.bonusMonth = in.BnsMM;
     return loan;
 }
 

@@ -30,7 +30,7 @@ LoanTerms Terms(const LoanAtRefinancing& loan, std::int64_t monthlyPayment, std:
     terms.months = loan.values.RestMon;
     terms.monthly = {LedgerStartBalances(loan).monthly, monthlyPayment};
     terms.bonus = {LedgerStartBalances(loan).bonus, bonusPayment};
-    terms.firstBonus = FirstBonusMonth(loan);
+    terms.firstBonus = FirstBonusMonth(MakeMonthIndex(loan.refinancing), loan.bonusMonth);
     terms.newLoan = newLoan;
     return terms;
 }
@@ -43,12 +43,6 @@ MilliPercent ToMilliPercent(double percent) {
 
 PartBalances LedgerStartBalances(const LoanAtRefinancing& loan) {
     return {WholeYen(loan.values.RestDebtMon), WholeYen(loan.values.RestDebtBns)};
-}
-
-int FirstBonusMonth(const LoanAtRefinancing& loan) {
-    if (!loan.bonusPhase) return -1;
-    const int start = loan.refinancing.year * 12 + loan.refinancing.month;
-    return ((*loan.bonusPhase - start) % 6 + 6) % 6;
 }
 
 std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType) {
@@ -81,15 +75,13 @@ void RunPattern(const LoanAtRefinancing& loan, std::int16_t simType, LedgerScrat
 
     const std::size_t length = scratch.current.size();
     rows.resize(length);
-    // Months counted from year 0 January, so that division gives the calendar month.
-    const int start = loan.refinancing.year * 12 + loan.refinancing.month - 1;
+    const MonthIndex start = MakeMonthIndex(loan.refinancing);
     std::int64_t difference = 0;
     for (std::size_t m = 0; m < length; ++m) {
         const LedgerMonth& now = scratch.current[m];
         const LedgerMonth& then = scratch.next[m];
         ScheduleRow& row = rows[m];
-        const int index = start + static_cast<int>(m);
-        row.when = {index / 12, index % 12 + 1};
+        row.when = ToYearMonth(start + static_cast<MonthIndex>(m));
         row.currentMonthly = now.monthlyPayment;
         row.currentBonus = now.bonusPayment;
         row.newMonthly = then.monthlyPayment;

@@ -9,18 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "calendar_month.h"
 #include "level_payment.h"
 #include "sim_input.h"
 #include "sim_result.h"
 
 namespace tavrelo {
-
-struct YearMonth {
-    int year = 0;
-    int month = 0;  // 1-12
-
-    bool operator==(const YearMonth&) const = default;
-};
 
 struct ScheduleRow {
     YearMonth when;
@@ -40,9 +34,9 @@ struct LoanAtRefinancing {
     double kinri = 0;          // current annual rate, percent
     double kinri2 = 0;         // new annual rate, percent
     YearMonth refinancing;     // the first month of the schedule
-    // Month indexes (year × 12 + month) of bonus months are congruent to this modulo 6; none
-    // when the loan has no bonus calendar (a statement without a bonus part or month).
-    std::optional<int> bonusPhase;
+    // A month of the year (1-12) in which the loan pays a bonus, the other six months later;
+    // 0 when the loan has no bonus calendar (a statement without a bonus part or month).
+    int bonusMonth = 0;
 };
 
 // The rate of a ledger: a percentage typed with at most three decimals, in thousandths.
@@ -57,10 +51,6 @@ struct PartBalances {
     std::int64_t Sum() const { return monthly + bonus; }
 };
 PartBalances LedgerStartBalances(const LoanAtRefinancing& loan);
-
-// The month, counted from the refinancing month (0), of the first bonus payment on or after
-// it; −1 without a bonus calendar.
-int FirstBonusMonth(const LoanAtRefinancing& loan);
 
 // Both patterns' schedules run the current loan's remaining months from the refinancing month,
 // each loan as its lender runs it: interest floored each payment, the bonus part apart, each

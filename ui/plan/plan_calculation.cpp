@@ -69,13 +69,11 @@ void SetStatementFromPlan(PlanInputs& inputs, const Plan& plan) {
     inputs.setText("txtRestYer", ToQString(IntToText(values.RestMon / 12)));
     inputs.setText("txtRestMon", ToQString(IntToText(values.RestMon % 12)));
     inputs.setText("txtRestKinri", ToQString(NumberToText(plan.loan.kinri)));
-    const int refinancing = plan.loan.refinancing.year * 12 + plan.loan.refinancing.month;
-    if (plan.loan.bonusPhase) {
-        // The bonus month of the statement: the first bonus month from the refinancing on.
-        int month = refinancing;
-        while (((month - *plan.loan.bonusPhase) % 6 + 6) % 6 != 0) ++month;
-        inputs.setText("txtBnsMM", ToQString(IntToText((month - 1) % 12 + 1)));
-    }
+    const MonthIndex refinancing = MakeMonthIndex(plan.loan.refinancing);
+    const int firstBonus = FirstBonusMonth(refinancing, plan.loan.bonusMonth);
+    // The bonus month of the statement: the first bonus month from the refinancing on.
+    if (firstBonus >= 0)
+        inputs.setText("txtBnsMM", ToQString(IntToText(MonthOf(refinancing + firstBonus))));
 }
 
 }  // namespace tavrelo::plan

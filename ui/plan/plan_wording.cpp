@@ -60,8 +60,6 @@ QString Outcome(std::int64_t netSaving) {
     return QStringLiteral("得も損もなし");
 }
 
-int MonthIndex(YearMonth month) { return month.year * 12 + month.month; }
-
 // From when each pattern is ahead, and whether the one that saves more is ahead later.
 QString AheadSentence(const PatternPlan& better, const PatternPlan& other) {
     const QString b = PatternTitle(better.simType);
@@ -70,7 +68,7 @@ QString AheadSentence(const PatternPlan& better, const PatternPlan& other) {
     if (!other.breakEven)
         return QStringLiteral("「%1」は%2から得になります（「%3」は諸費用を回収できません）。")
             .arg(b, MonthText(*better.breakEven), o);
-    if (MonthIndex(*better.breakEven) > MonthIndex(*other.breakEven))
+    if (MakeMonthIndex(*better.breakEven) > MakeMonthIndex(*other.breakEven))
         return QStringLiteral("ただし、得になるのは「%1」のほうが早く、%2からです（「%3」は%4から）。")
             .arg(o, MonthText(*other.breakEven), b, MonthText(*better.breakEven));
     if (*better.breakEven == *other.breakEven)
@@ -100,7 +98,7 @@ QString SummaryText(const Plan& plan) {
             return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得も損もありません。");
         // Equal in the end; the one ahead sooner is named.
         const PatternPlan& sooner = reduce.breakEven && shorten.breakEven &&
-                                            MonthIndex(*shorten.breakEven) < MonthIndex(*reduce.breakEven)
+                                            MakeMonthIndex(*shorten.breakEven) < MakeMonthIndex(*reduce.breakEven)
                                         ? shorten
                                         : reduce;
         return QStringLiteral("諸費用を差し引いた節約額は、どちらのパターンも%1で同じです。")
