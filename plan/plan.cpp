@@ -28,8 +28,8 @@ ScheduleTotals TotalsOf(const std::vector<ScheduleRow>& schedule) {
 }
 
 // The table as the main window lays it out, its totals those of the ledgers.
-ResultCells TableCells(const SimValues& v, std::int16_t simType, const ScheduleTotals& totals) {
-    ResultCells cells = CalcResultCells(v, simType);
+ResultCells TableCells(const SimValues& v, PlanPattern pattern, const ScheduleTotals& totals) {
+    ResultCells cells = CalcResultCells(v, ToSimType(pattern));
     auto total = [&cells](std::size_t column) -> ResultCell& {
         return cells[static_cast<std::size_t>(ResultRow::PayAll)][column];
     };
@@ -74,19 +74,20 @@ void CalculatePlan(const PlanTexts& texts, PlanToday today, PlanOutcome& outcome
 
     const std::int64_t netCost = plan.costs.Net();
     BuildSchedules(plan.loan, plan.patterns[0].schedule, plan.patterns[1].schedule);
-    for (const std::int16_t simType : {std::int16_t{ReducePayment}, std::int16_t{ShortenTerm}}) {
-        PatternPlan& p = plan.patterns[simType == ReducePayment ? 0 : 1];
-        p.simType = simType;
+    for (std::size_t i = 0; i < kPlanPatterns.size(); ++i) {
+        const PlanPattern pattern = kPlanPatterns[i];
+        PatternPlan& p = plan.patterns[i];
+        p.pattern = pattern;
         const ScheduleTotals totals = TotalsOf(p.schedule);
         // The shortened loan's term: the months until both its parts are repaid.
-        if (simType == ShortenTerm) v.NewTrm = static_cast<std::int16_t>(totals.newMonths);
-        p.result = FormatResultCells(TableCells(v, simType, totals));
+        if (pattern == PlanPattern::ShortenTerm) v.NewTrm = static_cast<std::int16_t>(totals.newMonths);
+        p.result = FormatResultCells(TableCells(v, pattern, totals));
         // D in the last month is every payment of the current loan less every payment of the
         // new one: the PayAll saving.
         p.saving = totals.current - totals.next;
         p.netSaving = p.saving - netCost;
         p.breakEven = BreakEvenMonth(p.schedule, netCost);
-        p.shortens = simType != ReducePayment && v.NewTrm < v.RestMon;
+        p.shortens = pattern == PlanPattern::ShortenTerm && v.NewTrm < v.RestMon;
     }
 }
 

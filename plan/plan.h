@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "costs.h"
+#include "plan_pattern.h"
 #include "plan_texts.h"
 #include "schedule.h"
 #include "sim_result.h"
@@ -17,7 +18,7 @@
 namespace tavrelo {
 
 struct PatternPlan {
-    std::int16_t simType = ReducePayment;  // ReducePayment or ShortenTerm
+    PlanPattern pattern = PlanPattern::ReducePayment;
     SimResult result;                      // the fifteen texts, as the main window shows them
     std::int64_t saving = 0;               // the PayAll saving (column 2) as a number, yen
     std::int64_t netSaving = 0;            // saving less the net cost
@@ -36,9 +37,11 @@ struct Plan {
     // where the ledgers start and what percentage fees and stamp duty are reckoned on.
     double balance = 0;
     PlanCosts costs;
-    std::array<PatternPlan, 2> patterns;  // [ReducePayment], [ShortenTerm]
+    std::array<PatternPlan, 2> patterns;  // in the order of kPlanPatterns
 
-    const PatternPlan& Pattern(std::int16_t simType) const { return patterns[simType == ReducePayment ? 0 : 1]; }
+    const PatternPlan& Pattern(PlanPattern pattern) const {
+        return patterns[pattern == PlanPattern::ReducePayment ? 0 : 1];
+    }
 };
 
 struct PlanOutcome {

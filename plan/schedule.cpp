@@ -45,9 +45,9 @@ PartBalances LedgerStartBalances(const LoanAtRefinancing& loan) {
     return {WholeYen(loan.values.RestDebtMon), WholeYen(loan.values.RestDebtBns)};
 }
 
-std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType) {
+std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, PlanPattern pattern) {
     std::vector<ScheduleRow> rows;
-    BuildSchedule(loan, simType, rows);
+    BuildSchedule(loan, pattern, rows);
     return rows;
 }
 
@@ -63,12 +63,12 @@ void RunCurrentLoan(const LoanAtRefinancing& loan, LedgerScratch& scratch) {
 }
 
 // The new loan of the pattern beside the current one's ledger, into rows.
-void RunPattern(const LoanAtRefinancing& loan, std::int16_t simType, LedgerScratch& scratch,
+void RunPattern(const LoanAtRefinancing& loan, PlanPattern pattern, LedgerScratch& scratch,
                 std::vector<ScheduleRow>& rows) {
     const SimValues& v = loan.values;
     // The lower payments, or the current ones kept: each part then ends with the payment that
     // repays it, and the new loan's term is the months until both are repaid.
-    const LoanTerms next = simType == ReducePayment
+    const LoanTerms next = pattern == PlanPattern::ReducePayment
                                ? Terms(loan, WholeYen(v.NewMonPay), WholeYen(v.NewBnsPay), true)
                                : Terms(loan, WholeYen(v.MonPay), WholeYen(v.BnsPay), true);
     RunLedger(next, scratch.newRates, scratch.next);
@@ -97,18 +97,18 @@ void RunPattern(const LoanAtRefinancing& loan, std::int16_t simType, LedgerScrat
 
 }  // namespace
 
-void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows) {
+void BuildSchedule(const LoanAtRefinancing& loan, PlanPattern pattern, std::vector<ScheduleRow>& rows) {
     thread_local LedgerScratch scratch;
     RunCurrentLoan(loan, scratch);
-    RunPattern(loan, simType, scratch, rows);
+    RunPattern(loan, pattern, scratch, rows);
 }
 
 void BuildSchedules(const LoanAtRefinancing& loan, std::vector<ScheduleRow>& reduce,
                     std::vector<ScheduleRow>& shorten) {
     thread_local LedgerScratch scratch;
     RunCurrentLoan(loan, scratch);
-    RunPattern(loan, ReducePayment, scratch, reduce);
-    RunPattern(loan, ShortenTerm, scratch, shorten);
+    RunPattern(loan, PlanPattern::ReducePayment, scratch, reduce);
+    RunPattern(loan, PlanPattern::ShortenTerm, scratch, shorten);
 }
 
 std::int64_t Position(const ScheduleRow& row, std::int64_t netCost) {

@@ -11,6 +11,7 @@
 
 #include "calendar_month.h"
 #include "level_payment.h"
+#include "plan_pattern.h"
 #include "sim_input.h"
 #include "sim_result.h"
 
@@ -55,12 +56,12 @@ PartBalances LedgerStartBalances(const LoanAtRefinancing& loan);
 // Both patterns' schedules run the current loan's remaining months from the refinancing month,
 // each loan as its lender runs it: interest floored each payment, the bonus part apart, each
 // part's last payment settling what is left. The new loan's payments are the lower ones
-// (ReducePayment) or the current ones until each part is repaid (ShortenTerm), so the new loan
-// never outlasts the current one. Their payment totals are the plan's PayAll figures.
-std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType);
+// (ReducePayment) or the current ones until each part is repaid (ShortenTerm), so the new
+// loan never outlasts the current one. Their payment totals are the plan's PayAll figures.
+std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, PlanPattern pattern);
 // The same into rows, whose storage is reused, as is this thread's scratch for the balances:
 // no allocation once the storage is large enough.
-void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows);
+void BuildSchedule(const LoanAtRefinancing& loan, PlanPattern pattern, std::vector<ScheduleRow>& rows);
 // Both patterns' schedules at once, the current loan's ledger run once for both.
 void BuildSchedules(const LoanAtRefinancing& loan, std::vector<ScheduleRow>& reduce,
                     std::vector<ScheduleRow>& shorten);

@@ -44,10 +44,6 @@ std::string_view ScheduleFigureTitle(ScheduleFigure figure) {
     return kFigureTitles[static_cast<std::size_t>(figure)];
 }
 
-std::string_view PatternCaption(std::int16_t simType) {
-    return simType == ReducePayment ? "毎回の返済額を軽減" : "残り返済期間を短縮";
-}
-
 void AppendCsvComment(std::string& out, std::string_view text) {
     out += "# ";
     out += text;
@@ -67,7 +63,7 @@ void AppendScheduleCsv(std::string& out, const PlanOutcome& outcome) {
     }
     out += kLineEnd;
     for (const PatternPlan& pattern : outcome.plan.patterns) {
-        const std::string_view name = PatternCaption(pattern.simType);
+        const std::string_view name = PatternTitle(pattern.pattern);
         for (const ScheduleRow& row : pattern.schedule) AppendRow(out, name, row);
     }
 }

@@ -24,10 +24,6 @@ inline constexpr std::size_t kScheduleFigureCount = 8;
 // all use these words.
 std::string_view ScheduleFigureTitle(ScheduleFigure figure);
 
-// The pattern as the plan window, its CSV and its report name it: 「毎回の返済額を軽減」,
-// 「残り返済期間を短縮」.
-std::string_view PatternCaption(std::int16_t simType);
-
 // One scenario: the header row and the rows of both patterns (reduce first), or, for a failure,
 // one comment line "# <message> (<field name>)". No byte-order mark, no blank line.
 void AppendScheduleCsv(std::string& out, const PlanOutcome& outcome);

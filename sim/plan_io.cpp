@@ -46,7 +46,7 @@ void Pattern(json::Writer& writer, const PatternPlan& pattern) {
     } else {
         writer.Null();
     }
-    if (pattern.simType != ReducePayment) {
+    if (pattern.pattern == PlanPattern::ShortenTerm) {
         writer.Key("shortens");
         writer.Bool(pattern.shortens);
     }
