@@ -198,7 +198,6 @@ void ComparisonFace::calculate() {
 
 QString ComparisonFace::sentence() const { return sentence_->text(); }
 
-QString ComparisonFace::failureMessage() const { return failingField_.isEmpty() && resultsCurrent() ? QString() : reading_.message; }
 
 
 void ComparisonFace::applyLook() {

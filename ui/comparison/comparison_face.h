@@ -64,7 +64,6 @@ public:
     void updateChartNow();
     void updateScheduleNow();
     QString failingField() const { return failingField_; }
-    QString failureMessage() const;
 
     // The files; an empty text on success, otherwise the Japanese message the commands show.
     // A file that fails leaves the comparison on screen as it was.

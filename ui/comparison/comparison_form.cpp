@@ -198,13 +198,6 @@ const QList<BoxField>& TaxBoxes() {
     return boxes;
 }
 
-const BoxField* FindBox(const QString& key) {
-    for (const QList<BoxField>* list : {&LoanBoxes(), &TaxBoxes()})
-        for (const BoxField& box : *list)
-            if (key == QLatin1String(box.key)) return &box;
-    return nullptr;
-}
-
 QString OfferColumnTitle(int column) {
     switch (column) {
         case OfferName: return QStringLiteral("名前");

@@ -29,7 +29,6 @@ struct BoxField {
 };
 const QList<BoxField>& LoanBoxes();  // current loan and costs, in reading order
 const QList<BoxField>& TaxBoxes();
-const BoxField* FindBox(const QString& key);
 
 // The offers' columns, in the table's order.
 enum OfferColumn {
