@@ -1,16 +1,13 @@
 // What a plan's loan boxes must hold before the plan reads them: each text read whole, as a
 // whole number, a rate or an amount, rates at most in thousandths of a percent, or the box
-// named with a message saying what is accepted; and the checks that need the plan's figures
-// or today's month.
+// named with a message saying what is accepted.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>
 
 #include "amount_text.h"
-#include "plan.h"
 #include "plan_texts.h"
-#include "schedule.h"
 
 namespace tavrelo {
 
@@ -31,9 +28,5 @@ const BoxRule& LoanBoxRule(LoanWay way, std::size_t index);
 // as it was. Once every text is read, `plain` holds them, and the first rate with more than
 // three decimals (trailing zeros not counted) gives its failure.
 std::optional<PlanFailure> ReadBoxTexts(LoanWay way, const LoanTexts& typed, LoanTexts& plain);
-
-// The checks on a plan whose loan and costs were read: the refinancing month is this month or
-// later (when today is given); the guarantee refund is at most the balance at refinancing.
-std::optional<PlanFailure> CheckPlanAgainst(const Plan& plan, std::optional<YearMonth> today);
 
 }  // namespace tavrelo

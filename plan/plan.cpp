@@ -4,6 +4,7 @@
 
 #include "box_texts.h"
 #include "loan_input.h"
+#include "values.h"
 
 namespace tavrelo {
 
@@ -39,7 +40,34 @@ ResultCells TableCells(const SimValues& v, PlanPattern pattern, const ScheduleTo
     return cells;
 }
 
+// Digits grouped by three: 25,304,369.
+std::string Grouped(std::int64_t value) {
+    const std::string digits = IntToText(value < 0 ? -value : value);
+    std::string out = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 }  // namespace
+
+std::optional<PlanFailure> CheckPlanAgainst(const Plan& plan, std::optional<YearMonth> today) {
+    const YearMonth refinancing = plan.loan.refinancing;
+    if (today && MakeMonthIndex(refinancing) < MakeMonthIndex(*today)) {
+        return PlanFailure{"借り換え予定は今月（" + std::to_string(today->year) + "年" +
+                               std::to_string(today->month) + "月）以降の年月で入力してください",
+                           refinancing.year < today->year ? PlanField::KariYYYY : PlanField::KariMM};
+    }
+    const auto balance = static_cast<std::int64_t>(Floor(plan.balance));
+    if (plan.costs.refund > balance) {
+        return PlanFailure{"保証料の戻りは借り換え時の残高（" + Grouped(balance) +
+                               "円）以下で入力してください",
+                           PlanField::Refund};
+    }
+    return std::nullopt;
+}
 
 PlanOutcome CalculatePlan(const PlanTexts& texts, PlanToday today) {
     PlanOutcome outcome;

@@ -63,6 +63,10 @@ struct PlanToday {
     int month;
 };
 
+// The checks on a plan whose loan and costs were read: the refinancing month is this month or
+// later (when today is given); the guarantee refund is at most the balance at refinancing.
+std::optional<PlanFailure> CheckPlanAgainst(const Plan& plan, std::optional<YearMonth> today);
+
 // The one way into a plan, for the window and the driver alike: reads every loan box whole
 // (ReadBoxTexts), checks the loan (its way's checks in order), reads the costs, then checks
 // the refinancing month against today and the guarantee refund against the balance at
