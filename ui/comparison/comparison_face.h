@@ -83,20 +83,6 @@ public:
     void setWayChecked(int way);
     QList<QWidget*> focusChain() const { return focusChain_; }
 
-    QLineEdit* box(const QString& key) const { return boxes_.value(key); }
-    QTableView* offersView() const { return offersView_; }
-    OffersModel* offersModel() const { return offers_; }
-    ScenariosModel* scenariosModel() const { return scenarios_; }
-    ChangesModel* changesModel() const { return changes_; }
-    QTableView* scenariosView() const { return scenariosView_; }
-    QTableView* gridView() const { return gridView_; }
-    GridModel* gridModel() const { return grid_; }
-    DetailsModel* detailsModel() const { return details_; }
-    LoanScheduleModel* scheduleModel() const { return schedule_; }
-    plan::ScheduleView* scheduleView() const { return scheduleView_; }
-    PaymentChart* chart() const { return chart_.get(); }
-    QLabel* warningsLabel() const { return warnings_; }
-
 public slots:
     // Brings the results up to date now: a waiting recalculation runs, or a new one.
     void recalculate();

@@ -134,7 +134,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
     ComparisonFace& face = fixture_->face();
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
-    const GridModel& grid = *face.gridModel();
+    const GridModel& grid = *Grid(face);
     QCOMPARE(grid.rowCount(), static_cast<int>(result.offers.size()));
     QCOMPARE(grid.columnCount(), static_cast<int>(result.best.size()));
     for (int i = 0; i < grid.rowCount(); ++i)
@@ -167,8 +167,8 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
             QCOMPARE(from, result.offers[i].scenarios[j].breakEven);
         }
     face.updateChartNow();
-    QCOMPARE(face.chart()->cumulative().size(), grid.rowCount());
-    QVERIFY(face.chart()->cumulative().first()->count() > 0);
+    QCOMPARE(ChartLines(face, "serCmpGain").size(), grid.rowCount());
+    QVERIFY(ChartLines(face, "serCmpGain").first()->count() > 0);
     const std::int64_t worst = result.offers[result.robust].worst;
     const std::int64_t best = result.offers[result.best[0]].scenarios[0].advantage;
     if (sentence.isEmpty()) return;
@@ -185,13 +185,13 @@ void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
                             "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。"));
     window.resize(1366, 768);
     QVERIFY(window.faceShown());
-    QTableView* grid = fixture_->face().gridView();
+    QTableView* grid = GridView(fixture_->face());
     QVERIFY(grid->isVisible());
     // The grid's rows are on the first screen, without scrolling the window.
     const QPoint bottom = grid->mapTo(&window, QPoint(0, grid->rowViewportPosition(2) + grid->rowHeight(2) + grid->horizontalHeader()->height()));
     QVERIFY2(bottom.y() < window.height(), qPrintable(QString::number(bottom.y())));
-    QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
-    QCOMPARE(fixture_->face().detailsModel()->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
+    QCOMPARE(Details(fixture_->face())->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
+    QCOMPARE(Details(fixture_->face())->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
 }
 
 void ComparisonWindowTest::aBurstOfKeysIsRecalculatedOnceAfterItsEcho() {
@@ -202,7 +202,7 @@ void ComparisonWindowTest::aBurstOfKeysIsRecalculatedOnceAfterItsEcho() {
     fixture_->window().showFace(true);
     QTRY_VERIFY(!face.recalculationPending());
     QSignalSpy recalculated(&face, &ComparisonFace::status);
-    QLineEdit* rate = face.box(QStringLiteral("current.rate"));
+    QLineEdit* rate = Box(face, QStringLiteral("current.rate"));
     rate->setFocus();
     rate->end(false);
     QTest::keyClick(rate, Qt::Key_2);
@@ -258,24 +258,24 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QString before;
     const auto set = [&](const QString& value) {
         if (parts[0] == QStringLiteral("offer")) {
-            const QModelIndex index = face.offersModel()->index(parts[1].toInt(), parts[2].toInt());
-            face.offersModel()->setData(index, value, Qt::EditRole);
+            const QModelIndex index = Offers(face)->index(parts[1].toInt(), parts[2].toInt());
+            Offers(face)->setData(index, value, Qt::EditRole);
         } else if (parts[0] == QStringLiteral("change")) {
-            face.scenariosView()->setCurrentIndex(face.scenariosModel()->index(parts[1].toInt(), 0));
-            face.changesModel()->setData(face.changesModel()->index(parts[2].toInt(), parts[3].toInt()), value, Qt::EditRole);
+            ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(parts[1].toInt(), 0));
+            Changes(face)->setData(Changes(face)->index(parts[2].toInt(), parts[3].toInt()), value, Qt::EditRole);
         } else {
-            face.box(where)->setText(value);
+            Box(face, where)->setText(value);
         }
     };
     const auto get = [&]() -> QString {
         if (parts[0] == QStringLiteral("offer"))
-            return face.offersModel()->index(parts[1].toInt(), parts[2].toInt()).data(Qt::EditRole).toString();
+            return Offers(face)->index(parts[1].toInt(), parts[2].toInt()).data(Qt::EditRole).toString();
         if (parts[0] == QStringLiteral("change"))
-            return face.changesModel()->index(parts[2].toInt(), parts[3].toInt()).data(Qt::EditRole).toString();
-        return face.box(where)->text();
+            return Changes(face)->index(parts[2].toInt(), parts[3].toInt()).data(Qt::EditRole).toString();
+        return Box(face, where)->text();
     };
     if (parts[0] == QStringLiteral("change"))
-        face.scenariosView()->setCurrentIndex(face.scenariosModel()->index(parts[1].toInt(), 0));
+        ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(parts[1].toInt(), 0));
     before = get();
     set(text);
     QTRY_VERIFY(!face.recalculationPending());  // once the window has painted the edit
@@ -291,16 +291,16 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QLabel* label = nullptr;
     if (parts[0] == QStringLiteral("offer")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpOffers"));
     else if (parts[0] == QStringLiteral("change")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpScenarios"));
-    else label = face.findChild<QLabel*>(QStringLiteral("msg") + face.box(where)->objectName().mid(3));
+    else label = face.findChild<QLabel*>(QStringLiteral("msg") + Box(face, where)->objectName().mid(3));
     QVERIFY(label);
     QVERIFY(label->isVisibleTo(&face));
     QVERIFY(label->text().contains(face.reading().message));
     if (parts[0] == QStringLiteral("offer")) {
-        const QModelIndex cell = face.offersModel()->index(parts[1].toInt(), parts[2].toInt());
+        const QModelIndex cell = Offers(face)->index(parts[1].toInt(), parts[2].toInt());
         QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), face.reading().message);
         QVERIFY(cell.data(Qt::DecorationRole).isValid());
     } else if (parts[0] != QStringLiteral("change")) {
-        QCOMPARE(face.box(where)->accessibleDescription(), face.reading().message);
+        QCOMPARE(Box(face, where)->accessibleDescription(), face.reading().message);
     }
     set(before);
     QTRY_VERIFY(!face.recalculationPending());
@@ -311,8 +311,8 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
 
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     ComparisonFace& face = fixture_->face();
-    OffersModel& offers = *face.offersModel();
-    QTableView* view = face.offersView();
+    OffersModel& offers = *Offers(face);
+    QTableView* view = OffersView(face);
     const auto click = [&face](const char* name) { QTest::mouseClick(face.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton); };
     const auto names = [&offers] {
         QStringList list;
@@ -341,8 +341,8 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(names(), (QStringList{"変動", "10年固定", "10年固定B", "全期間固定"}));
     // The grid follows every edit, row for row, once the window has painted it.
     QTRY_VERIFY(!face.recalculationPending());
-    QCOMPARE(face.gridModel()->rowCount(), 4);
-    QCOMPARE(face.gridModel()->headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
+    QCOMPARE(Grid(face)->rowCount(), 4);
+    QCOMPARE(Grid(face)->headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
     QCOMPARE(face.result().offers[2].scenarios[0].advantage, face.result().offers[1].scenarios[0].advantage);
     // Eight at most; one at least.
     for (int i = 0; i < 10; ++i) click("cmdOfferAdd");
@@ -351,12 +351,12 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(offers.rowCount(), 1);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
-    QCOMPARE(face.gridModel()->rowCount(), 1);
+    QCOMPARE(Grid(face)->rowCount(), 1);
 }
 
 void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
     ComparisonFace& face = fixture_->face();
-    ScenariosModel& scenarios = *face.scenariosModel();
+    ScenariosModel& scenarios = *Scenarios(face);
     auto* presets = face.findChild<QComboBox*>(QStringLiteral("cboCmpPreset"));
     presets->setCurrentIndex(3);  // 毎年 −0.1 %
     QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
@@ -365,44 +365,44 @@ void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
     QCOMPARE(falling.changes.size(), 8);
     QCOMPARE(falling.changes.first(), (ChangeTexts{QStringLiteral("2027-07"), QStringLiteral("-0.1")}));
     QTRY_VERIFY(!face.recalculationPending());
-    QCOMPARE(face.gridModel()->columnCount(), 4);
+    QCOMPARE(Grid(face)->columnCount(), 4);
     // An own scenario: typed into the blank row of its changes.
     presets->setCurrentIndex(presets->count() - 1);
     QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
-    QCOMPARE(face.changesModel()->scenario(), 4);
-    QCOMPARE(face.changesModel()->rowCount(), 1);
-    face.changesModel()->setData(face.changesModel()->index(0, ChangesModel::Month), QStringLiteral("２０３０年４月"), Qt::EditRole);
+    QCOMPARE(Changes(face)->scenario(), 4);
+    QCOMPARE(Changes(face)->rowCount(), 1);
+    Changes(face)->setData(Changes(face)->index(0, ChangesModel::Month), QStringLiteral("２０３０年４月"), Qt::EditRole);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(!face.resultsCurrent());  // a month without its change
-    face.changesModel()->setData(face.changesModel()->index(0, ChangesModel::Delta), QStringLiteral("＋２"), Qt::EditRole);
+    Changes(face)->setData(Changes(face)->index(0, ChangesModel::Delta), QStringLiteral("＋２"), Qt::EditRole);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->scenarios[4].changes.size(), std::size_t{1});
     QCOMPARE(face.reading().input->scenarios[4].changes[0].from, MakeMonthIndex(2030, 4));
     QCOMPARE(face.reading().input->scenarios[4].changes[0].delta, 2000);
-    QCOMPARE(face.changesModel()->rowCount(), 2);
+    QCOMPARE(Changes(face)->rowCount(), 2);
 }
 
 void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     ComparisonFace& face = fixture_->face();
-    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2024"));
+    Box(face, QStringLiteral("tax.move_in"))->setText(QStringLiteral("2024"));
     auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
     QVERIFY(house->itemText(1).contains(QStringLiteral("4,500万円")));
     house->setCurrentIndex(2);  // ZEH
     QMetaObject::invokeMethod(house, "activated", Q_ARG(int, 2));
-    QCOMPARE(face.box(QStringLiteral("tax.limit"))->text(), QStringLiteral("35,000,000"));
-    QCOMPARE(face.box(QStringLiteral("tax.years"))->text(), QStringLiteral("13"));
-    QCOMPARE(face.box(QStringLiteral("tax.rate"))->text(), QStringLiteral("0.7"));
+    QCOMPARE(Box(face, QStringLiteral("tax.limit"))->text(), QStringLiteral("35,000,000"));
+    QCOMPARE(Box(face, QStringLiteral("tax.years"))->text(), QStringLiteral("13"));
+    QCOMPARE(Box(face, QStringLiteral("tax.rate"))->text(), QStringLiteral("0.7"));
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->tax->limit, 35'000'000);
     // The figure stays editable.
-    face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
+    Box(face, QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
     QTRY_VERIFY(!face.recalculationPending());
     QCOMPARE(face.reading().input->tax->limit, 45'000'000);
     // Without the credit the boxes may be anything: they are not read.
     face.findChild<QCheckBox*>(QStringLiteral("chkCmpTax"))->setChecked(false);
-    face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("x"));
+    Box(face, QStringLiteral("tax.limit"))->setText(QStringLiteral("x"));
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QVERIFY(!face.reading().input->tax);
@@ -418,7 +418,7 @@ void ComparisonWindowTest::warningsOfAnOffer() {
                                 R"("scenarios":[{"name":"急上昇","changes":[["2027-02",6]]}],)"
                                 R"("tax":{"move_in":2020,"years":13,"rate":1.0,"limit":40000000}})";
     QCOMPARE(fixture_->open(document), QString());
-    const QString warnings = fixture_->face().warningsLabel()->text();
+    const QString warnings = Warnings(fixture_->face())->text();
     QVERIFY2(warnings.contains(QStringLiteral("『V』：未払利息が発生します")), qPrintable(warnings));
     QVERIFY(warnings.contains(QStringLiteral("『V』：最終回にまとめて")));
     QVERIFY(warnings.contains(QStringLiteral("『S』：返済期間が10年未満")));
@@ -430,9 +430,9 @@ void ComparisonWindowTest::warningsOfAnOffer() {
 
 void ComparisonWindowTest::lastComparisonComesBack() {
     ComparisonFace& face = fixture_->face();
-    face.box(QStringLiteral("current.balance"))->setText(QStringLiteral("30,000,000"));
-    face.offersModel()->setData(face.offersModel()->index(0, OfferName), QStringLiteral("ネット銀行"), Qt::EditRole);
-    face.box(QStringLiteral("current.rate"))->setText(QStringLiteral("1.2345"));  // kept though it fails
+    Box(face, QStringLiteral("current.balance"))->setText(QStringLiteral("30,000,000"));
+    Offers(face)->setData(Offers(face)->index(0, OfferName), QStringLiteral("ネット銀行"), Qt::EditRole);
+    Box(face, QStringLiteral("current.rate"))->setText(QStringLiteral("1.2345"));  // kept though it fails
     const ComparisonForm typed = face.form();
     fixture_->window().showFace(true);
     fixture_->reopen();
@@ -465,7 +465,7 @@ void ComparisonWindowTest::damagedSettingsGiveTheExample() {
         {QStringLiteral("format"), QStringLiteral("7")},
     };
     for (const auto& [key, value] : damaged) {
-        fixture_->face().box(QStringLiteral("current.balance"))->setText(QStringLiteral("1,000"));
+        Box(fixture_->face(), QStringLiteral("current.balance"))->setText(QStringLiteral("1,000"));
         fixture_->close();
         {
             QSettings settings(fixture_->settingsFile(), QSettings::IniFormat);
@@ -485,8 +485,8 @@ void ComparisonWindowTest::damagedSettingsGiveTheExample() {
         settings.setValue(QStringLiteral("comparison/form"), form);
     }
     fixture_->open();
-    QCOMPARE(fixture_->face().box(QStringLiteral("current.balance"))->text(), QString());
-    QCOMPARE(fixture_->face().box(QStringLiteral("current.rate"))->text(), QString());
+    QCOMPARE(Box(fixture_->face(), QStringLiteral("current.balance"))->text(), QString());
+    QCOMPARE(Box(fixture_->face(), QStringLiteral("current.rate"))->text(), QString());
     QCOMPARE(fixture_->face().failingField(), QStringLiteral("current.balance"));
 }
 
@@ -541,7 +541,7 @@ void ComparisonWindowTest::everyControlIsNamedAndAccessKeysDoNotClash() {
     const QList<QWidget*> chain = face.focusChain();
     for (qsizetype i = 1; i < chain.size(); ++i)
         if (chain[i - 1]->focusPolicy() & Qt::TabFocus) QCOMPARE(chain[i - 1]->nextInFocusChain() != nullptr, true);
-    QCOMPARE(face.box(QStringLiteral("refinance"))->nextInFocusChain(), face.box(QStringLiteral("current.balance")));
+    QCOMPARE(Box(face, QStringLiteral("refinance"))->nextInFocusChain(), Box(face, QStringLiteral("current.balance")));
 }
 
 namespace {
@@ -567,19 +567,19 @@ void ComparisonWindowTest::lossesAndMessagesReadOnLightAndDark() {
     dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
     for (const QPalette& palette : {QApplication::palette(), dark}) {
         face.setPalette(palette);
-        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
-        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
+        Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("x"));
+        Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("279"));
         // A loss in the grid and a failing box's text, on the table's and the box's background.
-        const QModelIndex loss = face.gridModel()->index(0, 1);
+        const QModelIndex loss = Grid(face)->index(0, 1);
         QVERIFY(loss.data().toString().contains(QStringLiteral("（損）")));
         const QColor red = loss.data(Qt::ForegroundRole).value<QColor>();
-        QVERIFY2(Contrast(red, face.gridView()->palette().color(QPalette::Base)) >= 4.5,
-                 qPrintable(red.name() + QStringLiteral(" on ") + face.gridView()->palette().color(QPalette::Base).name()));
+        QVERIFY2(Contrast(red, GridView(face)->palette().color(QPalette::Base)) >= 4.5,
+                 qPrintable(red.name() + QStringLiteral(" on ") + GridView(face)->palette().color(QPalette::Base).name()));
         QVERIFY(Contrast(red, face.palette().color(QPalette::Window)) >= 4.5);
-        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
+        Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("x"));
         QLabel* message = face.findChild<QLabel*>(QStringLiteral("msgCmpMonths"));
         QVERIFY(Contrast(message->palette().color(QPalette::WindowText), message->palette().color(QPalette::Window)) >= 4.5);
-        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
+        Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("279"));
     }
 }
 
@@ -587,14 +587,14 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     ComparisonFace& face = fixture_->face();
     fixture_->window().showFace(true);
     face.updateChartNow();
-    QCOMPARE(face.chart()->lines().size(), 4);
+    QCOMPARE(ChartLines(face, "serCmpPayment").size(), 4);
     // An offer added while the chart is out of view: the chart shows it once it is painted.
-    face.offersModel()->addOffer(0);
+    Offers(face)->addOffer(0);
     QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
     area->ensureWidgetVisible(chart);
-    QTRY_COMPARE(face.chart()->lines().size(), 5);
-    QCOMPARE(face.chart()->lines().at(2)->name(), QStringLiteral("『変動』"));
+    QTRY_COMPARE(ChartLines(face, "serCmpPayment").size(), 5);
+    QCOMPARE(ChartLines(face, "serCmpPayment").at(2)->name(), QStringLiteral("『変動』"));
 }
 
 void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
@@ -607,8 +607,8 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     face.findChild<QComboBox*>(QStringLiteral("cboCmpScheduleScenario"))->setCurrentIndex(1);  // rising
     const ComparisonInput& input = *face.reading().input;
     const std::vector<LedgerMonth> rows = LoanRows(input, 1, 0);
-    QTRY_COMPARE(face.scheduleModel()->rowCount(), static_cast<int>(rows.size()));
-    const LoanScheduleModel& model = *face.scheduleModel();
+    QTRY_COMPARE(LoanSchedule(face)->rowCount(), static_cast<int>(rows.size()));
+    const LoanScheduleModel& model = *LoanSchedule(face);
     // July 2032, after the first review: the payment, its interest and principal, the balance.
     const int t = 66;
     QCOMPARE(model.index(t, LoanScheduleModel::Month).data().toString(), QStringLiteral("2032-07"));
@@ -619,8 +619,8 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     QCOMPARE(model.index(t, LoanScheduleModel::Rate).data().toString(), QStringLiteral("2.1"));  // 0.6 % and six rises of 0.25
     // Copied as tab-separated rows with the column titles, the figures as plain numbers that a
     // spreadsheet reads.
-    face.scheduleView()->selectRow(t);
-    const QString copied = face.scheduleView()->selectionText();
+    ScheduleViewOf(face)->selectRow(t);
+    const QString copied = ScheduleViewOf(face)->selectionText();
     QVERIFY(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）")));
     QVERIFY2(copied.contains(QStringLiteral("2032-07\t2.1\t") + QString::number(rows[t].Payment()) + QLatin1Char('\t')), qPrintable(copied));
 }
@@ -628,7 +628,7 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
 void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
     ComparisonFace& face = fixture_->face();
     fixture_->window().showFace(true);
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(face.gridView());
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(GridView(face));
     QVERIFY(grid);
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table);
@@ -642,8 +642,8 @@ void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
     // Its offer and scenario, as the screen reader's table navigation reads them.
     QCOMPARE(where->rowIndex(), 1);
     QCOMPARE(where->columnIndex(), 1);
-    QCOMPARE(face.gridModel()->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
-    QCOMPARE(face.gridModel()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+    QCOMPARE(Grid(face)->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
+    QCOMPARE(Grid(face)->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
              QStringLiteral("毎年 +0.25 %（8年）"));
 }
 
