@@ -1,11 +1,10 @@
-// Reading the plan window's loan boxes whole, and the checks against today and the balance.
+// Reading a plan's loan boxes whole, the rates at most in thousandths of a percent.
 // SPDX-License-Identifier: MIT
 #include "box_texts.h"
 
 #include <array>
 
 #include "amount_text.h"
-#include "values.h"
 
 namespace tavrelo {
 
@@ -70,7 +69,6 @@ PlanField FieldOf(LoanWay way, std::size_t index) {
     return ToPlanField(static_cast<StatementField>(index));
 }
 
-
 }  // namespace
 
 const BoxRule& LoanBoxRule(LoanWay way, std::size_t index) {
@@ -99,4 +97,5 @@ std::optional<PlanFailure> ReadBoxTexts(LoanWay way, const LoanTexts& typed, Loa
     }
     return std::nullopt;
 }
+
 }  // namespace tavrelo
