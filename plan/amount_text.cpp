@@ -85,17 +85,17 @@ std::optional<std::string> ReadTypedNumber(std::string_view typed, TextKind kind
         case TextKind::Month: return std::nullopt;
     }
     text = AsciiAmountText(text);  // blanks before the unit
-    std::string sign;
+    bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        if (text.front() == '-') sign = "-";
+        negative = text.front() == '-';
         text.erase(0, 1);
     }
     if (kind == TextKind::ManYen || kind == TextKind::Yen) text = WithoutGrouping(text);
     const bool point = kind == TextKind::Percent || kind == TextKind::Change || kind == TextKind::ManYen;
     if (!IsPlainDecimal(text, point)) return std::nullopt;
     if (text.back() == '.') text.pop_back();
-    if (text.front() == '.') text.insert(0, 1, '0');
-    return sign + text;
+    if (text.front() == '.') text = "0" + text;
+    return negative ? "-" + text : text;
 }
 
 std::size_t FractionDigits(std::string_view plain) {
