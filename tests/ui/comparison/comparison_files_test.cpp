@@ -1,7 +1,11 @@
 // The comparison's files: saved and opened again, broken and foreign files refused with the
 // comparison on screen kept, the CSV equal to the driver's bytes, the PDF's text.
 // SPDX-License-Identifier: MIT
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,9 +14,13 @@
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
+#include "costs_model.h"
 #include "offers_model.h"
 #include "plan_look.h"
+#include "no_print_server.h"
 #include "results_models.h"
+#include "silent_print_server.h"
+#include "window_printer.h"
 
 namespace tavrelo::comparison::testing {
 namespace {
@@ -47,6 +55,7 @@ private slots:
     void csvIsTheDriversBytes();
     void pdfHoldsTheSentenceAndTheGrid();
     void nothingIsWrittenWhileACheckFails();
+    void printDoesNotFreezeOnASilentPrintServer();
 
 private:
     std::unique_ptr<FaceFixture> fixture_;
@@ -141,7 +150,7 @@ void ComparisonFilesTest::fileAtStartShowsTheFace() {
     const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedExample);
     QCOMPARE(OpenComparisonAtStart(fixture_->window(), path), QString());
     QVERIFY(fixture_->window().faceShown());
-    QCOMPARE(Grid(fixture_->face())->index(0, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
+    QCOMPARE(Grid(fixture_->face())->index(1, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("★ 1,948,448円"));
 }
 
@@ -181,6 +190,16 @@ void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
     for (int j = 0; j < grid.columnCount(); ++j)
         QVERIFY(squeezed.contains(Squeezed(grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString())));
     QVERIFY(squeezed.contains(Squeezed(QStringLiteral("『全期間固定』：借入に含めた諸費用"))));
+    // Each choice's worst total cost and tax credit, as the window shows them.
+    for (const QAbstractItemModel* model : {static_cast<const QAbstractItemModel*>(Costs(face)),
+                                            static_cast<const QAbstractItemModel*>(Credits(face))}) {
+        QVERIFY(model->columnCount() > 0);
+        for (int i = 0; i < model->rowCount(); ++i)
+            for (int c = 0; c < model->columnCount(); ++c)
+                QVERIFY2(squeezed.contains(Squeezed(model->index(i, c).data().toString())),
+                         qPrintable(model->index(i, c).data().toString()));
+    }
+    QVERIFY(squeezed.contains(Squeezed(QStringLiteral("いまのローンのまま"))));
     QVERIFY(squeezed.contains(QStringLiteral("毎月の返済額")));
     const QByteArray info = Run(QStringLiteral(PDFINFO_EXECUTABLE), {path});
     QVERIFY2(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))),
@@ -197,6 +216,38 @@ void ComparisonFilesTest::nothingIsWrittenWhileACheckFails() {
         QVERIFY(!(face.*save)(path).isEmpty());
         QVERIFY(!QFile::exists(path));
     }
+}
+
+// Print from the window's menu while the face is shown asks the print system within the
+// bound, as the plan's own Print does: a silent print server gives the message twice without
+// freezing the face; once it has gone, the menu reaches the face's own print dialog.
+void ComparisonFilesTest::printDoesNotFreezeOnASilentPrintServer() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    tavrelo::testing::SilentListener server(std::chrono::seconds(20));
+    QVERIFY(server.port() > 0);
+    qputenv("CUPS_SERVER", server.cupsServer());
+    auto* print = window.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+    tavrelo::testing::CheckPrintAgainstSilentServer(&fixture_->face(), print, &fixture_->face(), QStringLiteral("Tavrelo 借り換えプラン"),
+                                                    kPrinterAnswerBound);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(server.accepted() >= 1);
+
+    server.stop();
+    const tavrelo::testing::NoPrintServer noPrintServer;
+    QVERIFY(noPrintServer.isValid());
+    QVERIFY(DefaultPrinterWithin(std::chrono::seconds(30)).has_value());
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        shown = dialog->objectName();
+        dialog->reject();
+    });
+    answer.start(10);
+    print->trigger();
+    QCOMPARE(shown, QStringLiteral("dlgCmpPrint"));
 }
 
 }  // namespace tavrelo::comparison::testing

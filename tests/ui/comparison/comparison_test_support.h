@@ -18,6 +18,7 @@
 #include "comparison_attach.h"
 #include "comparison_face.h"
 #include "comparison_form.h"
+#include "costs_model.h"
 #include "offers_model.h"
 #include "plan_window.h"
 #include "results_models.h"
@@ -84,6 +85,10 @@ inline DetailsModel* Details(const ComparisonFace& face) { return ModelOf<Detail
 inline LoanScheduleModel* LoanSchedule(const ComparisonFace& face) {
     return ModelOf<LoanScheduleModel>(face, "tblCmpSchedule");
 }
+inline QTableView* CostsView(const ComparisonFace& face) { return Child<QTableView>(face, "tblCmpCosts"); }
+inline CostsModel* Costs(const ComparisonFace& face) { return ModelOf<CostsModel>(face, "tblCmpCosts"); }
+inline QTableView* CreditView(const ComparisonFace& face) { return Child<QTableView>(face, "tblCmpCredit"); }
+inline CreditModel* Credits(const ComparisonFace& face) { return ModelOf<CreditModel>(face, "tblCmpCredit"); }
 inline QLabel* Warnings(const ComparisonFace& face) { return Child<QLabel>(face, "lblCmpWarnings"); }
 // The chart's lines of one kind, in the order drawn: "serCmpPayment" the monthly payments (the
 // current loan first, then each offer), "serCmpGain" each offer's gain so far.

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -24,6 +27,7 @@
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
+#include "costs_model.h"
 #include "help_viewer.h"
 #include "input_panel.h"
 #include "offers_model.h"
@@ -72,9 +76,12 @@ private slots:
     void gridAndSentenceFollowTheCore_data();
     void gridAndSentenceFollowTheCore();
     void workedExampleOnTheFirstScreen();
+    void theExampleNeverStaysBehindUnsaid();
     void aBurstOfKeysIsRecalculatedOnceAfterItsEcho();
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
+    void noRowOfTheFormCollapses();
+    void resultsGoUnderTheInputsWhenNarrow();
     void offersAreAddedDuplicatedRemovedAndMoved();
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
@@ -96,9 +103,12 @@ private:
 void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("sentence");  // %1: the robust offer's worst, %2: the first scenario's best
+    // The worked example: staying costs 28,863,587 yen in every scenario (29,988,287 less the
+    // credit of 1,124,700), 変動 gains 1,948,448 if rates stay and loses 2,792,240 if they rise.
     QTest::newRow("worked example") << QByteArray(kWorkedExample)
-                                    << QStringLiteral("金利が上がっても損が最も小さいのは『10年固定』です（最も悪い場合で "
-                                                      "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。");
+                                    << QStringLiteral("いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても "
+                                                      "28,863,587円）。金利が変わらなければ、『変動』に借り換えると 1,948,448円 得ですが、"
+                                                      "「毎年7月に+0.25%（8回）」の場合は 2,792,240円の損です。");
     QTest::newRow("every offer loses")
         << Document(kLowFixed, {Offer("A", "fixed", 2.0), Offer("B", "variable", 1.5, R"(,"handling":"2.2%")")}, kTwoScenarios)
         << QStringLiteral("どの借り換え先も、どのシナリオでも損になります。いまのローンを続けるほうが有利です"
@@ -106,8 +116,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
     QTest::newRow("a tie goes to the first")
         << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("A", "fixed", 1.0), Offer("B", "fixed", 1.0)},
                     kTwoScenarios)
-        << QStringLiteral("金利が上がっても得が最も大きいのは『A』（『B』も同じ）です（最も悪い場合でも %1 得）。"
-                          "金利が変わらなければ『A』が %2 得です。");
+        << QStringLiteral("『A』（『B』も同じ）なら、どのシナリオでも %1 得です。");
     // The chart's path through bonus payments, a review month, borrowed costs and a capped credit
     // (the sentence is checked by the rows above).
     QTest::newRow("bonus part, variable loan, capped credit")
@@ -122,7 +131,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
         << QString();
     QTest::newRow("one scenario, an offer without a name")
         << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("", "variable", 0.7)}, QByteArray())
-        << QStringLiteral("金利が変わらなければ『借り換え先1』が %2 得です。");
+        << QStringLiteral("金利が変わらなければ、『借り換え先1』に借り換えると %2 得です。");
 }
 
 void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
@@ -135,26 +144,53 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     const GridModel& grid = *Grid(face);
-    QCOMPARE(grid.rowCount(), static_cast<int>(result.offers.size()));
+    // Staying's row first, then one per offer.
+    QCOMPARE(grid.rowCount(), static_cast<int>(result.offers.size()) + 1);
     QCOMPARE(grid.columnCount(), static_cast<int>(result.best.size()));
-    for (int i = 0; i < grid.rowCount(); ++i)
+    QCOMPARE(grid.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("いまのローンのまま"));
+    for (int j = 0; j < grid.columnCount(); ++j) {
+        const QString text = grid.index(0, j).data(Qt::DisplayRole).toString();
+        QVERIFY2(text.contains(QStringLiteral("0円（基準）")), qPrintable(text));
+        QCOMPARE(text.startsWith(QStringLiteral("★")), result.advice.best[j] == kStaying);
+        QVERIFY(!grid.index(0, j).data(Qt::ForegroundRole).isValid());
+    }
+    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
         for (int j = 0; j < grid.columnCount(); ++j) {
             const OfferScenarioOutcome& outcome = result.offers[i].scenarios[j];
-            const QString text = grid.index(i, j).data(Qt::DisplayRole).toString();
+            const QModelIndex cell = grid.index(OfferAlternative(i), j);
+            const QString text = cell.data(Qt::DisplayRole).toString();
             QVERIFY2(text.contains(Advantage(outcome.advantage)), qPrintable(text));
-            QCOMPARE(text.startsWith(QStringLiteral("★")), result.best[j] == i);
+            const bool starred = text.startsWith(QStringLiteral("★"));
+            QCOMPARE(starred, result.advice.best[j] == OfferAlternative(i));
+            // ★ is never on a loss: where every offer loses, it is on staying's row.
+            if (starred) QVERIFY2(outcome.advantage > 0, qPrintable(text));
             if (outcome.breakEven)
                 QVERIFY(text.contains(QStringLiteral("%1年%2月から得").arg(YearOf(*outcome.breakEven)).arg(MonthOf(*outcome.breakEven))));
             // A screen reader hears the figure with its row and column.
-            QVERIFY(grid.index(i, j).data(Qt::AccessibleTextRole).toString().contains(Advantage(outcome.advantage)));
-            QVERIFY(!grid.headerData(i, Qt::Vertical, Qt::DisplayRole).toString().isEmpty());
+            QVERIFY(cell.data(Qt::AccessibleTextRole).toString().contains(Advantage(outcome.advantage)));
+            QVERIFY(!grid.headerData(OfferAlternative(i), Qt::Vertical, Qt::DisplayRole).toString().isEmpty());
             QVERIFY(!grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
             // A loss in red, a gain in the ordinary colour.
-            QCOMPARE(grid.index(i, j).data(Qt::ForegroundRole).isValid(), outcome.advantage < 0);
+            QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), outcome.advantage < 0);
+        }
+    // Each choice's worst advantage beside its worst total cost, staying's too; the credit.
+    const CostsModel& costs = *Costs(face);
+    QCOMPARE(costs.rowCount(), grid.rowCount());
+    QCOMPARE(costs.index(0, CostsModel::Worst).data().toString(), QStringLiteral("0円（基準）"));
+    for (int a = 0; a < costs.rowCount(); ++a) {
+        QCOMPARE(costs.index(a, CostsModel::WorstCost).data().toString(), Grouped(result.alternatives[a].worstCost) + QStringLiteral("円"));
+        if (a > 0) QCOMPARE(costs.index(a, CostsModel::Worst).data().toString(), Advantage(result.offers[a - 1].worst));
+    }
+    const CreditModel& credits = *Credits(face);
+    QCOMPARE(credits.columnCount() > 0, input.tax.has_value());
+    for (int a = 0; a < credits.rowCount(); ++a)
+        for (int j = 0; j < credits.columnCount(); ++j) {
+            const std::int64_t credit = a == 0 ? result.current[j].credit : result.offers[a - 1].scenarios[j].loan.credit;
+            QCOMPARE(credits.index(a, j).data().toString(), Grouped(credit) + QStringLiteral("円"));
         }
     // The positions the chart's cumulative line of each offer draws end at the grid's advantage
     // and first stay at or above zero in its break-even month.
-    for (int i = 0; i < grid.rowCount(); ++i)
+    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
         for (int j = 0; j < grid.columnCount(); ++j) {
             std::vector<std::int64_t> path;
             PositionsOf(input, j, i, path);
@@ -167,7 +203,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
             QCOMPARE(from, result.offers[i].scenarios[j].breakEven);
         }
     face.updateChartNow();
-    QCOMPARE(ChartLines(face, "serCmpGain").size(), grid.rowCount());
+    QCOMPARE(ChartLines(face, "serCmpGain").size(), static_cast<int>(result.offers.size()));
     QVERIFY(ChartLines(face, "serCmpGain").first()->count() > 0);
     const std::int64_t worst = result.offers[result.robust].worst;
     const std::int64_t best = result.offers[result.best[0]].scenarios[0].advantage;
@@ -180,18 +216,77 @@ void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     plan::PlanWindow& window = fixture_->window();
     // The example shipped with the program, as `tavrelo-plan docs/examples/compare.json` opens it.
     QCOMPARE(OpenComparisonAtStart(window, QStringLiteral(TAVRELO_EXAMPLE_COMPARISON)), QString());
-    QCOMPARE(fixture_->face().sentence(),
-             QStringLiteral("金利が上がっても損が最も小さいのは『10年固定』です（最も悪い場合で "
-                            "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。"));
+    QVERIFY(fixture_->face().sentence().startsWith(QStringLiteral("いまのローンのままが最も安全です")));
     window.resize(1366, 768);
     QVERIFY(window.faceShown());
     QTableView* grid = GridView(fixture_->face());
     QVERIFY(grid->isVisible());
     // The grid's rows are on the first screen, without scrolling the window.
-    const QPoint bottom = grid->mapTo(&window, QPoint(0, grid->rowViewportPosition(2) + grid->rowHeight(2) + grid->horizontalHeader()->height()));
+    const QPoint bottom = grid->mapTo(&window, QPoint(0, grid->rowViewportPosition(3) + grid->rowHeight(3) + grid->horizontalHeader()->height()));
     QVERIFY2(bottom.y() < window.height(), qPrintable(QString::number(bottom.y())));
-    QCOMPARE(Details(fixture_->face())->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
-    QCOMPARE(Details(fixture_->face())->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
+    // Row 0 is staying: no cash, its balance, its payments.
+    QCOMPARE(Details(fixture_->face())->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("0円"));
+    QCOMPARE(Details(fixture_->face())->index(0, DetailsModel::Principal).data().toString(), QStringLiteral("25,304,369円"));
+    QCOMPARE(Details(fixture_->face())->index(1, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
+    QCOMPARE(Details(fixture_->face())->index(3, DetailsModel::Principal).data().toString(), QStringLiteral("26,180,988円"));
+    // 10年固定's worst total cost: 28,863,587 + 1,823,214.
+    QCOMPARE(Costs(fixture_->face())->index(2, CostsModel::WorstCost).data().toString(), QStringLiteral("30,686,801円"));
+}
+
+// A homeowner types their own loan over the example. The example's offers have no term of
+// their own: they follow the loan typed (326 payments, not the example's 279), in the window and
+// in the saved file. The first key typed into the loan names the example values still in place,
+// and one button clears them, keeping what was typed.
+void ComparisonWindowTest::theExampleNeverStaysBehindUnsaid() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    auto* note = face.findChild<QWidget*>(QStringLiteral("pnlCmpExample"));
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+    for (int row = 0; row < Offers(face)->rowCount(); ++row)
+        QCOMPARE(Offers(face)->index(row, OfferMonths).data(Qt::DisplayRole).toString(), QStringLiteral("（いまと同じ）"));
+
+    auto* months = face.findChild<QLineEdit*>(QStringLiteral("txtCmpMonths"));
+    months->setFocus();
+    months->selectAll();
+    QTest::keyClicks(months, QStringLiteral("326"));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY(face.resultsCurrent());
+    for (const tavrelo::Offer& offer : face.reading().input->offers) QCOMPARE(offer.months, 326);
+    QVERIFY(note->isVisible());
+    const QString said = face.findChild<QLabel*>(QStringLiteral("lblCmpExample"))->text();
+    for (const QString& value : {QStringLiteral("残高 25,304,369円"), QStringLiteral("繰上返済手数料 33,000円"),
+                                 QStringLiteral("借り換え先 『変動』『10年固定』『全期間固定』"), QStringLiteral("住宅ローン控除（2019年入居）")})
+        QVERIFY2(said.contains(value), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("残りの返済回数")), qPrintable(said));
+
+    // Saved and opened again, the offers still follow the current loan.
+    const QString path = fixture_->path(QStringLiteral("mine.json"));
+    QCOMPARE(face.saveFile(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QCOMPARE(saved.count("\"months\""), 1);  // the current loan's alone
+    QCOMPARE(face.openFile(path), QString());
+    months->setText(QStringLiteral("300"));
+    QTRY_VERIFY(!face.recalculationPending());
+    for (const tavrelo::Offer& offer : face.reading().input->offers) QCOMPARE(offer.months, 300);
+
+    // One step clears the example; what was typed stays.
+    face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"))->setFocus();
+    QTest::keyClicks(face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance")), QStringLiteral("0"));
+    QTRY_VERIFY(note->isVisible());
+    QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdCmpClearExample")), Qt::LeftButton);
+    QVERIFY(!note->isVisible());
+    QCOMPARE(months->text(), QStringLiteral("300"));
+    QCOMPARE(face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"))->text(), QStringLiteral("25,304,3690"));
+    QCOMPARE(face.findChild<QLineEdit*>(QStringLiteral("txtCmpEarly"))->text(), QString());
+    QCOMPARE(Offers(face)->rowCount(), 1);
+    QCOMPARE(Offers(face)->index(0, OfferName).data(Qt::EditRole).toString(), QString());
+    QVERIFY(!face.findChild<QCheckBox*>(QStringLiteral("chkCmpTax"))->isChecked());
+    QVERIFY(ExampleValuesLeft(face.form()).isEmpty());
 }
 
 void ComparisonWindowTest::aBurstOfKeysIsRecalculatedOnceAfterItsEcho() {
@@ -282,11 +377,24 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(!face.resultsCurrent());
     QCOMPARE(face.failingField(), field);
     QVERIFY2(face.reading().message.contains(message), qPrintable(face.reading().message));
-    // The text stays as typed; the last good figures stay, marked out of date.
+    // The text stays as typed. The advice is not given for it: the headline says so, in its
+    // text and to a screen reader; the last good figures stay below a banner, in italics, with
+    // no ★ and each cell read as out of date.
     QCOMPARE(get(), text);
-    QCOMPARE(face.sentence(), sentence);
+    QVERIFY2(face.sentence().startsWith(QStringLiteral("入力に誤りがあるため、答えは出していません。")), qPrintable(face.sentence()));
+    QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpSentence"))->accessibleName().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!face.findChild<QPushButton*>(QStringLiteral("cmdCmpSave"))->isEnabled());
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpStale"))->isVisibleTo(&face));
+    for (int row = 0; row < Grid(face)->rowCount(); ++row) {
+        for (int column = 0; column < Grid(face)->columnCount(); ++column) {
+            const QModelIndex cell = Grid(face)->index(row, column);
+            QVERIFY(!cell.data(Qt::DisplayRole).toString().contains(QStringLiteral("★")));
+            QVERIFY(cell.data(Qt::FontRole).value<QFont>().italic());
+            QVERIFY(cell.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("（最新ではありません）")));
+        }
+    }
+    QVERIFY(Details(face)->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(GridView(face)->isEnabled());  // readable, not greyed
     // The message is at its box: below it, or below its table.
     QLabel* label = nullptr;
     if (parts[0] == QStringLiteral("offer")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpOffers"));
@@ -307,6 +415,80 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(face.resultsCurrent());
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
+    QCOMPARE(face.sentence(), sentence);
+    QVERIFY(!Grid(face)->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+}
+
+// Messages come and go below their boxes as the homeowner types: every box and its caption
+// keep their height, and each caption's access key still reaches its box.
+void ComparisonWindowTest::noRowOfTheFormCollapses() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    const auto type = [&](const char* name, const QString& text) {
+        auto* box = face.findChild<QLineEdit*>(QString::fromLatin1(name));
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(!face.recalculationPending());
+    };
+    const QList<std::pair<const char*, QString>> steps = {
+        {"txtCmpBalance", QStringLiteral("abc")},       {"txtCmpBalance", QStringLiteral("28800000")},
+        {"txtCmpRefinance", QStringLiteral("2027-13")}, {"txtCmpMonths", QStringLiteral("x")},
+        {"txtCmpRefinance", QStringLiteral("2027-01")}, {"txtCmpRate", QStringLiteral("1.3x")},
+        {"txtCmpMonths", QStringLiteral("326")},        {"txtCmpRate", QStringLiteral("1.31")},
+        {"txtCmpBalance", QStringLiteral("")},
+    };
+    for (const auto& [name, text] : steps) {
+        type(name, text);
+        if (QTest::currentTestFailed()) return;
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : face.findChildren<QLineEdit*>()) {
+            if (!box->objectName().startsWith(QStringLiteral("txtCmp")) || !box->isVisible()) continue;
+            QVERIFY2(box->height() >= box->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1 after %2 「%3」: %4 high").arg(box->objectName(), QString::fromLatin1(name), text).arg(box->height())));
+        }
+        for (QLabel* caption : face.findChildren<QLabel*>()) {
+            if (!caption->buddy() || !caption->isVisible()) continue;
+            QVERIFY2(caption->height() > 0, qPrintable(caption->objectName()));
+            // A shown message sits below its box, clear of it.
+            auto* message = face.findChild<QLabel*>(QStringLiteral("msg") + caption->objectName().mid(3));
+            if (!message || !message->isVisible()) continue;
+            const QRect box = caption->buddy()->geometry();
+            QVERIFY2(message->geometry().top() >= box.bottom() && message->height() > 0,
+                     qPrintable(message->objectName() + QStringLiteral(" at %1,%2").arg(message->y()).arg(box.bottom())));
+        }
+    }
+    // The access key of 残高 still leads to its box.
+    auto* balance = face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"));
+    face.findChild<QLineEdit*>(QStringLiteral("txtCmpRate"))->setFocus();
+    QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(balance->hasFocus());
+}
+
+// The results sit beside the inputs while both fit, and under them in a narrow window rather
+// than past its right edge; the headline is then as wide as the window gives.
+void ComparisonWindowTest::resultsGoUnderTheInputsWhenNarrow() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    ComparisonFace& face = fixture_->face();
+    auto* loan = face.findChild<QWidget*>(QStringLiteral("grpCmpLoan"));
+    auto* results = face.findChild<QWidget*>(QStringLiteral("grpCmpResults"));
+    auto* sentence = face.findChild<QWidget*>(QStringLiteral("lblCmpSentence"));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+    window.resize(760, 900);
+    QTRY_VERIFY(results->y() > loan->y() + loan->height());
+    auto* area = face.parentWidget();
+    QTRY_VERIFY2(sentence->mapTo(area, QPoint(sentence->width(), 0)).x() <= area->width(),
+                 qPrintable(QString::number(sentence->mapTo(area, QPoint(sentence->width(), 0)).x())));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
 }
 
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
@@ -341,8 +523,8 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(names(), (QStringList{"変動", "10年固定", "10年固定B", "全期間固定"}));
     // The grid follows every edit, row for row, once the window has painted it.
     QTRY_VERIFY(!face.recalculationPending());
-    QCOMPARE(Grid(face)->rowCount(), 4);
-    QCOMPARE(Grid(face)->headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
+    QCOMPARE(Grid(face)->rowCount(), 5);  // staying and four offers
+    QCOMPARE(Grid(face)->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
     QCOMPARE(face.result().offers[2].scenarios[0].advantage, face.result().offers[1].scenarios[0].advantage);
     // Eight at most; one at least.
     for (int i = 0; i < 10; ++i) click("cmdOfferAdd");
@@ -351,7 +533,7 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(offers.rowCount(), 1);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
-    QCOMPARE(Grid(face)->rowCount(), 1);
+    QCOMPARE(Grid(face)->rowCount(), 2);
 }
 
 void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
@@ -396,6 +578,17 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->tax->limit, 35'000'000);
+    // The list shows its prompt again, whole: another year's figures are never left showing.
+    QCOMPARE(house->currentIndex(), 0);
+    Box(face, QStringLiteral("tax.move_in"))->setText(QStringLiteral("2022"));
+    QVERIFY(house->itemText(2).contains(QStringLiteral("4,500万円")));
+    QCOMPARE(house->currentIndex(), 0);
+    QStyleOptionComboBox option;
+    option.initFrom(house);
+    option.rect = QRect(QPoint(), house->sizeHint());
+    const QRect field = house->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, house);
+    QVERIFY2(field.width() >= house->fontMetrics().horizontalAdvance(house->currentText()),
+             qPrintable(QStringLiteral("%1 px for %2").arg(field.width()).arg(house->currentText())));
     // The figure stays editable.
     Box(face, QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
     QTRY_VERIFY(!face.recalculationPending());
@@ -570,7 +763,7 @@ void ComparisonWindowTest::lossesAndMessagesReadOnLightAndDark() {
         Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("x"));
         Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("279"));
         // A loss in the grid and a failing box's text, on the table's and the box's background.
-        const QModelIndex loss = Grid(face)->index(0, 1);
+        const QModelIndex loss = Grid(face)->index(1, 1);
         QVERIFY(loss.data().toString().contains(QStringLiteral("（損）")));
         const QColor red = loss.data(Qt::ForegroundRole).value<QColor>();
         QVERIFY2(Contrast(red, GridView(face)->palette().color(QPalette::Base)) >= 4.5,
@@ -590,10 +783,13 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     QCOMPARE(ChartLines(face, "serCmpPayment").size(), 4);
     // An offer added while the chart is out of view: the chart shows it once it is painted.
     Offers(face)->addOffer(0);
+    // Scrolled to once the new row has grown the tables above it.
+    QTRY_VERIFY(!face.recalculationPending());
+    QCOMPARE(ChartLines(face, "serCmpPayment").size(), 4);
     QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
-    area->ensureWidgetVisible(chart);
-    QTRY_COMPARE(ChartLines(face, "serCmpPayment").size(), 5);
+    // Scrolled to again until it is in view: the offer's row moves it down once laid out.
+    QTRY_VERIFY((area->ensureWidgetVisible(chart), ChartLines(face, "serCmpPayment").size() == 5));
     QCOMPARE(ChartLines(face, "serCmpPayment").at(2)->name(), QStringLiteral("『変動』"));
 }
 
@@ -632,19 +828,31 @@ void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
     QVERIFY(grid);
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->rowCount(), 4);
     QCOMPARE(table->columnCount(), 3);
-    QAccessibleInterface* cell = table->cellAt(1, 1);  // 『10年固定』 in the rising scenario
+    QAccessibleInterface* cell = table->cellAt(2, 1);  // 『10年固定』 in the rising scenario
     QVERIFY(cell);
     QVERIFY2(cell->text(QAccessible::Name).contains(QStringLiteral("-1,823,214円（損）")), qPrintable(cell->text(QAccessible::Name)));
     QAccessibleTableCellInterface* where = cell->tableCellInterface();
     QVERIFY(where);
     // Its offer and scenario, as the screen reader's table navigation reads them.
-    QCOMPARE(where->rowIndex(), 1);
+    QCOMPARE(where->rowIndex(), 2);
     QCOMPARE(where->columnIndex(), 1);
-    QCOMPARE(Grid(face)->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
+    QCOMPARE(Grid(face)->headerData(2, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
     QCOMPARE(Grid(face)->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
              QStringLiteral("毎年 +0.25 %（8年）"));
+
+    // A failing offer's cell tells why in its description, as a failing box does; every box
+    // says what it wants (いまの金利 too).
+    Offers(face)->setData(Offers(face)->index(1, OfferRate), QStringLiteral("1.2x"), Qt::EditRole);
+    QTRY_VERIFY(!face.recalculationPending());
+    QAccessibleInterface* offers = QAccessible::queryAccessibleInterface(OffersView(face));
+    QVERIFY(offers && offers->tableInterface());
+    QAccessibleInterface* failing = offers->tableInterface()->cellAt(1, OfferRate);
+    QVERIFY(failing);
+    QCOMPARE(failing->text(QAccessible::Description), face.reading().message);
+    QAccessibleInterface* rate = QAccessible::queryAccessibleInterface(face.findChild<QLineEdit*>(QStringLiteral("txtCmpRate")));
+    QVERIFY(!rate->text(QAccessible::Description).isEmpty());
 }
 
 void ComparisonWindowTest::f1OpensTheHelpAtTheComparisonPage() {
