@@ -62,7 +62,7 @@ struct LoanTerms {
     // since it began (t + 1). A running loan's bonus payments always carry six months.
     bool newLoan = false;
     PaymentReview review = PaymentReview::None;
-    int firstReview = 60;  // FiveYear: the first review month; reviews then follow every 60
+    int firstReview = 60;  // FiveYear: the first review month (≥ 0); reviews then follow every 60
     // The month after a fixed period: both parts' payments are worked out again there (the
     // bonus part at its first payment on or after it), uncapped. −1: none.
     int fixedPeriodEnd = -1;
