@@ -6,10 +6,8 @@
 #include <rapidjson/writer.h>
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <functional>
 
-#include "amount_text.h"
 #include "document_access.h"
 #include "qt_text.h"
 
@@ -18,50 +16,13 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-QString Message(TextKind kind) {
-    switch (kind) {
-        case TextKind::Yen: return QStringLiteral("金額を数字で入力してください（例：25,304,369）。");
-        case TextKind::Count: return QStringLiteral("整数を数字で入力してください（例：279）。");
-        case TextKind::Percent:
-            return QStringLiteral("％の値を数字で入力してください（例：1.5）。小数点以下は3桁までです。");
-        case TextKind::Change:
-            return QStringLiteral("金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。");
-        case TextKind::Month: return QStringLiteral("年月を「2027-01」のように入力してください。");
-    }
-    return {};
-}
-
-std::string WithoutLeadingZeros(std::string digits) {
-    const std::size_t point = digits.find('.');
-    std::size_t whole = point == std::string::npos ? digits.size() : point;
-    std::size_t start = 0;
-    while (start + 1 < whole && digits[start] == '0') ++start;
-    digits.erase(0, start);
-    if (!digits.empty() && digits.front() == '.') digits.insert(0, "0");
-    if (!digits.empty() && digits.back() == '.') digits.pop_back();
-    return digits;
-}
-
-bool EndsWith(const std::string& text, std::string_view tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
+QString Message(TextKind kind) { return ToQString(TypedKindMessage(kind)); }
 
 // The JSON text of a box's number, or false when the text is not one.
 bool NumberText(const QString& typed, TextKind kind, std::string& out) {
-    std::string text = AsciiAmountText(QString(typed).replace(QChar(0xFF0B), QLatin1Char('+')).toStdString());
-    if (kind == TextKind::Yen && EndsWith(text, "円")) text.resize(text.size() - 3);
-    if ((kind == TextKind::Percent || kind == TextKind::Change) && EndsWith(text, "%")) text.pop_back();
-    std::string sign;
-    if (kind == TextKind::Change && !text.empty() && (text.front() == '+' || text.front() == '-')) {
-        if (text.front() == '-') sign = "-";
-        text.erase(0, 1);
-    }
-    const bool point = kind == TextKind::Percent || kind == TextKind::Change;
-    text = WithoutGrouping(text);
-    if (!IsPlainDecimal(text, point)) return false;
-    out = WithoutLeadingZeros(text);
-    if (!sign.empty() && out.find_first_not_of("0.") != std::string::npos) out = sign + out;
-    return true;
+    const std::optional<std::string> number = TypedNumber(typed.toStdString(), kind);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 struct Reader {
@@ -245,21 +206,9 @@ const char* OfferColumnField(int column) {
     }
 }
 
-std::optional<MonthIndex> ReadMonth(const QString& typed) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4})\\s*(?:-|/|\\.|年)\\s*(\\d{1,2})\\s*月?$"));
-    const QString text = ToQString(AsciiAmountText(typed.toStdString()));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch()) return std::nullopt;
-    const int year = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    if (month < 1 || month > 12) return std::nullopt;
-    return MakeMonthIndex(year, month);
-}
+std::optional<MonthIndex> ReadMonth(const QString& typed) { return TypedMonth(typed.toStdString()); }
 
-QString MonthBoxText(MonthIndex month) {
-    return QStringLiteral("%1-%2").arg(YearOf(month), 4, 10, QLatin1Char('0')).arg(MonthOf(month), 2, 10, QLatin1Char('0'));
-}
+QString MonthBoxText(MonthIndex month) { return ToQString(tavrelo::MonthBoxText(month)); }
 
 QString PercentText(MilliPercent milli) {
     QString text = QString::number(std::abs(milli) / 1000) + QLatin1Char('.') +

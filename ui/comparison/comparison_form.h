@@ -11,17 +11,12 @@
 #include <string>
 
 #include "comparison_input.h"
+#include "typed_texts.h"
 
 namespace tavrelo::comparison {
 
-// How a box's text is read.
-enum class TextKind {
-    Yen,      // whole yen: "25,304,369", "25304369円", full-width digits
-    Count,    // a whole number: payments, years, a month of the year
-    Percent,  // a rate in %: "1.5", "1.5%"
-    Change,   // a rate change in %: "+0.25", "-0.1"
-    Month,    // "2027-01", "2027/1", "2027年1月"
-};
+// How a box's text is read: the core's kinds of typed text.
+using TextKind = TypedKind;
 
 // One box of the current loan, its lender's costs or the tax credit: its key is the path of the
 // document's field it gives ("current.rate").
