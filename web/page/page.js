@@ -1,0 +1,243 @@
+// The comparison page: loads the core (WebAssembly), opens the example, a file or a link's
+// comparison, computes on every change of a box, shows the grid, each offer's figures and the
+// chart, and saves the document, the schedules' CSV and a link. Nothing typed is ever sent:
+// after loading the page makes no request.
+// SPDX-License-Identifier: MIT
+import {ComparisonForm} from "./form.js";
+import {drawChart} from "./chart.js";
+
+const core = await globalThis.TavreloModule();
+const $ = (selector) => document.querySelector(selector);
+
+// Calls one of the core's entry points with a text, returning its answer as text.
+function call(name, text) {
+  if (text === undefined) return core.UTF8ToString(core["_" + name]());
+  const size = core.lengthBytesUTF8(text) + 1;
+  const pointer = core._malloc(size);
+  try {
+    core.stringToUTF8(text, pointer, size);
+    return core.UTF8ToString(core["_" + name](pointer, size - 1));
+  } finally {
+    core._free(pointer);
+  }
+}
+
+const yen = (v) => v.toLocaleString("ja-JP") + "円";
+const monthName = (text) => { const [y, m] = text.split("-"); return `${y}年${Number(m)}月`; };
+const advantageText = (v) => (v < 0 ? "-" + (-v).toLocaleString("ja-JP") + "円（損）" : yen(v));
+const breakEvenText = (m) => (m === null ? "回収できません" : monthName(m) + "から得");
+
+let shown = null;  // {input: the form or document as read, result}
+const state = {result: "", failure: ""};
+globalThis.tavrelo = state;  // what the page last computed, as the core wrote it
+
+const form = new ComparisonForm(document, () => compute());
+
+function names(document_) {
+  return ["いまのローン", ...document_.offers.map((o, i) => o.name || `借り換え先${i + 1}`)];
+}
+
+function scenarioNames(document_) {
+  return document_.scenarios.map((s, j) => s.name || `シナリオ ${j + 1}`);
+}
+
+function showFailure(failure) {
+  state.result = "";
+  state.failure = JSON.stringify(failure);
+  const box = form.mark(failure.field, failure.error);
+  const problem = $("#lblProblem");
+  problem.textContent = "入力を確かめてください：" + failure.error + (box ? "" : failure.field ? `（${failure.field}）` : "");
+  problem.hidden = false;
+  $("#answer").hidden = true;
+  document.body.dataset.state = "failed";
+}
+
+function render(resultText, document_) {
+  state.result = resultText;
+  state.failure = "";
+  form.clearMarks();
+  $("#lblProblem").hidden = true;
+  $("#answer").hidden = false;
+  const result = JSON.parse(resultText);
+  shown = {document: document_, result};
+  const loans = names(document_);
+  const scenarios = scenarioNames(document_);
+
+  const head = document.createElement("tr");
+  head.append(Object.assign(document.createElement("th"), {scope: "col", textContent: "借り換え先"}));
+  for (const name of scenarios) head.append(Object.assign(document.createElement("th"), {scope: "col", textContent: name}));
+  $("#tblGrid thead").replaceChildren(head);
+  const rows = [];
+  const stay = document.createElement("tr");
+  stay.className = "stay";
+  stay.append(Object.assign(document.createElement("th"), {scope: "row", textContent: "借り換えない（いまのローン）"}));
+  for (const outcome of result.current.scenarios) {
+    stay.append(Object.assign(document.createElement("td"), {textContent: "総返済 " + yen(outcome.total)}));
+  }
+  rows.push(stay);
+  result.offers.forEach((offer, i) => {
+    const row = document.createElement("tr");
+    row.append(Object.assign(document.createElement("th"), {scope: "row", textContent: loans[i + 1] + (result.robust === i ? "（最悪の場合に最も有利）" : "")}));
+    offer.scenarios.forEach((outcome, j) => {
+      const cell = document.createElement("td");
+      const best = result.best[j] === i;
+      if (best) cell.className = "best";
+      if (outcome.advantage < 0) cell.classList.add("loss");
+      cell.textContent = (best ? "★ " : "") + advantageText(outcome.advantage);
+      cell.append(document.createElement("br"), breakEvenText(outcome.break_even));
+      if (best) cell.setAttribute("aria-label", `★ このシナリオで最も有利：${cell.textContent}`);
+      row.append(cell);
+    });
+    rows.push(row);
+  });
+  $("#tblGrid tbody").replaceChildren(...rows);
+
+  const details = result.offers.map((offer, i) => {
+    const part = document.createElement("details");
+    const summary = document.createElement("summary");
+    summary.textContent = `${loans[i + 1]}：借入額 ${yen(offer.principal)}、いま払う諸費用 ${yen(offer.costs.cash)}`;
+    const list = document.createElement("dl");
+    const add = (term, value) => list.append(Object.assign(document.createElement("dt"), {textContent: term}),
+                                             Object.assign(document.createElement("dd"), {textContent: value}));
+    add("事務手数料", yen(offer.costs.handling));
+    add("保証料", yen(offer.costs.guarantee));
+    add("登記の費用", yen(offer.costs.registration));
+    add("印紙税", yen(offer.costs.stamp));
+    add("繰上返済手数料", yen(offer.costs.early));
+    add("保証料の戻り", yen(offer.costs.refund));
+    add("借り入れに含めた諸費用", yen(offer.costs.financed));
+    offer.scenarios.forEach((outcome, j) => {
+      add(scenarios[j], `総返済 ${yen(outcome.total)}、最後の返済 ${yen(outcome.final)}、最高の毎月返済 ${yen(outcome.max_payment)}、` +
+                        `未払利息の最高 ${yen(outcome.max_unpaid)}、控除 ${yen(outcome.credit)}`);
+    });
+    part.append(summary, list);
+    return part;
+  });
+  $("#offerDetails").replaceChildren(...details);
+
+  const choose = $("#cboChartScenario");
+  const chosen = Math.min(Number(choose.value) || 0, scenarios.length - 1);
+  choose.replaceChildren(...scenarios.map((name, j) => new Option(name, String(j))));
+  choose.value = String(chosen);
+  drawCurrentChart();
+  document.body.dataset.state = "ready";
+}
+
+function drawCurrentChart() {
+  if (!shown) return;
+  const scenario = Number($("#cboChartScenario").value) || 0;
+  const chart = JSON.parse(core.UTF8ToString(core._tavrelo_chart(scenario)));
+  const [year, month] = shown.document.refinance.split("-").map(Number);
+  drawChart($("#chartArea"), chart, names(shown.document), year * 12 + month - 1);
+}
+$("#cboChartScenario").addEventListener("change", drawCurrentChart);
+
+// The boxes' comparison, on every change.
+function compute() {
+  const typed = form.read();
+  const answer = call("tavrelo_compare_form", JSON.stringify(typed));
+  if (!answer.startsWith('{"result":')) { showFailure(JSON.parse(answer)); return; }
+  render(answer.slice('{"result":'.length, -1), documentFromForm(typed));
+}
+
+// Names and months of the form as the results show them (the texts the core read).
+function documentFromForm(typed) {
+  return {
+    refinance: JSON.parse(call("tavrelo_document")).refinance,
+    offers: typed.offers.map((o) => ({name: o.name})),
+    scenarios: typed.scenarios.map((s) => ({name: s.name})),
+  };
+}
+
+// A saved document (a file, a link): its boxes filled and its comparison shown; false with
+// the reason when it cannot be read, the boxes left as they were.
+function open(text, from) {
+  const answer = call("tavrelo_compare_document", text);
+  const status = $("#lblFileStatus");
+  if (!answer.startsWith('{"document":')) {
+    const failure = JSON.parse(answer);
+    status.textContent = `${from}を開けませんでした：${failure.error}` + (failure.field ? `（${failure.field}）` : "");
+    return false;
+  }
+  const at = answer.lastIndexOf(',"result":');
+  const document_ = JSON.parse(answer.slice('{"document":'.length, at));
+  form.fill(document_);
+  render(answer.slice(at + ',"result":'.length, -1), document_);
+  status.textContent = from === "例" ? "" : `${from}を開きました。`;
+  return true;
+}
+
+function download(name, text, type) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([text], {type}));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+function needResults() {
+  if (state.result) return true;
+  $("#lblFileStatus").textContent = "入力に誤りがあるため保存できません。印の付いた欄を直してください。";
+  return false;
+}
+
+$("#cmdSave").addEventListener("click", () => {
+  if (needResults()) download("借り換えの比較.json", call("tavrelo_document"), "application/json");
+});
+$("#cmdCsv").addEventListener("click", () => {
+  if (needResults()) download("借り換えの比較.csv", call("tavrelo_csv"), "text/csv");
+});
+$("#fileOpen").addEventListener("change", async (event) => {
+  const file = event.target.files[0];
+  if (file) open(await file.text(), `「${file.name}」`);
+  event.target.value = "";
+});
+
+// base64url (RFC 4648 §5) of the document's UTF-8 JSON, without padding.
+function toBase64Url(text) {
+  let binary = "";
+  for (const byte of new TextEncoder().encode(text)) binary += String.fromCharCode(byte);
+  return btoa(binary).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+}
+function fromBase64Url(text) {
+  if (!/^[A-Za-z0-9_-]*$/.test(text) || text.length % 4 === 1) return null;
+  const binary = atob(text.replace(/-/g, "+").replace(/_/g, "/"));
+  try {
+    return new TextDecoder("utf-8", {fatal: true}).decode(Uint8Array.from(binary, (c) => c.charCodeAt(0)));
+  } catch {
+    return null;
+  }
+}
+
+$("#cmdLink").addEventListener("click", () => {
+  if (!needResults()) return;
+  const compact = JSON.stringify(JSON.parse(call("tavrelo_document")));
+  const url = new URL(location.href);
+  url.hash = "c=" + toBase64Url(compact);
+  $("#linkRow").hidden = false;
+  const box = $("#txtLink");
+  box.value = url.href;
+  box.select();
+  $("#lblFileStatus").textContent = "リンクを作りました。比較はリンクの中にだけあり、開いた人の端末で計算されます。";
+});
+
+function openFragment() {
+  const hash = location.hash;
+  if (!hash.startsWith("#c=")) return false;
+  const text = fromBase64Url(hash.slice(3));
+  if (text === null) {
+    $("#lblFileStatus").textContent = "リンクの比較を読めませんでした：リンクが途中で切れているか、書き換えられています。";
+    return false;
+  }
+  return open(text, "リンクの比較");
+}
+addEventListener("hashchange", openFragment);
+
+const EXAMPLE = await (await fetch("example.json")).text();
+if (!openFragment()) open(EXAMPLE, "例");
+
+if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  navigator.serviceWorker.register("sw.js").catch(() => {});
+}

@@ -1,0 +1,149 @@
+// The comparison page's entry points into the core, called from the page's script: a form or
+// a document in (UTF-8 bytes the script placed in the module's memory), JSON or CSV out (a
+// NUL-terminated UTF-8 text that stays valid until the next call). One comparison is kept
+// between calls, for its chart, its document and its CSV.
+// SPDX-License-Identifier: MIT
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comparison.h"
+#include "comparison_csv.h"
+#include "comparison_document.h"
+#include "form_document.h"
+#include "loan_ledger.h"
+#include "schedule_csv.h"
+
+namespace tavrelo::web {
+namespace {
+
+struct Kept {
+    bool read = false;  // whether input holds a comparison that passed its checks
+    ComparisonInput input;
+    ComparisonResult result;
+    std::string out;
+};
+
+Kept& State() {
+    static Kept kept;
+    return kept;
+}
+
+const char* Answer(std::string text) {
+    State().out = std::move(text);
+    return State().out.c_str();
+}
+
+// {"error":…,"field":…} as the driver writes a document's failure.
+std::string FailureJson(const DocumentFailure& failure) {
+    std::string out;
+    AppendDocumentFailureJson(out, failure);
+    return out;
+}
+
+// Reads the document into the kept comparison: the failure's JSON, or empty when it was read.
+std::string ReadKept(std::string_view document) {
+    Kept& kept = State();
+    DocumentFailure failure;
+    kept.read = ReadComparisonDocument(document, kept.input, failure) == DocumentStatus::Read;
+    return kept.read ? std::string() : FailureJson(failure);
+}
+
+std::string ResultJson() {
+    Kept& kept = State();
+    Compare(kept.input, kept.result);
+    std::string out;
+    AppendComparisonResultJson(out, kept.input, kept.result);
+    return out;
+}
+
+void AppendNumbers(std::string& out, const std::vector<std::int64_t>& values) {
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out += ',';
+        out += std::to_string(values[i]);
+    }
+    out += ']';
+}
+
+}  // namespace
+}  // namespace tavrelo::web
+
+using namespace tavrelo;
+using namespace tavrelo::web;
+
+extern "C" {
+
+// The form's comparison: {"result":…} (the driver's result line) or a failure, the failing
+// box's path in "field".
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::size_t length) {
+    std::string document;
+    DocumentFailure failure;
+    if (!FormDocument(std::string_view(form, length), document, failure)) {
+        State().read = false;
+        return Answer(FailureJson(failure));
+    }
+    std::string failed = ReadKept(document);
+    if (!failed.empty()) return Answer(std::move(failed));
+    return Answer("{\"result\":" + ResultJson() + "}");
+}
+
+// A saved document's comparison (a file opened, a link's fragment): {"document":…,"result":…},
+// the document as the writer writes it (every default spelled out), or a failure.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_document(const char* text, std::size_t length) {
+    std::string failed = ReadKept(std::string_view(text, length));
+    if (!failed.empty()) return Answer(std::move(failed));
+    const std::string result = ResultJson();
+    return Answer("{\"document\":" + WriteComparisonDocument(State().input) + ",\"result\":" +
+                  result + "}");
+}
+
+// The kept comparison as a document to save, pretty-printed; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_document() {
+    return Answer(State().read ? WriteComparisonDocument(State().input) : std::string());
+}
+
+// The kept comparison's schedules as the driver's --compare --schedule writes them for one
+// document: a byte-order mark, the header and every loan's rows.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_csv() {
+    if (!State().read) return Answer(std::string());
+    std::string out(kUtf8ByteOrderMark);
+    ComparisonCsvScratch scratch;
+    AppendComparisonCsv(out, State().input, scratch);
+    return Answer(std::move(out));
+}
+
+// The chart of the kept comparison under one scenario: each loan's monthly payment in force
+// month by month (the current loan first) and, for each offer, what refinancing has gained by
+// the end of each month. {"payments":[[…],…],"positions":[[…],…]}
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_chart(int scenario) {
+    const Kept& kept = State();
+    if (!kept.read || scenario < 0 || scenario >= static_cast<int>(kept.input.scenarios.size())) {
+        return Answer("{}");
+    }
+    std::string out = "{\"payments\":[";
+    LoanRun run;
+    std::vector<LedgerMonth> rows;
+    std::vector<std::int64_t> values;
+    for (int loan = -1; loan < static_cast<int>(kept.input.offers.size()); ++loan) {
+        PrepareLoan(kept.input, scenario, loan, run);
+        RunLedger(run.terms, run.rates, rows);
+        values.clear();
+        for (const LedgerMonth& row : rows) values.push_back(row.monthlyInForce);
+        if (loan >= 0) out += ',';
+        AppendNumbers(out, values);
+    }
+    out += "],\"positions\":[";
+    for (int offer = 0; offer < static_cast<int>(kept.input.offers.size()); ++offer) {
+        PositionsOf(kept.input, scenario, offer, values);
+        if (offer > 0) out += ',';
+        AppendNumbers(out, values);
+    }
+    out += "]}";
+    return Answer(std::move(out));
+}
+
+}  // extern "C"
