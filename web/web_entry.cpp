@@ -77,6 +77,9 @@ using namespace tavrelo::web;
 
 extern "C" {
 
+// The length in bytes of the last answer (a CSV is taken as bytes, its byte-order mark kept).
+EMSCRIPTEN_KEEPALIVE std::size_t tavrelo_answer_length() { return State().out.size(); }
+
 // The form's comparison: {"result":…} (the driver's result line) or a failure, the failing
 // box's path in "field".
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::size_t length) {

@@ -136,13 +136,13 @@ export class ComparisonForm {
     [...this.offers.children].forEach((card, i) => {
       card.querySelector("legend").textContent = "案 " + (i + 1);
       for (const box of card.querySelectorAll("[data-key]")) box.dataset.path = `offers[${i}].${box.dataset.key}`;
-      card.querySelector(".remove").setAttribute("aria-label", `案 ${i + 1} を削除`);
+      card.querySelector(".remove").setAttribute("aria-label", `この案を削除（案 ${i + 1}）`);
     });
     document.querySelector("#cmdAddOffer").disabled = this.offers.children.length >= MAX_OFFERS;
     [...this.scenarios.children].forEach((card, j) => {
       card.querySelector("legend").textContent = "シナリオ " + (j + 1);
       card.querySelector("[data-key=name]").dataset.path = `scenarios[${j}].name`;
-      card.querySelector(".remove").setAttribute("aria-label", `シナリオ ${j + 1} を削除`);
+      card.querySelector(".remove").setAttribute("aria-label", `このシナリオを削除（シナリオ ${j + 1}）`);
       [...card.querySelectorAll(".change")].forEach((row, k) => {
         row.querySelector("[data-key=month]").dataset.path = `scenarios[${j}].changes[${k}]`;
         row.querySelector("[data-key=delta]").dataset.path = `scenarios[${j}].changes[${k}]`;
@@ -262,7 +262,7 @@ export class ComparisonForm {
     remove.type = "button";
     remove.className = "remove";
     remove.textContent = "削除";
-    remove.setAttribute("aria-label", "この金利の変化を削除");
+    remove.setAttribute("aria-label", "削除（この金利の変化）");
     remove.addEventListener("click", () => { row.remove(); this.renumber(); this.changed(); });
     row.append(monthBox, deltaBox, remove);
     list.append(row);

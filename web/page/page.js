@@ -22,13 +22,19 @@ function call(name, text) {
   }
 }
 
+// An answer's bytes as they are (a text decoder would drop a CSV's byte-order mark).
+function callBytes(name) {
+  const pointer = core["_" + name]();
+  return core.HEAPU8.slice(pointer, pointer + core._tavrelo_answer_length());
+}
+
 const yen = (v) => v.toLocaleString("ja-JP") + "円";
 const monthName = (text) => { const [y, m] = text.split("-"); return `${y}年${Number(m)}月`; };
 const advantageText = (v) => (v < 0 ? "-" + (-v).toLocaleString("ja-JP") + "円（損）" : yen(v));
 const breakEvenText = (m) => (m === null ? "回収できません" : monthName(m) + "から得");
 
 let shown = null;  // {input: the form or document as read, result}
-const state = {result: "", failure: ""};
+const state = {result: "", failure: "", opened: "", opens: 0, computed: 0};
 globalThis.tavrelo = state;  // what the page last computed, as the core wrote it
 
 const form = new ComparisonForm(document, () => compute());
@@ -42,6 +48,7 @@ function scenarioNames(document_) {
 }
 
 function showFailure(failure) {
+  state.computed += 1;
   state.result = "";
   state.failure = JSON.stringify(failure);
   const box = form.mark(failure.field, failure.error);
@@ -138,6 +145,7 @@ function compute() {
   const answer = call("tavrelo_compare_form", JSON.stringify(typed));
   if (!answer.startsWith('{"result":')) { showFailure(JSON.parse(answer)); return; }
   render(answer.slice('{"result":'.length, -1), documentFromForm(typed));
+  state.computed += 1;
 }
 
 // Names and months of the form as the results show them (the texts the core read).
@@ -153,6 +161,8 @@ function documentFromForm(typed) {
 // the reason when it cannot be read, the boxes left as they were.
 function open(text, from) {
   const answer = call("tavrelo_compare_document", text);
+  state.opened = answer;
+  state.opens += 1;
   const status = $("#lblFileStatus");
   if (!answer.startsWith('{"document":')) {
     const failure = JSON.parse(answer);
@@ -167,9 +177,9 @@ function open(text, from) {
   return true;
 }
 
-function download(name, text, type) {
+function download(name, content, type) {
   const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([text], {type}));
+  link.href = URL.createObjectURL(new Blob([content], {type}));
   link.download = name;
   document.body.append(link);
   link.click();
@@ -187,7 +197,7 @@ $("#cmdSave").addEventListener("click", () => {
   if (needResults()) download("借り換えの比較.json", call("tavrelo_document"), "application/json");
 });
 $("#cmdCsv").addEventListener("click", () => {
-  if (needResults()) download("借り換えの比較.csv", call("tavrelo_csv"), "text/csv");
+  if (needResults()) download("借り換えの比較.csv", callBytes("tavrelo_csv"), "text/csv");
 });
 $("#fileOpen").addEventListener("change", async (event) => {
   const file = event.target.files[0];
