@@ -6,6 +6,8 @@
 import {ComparisonForm} from "./form.js";
 import {drawChart} from "./chart.js";
 
+// The example is fetched while the module compiles.
+const example = fetch("example.json").then((response) => response.text());
 const core = await globalThis.TavreloModule();
 const $ = (selector) => document.querySelector(selector);
 
@@ -128,6 +130,7 @@ function render(resultText, document_) {
   choose.value = String(chosen);
   drawCurrentChart();
   document.body.dataset.state = "ready";
+  state.firstResultAt ??= performance.now();  // since the navigation began
 }
 
 function drawCurrentChart() {
@@ -245,8 +248,7 @@ function openFragment() {
 }
 addEventListener("hashchange", openFragment);
 
-const EXAMPLE = await (await fetch("example.json")).text();
-if (!openFragment()) open(EXAMPLE, "例");
+if (!openFragment()) open(await example, "例");
 
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
   navigator.serviceWorker.register("sw.js").catch(() => {});
