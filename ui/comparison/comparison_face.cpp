@@ -28,13 +28,14 @@
 
 namespace tavrelo::comparison {
 
-ComparisonFace::ComparisonFace(QWidget* parent) : QWidget(parent) {
+ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     // Each change is recalculated after the window has painted it, once for a burst of keys.
     recalculation_ = new plan::DeferredWork([this] { calculate(); }, this);
     setObjectName(QStringLiteral("pnlComparison"));
     setAccessibleName(QStringLiteral("借り換え先を比べる"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildWays());
+    layout->addWidget(buildExampleNote());
 
     auto* top = new QHBoxLayout;
     auto* inputs = new QVBoxLayout;
@@ -151,6 +152,7 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
     changes_->showScenario(0);
     showKindRows();
     quiet_ = wasQuiet;
+    if (exampleNote_->isVisible()) showExampleLeft(ExampleValuesLeft(form));
     recalculate();
 }
 

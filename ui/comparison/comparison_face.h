@@ -14,6 +14,7 @@
 #include "comparison_form.h"
 #include "comparison_result.h"
 #include "deferred_work.h"
+#include "plan_face.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -42,7 +43,7 @@ class OffersModel;
 class PaymentChart;
 class ScenariosModel;
 
-class ComparisonFace : public QWidget {
+class ComparisonFace : public plan::PlanFace {
     Q_OBJECT
 public:
     explicit ComparisonFace(QWidget* parent = nullptr);
@@ -103,11 +104,11 @@ public slots:
     void recalculate();
     void openFileAs();
     void saveFileAs();
-    void saveCsvAs();
-    void savePdfAs();
-    void print();
-    void showHelp();
-    void restoreExample();
+    void saveCsvAs() override;
+    void savePdfAs() override;
+    void print() override;
+    void showHelp() override;
+    void restoreExample() override;
 
 signals:
     // The user chose one of the plan's ways (0 contract, 1 statement) at the top of this face.
@@ -122,6 +123,11 @@ protected:
 
 private:
     QWidget* buildWays();
+    QWidget* buildExampleNote();
+    // The homeowner typed into the current loan: the note on the example, the first time.
+    void noteExampleLeft();
+    void showExampleLeft(const QStringList& left);
+    void clearExample();
     QWidget* buildLoan();
     QWidget* buildTax();
     QWidget* buildOffers();
@@ -154,6 +160,9 @@ private:
     bool scheduleStale_ = false;
 
     QButtonGroup* ways_ = nullptr;
+    QWidget* exampleNote_ = nullptr;
+    QLabel* exampleText_ = nullptr;
+    bool exampleNoted_ = false;
     QHash<QString, QLineEdit*> boxes_;
     QHash<QString, QLabel*> messages_;
     QComboBox* currentKind_ = nullptr;

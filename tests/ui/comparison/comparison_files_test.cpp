@@ -1,7 +1,11 @@
 // The comparison's files: saved and opened again, broken and foreign files refused with the
 // comparison on screen kept, the CSV equal to the driver's bytes, the PDF's text.
 // SPDX-License-Identifier: MIT
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,7 +16,10 @@
 #include "comparison_test_support.h"
 #include "offers_model.h"
 #include "plan_look.h"
+#include "no_print_server.h"
 #include "results_models.h"
+#include "silent_print_server.h"
+#include "window_printer.h"
 
 namespace tavrelo::comparison::testing {
 namespace {
@@ -47,6 +54,7 @@ private slots:
     void csvIsTheDriversBytes();
     void pdfHoldsTheSentenceAndTheGrid();
     void nothingIsWrittenWhileACheckFails();
+    void printDoesNotFreezeOnASilentPrintServer();
 
 private:
     std::unique_ptr<FaceFixture> fixture_;
@@ -197,6 +205,38 @@ void ComparisonFilesTest::nothingIsWrittenWhileACheckFails() {
         QVERIFY(!(face.*save)(path).isEmpty());
         QVERIFY(!QFile::exists(path));
     }
+}
+
+// Print from the window's menu while the face is shown asks the print system within the
+// bound, as the plan's own Print does: a silent print server gives the message twice without
+// freezing the face; once it has gone, the menu reaches the face's own print dialog.
+void ComparisonFilesTest::printDoesNotFreezeOnASilentPrintServer() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    tavrelo::testing::SilentListener server(std::chrono::seconds(20));
+    QVERIFY(server.port() > 0);
+    qputenv("CUPS_SERVER", server.cupsServer());
+    auto* print = window.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+    tavrelo::testing::CheckPrintAgainstSilentServer(&fixture_->face(), print, &fixture_->face(), QStringLiteral("Tavrelo 借り換えプラン"),
+                                                    kPrinterAnswerBound);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(server.accepted() >= 1);
+
+    server.stop();
+    const tavrelo::testing::NoPrintServer noPrintServer;
+    QVERIFY(noPrintServer.isValid());
+    QVERIFY(DefaultPrinterWithin(std::chrono::seconds(30)).has_value());
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        shown = dialog->objectName();
+        dialog->reject();
+    });
+    answer.start(10);
+    print->trigger();
+    QCOMPARE(shown, QStringLiteral("dlgCmpPrint"));
 }
 
 }  // namespace tavrelo::comparison::testing
