@@ -3,6 +3,9 @@
 // against zero (right axis, 10,000 yen); years along the bottom.
 // SPDX-License-Identifier: MIT
 
+// Digits grouped by three.
+const grouped = (v) => (v < 0 ? "-" : "") + String(Math.abs(v)).replace(/\B(?=(\d{3})+$)/g, ",");
+
 const SVG = "http://www.w3.org/2000/svg";
 const WIDTH = 640, HEIGHT = 320, LEFT = 64, RIGHT = 56, TOP = 12, BOTTOM = 28;
 
@@ -46,10 +49,10 @@ export function drawChart(area, chart, names, start) {
   const axes = element("g", {class: "axes"});
   for (const v of payTicks) {
     axes.append(element("line", {x1: LEFT, x2: WIDTH - RIGHT, y1: yPay(v), y2: yPay(v), class: "grid-line"}));
-    axes.append(element("text", {x: LEFT - 4, y: yPay(v) + 4, "text-anchor": "end"}, v.toLocaleString("ja-JP")));
+    axes.append(element("text", {x: LEFT - 4, y: yPay(v) + 4, "text-anchor": "end"}, grouped(v)));
   }
   for (const v of gainTicks) {
-    axes.append(element("text", {x: WIDTH - RIGHT + 4, y: yGain(v) + 4}, v.toLocaleString("ja-JP")));
+    axes.append(element("text", {x: WIDTH - RIGHT + 4, y: yGain(v) + 4}, grouped(Math.round(v))));
   }
   const firstYear = Math.floor(start / 12);
   const yearStep = Math.max(1, Math.ceil(months / 12 / 8));

@@ -30,9 +30,12 @@ function callBytes(name) {
   return core.HEAPU8.slice(pointer, pointer + core._tavrelo_answer_length());
 }
 
-const yen = (v) => v.toLocaleString("ja-JP") + "円";
+// Digits grouped by three, as the window shows amounts (toLocaleString builds a formatter at
+// every call, a tenth of the first result's time).
+const grouped = (v) => (v < 0 ? "-" : "") + String(Math.abs(v)).replace(/\B(?=(\d{3})+$)/g, ",");
+const yen = (v) => grouped(v) + "円";
 const monthName = (text) => { const [y, m] = text.split("-"); return `${y}年${Number(m)}月`; };
-const advantageText = (v) => (v < 0 ? "-" + (-v).toLocaleString("ja-JP") + "円（損）" : yen(v));
+const advantageText = (v) => (v < 0 ? yen(v) + "（損）" : yen(v));
 const breakEvenText = (m) => (m === null ? "回収できません" : monthName(m) + "から得");
 
 let shown = null;  // {input: the form or document as read, result}
