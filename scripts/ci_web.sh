@@ -23,4 +23,4 @@ cp tests/web/package.json tests/web/package-lock.json build-web/web-tests/
  PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
 TAVRELO_SITE=$PWD/build-web/site TAVRELO_SIM=$PWD/$driver \
 TAVRELO_NODE_MODULES=$PWD/build-web/web-tests/node_modules \
-    node --test tests/web/page_test.mjs
+    node tests/web/page_test.mjs

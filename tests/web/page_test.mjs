@@ -2,7 +2,7 @@
 // the driver's documents computed as the driver computes them, typing and a bad value, the
 // phone layout, no request after loading, offline after a reload, the files it saves, and
 // axe-core's serious and critical rules.
-//   node --test tests/web/page_test.mjs   with TAVRELO_SITE (the built page), TAVRELO_SIM (the
+//   node tests/web/page_test.mjs   with TAVRELO_SITE (the built page), TAVRELO_SIM (the
 //   driver), TAVRELO_NODE_MODULES (where npm ci installed puppeteer-core and axe-core).
 // SPDX-License-Identifier: MIT
 import {after, before, describe, test} from "node:test";
@@ -29,7 +29,7 @@ const DOCUMENT_FILES = ["docs/examples/compare.jsonl", "tests/sim/compare.jsonl"
 
 // The driver's answer to one line (it exits with 1 after a malformed line, which is answered too).
 function runDriver(args, line) {
-  const run = spawnSync(driver, args, {input: line + "\n"});
+  const run = spawnSync(driver, args, {input: line + "\n", maxBuffer: 1 << 28});
   if (run.error || (run.status !== 0 && run.status !== 1)) throw new Error(`${driver}: ${run.error ?? run.stderr}`);
   return run.stdout;
 }
@@ -115,6 +115,29 @@ describe("the page computes as the driver", () => {
       }
     }
     assert.ok(compared >= 10, `only ${compared} documents compared`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test("random documents of every kind give the driver's lines", async () => {
+    // bench/make_compare_batch.sh's fixed seed: every kind of loan and offer, bonus parts,
+    // financed costs, the tax credit, some failing a check.
+    const batch = spawnSync("bash", [join(source, "bench/make_compare_batch.sh"), "random", "300"], {maxBuffer: 1 << 28}).stdout
+      .toString("utf8").split("\n").filter((l) => l !== "");
+    const expected = spawnSync(driver, ["--compare", "--jobs", "1"], {input: batch.join("\n") + "\n", maxBuffer: 1 << 28}).stdout
+      .toString("utf8").split("\n");
+    const page = await openPage();
+    let failures = 0;
+    for (const [i, line] of batch.entries()) {
+      const answer = await openFragment(page, line);
+      if (answer.startsWith('{"document":')) {
+        assert.equal(answer.slice(answer.lastIndexOf(',"result":') + ',"result":'.length, -1), expected[i], line);
+      } else {
+        assert.equal(answer, expected[i], line);
+        failures += 1;
+      }
+    }
+    assert.ok(failures < batch.length / 2, `${failures} of ${batch.length} documents failed their checks`);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
