@@ -16,6 +16,7 @@
 #include "deferred_work.h"
 #include "plan_face.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -119,6 +120,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -140,6 +142,11 @@ private:
     void clearFailure();
     void markBox(QLineEdit* box, bool failing);
     void showResults();
+    // The results beside the inputs when `width` holds both, under them when it does not.
+    void reflow(int width);
+    // Out of date: the headline says that there is no answer for what is typed, the figures
+    // below a banner are in italics, without ★ (never greyed below a readable contrast).
+    void showStale(bool stale);
     void showChart();
     void showSchedule();
     void showKindRows();
@@ -160,6 +167,10 @@ private:
     bool scheduleStale_ = false;
 
     QButtonGroup* ways_ = nullptr;
+    QBoxLayout* top_ = nullptr;
+    QVBoxLayout* inputs_ = nullptr;
+    QWidget* results_ = nullptr;
+    QWidget* watchedArea_ = nullptr;
     QWidget* exampleNote_ = nullptr;
     QLabel* exampleText_ = nullptr;
     bool exampleNoted_ = false;

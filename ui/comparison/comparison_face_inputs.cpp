@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +26,13 @@
 #include "tax_presets.h"
 
 namespace tavrelo::comparison {
+
+namespace {
+
+// What the kind-of-house list shows until an entry is chosen, and again after.
+const QString kHousePrompt = QStringLiteral("（選ぶと値を入れます）");
+
+}  // namespace
 
 QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidget* parent) {
     auto* caption = Named(new QLabel(box.caption, parent), QStringLiteral("lbl") + QString::fromLatin1(box.objectName).mid(3),
@@ -133,29 +141,29 @@ QWidget* ComparisonFace::buildTax() {
         addBox(form, box, taxBoxes_);
         if (QString::fromLatin1(box.key) == QStringLiteral("tax.move_in")) {
             taxHouse_ = Named(new QComboBox(taxBoxes_), QStringLiteral("cboCmpHouse"), QStringLiteral("住宅の種類"));
+            // The list's entries are wider than the box and open wider than it; the box shows
+            // only its prompt, which must fit whole. A minimum length counts widths of "X",
+            // which a Japanese text's characters are about twice: measured, rounded up, one to spare.
             taxHouse_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            taxHouse_->setMinimumContentsLength(16);
+            const QFontMetrics metrics = taxHouse_->fontMetrics();
+            taxHouse_->setMinimumContentsLength(
+                metrics.horizontalAdvance(kHousePrompt) / metrics.horizontalAdvance(QLatin1Char('X')) + 2);
             taxHouse_->setToolTip(QStringLiteral("選ぶと、入居した年と住宅の種類から借入限度額・年数・控除率を入れます。入れた値は変えられます。"));
             auto* label = Named(new QLabel(QStringLiteral("住宅の種類(&2):"), taxBoxes_), QStringLiteral("lblCmpHouse"),
                                 QStringLiteral("住宅の種類"));
             label->setBuddy(taxHouse_);
             form->addRow(label, taxHouse_);
             focusChain_ << taxHouse_;
-            taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
+            taxHouse_->addItem(kHousePrompt, -1);
             for (int house = 0; house < kHouseCount; ++house)
                 taxHouse_->addItem(HouseTitle(static_cast<House>(house)), house);
             connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
             connect(boxes_.value(QStringLiteral("tax.move_in")), &QLineEdit::textChanged, this, [this] {
                 const int year = boxes_.value(QStringLiteral("tax.move_in"))->text().toInt();
-                const int chosen = taxHouse_->currentIndex();
                 const QSignalBlocker blocker(taxHouse_);
-                taxHouse_->clear();
-                taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
                 for (int house = 0; house < kHouseCount; ++house)
-                    taxHouse_->addItem(year > 0 ? TaxPresetText(static_cast<House>(house), year)
-                                                : HouseTitle(static_cast<House>(house)),
-                                       house);
-                taxHouse_->setCurrentIndex(std::max(0, chosen));
+                    taxHouse_->setItemText(house + 1, year > 0 ? TaxPresetText(static_cast<House>(house), year)
+                                                               : HouseTitle(static_cast<House>(house)));
             });
         }
     }
@@ -170,6 +178,9 @@ QWidget* ComparisonFace::buildTax() {
 void ComparisonFace::applyTaxPreset() {
     const int house = taxHouse_->currentData().toInt();
     const int year = boxes_.value(QStringLiteral("tax.move_in"))->text().toInt();
+    // Back to the prompt: the figures are in the boxes, where they may be changed, and an
+    // entry left showing would name the figures of another year once the year is changed.
+    taxHouse_->setCurrentIndex(0);
     if (house < 0 || year <= 0) return;
     const TaxFigures figures = TaxPreset(static_cast<House>(house), year);
     quiet_ = true;

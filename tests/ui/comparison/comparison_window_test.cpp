@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -77,6 +80,7 @@ private slots:
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
     void noRowOfTheFormCollapses();
+    void resultsGoUnderTheInputsWhenNarrow();
     void offersAreAddedDuplicatedRemovedAndMoved();
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
@@ -340,11 +344,24 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(!face.resultsCurrent());
     QCOMPARE(face.failingField(), field);
     QVERIFY2(face.reading().message.contains(message), qPrintable(face.reading().message));
-    // The text stays as typed; the last good figures stay, marked out of date.
+    // The text stays as typed. The advice is not given for it: the headline says so, in its
+    // text and to a screen reader; the last good figures stay below a banner, in italics, with
+    // no ★ and each cell read as out of date.
     QCOMPARE(get(), text);
-    QCOMPARE(face.sentence(), sentence);
+    QVERIFY2(face.sentence().startsWith(QStringLiteral("入力に誤りがあるため、答えは出していません。")), qPrintable(face.sentence()));
+    QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpSentence"))->accessibleName().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!face.findChild<QPushButton*>(QStringLiteral("cmdCmpSave"))->isEnabled());
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpStale"))->isVisibleTo(&face));
+    for (int row = 0; row < face.gridModel()->rowCount(); ++row) {
+        for (int column = 0; column < face.gridModel()->columnCount(); ++column) {
+            const QModelIndex cell = face.gridModel()->index(row, column);
+            QVERIFY(!cell.data(Qt::DisplayRole).toString().contains(QStringLiteral("★")));
+            QVERIFY(cell.data(Qt::FontRole).value<QFont>().italic());
+            QVERIFY(cell.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("（最新ではありません）")));
+        }
+    }
+    QVERIFY(face.detailsModel()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(face.gridView()->isEnabled());  // readable, not greyed
     // The message is at its box: below it, or below its table.
     QLabel* label = nullptr;
     if (parts[0] == QStringLiteral("offer")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpOffers"));
@@ -365,6 +382,8 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(face.resultsCurrent());
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
+    QCOMPARE(face.sentence(), sentence);
+    QVERIFY(!face.gridModel()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
 }
 
 // Messages come and go below their boxes as the homeowner types: every box and its caption
@@ -417,6 +436,26 @@ void ComparisonWindowTest::noRowOfTheFormCollapses() {
     face.findChild<QLineEdit*>(QStringLiteral("txtCmpRate"))->setFocus();
     QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(balance->hasFocus());
+}
+
+// The results sit beside the inputs while both fit, and under them in a narrow window rather
+// than past its right edge; the headline is then as wide as the window gives.
+void ComparisonWindowTest::resultsGoUnderTheInputsWhenNarrow() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    ComparisonFace& face = fixture_->face();
+    auto* loan = face.findChild<QWidget*>(QStringLiteral("grpCmpLoan"));
+    auto* results = face.findChild<QWidget*>(QStringLiteral("grpCmpResults"));
+    auto* sentence = face.findChild<QWidget*>(QStringLiteral("lblCmpSentence"));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+    window.resize(760, 900);
+    QTRY_VERIFY(results->y() > loan->y() + loan->height());
+    auto* area = face.parentWidget();
+    QTRY_VERIFY2(sentence->mapTo(area, QPoint(sentence->width(), 0)).x() <= area->width(),
+                 qPrintable(QString::number(sentence->mapTo(area, QPoint(sentence->width(), 0)).x())));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
 }
 
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
@@ -506,6 +545,17 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->tax->limit, 35'000'000);
+    // The list shows its prompt again, whole: another year's figures are never left showing.
+    QCOMPARE(house->currentIndex(), 0);
+    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2022"));
+    QVERIFY(house->itemText(2).contains(QStringLiteral("4,500万円")));
+    QCOMPARE(house->currentIndex(), 0);
+    QStyleOptionComboBox option;
+    option.initFrom(house);
+    option.rect = QRect(QPoint(), house->sizeHint());
+    const QRect field = house->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, house);
+    QVERIFY2(field.width() >= house->fontMetrics().horizontalAdvance(house->currentText()),
+             qPrintable(QStringLiteral("%1 px for %2").arg(field.width()).arg(house->currentText())));
     // The figure stays editable.
     face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
     QTRY_VERIFY(!face.recalculationPending());
@@ -702,8 +752,8 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     face.offersModel()->addOffer(0);
     QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
-    area->ensureWidgetVisible(chart);
-    QTRY_COMPARE(face.chart()->lines().size(), 5);
+    // Scrolled to again until it is in view: the offer's row moves it down once laid out.
+    QTRY_VERIFY((area->ensureWidgetVisible(chart), face.chart()->lines().size() == 5));
     QCOMPARE(face.chart()->lines().at(2)->name(), QStringLiteral("『変動』"));
 }
 
