@@ -7,7 +7,7 @@
 const grouped = (v) => (v < 0 ? "-" : "") + String(Math.abs(v)).replace(/\B(?=(\d{3})+$)/g, ",");
 
 const SVG = "http://www.w3.org/2000/svg";
-const WIDTH = 640, HEIGHT = 320, LEFT = 64, RIGHT = 56, TOP = 12, BOTTOM = 28;
+const LEFT = 64, RIGHT = 44, TOP = 12, BOTTOM = 28;
 
 function element(name, attributes, text) {
   const node = document.createElementNS(SVG, name);
@@ -33,6 +33,9 @@ function ticks(low, high) {
 export function drawChart(area, chart, names, start) {
   area.replaceChildren();
   if (!chart.payments || chart.payments.length === 0) return;
+  // Drawn at the width it is shown at, so that its figures keep their size on a phone.
+  const WIDTH = Math.max(300, Math.min(800, area.clientWidth || 640));
+  const HEIGHT = Math.round(Math.max(220, Math.min(340, WIDTH * 0.55)));
   const months = Math.max(1, ...chart.payments.map((p) => p.length), ...chart.positions.map((p) => p.length));
   const payHigh = Math.max(1, ...chart.payments.flat()) * 1.1;
   const gains = chart.positions.flat().map((v) => v / 10000);
@@ -55,7 +58,7 @@ export function drawChart(area, chart, names, start) {
     axes.append(element("text", {x: WIDTH - RIGHT + 4, y: yGain(v) + 4}, grouped(Math.round(v))));
   }
   const firstYear = Math.floor(start / 12);
-  const yearStep = Math.max(1, Math.ceil(months / 12 / 8));
+  const yearStep = Math.max(1, Math.ceil(months / 12 / ((WIDTH - LEFT - RIGHT) / 48)));  // 48 px a label
   for (let year = firstYear + 1; (year * 12 - start) <= months; year += yearStep) {
     const t = year * 12 - start;
     axes.append(element("text", {x: x(t), y: HEIGHT - 8, "text-anchor": "middle"}, String(year)));

@@ -109,7 +109,7 @@ export class ComparisonForm {
     this.taxOn = root.querySelector("#chkTax");
     this.offers = root.querySelector("#offers");
     this.scenarios = root.querySelector("#scenarios");
-    const input = () => this.changed();
+    const input = () => { this.applyKinds(); this.changed(); };
     for (const [path, caption, hint, optional] of CURRENT_BOXES) {
       this.current.append(textBox(path, caption, hint, optional, input));
       if (path === "current.rate") {
@@ -130,6 +130,20 @@ export class ComparisonForm {
 
   showTax() {
     this.tax.hidden = !this.taxOn.checked;
+  }
+
+  // Only the boxes that apply to each loan's kind are shown: the review rule and month of a
+  // variable current loan, an offer's fixed period, the rule of a rate that can change.
+  applyKinds() {
+    const variable = this.box("current.kind").value === "variable";
+    for (const path of ["current.rule", "current.reset"]) this.box(path).closest(".box").hidden = !variable;
+    for (const card of this.offers.children) {
+      const kind = card.querySelector("[data-key=kind]").value;
+      const show = (key, shown) => { card.querySelector(`[data-key=${key}]`).closest(".box").hidden = !shown; };
+      show("fixed_years", kind === "fixed_period");
+      show("after_rate", kind === "fixed_period");
+      show("rule", kind !== "fixed");
+    }
   }
 
   renumber() {
@@ -155,7 +169,7 @@ export class ComparisonForm {
     const card = document.createElement("fieldset");
     card.className = "card offer";
     card.append(document.createElement("legend"));
-    const input = () => this.changed();
+    const input = () => { this.applyKinds(); this.changed(); };
     const grid = document.createElement("div");
     grid.className = "boxes";
     for (const [key, caption, hint, optional, type, options] of OFFER_BOXES) {
@@ -199,6 +213,7 @@ export class ComparisonForm {
     this.offers.append(card);
     this.setOffer(card, offer);
     this.renumber();
+    this.applyKinds();
   }
 
   setOffer(card, offer) {
@@ -326,6 +341,7 @@ export class ComparisonForm {
     for (const [path] of TAX_BOXES) put(path, (document_.tax ?? {})[path.split(".")[1]]);
     this.showTax();
     this.renumber();
+    this.applyKinds();
   }
 
   clearMarks() {

@@ -58,7 +58,9 @@ function showFailure(failure) {
   state.failure = JSON.stringify(failure);
   const box = form.mark(failure.field, failure.error);
   const problem = $("#lblProblem");
-  problem.textContent = "入力を確かめてください：" + failure.error + (box ? "" : failure.field ? `（${failure.field}）` : "");
+  const caption = box ? document.querySelector(`label[for="${box.id}"]`)?.textContent.replace("（必須）", "") : "";
+  problem.textContent = "入力を確かめてください：" + (caption ? `「${caption}」` : "") + failure.error +
+                        (box ? "" : failure.field ? `（${failure.field}）` : "");
   problem.hidden = false;
   $("#answer").hidden = true;
   document.body.dataset.state = "failed";
