@@ -5,6 +5,8 @@
 // SPDX-License-Identifier: MIT
 
 #include <emscripten/emscripten.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "comparison_document.h"
 #include "form_document.h"
 #include "loan_ledger.h"
+#include "offer_warnings.h"
 #include "schedule_csv.h"
 
 namespace tavrelo::web {
@@ -52,10 +55,25 @@ std::string ReadKept(std::string_view document) {
     return kept.read ? std::string() : FailureJson(failure);
 }
 
-std::string ResultJson() {
+// The kept comparison computed: "\"warnings\":[[…],…],\"result\":{…}", each offer's warnings
+// and the driver's result line, the result last (the page takes it from there as it is).
+std::string ResultMembers() {
     Kept& kept = State();
     Compare(kept.input, kept.result);
-    std::string out;
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartArray();
+    for (int offer = 0; offer < static_cast<int>(kept.input.offers.size()); ++offer) {
+        writer.StartArray();
+        for (const std::string& warning : OfferWarnings(kept.input, kept.result, offer)) {
+            writer.String(warning.c_str(), static_cast<rapidjson::SizeType>(warning.size()));
+        }
+        writer.EndArray();
+    }
+    writer.EndArray();
+    std::string out = "\"warnings\":";
+    out.append(buffer.GetString(), buffer.GetSize());
+    out += ",\"result\":";
     AppendComparisonResultJson(out, kept.input, kept.result);
     return out;
 }
@@ -80,8 +98,8 @@ extern "C" {
 // The length in bytes of the last answer (a CSV is taken as bytes, its byte-order mark kept).
 EMSCRIPTEN_KEEPALIVE std::size_t tavrelo_answer_length() { return State().out.size(); }
 
-// The form's comparison: {"result":…} (the driver's result line) or a failure, the failing
-// box's path in "field".
+// The form's comparison: {"warnings":…,"result":…} (the result the driver's line) or a failure,
+// the failing box's path in "field".
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::size_t length) {
     std::string document;
     DocumentFailure failure;
@@ -91,17 +109,17 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::siz
     }
     std::string failed = ReadKept(document);
     if (!failed.empty()) return Answer(std::move(failed));
-    return Answer("{\"result\":" + ResultJson() + "}");
+    return Answer("{" + ResultMembers() + "}");
 }
 
-// A saved document's comparison (a file opened, a link's fragment): {"document":…,"result":…},
+// A saved document's comparison (a file opened, a link's fragment):
+// {"document":…,"warnings":…,"result":…},
 // the document as the writer writes it (every default spelled out), or a failure.
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_document(const char* text, std::size_t length) {
     std::string failed = ReadKept(std::string_view(text, length));
     if (!failed.empty()) return Answer(std::move(failed));
-    const std::string result = ResultJson();
-    return Answer("{\"document\":" + WriteComparisonDocument(State().input) + ",\"result\":" +
-                  result + "}");
+    const std::string members = ResultMembers();
+    return Answer("{\"document\":" + WriteComparisonDocument(State().input) + "," + members + "}");
 }
 
 // The kept comparison as a document to save, pretty-printed; empty when there is none.

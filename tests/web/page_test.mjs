@@ -189,6 +189,17 @@ describe("the page computes as the driver", () => {
   });
 });
 
+describe("warnings", () => {
+  test("the example's warnings are shown with their offer's name", async () => {
+    const page = await openPage();
+    const shown = await page.$$eval("#lstWarnings li", (items) => items.map((i) => i.textContent));
+    // 全期間固定 borrows its costs: 26,163,456 − 25,304,369 yen (its principal less the balance).
+    assert.ok(shown.includes("『全期間固定』：借入に含めた諸費用 859,087円 は住宅ローン控除の対象になりません。"),
+              shown.join("\n"));
+    await page.close();
+  });
+});
+
 describe("typing", () => {
   test("a digit typed into a rate updates the grid", async () => {
     const page = await openPage();

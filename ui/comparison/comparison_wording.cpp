@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "comparison_wording.h"
 
+#include "offer_warnings.h"
 #include "plan_wording.h"
 #include "qt_text.h"
 
@@ -72,28 +73,7 @@ QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& res
 
 QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer) {
     QStringList warnings;
-    const OfferOutcome& outcome = result.offers[offer];
-    int unpaidScenario = -1;
-    int lumpScenario = -1;
-    for (int j = 0; j < static_cast<int>(outcome.scenarios.size()); ++j) {
-        const LoanOutcome& loan = outcome.scenarios[j].loan;
-        if (loan.maxUnpaid > 0 && (unpaidScenario < 0 || loan.maxUnpaid > outcome.scenarios[unpaidScenario].loan.maxUnpaid))
-            unpaidScenario = j;
-        // A last payment well above the payment in force is what the 125 % cap leaves behind.
-        if (loan.maxPayment > 0 && loan.final > loan.maxPayment * 3 / 2 &&
-            (lumpScenario < 0 || loan.final > outcome.scenarios[lumpScenario].loan.final))
-            lumpScenario = j;
-    }
-    if (unpaidScenario >= 0)
-        warnings << QStringLiteral("未払利息が発生します（最大 %1、「%2」の場合）。")
-                        .arg(plan::Yen(outcome.scenarios[unpaidScenario].loan.maxUnpaid), ScenarioTitle(input, unpaidScenario));
-    if (lumpScenario >= 0)
-        warnings << QStringLiteral("最終回にまとめて %1 の返済が残ります（「%2」の場合）。")
-                        .arg(plan::Yen(outcome.scenarios[lumpScenario].loan.final), ScenarioTitle(input, lumpScenario));
-    if (input.tax && input.offers[offer].months < 120)
-        warnings << QStringLiteral("返済期間が10年未満のため、住宅ローン控除を受けられなくなります。");
-    if (input.tax && outcome.costs.financed > 0)
-        warnings << QStringLiteral("借入に含めた諸費用 %1 は住宅ローン控除の対象になりません。").arg(plan::Yen(outcome.costs.financed));
+    for (const std::string& warning : tavrelo::OfferWarnings(input, result, offer)) warnings << ToQString(warning);
     return warnings;
 }
 

@@ -66,7 +66,14 @@ function showFailure(failure) {
   document.body.dataset.state = "failed";
 }
 
-function render(resultText, document_) {
+// An answer of the core split: its members before the result, and the result's text as the
+// core wrote it (the driver's line).
+function split(answer) {
+  const at = answer.lastIndexOf(',"result":');
+  return {head: JSON.parse(answer.slice(0, at) + "}"), result: answer.slice(at + ',"result":'.length, -1)};
+}
+
+function render(resultText, document_, warnings) {
   state.result = resultText;
   state.failure = "";
   form.clearMarks();
@@ -125,9 +132,20 @@ function render(resultText, document_) {
                         `未払利息の最高 ${yen(outcome.max_unpaid)}、控除 ${yen(outcome.credit)}`);
     });
     part.append(summary, list);
+    if (warnings[i].length > 0) {
+      const said = document.createElement("ul");
+      said.className = "warnings";
+      for (const warning of warnings[i]) said.append(Object.assign(document.createElement("li"), {textContent: warning}));
+      part.append(said);
+    }
     return part;
   });
   $("#offerDetails").replaceChildren(...details);
+  // Every warning, each with its offer's name, where it is read without opening anything.
+  const all = warnings.flatMap((list, i) => list.map((w) => `『${loans[i + 1]}』：${w}`));
+  const list = $("#lstWarnings");
+  list.replaceChildren(...all.map((w) => Object.assign(document.createElement("li"), {textContent: w})));
+  list.hidden = all.length === 0;
 
   const choose = $("#cboChartScenario");
   const chosen = Math.min(Number(choose.value) || 0, scenarios.length - 1);
@@ -151,8 +169,9 @@ $("#cboChartScenario").addEventListener("change", drawCurrentChart);
 function compute() {
   const typed = form.read();
   const answer = call("tavrelo_compare_form", JSON.stringify(typed));
-  if (!answer.startsWith('{"result":')) { showFailure(JSON.parse(answer)); return; }
-  render(answer.slice('{"result":'.length, -1), documentFromForm(typed));
+  if (!answer.startsWith('{"warnings":')) { showFailure(JSON.parse(answer)); return; }
+  const {head, result} = split(answer);
+  render(result, documentFromForm(typed), head.warnings);
   state.computed += 1;
 }
 
@@ -177,10 +196,9 @@ function open(text, from) {
     status.textContent = `${from}を開けませんでした：${failure.error}` + (failure.field ? `（${failure.field}）` : "");
     return false;
   }
-  const at = answer.lastIndexOf(',"result":');
-  const document_ = JSON.parse(answer.slice('{"document":'.length, at));
-  form.fill(document_);
-  render(answer.slice(at + ',"result":'.length, -1), document_);
+  const {head, result} = split(answer);
+  form.fill(head.document);
+  render(result, head.document, head.warnings);
   status.textContent = from === "例" ? "" : `${from}を開きました。`;
   return true;
 }
