@@ -64,6 +64,14 @@ async function openPage(fragment = "", viewport = {width: 1280, height: 900}) {
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.errors = errors;
+  // Each test starts from the example: what an earlier test typed (kept in the profile's
+  // storage) is cleared once per tab, and a reload within the test keeps it.
+  await page.evaluateOnNewDocument(() => {
+    if (sessionStorage.getItem("tavrelo-test") === null) {
+      localStorage.clear();
+      sessionStorage.setItem("tavrelo-test", "started");
+    }
+  });
   await page.setViewport(viewport);
   await page.goto(server.url + "index.html" + fragment);
   await page.waitForFunction(() => document.body.dataset.state !== undefined);
@@ -201,6 +209,22 @@ describe("warnings", () => {
 });
 
 describe("typing", () => {
+  test("what was typed, a bad value too, is there again after a reload", async () => {
+    const page = await openPage();
+    await typeInto(page, "offers[1].rate", "7");  // 1.2 → 1.27
+    await typeInto(page, "current.bonus_month", "13", {clear: true});
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state !== undefined);
+    assert.equal(await page.$eval("[data-path='offers[1].rate']", (b) => b.value), "1.27");
+    const box = await page.$("[data-path='current.bonus_month']");
+    assert.equal(await box.evaluate((b) => b.value), "13");
+    assert.equal(await box.evaluate((b) => b.getAttribute("aria-invalid")), "true");
+    await page.click("#cmdExample");
+    await page.waitForFunction(() => document.body.dataset.state === "ready");
+    assert.equal(await page.$eval("[data-path='offers[1].rate']", (b) => b.value), "1.2");
+    await page.close();
+  });
+
   test("a digit typed into a rate updates the grid", async () => {
     const page = await openPage();
     const grid = () => page.$eval("#tblGrid tbody", (body) => body.innerText);

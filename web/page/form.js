@@ -225,7 +225,8 @@ export class ComparisonForm {
       else if (type === "select") box.value = given ?? box.options[0].value;
       else if (type === "fee") {
         const unit = card.querySelector(`[data-unit=${key}]`);
-        if (typeof given === "string" && given.endsWith("%")) { box.value = given.slice(0, -1); unit.value = "%"; }
+        if (Array.isArray(given)) { box.value = String(given[0] ?? ""); unit.value = given[1] === "円" ? "円" : "%"; }
+        else if (typeof given === "string" && given.endsWith("%")) { box.value = given.slice(0, -1); unit.value = "%"; }
         else { box.value = given === undefined ? "" : String(given); unit.value = given === undefined ? "%" : "円"; }
       } else box.value = given === undefined || given === null ? "" : String(given);
     }
@@ -323,7 +324,8 @@ export class ComparisonForm {
     return form;
   }
 
-  // Fills every box from a document the core has read and written back.
+  // Fills every box from a document the core has read and written back, or from a form as
+  // read() gave it (the texts as typed).
   fill(document_) {
     const put = (path, value) => { this.box(path).value = value === undefined || value === null ? "" : String(value); };
     put("refinance", document_.refinance);
@@ -331,8 +333,8 @@ export class ComparisonForm {
       const [section, key] = path.split(".");
       if (key) put(path, (document_[section] ?? {})[key]);
     }
-    put("current.kind", document_.current.kind ?? "fixed");
-    put("current.rule", document_.current.rule ?? "five_year");
+    put("current.kind", document_.current?.kind ?? "fixed");
+    put("current.rule", document_.current?.rule ?? "five_year");
     this.offers.replaceChildren();
     for (const offer of document_.offers ?? []) this.addOffer(offer);
     this.scenarios.replaceChildren();

@@ -165,9 +165,25 @@ function drawCurrentChart() {
 }
 $("#cboChartScenario").addEventListener("change", drawCurrentChart);
 
+// What was typed is kept on this device (never sent): a reload, or opening the page again,
+// shows the same boxes.
+const KEPT = "tavrelo-form";
+function keep(typed) {
+  try { localStorage.setItem(KEPT, JSON.stringify(typed)); } catch { /* storage full or off */ }
+}
+function kept() {
+  try {
+    const form_ = JSON.parse(localStorage.getItem(KEPT));
+    return form_ && typeof form_ === "object" && Array.isArray(form_.offers) && Array.isArray(form_.scenarios) ? form_ : null;
+  } catch {
+    return null;
+  }
+}
+
 // The boxes' comparison, on every change.
 function compute() {
   const typed = form.read();
+  keep(typed);
   const answer = call("tavrelo_compare_form", JSON.stringify(typed));
   if (!answer.startsWith('{"warnings":')) { showFailure(JSON.parse(answer)); return; }
   const {head, result} = split(answer);
@@ -198,6 +214,7 @@ function open(text, from) {
   }
   const {head, result} = split(answer);
   form.fill(head.document);
+  keep(form.read());
   render(result, head.document, head.warnings);
   status.textContent = from === "例" ? "" : `${from}を開きました。`;
   return true;
@@ -271,7 +288,22 @@ function openFragment() {
 }
 addEventListener("hashchange", openFragment);
 
-if (!openFragment()) open(await example, "例");
+$("#cmdExample").addEventListener("click", async () => open(await example, "例"));
+
+// A link's comparison, else what was typed here last, else the example.
+if (!openFragment()) {
+  const typed = kept();
+  if (typed) {
+    try {
+      form.fill(typed);
+      compute();
+    } catch {
+      open(await example, "例");
+    }
+  } else {
+    open(await example, "例");
+  }
+}
 
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
   navigator.serviceWorker.register("sw.js").catch(() => {});
