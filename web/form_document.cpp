@@ -116,11 +116,12 @@ private:
         return Typed(path, *kind, text);
     }
 
-    // A rate change: its month and its size, both typed.
+    // A rate change: its month and its size, both typed; a failing one named by its box
+    // ("scenarios[0].changes[2][1]" for the size).
     bool Change(const std::string& path, const Value& pair) {
         writer_.StartArray();
-        if (!Typed(path, TypedKind::Month, {pair[0].GetString(), pair[0].GetStringLength()}) ||
-            !Typed(path, TypedKind::Change, {pair[1].GetString(), pair[1].GetStringLength()})) {
+        if (!Typed(path + "[0]", TypedKind::Month, {pair[0].GetString(), pair[0].GetStringLength()}) ||
+            !Typed(path + "[1]", TypedKind::Change, {pair[1].GetString(), pair[1].GetStringLength()})) {
             return false;
         }
         writer_.EndArray();

@@ -243,6 +243,8 @@ describe("typing", () => {
     {path: "offers[1].rate", typed: "1..2", message: "％の値を数字で入力してください（例：1.5）。小数点以下は3桁までです。"},
     {path: "current.months", typed: "0", message: /残りの返済回数|返済回数|months/},
     {path: "refinance", typed: "2027-13", message: "年月を「2027-01」のように入力してください。"},
+    {path: "scenarios[1].changes[2][1]", typed: "+0.2.5",
+     message: "金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。"},
   ];
   for (const bad of BAD_VALUES) {
     test(`a bad ${bad.path} is marked at its box`, async () => {

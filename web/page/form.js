@@ -158,8 +158,8 @@ export class ComparisonForm {
       card.querySelector("[data-key=name]").dataset.path = `scenarios[${j}].name`;
       card.querySelector(".remove").setAttribute("aria-label", `このシナリオを削除（シナリオ ${j + 1}）`);
       [...card.querySelectorAll(".change")].forEach((row, k) => {
-        row.querySelector("[data-key=month]").dataset.path = `scenarios[${j}].changes[${k}]`;
-        row.querySelector("[data-key=delta]").dataset.path = `scenarios[${j}].changes[${k}]`;
+        row.querySelector("[data-key=month]").dataset.path = `scenarios[${j}].changes[${k}][0]`;
+        row.querySelector("[data-key=delta]").dataset.path = `scenarios[${j}].changes[${k}][1]`;
       });
     });
     document.querySelector("#cmdAddScenario").disabled = this.scenarios.children.length >= MAX_SCENARIOS;
