@@ -140,6 +140,19 @@ function render(resultText, document_, warnings) {
     }
     return part;
   });
+  // Staying's own figures first: it is one of the choices.
+  const stayPart = document.createElement("details");
+  const staySummary = document.createElement("summary");
+  staySummary.textContent = "借り換えない（いまのローンのまま）";
+  const stayList = document.createElement("dl");
+  result.current.scenarios.forEach((outcome, j) => {
+    stayList.append(Object.assign(document.createElement("dt"), {textContent: scenarios[j]}),
+                    Object.assign(document.createElement("dd"), {textContent:
+                      `総返済 ${yen(outcome.total)}、最後の返済 ${yen(outcome.final)}、最高の毎月返済 ${yen(outcome.max_payment)}、` +
+                      `未払利息の最高 ${yen(outcome.max_unpaid)}、控除 ${yen(outcome.credit)}`}));
+  });
+  stayPart.append(staySummary, stayList);
+  details.unshift(stayPart);
   $("#offerDetails").replaceChildren(...details);
   // Every warning, each with its offer's name, where it is read without opening anything.
   const all = warnings.flatMap((list, i) => list.map((w) => `『${loans[i + 1]}』：${w}`));
