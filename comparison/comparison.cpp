@@ -192,6 +192,18 @@ struct Run {
     LoanOutcome outcome;
 };
 
+// The credit of the December at month t of a loan's rows.
+std::int64_t DecemberCredit(const std::vector<LedgerMonth>& rows, std::size_t t, MonthIndex refinance,
+                            const CreditBasis& basis) {
+    const int year = YearOf(refinance + static_cast<int>(t));
+    if (basis.tax == nullptr || year < basis.tax->moveIn || year > basis.tax->moveIn + basis.tax->years - 1) return 0;
+    std::int64_t base = rows[t].balance;
+    if (basis.principal > basis.balanceBefore && basis.principal > 0) {
+        base = base * basis.balanceBefore / basis.principal;
+    }
+    return CreditOfYear(base, *basis.tax);
+}
+
 void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,
              const CreditBasis& basis, Run& run) {
     const LedgerTotals totals = RunLedger(terms, rates, run.rows);
@@ -199,15 +211,7 @@ void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, Mon
     run.credits.clear();
     const std::size_t n = run.rows.size();
     for (std::size_t t = FirstDecember(refinance); t < n; t += 12) {
-        std::int64_t credit = 0;
-        const int year = YearOf(refinance + static_cast<int>(t));
-        if (basis.tax != nullptr && year >= basis.tax->moveIn && year <= basis.tax->moveIn + basis.tax->years - 1) {
-            std::int64_t base = run.rows[t].balance;
-            if (basis.principal > basis.balanceBefore && basis.principal > 0) {
-                base = base * basis.balanceBefore / basis.principal;
-            }
-            credit = CreditOfYear(base, *basis.tax);
-        }
+        const std::int64_t credit = DecemberCredit(run.rows, t, refinance, basis);
         run.credits.push_back(credit);
         run.outcome.credit += credit;
     }
@@ -307,6 +311,20 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     OfferRates(chosenOffer, run.terms.months, steps, run.rates);
 }
 
+void MonthlyCredits(const ComparisonInput& input, int offer, const std::vector<LedgerMonth>& rows,
+                    std::vector<std::int64_t>& credits) {
+    CreditBasis basis = CurrentCreditBasis(input);
+    if (offer >= 0) {
+        std::int64_t principal = 0;
+        CostsOf(input, input.offers[static_cast<std::size_t>(offer)], principal);
+        basis = OfferCreditBasis(input, static_cast<int>(rows.size()), principal);
+    }
+    credits.assign(rows.size(), 0);
+    for (std::size_t t = FirstDecember(input.refinance); t < rows.size(); t += 12) {
+        credits[t] = DecemberCredit(rows, t, input.refinance, basis);
+    }
+}
+
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions) {
     const Offer& chosen = input.offers[static_cast<std::size_t>(offer)];
     LoanRun current, proposed;
@@ -323,23 +341,56 @@ void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vec
 }
 
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal) {
+    ContractStatus status = ContractStatus::Settled;
+    return CostsOf(input, offer, principal, status);
+}
+
+OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal,
+                   ContractStatus& status) {
     const std::int64_t balance = input.current.balance;
     OfferCosts costs;
-    costs.handling = FeeYen(offer.handling, balance);
-    costs.guarantee = FeeYen(offer.guarantee, balance);
     costs.registration = offer.registration;
     costs.early = input.costs.early;
     costs.refund = input.costs.refund;
-    if (offer.stamp) {
-        costs.stamp = *offer.stamp;
-    } else if (offer.financed) {
-        // The contract is for the balance and the borrowed costs, the duty itself among them.
-        const std::int64_t before = balance + costs.handling + costs.guarantee + costs.registration + costs.early;
-        costs.stamp = Stamp(before + Stamp(before));
+    status = ContractStatus::Settled;
+    // The fees on a base: the balance, or a financed loan's contract amount.
+    const auto feesOn = [&](std::int64_t base) {
+        costs.handling = FeeYen(offer.handling, base);
+        costs.guarantee = FeeYen(offer.guarantee, base);
+        costs.stamp = offer.stamp ? *offer.stamp : Stamp(base);
+        return costs.handling + costs.guarantee + costs.registration + costs.stamp + costs.early;
+    };
+    std::int64_t all = 0;
+    if (!offer.financed) {
+        all = feesOn(balance);
     } else {
-        costs.stamp = Stamp(balance);
+        // The contract amount P borrows every cost, its own percentage fees and stamp among
+        // them: the least P = B + costs(P). From B and the costs given in yen, each step
+        // P <- B + costs(P) only grows, and stops at that least P. Percentage fees adding up to
+        // 100 % or more leave P − 1 or more of P to borrow again: past a first P that settles at
+        // once (a balance of 1 yen, no cost in yen, each fee under 100 %), none ever does.
+        const std::int64_t percents = std::int64_t{offer.handling.percent ? offer.handling.milliPercent : 0} +
+                                      (offer.guarantee.percent ? offer.guarantee.milliPercent : 0);
+        std::int64_t contract = balance + (offer.handling.percent ? 0 : offer.handling.yen) +
+                                (offer.guarantee.percent ? 0 : offer.guarantee.yen) + costs.registration +
+                                (offer.stamp ? *offer.stamp : 0) + costs.early;
+        for (;;) {
+            if (contract > kMaxContract) {
+                status = ContractStatus::TooLarge;
+                break;
+            }
+            all = feesOn(contract);
+            const std::int64_t next = balance + all;
+            if (next == contract) break;
+            if (percents >= 100'000) {
+                status = ContractStatus::NeverSettles;
+                contract = next;
+                break;
+            }
+            contract = next;
+        }
+        if (status != ContractStatus::Settled) all = contract - balance;
     }
-    const std::int64_t all = costs.handling + costs.guarantee + costs.registration + costs.stamp + costs.early;
     costs.financed = offer.financed ? all : 0;
     costs.cash = all - costs.refund - costs.financed;
     principal = balance + costs.financed;
@@ -437,6 +488,43 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
     for (std::size_t o = 1; o < result.offers.size(); ++o) {
         if (result.offers[o].worst > result.offers[static_cast<std::size_t>(result.robust)].worst) {
             result.robust = static_cast<int>(o);
+        }
+    }
+
+    // The alternatives: staying, then each offer.
+    result.alternatives.resize(1 + result.offers.size());
+    Alternative& staying = result.alternatives[kStaying];
+    staying.kind = AlternativeKind::Staying;
+    staying.index = 0;
+    staying.costs.resize(count);
+    for (std::size_t s = 0; s < count; ++s) staying.costs[s] = result.current[s].total - result.current[s].credit;
+    for (std::size_t o = 0; o < result.offers.size(); ++o) {
+        Alternative& alternative = result.alternatives[static_cast<std::size_t>(OfferAlternative(static_cast<int>(o)))];
+        alternative.kind = AlternativeKind::Offer;
+        alternative.index = static_cast<int>(o);
+        alternative.costs.resize(count);
+        for (std::size_t s = 0; s < count; ++s) {
+            alternative.costs[s] = staying.costs[s] - result.offers[o].scenarios[s].advantage;
+        }
+    }
+    for (Alternative& alternative : result.alternatives) {
+        alternative.worstCost = alternative.costs.empty()
+                                    ? 0
+                                    : *std::max_element(alternative.costs.begin(), alternative.costs.end());
+    }
+    ChooseAdvice(result.alternatives, count, result.advice);
+}
+
+void ChooseAdvice(const std::vector<Alternative>& alternatives, std::size_t scenarios, Advice& advice) {
+    advice.best.assign(scenarios, kStaying);
+    advice.robust = kStaying;
+    for (std::size_t a = 1; a < alternatives.size(); ++a) {
+        for (std::size_t s = 0; s < scenarios; ++s) {
+            const auto best = static_cast<std::size_t>(advice.best[s]);
+            if (alternatives[a].costs[s] < alternatives[best].costs[s]) advice.best[s] = static_cast<int>(a);
+        }
+        if (alternatives[a].worstCost < alternatives[static_cast<std::size_t>(advice.robust)].worstCost) {
+            advice.robust = static_cast<int>(a);
         }
     }
 }

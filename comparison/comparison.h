@@ -34,14 +34,39 @@ int FirstChangeBeyondLimit(const RateScenario& scenario);
 // The current loan's run (offer < 0) or offer `offer`'s, under scenario `scenario`.
 void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run);
 
-// The costs of an offer and its principal (the balance plus what is borrowed).
+// The largest contract amount a financed offer may reach.
+inline constexpr std::int64_t kMaxContract = 999'999'999;
+
+// Whether a financed offer's contract amount settled within kMaxContract.
+enum class ContractStatus {
+    Settled,
+    TooLarge,      // it passed kMaxContract (principal is the first amount past it)
+    NeverSettles,  // its percentage fees add up to 100 % or more: it would grow without end
+};
+
+// The costs of an offer and its principal (the balance plus what is borrowed). An offer paid
+// in cash has its percentage fees and stamp on the balance; a financed one on its contract
+// amount, which borrows them too. Where the contract does not settle, status says so and the
+// costs are those of the amount it stopped at.
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal);
+OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal,
+                   ContractStatus& status);
+
+// The advice over the alternatives' costs: per scenario the one that costs least, and the one
+// whose highest cost is lowest; ties go to the earlier alternative (staying first).
+void ChooseAdvice(const std::vector<Alternative>& alternatives, std::size_t scenarios, Advice& advice);
 
 // What refinancing to offer `offer` has gained under scenario `scenario` after each month
 // t = 0 … max(current months, offer months) − 1 were the loan repaid then: the cash paid, the
 // payments saved, the credits gained and what is owed less on each loan. Its last value is the
 // offer's advantage; from its break-even month on it stays at 0 or above.
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions);
+
+// The tax credit each month of a loan's rows earns: its December's credit, 0 in the other
+// months (the current loan's, offer < 0, or offer `offer`'s rows from PrepareLoan and
+// RunLedger). They add up to the loan's credit.
+void MonthlyCredits(const ComparisonInput& input, int offer, const std::vector<LedgerMonth>& rows,
+                    std::vector<std::int64_t>& credits);
 
 ComparisonResult Compare(const ComparisonInput& input);
 // The same into result, reusing its storage and that of this thread's scratch ledgers.

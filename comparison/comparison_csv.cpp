@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeader =
-    "シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高";
+    "シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高,住宅ローン控除";
 constexpr std::string_view kCurrentLoanName = "現在の借入";
 
 void AppendNumber(std::string& out, std::int64_t value) {
@@ -36,6 +36,7 @@ void AppendLoan(std::string& out, const ComparisonInput& input, const std::strin
                 std::string_view loanName, int scenario, int offer, ComparisonCsvScratch& scratch) {
     PrepareLoan(input, scenario, offer, scratch.run);
     RunLedger(scratch.run.terms, scratch.run.rates, scratch.rows);
+    MonthlyCredits(input, offer, scratch.rows, scratch.credits);
     std::string prefix;
     AppendCsvText(prefix, scenarioName);
     prefix += ',';
@@ -53,6 +54,7 @@ void AppendLoan(std::string& out, const ComparisonInput& input, const std::strin
         AppendNumber(out, row.principal);
         AppendNumber(out, row.unpaid);
         AppendNumber(out, row.balance);
+        AppendNumber(out, scratch.credits[t]);
         out += kLineEnd;
     }
 }

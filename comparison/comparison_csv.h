@@ -1,6 +1,7 @@
 // A comparison's schedules as CSV for spreadsheet programs, in the plan's CSV conventions
 // (UTF-8, CRLF line ends, a Japanese header row, a failure as one comment line): for each
-// scenario, the current loan and then each offer, one row per month of the loan's term.
+// scenario, the current loan and then each offer, one row per month of the loan's term, with
+// the tax credit it earns in each December.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -17,10 +18,12 @@ namespace tavrelo {
 struct ComparisonCsvScratch {
     LoanRun run;
     std::vector<LedgerMonth> rows;
+    std::vector<std::int64_t> credits;
 };
 
 // The header row and every loan's rows, scenario by scenario. No byte-order mark, no blank
-// line. The payments of a loan's rows in a scenario add up to its total there.
+// line. The payments of a loan's rows in a scenario add up to its total there, and the tax
+// credit of its rows (each December's) to its credit.
 void AppendComparisonCsv(std::string& out, const ComparisonInput& input,
                          ComparisonCsvScratch& scratch);
 

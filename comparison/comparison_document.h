@@ -43,8 +43,9 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
 std::string WriteComparisonDocument(const ComparisonInput& input);
 
 // The result as one JSON object without a line end:
-// {"current":{"scenarios":[…]},"offers":[…],"best":[…],"robust":i}
-// (the offers' names come from the input).
+// {"current":{"scenarios":[…],"worst_cost":…},"offers":[…],"best":[…],"robust":i,
+//  "advice":{"best":[…],"robust":…}} (the advice's offers by index, staying as null;
+// the offers' names come from the input).
 void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
                                 const ComparisonResult& result);
 

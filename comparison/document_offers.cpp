@@ -18,7 +18,9 @@ namespace {
 
 Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::string_view label) {
     const auto accepted = [] {
-        return YenRange(0, kMaxYen) + "か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）";
+        return YenRange(0, kMaxYen) + "か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。"
+                                       "諸費用を現金で払う案では残高に、借り入れる案（financed: true）では"
+                                       "諸費用を含めた借入額に対する割合）";
     };
     Fee fee;
     if (value.IsUint64()) {
@@ -122,11 +124,17 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
                                 "true（諸費用を新しい借入に含める）か false（現金で払う）");
     }
     std::int64_t principal = 0;
-    CostsOf(input, offer, principal);
-    if (principal > kMaxYen) {
-        c.Reject(field("financed"), "諸費用を含めた借入額 " + Grouped(principal) +
-                                        " 円が 999,999,999 円を超えます。諸費用の借り入れ（financed）は、"
-                                        "借入額が 999,999,999 円以内に収まるときだけ true にできます。");
+    ContractStatus status = ContractStatus::Settled;
+    CostsOf(input, offer, principal, status);
+    constexpr std::string_view onlyWithin =
+        "諸費用の借り入れ（financed）は、借入額が 999,999,999 円以内に収まるときだけ true にできます。";
+    if (status == ContractStatus::NeverSettles) {
+        c.Reject(field("financed"), "事務手数料と保証料の割合が合わせて 100% 以上なので、諸費用を含めた借入額が"
+                                    "どこまでも増えて決まりません。" + std::string(onlyWithin));
+    }
+    if (status == ContractStatus::TooLarge || principal > kMaxYen) {
+        c.Reject(field("financed"), "諸費用を含めた借入額 " + Grouped(principal) + " 円が 999,999,999 円を超えます。" +
+                                        std::string(onlyWithin));
     }
     const int firstBonus = FirstBonusMonth(input.refinance, input.current.bonusMonth);
     if (input.current.bonusBalance > 0 && firstBonus >= offer.months) {

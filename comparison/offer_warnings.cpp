@@ -2,20 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "offer_warnings.h"
 
-#include "document_texts.h"
+#include "advice_text.h"
 
 namespace tavrelo {
-
-namespace {
-
-std::string Yen(std::int64_t yen) { return document::Grouped(yen) + "円"; }
-
-std::string ScenarioTitle(const ComparisonInput& input, int scenario) {
-    const std::string& name = input.scenarios[static_cast<std::size_t>(scenario)].name;
-    return name.empty() ? "シナリオ" + std::to_string(scenario + 1) : name;
-}
-
-}  // namespace
 
 std::vector<std::string> OfferWarnings(const ComparisonInput& input, const ComparisonResult& result,
                                        int offer) {
@@ -37,19 +26,19 @@ std::vector<std::string> OfferWarnings(const ComparisonInput& input, const Compa
     }
     const auto loanIn = [&](int s) { return outcome.scenarios[static_cast<std::size_t>(s)].loan; };
     if (unpaidScenario >= 0) {
-        warnings.push_back("未払利息が発生します（最大 " + Yen(loanIn(unpaidScenario).maxUnpaid) + "、「" +
-                           ScenarioTitle(input, unpaidScenario) + "」の場合）。");
+        warnings.push_back("未払利息が発生します（最大 " + YenText(loanIn(unpaidScenario).maxUnpaid) + "、「" +
+                           ScenarioName(input, unpaidScenario) + "」の場合）。");
     }
     if (lumpScenario >= 0) {
-        warnings.push_back("最終回にまとめて " + Yen(loanIn(lumpScenario).final) + " の返済が残ります（「" +
-                           ScenarioTitle(input, lumpScenario) + "」の場合）。");
+        warnings.push_back("最終回にまとめて " + YenText(loanIn(lumpScenario).final) + " の返済が残ります（「" +
+                           ScenarioName(input, lumpScenario) + "」の場合）。");
     }
     const Offer& terms = input.offers[static_cast<std::size_t>(offer)];
     if (input.tax && terms.months < 120) {
         warnings.push_back("返済期間が10年未満のため、住宅ローン控除を受けられなくなります。");
     }
     if (input.tax && outcome.costs.financed > 0) {
-        warnings.push_back("借入に含めた諸費用 " + Yen(outcome.costs.financed) +
+        warnings.push_back("借入に含めた諸費用 " + YenText(outcome.costs.financed) +
                            " は住宅ローン控除の対象になりません。");
     }
     return warnings;

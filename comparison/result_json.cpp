@@ -24,6 +24,27 @@ void LoanFigures(LineWriter& writer, const LoanOutcome& loan) {
     Integer(writer, "credit", loan.credit);
 }
 
+std::int64_t CostOf(const Alternative* alternative, std::size_t scenario) {
+    return alternative != nullptr && scenario < alternative->costs.size() ? alternative->costs[scenario] : 0;
+}
+
+// An alternative of the advice: an offer by its index, staying as null.
+void AdviceChoice(LineWriter& writer, const ComparisonResult& result, int alternative) {
+    const auto a = static_cast<std::size_t>(alternative);
+    if (alternative < 0 || a >= result.alternatives.size()) {
+        writer.Null();
+        return;
+    }
+    switch (result.alternatives[a].kind) {
+    case AlternativeKind::Staying:
+        writer.Null();
+        return;
+    case AlternativeKind::Offer:
+        writer.Int(result.alternatives[a].index);
+        return;
+    }
+}
+
 }  // namespace
 
 void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
@@ -35,17 +56,22 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
     writer.StartObject();
     String(writer, "scenarios");
     writer.StartArray();
-    for (const LoanOutcome& loan : result.current) {
+    const Alternative* staying = result.alternatives.empty() ? nullptr : &result.alternatives[kStaying];
+    for (std::size_t j = 0; j < result.current.size(); ++j) {
         writer.StartObject();
-        LoanFigures(writer, loan);
+        LoanFigures(writer, result.current[j]);
+        Integer(writer, "cost", CostOf(staying, j));
         writer.EndObject();
     }
     writer.EndArray();
+    Integer(writer, "worst_cost", staying != nullptr ? staying->worstCost : 0);
     writer.EndObject();
     String(writer, "offers");
     writer.StartArray();
     for (std::size_t i = 0; i < result.offers.size(); ++i) {
         const OfferOutcome& offer = result.offers[i];
+        const std::size_t a = static_cast<std::size_t>(OfferAlternative(static_cast<int>(i)));
+        const Alternative* alternative = a < result.alternatives.size() ? &result.alternatives[a] : nullptr;
         writer.StartObject();
         Text(writer, "name", i < input.offers.size() ? std::string_view(input.offers[i].name) : "");
         Integer(writer, "principal", offer.principal);
@@ -62,10 +88,12 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
         writer.EndObject();
         String(writer, "scenarios");
         writer.StartArray();
-        for (const OfferScenarioOutcome& scenario : offer.scenarios) {
+        for (std::size_t j = 0; j < offer.scenarios.size(); ++j) {
+            const OfferScenarioOutcome& scenario = offer.scenarios[j];
             writer.StartObject();
             LoanFigures(writer, scenario.loan);
             Integer(writer, "advantage", scenario.advantage);
+            Integer(writer, "cost", CostOf(alternative, j));
             String(writer, "break_even");
             if (scenario.breakEven) {
                 String(writer, MonthText(*scenario.breakEven));
@@ -76,6 +104,7 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
         }
         writer.EndArray();
         Integer(writer, "worst", offer.worst);
+        Integer(writer, "worst_cost", alternative != nullptr ? alternative->worstCost : 0);
         writer.EndObject();
     }
     writer.EndArray();
@@ -84,6 +113,15 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
     for (int best : result.best) writer.Int(best);
     writer.EndArray();
     Integer(writer, "robust", result.robust);
+    String(writer, "advice");
+    writer.StartObject();
+    String(writer, "best");
+    writer.StartArray();
+    for (int best : result.advice.best) AdviceChoice(writer, result, best);
+    writer.EndArray();
+    String(writer, "robust");
+    AdviceChoice(writer, result, result.advice.robust);
+    writer.EndObject();
     writer.EndObject();
     out.append(buffer.GetString(), buffer.GetSize());
 }

@@ -7,7 +7,8 @@
 // an error naming it and no field, a failed check with a field path and a message; a document
 // read is written back as a document that reads the same and writes the same again; the
 // comparison has one outcome per scenario for the current loan and each offer, best and
-// robust name offers; each loan's ledger pays its principal and interest, owes nothing at its
+// robust name offers; the advice names choices, the cheapest per scenario never an offer that
+// does not gain and the robust one with the lowest highest cost, and says so; each loan's ledger pays its principal and interest, owes nothing at its
 // end and its payments add up to the total reported; the driver's JSON answer is one line, its
 // CSV answer rows of CRLF lines, one per month of each loan.
 // SPDX-License-Identifier: MIT
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "advice_text.h"
 #include "compare_mode.h"
 #include "comparison.h"
 #include "comparison_document.h"
@@ -71,6 +73,27 @@ void CheckComparison(const ComparisonInput& input) {
                     "a break-even month without a gain, or a gain without one");
         }
     }
+    // The advice: staying and each offer, the cheapest per scenario, never an offer that loses
+    // or only ties there, and the robust choice's highest cost the lowest; its sentence said.
+    Require(result.alternatives.size() == input.offers.size() + 1, "not staying and each offer");
+    Require(result.advice.best.size() == scenarios, "one cheapest choice per scenario");
+    const auto count = static_cast<int>(result.alternatives.size());
+    Require(result.advice.robust >= 0 && result.advice.robust < count, "the robust choice is not a choice");
+    for (std::size_t j = 0; j < scenarios; ++j) {
+        const int best = result.advice.best[j];
+        Require(best >= 0 && best < count, "a cheapest choice that is not a choice");
+        for (const Alternative& alternative : result.alternatives)
+            Require(result.alternatives[static_cast<std::size_t>(best)].costs[j] <= alternative.costs[j],
+                    "the cheapest choice costs more than another");
+        if (best != kStaying) {
+            Require(result.offers[static_cast<std::size_t>(best - 1)].scenarios[j].advantage > 0,
+                    "an offer advised where it does not gain");
+        }
+    }
+    for (const Alternative& alternative : result.alternatives)
+        Require(result.alternatives[static_cast<std::size_t>(result.advice.robust)].worstCost <= alternative.worstCost,
+                "the robust choice's highest cost is above another's");
+    Require(!AdviceSentence(input, result).empty(), "no sentence for the advice");
 }
 
 void CheckAnswers(std::string_view line, DocumentStatus status, const ComparisonInput& input) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "advice_text.h"
 #include "comparison.h"
 #include "comparison_csv.h"
 #include "comparison_document.h"
@@ -55,13 +56,18 @@ std::string ReadKept(std::string_view document) {
     return kept.read ? std::string() : FailureJson(failure);
 }
 
-// The kept comparison computed: "\"warnings\":[[…],…],\"result\":{…}", each offer's warnings
-// and the driver's result line, the result last (the page takes it from there as it is).
+// The kept comparison computed: "\"sentence\":…,\"warnings\":[[…],…],\"result\":{…}", the
+// advice in words, each offer's warnings and the driver's result line, the result last (the
+// page takes it from there as it is).
 std::string ResultMembers() {
     Kept& kept = State();
     Compare(kept.input, kept.result);
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    rapidjson::StringBuffer sentence;
+    rapidjson::Writer<rapidjson::StringBuffer> sentenceWriter(sentence);
+    const std::string advice = AdviceSentence(kept.input, kept.result);
+    sentenceWriter.String(advice.c_str(), static_cast<rapidjson::SizeType>(advice.size()));
+    rapidjson::StringBuffer warnings;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(warnings);
     writer.StartArray();
     for (int offer = 0; offer < static_cast<int>(kept.input.offers.size()); ++offer) {
         writer.StartArray();
@@ -71,8 +77,10 @@ std::string ResultMembers() {
         writer.EndArray();
     }
     writer.EndArray();
-    std::string out = "\"warnings\":";
-    out.append(buffer.GetString(), buffer.GetSize());
+    std::string out = "\"sentence\":";
+    out.append(sentence.GetString(), sentence.GetSize());
+    out += ",\"warnings\":";
+    out.append(warnings.GetString(), warnings.GetSize());
     out += ",\"result\":";
     AppendComparisonResultJson(out, kept.input, kept.result);
     return out;
@@ -98,8 +106,8 @@ extern "C" {
 // The length in bytes of the last answer (a CSV is taken as bytes, its byte-order mark kept).
 EMSCRIPTEN_KEEPALIVE std::size_t tavrelo_answer_length() { return State().out.size(); }
 
-// The form's comparison: {"warnings":…,"result":…} (the result the driver's line) or a failure,
-// the failing box's path in "field".
+// The form's comparison: {"sentence":…,"warnings":…,"result":…} (the result the driver's
+// line) or a failure, the failing box's path in "field".
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::size_t length) {
     std::string document;
     DocumentFailure failure;
@@ -113,7 +121,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::siz
 }
 
 // A saved document's comparison (a file opened, a link's fragment):
-// {"document":…,"warnings":…,"result":…},
+// {"document":…,"sentence":…,"warnings":…,"result":…},
 // the document as the writer writes it (every default spelled out), or a failure.
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_document(const char* text, std::size_t length) {
     std::string failed = ReadKept(std::string_view(text, length));

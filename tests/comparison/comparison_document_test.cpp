@@ -375,25 +375,25 @@ const Rejected kRejections[] = {
      "上乗せ金利（add_on）は 0 から 2 までの数（%、小数は 3 桁まで）で書いてください。2.001 は範囲の外です。"},
     {"HandlingWithoutPercent", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。\"2.2\" は読めません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2\" は読めません。"},
     {"HandlingSpace", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2 %\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。\"2.2 %\" は読めません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2 %\" は読めません。"},
     {"HandlingAbove100", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"100.001%\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。\"100.001%\" は範囲の外です。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"100.001%\" は範囲の外です。"},
     {"HandlingFourDecimals", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2225%\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。\"2.2225%\" は小数が 4 桁以上あります。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2225%\" は小数が 4 桁以上あります。"},
     {"HandlingNegative", Patched({{"\"handling\":\"2.2%\"", "\"handling\":-1"}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。-1 は範囲の外です。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。-1 は範囲の外です。"},
     {"HandlingFloat", Patched({{"\"handling\":\"2.2%\"", "\"handling\":55000.5"}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。55000.5 は整数ではありません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。55000.5 は整数ではありません。"},
     {"GuaranteeBool", Patched({{"\"guarantee\":500000", "\"guarantee\":true"}}),
      "offers[1].guarantee",
-     "保証料（guarantee）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。true か false が書かれています。"},
+     "保証料（guarantee）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。true か false が書かれています。"},
     {"RegistrationAbove", Patched({{"\"registration\":300000", "\"registration\":1000000000"}}),
      "offers[0].registration",
      "登記などの費用（registration）は 0 から 999,999,999 までの整数（円）で書いてください。1000000000 は範囲の外です。"},
@@ -403,9 +403,11 @@ const Rejected kRejections[] = {
     {"FinancedText", Patched({{"\"financed\":true", "\"financed\":\"yes\""}}),
      "offers[1].financed",
      "諸費用の借り入れ（financed）は true（諸費用を新しい借入に含める）か false（現金で払う）で書いてください。文字列が書かれています。"},
+    // The balance and the costs in yen, 999,000,000 + 1,000,000 + 33,000, pass the bound before
+    // the stamp is added.
     {"FinancedAboveBound", Patched({{"\"balance\":25304369", "\"balance\":999000000"}, {"\"bonus_balance\":4000000", "\"bonus_balance\":0"}, {"\"guarantee\":500000", "\"guarantee\":1000000"}}),
      "offers[1].financed",
-     "諸費用を含めた借入額 1,000,233,000 円が 999,999,999 円を超えます。諸費用の借り入れ（financed）は、借入額が 999,999,999 円以内に収まるときだけ true にできます。"},
+     "諸費用を含めた借入額 1,000,033,000 円が 999,999,999 円を超えます。諸費用の借り入れ（financed）は、借入額が 999,999,999 円以内に収まるときだけ true にできます。"},
     {"OfferWithoutBonusMonth", Patched({{"\"registration\":300000}", "\"registration\":300000,\"months\":5}"}}),
      "offers[0].months",
      "新しい借入の期間にボーナス月がありません。ボーナス返済分があるので、返済回数（months）は最初のボーナス月 2027-06 まで届く 6 以上にしてください。"},
@@ -427,22 +429,30 @@ TEST(ComparisonDocument, ResultJson) {
     result.offers[1].scenarios[1].advantage = -50;
     result.best = {0, 1};
     result.robust = 1;
+    result.alternatives = {{AlternativeKind::Staying, 0, {95, 194}, 194},
+                           {AlternativeKind::Offer, 0, {65, 234}, 234},
+                           {AlternativeKind::Offer, 1, {66, 244}, 244}};
+    result.advice = {{1, kStaying}, kStaying};
     std::string json;
     AppendComparisonResultJson(json, input, result);
     const std::string current =
-        R"({"current":{"scenarios":[{"total":100,"final":10,"max_payment":11,"max_unpaid":0,"credit":5},)"
-        R"({"total":200,"final":20,"max_payment":21,"max_unpaid":1,"credit":6}]},)";
+        R"({"current":{"scenarios":[{"total":100,"final":10,"max_payment":11,"max_unpaid":0,"credit":5,"cost":95},)"
+        R"({"total":200,"final":20,"max_payment":21,"max_unpaid":1,"credit":6,"cost":194}],"worst_cost":194},)";
     const std::string costs =
         R"("principal":1000,"costs":{"handling":1,"guarantee":2,"registration":3,"stamp":4,"early":5,"refund":6,"financed":7,"cash":8},)";
-    const std::string first =
-        R"({"total":90,"final":9,"max_payment":12,"max_unpaid":0,"credit":4,"advantage":30,"break_even":"2031-05"},)";
-    auto second = [](int advantage) {
-        return R"({"total":210,"final":22,"max_payment":23,"max_unpaid":2,"credit":3,"advantage":)" +
-               std::to_string(advantage) + R"(,"break_even":null})";
+    auto first = [](int cost) {
+        return R"({"total":90,"final":9,"max_payment":12,"max_unpaid":0,"credit":4,"advantage":30,"cost":)" +
+               std::to_string(cost) + R"(,"break_even":"2031-05"},)";
     };
-    EXPECT_EQ(json, current + R"("offers":[{"name":"変動",)" + costs + R"("scenarios":[)" + first +
-                        second(-40) + R"(],"worst":-40},{"name":"",)" + costs + R"("scenarios":[)" +
-                        first + second(-50) + R"(],"worst":-40}],"best":[0,1],"robust":1})");
+    auto second = [](int advantage, int cost) {
+        return R"({"total":210,"final":22,"max_payment":23,"max_unpaid":2,"credit":3,"advantage":)" +
+               std::to_string(advantage) + R"(,"cost":)" + std::to_string(cost) + R"(,"break_even":null})";
+    };
+    EXPECT_EQ(json, current + R"("offers":[{"name":"変動",)" + costs + R"("scenarios":[)" + first(65) +
+                        second(-40, 234) + R"(],"worst":-40,"worst_cost":234},{"name":"",)" + costs +
+                        R"("scenarios":[)" + first(66) + second(-50, 244) +
+                        R"(],"worst":-40,"worst_cost":244}],"best":[0,1],"robust":1,)"
+                        R"("advice":{"best":[0,null],"robust":null}})");
 }
 
 TEST(ComparisonDocument, FailureAsJson) {

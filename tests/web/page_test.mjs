@@ -201,8 +201,9 @@ describe("warnings", () => {
   test("the example's warnings are shown with their offer's name", async () => {
     const page = await openPage();
     const shown = await page.$$eval("#lstWarnings li", (items) => items.map((i) => i.textContent));
-    // 全期間固定 borrows its costs: 26,163,456 − 25,304,369 yen (its principal less the balance).
-    assert.ok(shown.includes("『全期間固定』：借入に含めた諸費用 859,087円 は住宅ローン控除の対象になりません。"),
+    // 全期間固定 borrows its costs: 26,180,988 − 25,304,369 yen (its principal in the driver's
+    // golden line less the balance).
+    assert.ok(shown.includes("『全期間固定』：借入に含めた諸費用 876,619円 は住宅ローン控除の対象になりません。"),
               shown.join("\n"));
     await page.close();
   });
@@ -225,12 +226,16 @@ describe("typing", () => {
     await page.close();
   });
 
-  test("a digit typed into a rate updates the grid", async () => {
+  test("a digit typed into a rate updates the sentence and the grid", async () => {
     const page = await openPage();
     const grid = () => page.$eval("#tblGrid tbody", (body) => body.innerText);
-    const before = await grid();
+    const sentence = () => page.$eval("#lblAnswer", (p) => p.textContent);
+    const before = [await grid(), await sentence()];
+    assert.match(before[1], /変動/);  // the example's sentence names the offer that gains if rates stay
     await typeInto(page, "offers[0].rate", "5");  // 0.6 → 0.65
-    assert.notEqual(await grid(), before);
+    assert.notEqual(await grid(), before[0]);
+    assert.notEqual(await sentence(), before[1]);
+    assert.notEqual(await sentence(), "");
     assert.equal(await page.$eval("[data-path='offers[0].rate']", (box) => box.value), "0.65");
     assert.deepEqual(page.errors, []);
     await page.close();

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "comparison.h"
+#include "costs_model.h"
 #include "face_widgets.h"
 #include "offers_model.h"
 #include "payment_chart.h"
@@ -204,6 +205,7 @@ void ComparisonFace::applyLook() {
     const QColor alert = plan::AlertColor(palette());
     grid_->setLossColour(alert);
     details_->setLossColour(alert);
+    costs_->setLossColour(alert);
     QPalette banner = stale_->palette();
     banner.setColor(QPalette::WindowText, alert);
     stale_->setPalette(banner);

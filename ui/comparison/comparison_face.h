@@ -37,6 +37,8 @@ class ScheduleView;
 namespace tavrelo::comparison {
 
 class ChangesModel;
+class CostsModel;
+class CreditModel;
 class DetailsModel;
 class GridModel;
 class LoanScheduleModel;
@@ -95,6 +97,10 @@ public:
     QTableView* gridView() const { return gridView_; }
     GridModel* gridModel() const { return grid_; }
     DetailsModel* detailsModel() const { return details_; }
+    CostsModel* costsModel() const { return costs_; }
+    QTableView* costsView() const { return costsView_; }
+    CreditModel* creditModel() const { return credits_; }
+    QTableView* creditView() const { return creditsView_; }
     LoanScheduleModel* scheduleModel() const { return schedule_; }
     plan::ScheduleView* scheduleView() const { return scheduleView_; }
     PaymentChart* chart() const { return chart_.get(); }
@@ -198,6 +204,11 @@ private:
     QTableView* gridView_ = nullptr;
     DetailsModel* details_ = nullptr;
     QTableView* detailsView_ = nullptr;
+    CostsModel* costs_ = nullptr;
+    QTableView* costsView_ = nullptr;
+    CreditModel* credits_ = nullptr;
+    QTableView* creditsView_ = nullptr;
+    QLabel* creditsCaption_ = nullptr;
     QLabel* warnings_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QComboBox* chartScenario_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "comparison_form.h"
 #include "comparison_wording.h"
+#include "costs_model.h"
 #include "payment_chart.h"
 #include "plan_look.h"
 #include "plan_wording.h"
@@ -191,6 +192,20 @@ void PaintChart(Pages& pages, const ComparisonInput& input, int scenario) {
     pages.advance(kChartHeightMm + 2);
 }
 
+// A result table as the window shows it: its row and column titles and its cells.
+void PaintModel(Pages& pages, const QString& heading, const QAbstractItemModel& model) {
+    pages.heading(heading);
+    QStringList titles{QString()};
+    for (int c = 0; c < model.columnCount(); ++c) titles << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    QList<QStringList> rows;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        QStringList cells{model.headerData(i, Qt::Vertical, Qt::DisplayRole).toString()};
+        for (int c = 0; c < model.columnCount(); ++c) cells << model.index(i, c).data(Qt::DisplayRole).toString();
+        rows << cells;
+    }
+    pages.table(titles, rows, 32);
+}
+
 }  // namespace
 
 QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& input, const ComparisonResult& result) {
@@ -203,7 +218,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
     pages.text(QStringLiteral("借り換え先の比較"), ReportFont(16, true), 3);
     pages.text(AnswerSentence(input, result), ReportFont(11, true), 2);
 
-    pages.heading(QStringLiteral("借り換えの得失（諸費用と控除の差を含む。★ はそのシナリオで最も有利）"));
+    pages.heading(QStringLiteral("いまのローンのままと比べた得失（諸費用と控除の差を含む。★ はそのシナリオで控除後の総負担が最も少ない選択）"));
     GridModel grid;
     grid.setComparison(input, result);
     QStringList titles{QString()};
@@ -216,7 +231,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
     }
     pages.table(titles, rows, 32);
 
-    pages.heading(QStringLiteral("借り換え先ごとの内訳"));
+    pages.heading(QStringLiteral("選択ごとの内訳"));
     DetailsModel details;
     details.setComparison(input, result);
     titles = QStringList{QString()};
@@ -228,6 +243,13 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
         rows << cells;
     }
     pages.table(titles, rows, 32);
+
+    CostsModel costs;
+    costs.setComparison(input, result);
+    PaintModel(pages, QStringLiteral("最も悪い場合（控除後の総負担は、返済額と諸費用から住宅ローン控除を差し引いた額）"), costs);
+    CreditModel credits;
+    credits.setComparison(input, result);
+    if (credits.columnCount() > 0) PaintModel(pages, QStringLiteral("住宅ローン控除（借り換える月から受けられる合計）"), credits);
     QStringList warnings;
     for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
         for (const QString& warning : OfferWarnings(input, result, i)) warnings << OfferTitle(input, i) + QStringLiteral("：") + warning;

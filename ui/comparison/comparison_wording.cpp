@@ -2,20 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "comparison_wording.h"
 
+#include "advice_text.h"
 #include "offer_warnings.h"
 #include "plan_wording.h"
 #include "qt_text.h"
 
 namespace tavrelo::comparison {
 
-QString OfferTitle(const ComparisonInput& input, int offer) {
-    const QString name = ToQString(input.offers[offer].name);
-    return QStringLiteral("『%1』").arg(name.isEmpty() ? QStringLiteral("借り換え先%1").arg(offer + 1) : name);
-}
+QString OfferTitle(const ComparisonInput& input, int offer) { return ToQString(OfferName(input, offer)); }
 
-QString ScenarioTitle(const ComparisonInput& input, int scenario) {
-    const QString name = ToQString(input.scenarios[scenario].name);
-    return name.isEmpty() ? QStringLiteral("シナリオ%1").arg(scenario + 1) : name;
+QString ScenarioTitle(const ComparisonInput& input, int scenario) { return ToQString(ScenarioName(input, scenario)); }
+
+QString AlternativeTitle(const ComparisonInput& input, const ComparisonResult& result, int alternative) {
+    return ToQString(AlternativeName(input, result, alternative));
 }
 
 QString AdvantageText(std::int64_t advantage) { return plan::NetSavingText(advantage); }
@@ -27,48 +26,8 @@ QString BreakEvenName(const std::optional<MonthIndex>& month) {
     return MonthName(*month) + QStringLiteral("から得");
 }
 
-bool EveryOfferLoses(const ComparisonResult& result) {
-    for (const OfferOutcome& offer : result.offers)
-        for (const OfferScenarioOutcome& scenario : offer.scenarios)
-            if (scenario.advantage >= 0) return false;
-    return true;
-}
-
 QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& result) {
-    if (result.offers.empty() || result.best.empty()) return {};
-    const int robust = result.robust;
-    const std::int64_t worst = result.offers[robust].worst;
-    QStringList tied;
-    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
-        if (i != robust && result.offers[i].worst == worst) tied << OfferTitle(input, i);
-    const QString also = tied.isEmpty() ? QString() : QStringLiteral("（%1も同じ）").arg(tied.join(QStringLiteral("・")));
-    const bool several = result.best.size() > 1;
-
-    if (EveryOfferLoses(result)) {
-        return QStringLiteral("どの借り換え先も、%1損になります。いまのローンを続けるほうが有利です"
-                              "（損が最も小さいのは%2%3で、%4%5の損）。")
-            .arg(several ? QStringLiteral("どのシナリオでも") : QString(), OfferTitle(input, robust), also,
-                 several ? QStringLiteral("最も悪い場合で ") : QString(), plan::Yen(-worst));
-    }
-    QString text;
-    if (several) {
-        if (worst < 0)
-            text = QStringLiteral("金利が上がっても損が最も小さいのは%1%2です（最も悪い場合で %3の損）。")
-                       .arg(OfferTitle(input, robust), also, plan::Yen(-worst));
-        else
-            text = QStringLiteral("金利が上がっても得が最も大きいのは%1%2です（最も悪い場合でも %3 得）。")
-                       .arg(OfferTitle(input, robust), also, plan::Yen(worst));
-    }
-    const int best = result.best[0];
-    const std::int64_t advantage = result.offers[best].scenarios[0].advantage;
-    const QString when = input.scenarios[0].changes.empty()
-                             ? QStringLiteral("金利が変わらなければ")
-                             : QStringLiteral("「%1」の場合、").arg(ScenarioTitle(input, 0));
-    if (advantage >= 0)
-        text += QStringLiteral("%1%2が %3 得です。").arg(when, OfferTitle(input, best), plan::Yen(advantage));
-    else
-        text += QStringLiteral("%1最も損が小さい%2でも %3の損です。").arg(when, OfferTitle(input, best), plan::Yen(-advantage));
-    return text;
+    return ToQString(AdviceSentence(input, result));
 }
 
 QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer) {

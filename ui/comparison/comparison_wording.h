@@ -1,6 +1,6 @@
 // The comparison's wording: offers' titles, an advantage with its sign spelled out, the
-// break-even month, the one sentence that answers "which offer, if rates move?", and each
-// offer's warnings.
+// break-even month, the core's sentence that answers "which choice, if rates move?" as a
+// QString, and each offer's warnings.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -23,13 +23,11 @@ QString MonthName(MonthIndex month);
 // 「2031年5月から得」 or 「回収できません」.
 QString BreakEvenName(const std::optional<MonthIndex>& month);
 
-// The answer in one or two sentences: the offer that loses least (or gains most) in its worst
-// scenario, what the best offer of the first scenario gains in it, and, when every offer loses
-// in every scenario, that staying with the current loan is the better choice.
+// The answer, as the core words it for every face (AdviceSentence).
 QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& result);
 
-// Whether every offer loses in every scenario.
-bool EveryOfferLoses(const ComparisonResult& result);
+// 「いまのローンのまま」 or the offer's title, for alternative a of the result.
+QString AlternativeTitle(const ComparisonInput& input, const ComparisonResult& result, int alternative);
 
 // The warnings of one offer, each a sentence; none when nothing needs saying.
 QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer);

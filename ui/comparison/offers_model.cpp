@@ -198,6 +198,10 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
             if (column == OfferMonths) return QStringLiteral("空欄は、いまのローンの残りの返済回数と同じです。");
             if (column == OfferStamp) return QStringLiteral("空欄は印紙税額の表から決めます。電子契約なら0円です。");
             if (column == OfferAddOn) return QStringLiteral("団信の特約や金利に含まれる保証料として、毎月の金利に足す分。");
+            if (column == OfferHandling || column == OfferHandlingUnit || column == OfferGuarantee ||
+                column == OfferGuaranteeUnit)
+                return QStringLiteral("％は、諸費用を現金で払うときは借り換え時の残高に、借入に含めるときは"
+                                      "諸費用を含めた借入額に対する割合です。");
             return {};
     }
     return {};

@@ -22,10 +22,10 @@ std::vector<LedgerMonth> LoanRows(const ComparisonInput& input, int scenario, in
 }
 
 void GridModel::setComparison(const ComparisonInput& input, const ComparisonResult& result) {
-    // The same offers and scenarios: only figures and names change, and the views keep their
+    // The same choices and scenarios: only figures and names change, and the views keep their
     // layout (a reset would have them measure every cell again).
-    const bool same = result.offers.size() == result_.offers.size() && result.best.size() == result_.best.size() &&
-                      !result.offers.empty();
+    const bool same = result.alternatives.size() == result_.alternatives.size() &&
+                      result.advice.best.size() == result_.advice.best.size() && !result.alternatives.empty();
     if (!same) beginResetModel();
     input_ = input;
     result_ = result;
@@ -52,41 +52,63 @@ void GridModel::setStale(bool stale) {
 void GridModel::clear() { setComparison({}, {}); }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(result_.offers.size());
+    return parent.isValid() ? 0 : static_cast<int>(result_.alternatives.size());
 }
 int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || result_.offers.empty() ? 0 : static_cast<int>(result_.best.size());
+    return parent.isValid() || result_.alternatives.empty() ? 0 : static_cast<int>(result_.advice.best.size());
 }
 
-QString GridModel::cellText(int offer, int scenario) const {
-    const OfferScenarioOutcome& outcome = result_.offers[offer].scenarios[scenario];
-    QString text = AdvantageText(outcome.advantage);
-    if (outcome.breakEven) text += QStringLiteral("（%1）").arg(BreakEvenName(outcome.breakEven));
+namespace {
+
+// The offer's outcome in a scenario, or none for staying.
+const OfferScenarioOutcome* OfferOutcomeOf(const ComparisonResult& result, int row, int scenario) {
+    const Alternative& alternative = result.alternatives[row];
+    if (alternative.kind != AlternativeKind::Offer) return nullptr;
+    return &result.offers[alternative.index].scenarios[scenario];
+}
+
+}  // namespace
+
+std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, int alternative) {
+    std::vector<const LoanOutcome*> loans;
+    const Alternative& chosen = result.alternatives[alternative];
+    if (chosen.kind == AlternativeKind::Offer) {
+        for (const OfferScenarioOutcome& scenario : result.offers[chosen.index].scenarios) loans.push_back(&scenario.loan);
+    } else {
+        for (const LoanOutcome& loan : result.current) loans.push_back(&loan);
+    }
+    return loans;
+}
+
+QString GridModel::cellText(int row, int scenario) const {
+    const OfferScenarioOutcome* outcome = OfferOutcomeOf(result_, row, scenario);
+    if (outcome == nullptr) return BaselineText();
+    QString text = AdvantageText(outcome->advantage);
+    if (outcome->breakEven) text += QStringLiteral("（%1）").arg(BreakEvenName(outcome->breakEven));
     return text;
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const OfferScenarioOutcome& outcome = result_.offers[index.row()].scenarios[index.column()];
-    // Out of date, no offer is marked best: the mark would answer for inputs no longer shown.
-    const bool best = !stale_ && result_.best[index.column()] == index.row();
+    const OfferScenarioOutcome* outcome = OfferOutcomeOf(result_, index.row(), index.column());
+    // Out of date, no choice is marked best: the mark would answer for inputs no longer shown.
+    const bool best = !stale_ && result_.advice.best[index.column()] == index.row();
+    const QString figure = outcome != nullptr ? AdvantageText(outcome->advantage) : BaselineText();
+    const QString second = outcome != nullptr ? BreakEvenName(outcome->breakEven) : QStringLiteral("いまのローンを続ける");
     switch (role) {
-        case Qt::DisplayRole: {
-            QString text = (best ? QStringLiteral("★ ") : QString()) + AdvantageText(outcome.advantage);
-            text += QLatin1Char('\n') + BreakEvenName(outcome.breakEven);
-            return text;
-        }
+        case Qt::DisplayRole:
+            return (best ? QStringLiteral("★ ") : QString()) + figure + QLatin1Char('\n') + second;
         case Qt::AccessibleTextRole: {
-            QString text = AdvantageText(outcome.advantage) + QStringLiteral("、") + BreakEvenName(outcome.breakEven);
-            if (best) text += QStringLiteral("、このシナリオで最も有利");
+            QString text = figure + QStringLiteral("、") + second;
+            if (best) text += QStringLiteral("、このシナリオで控除後の総負担が最も少ない");
             if (stale_) text += QStringLiteral("（最新ではありません）");
             return text;
         }
         case Qt::ToolTipRole:
-            return best ? QStringLiteral("★ このシナリオで最も有利な借り換え先") : QVariant();
+            return best ? QStringLiteral("★ このシナリオで控除後の総負担が最も少ない選択") : QVariant();
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::ForegroundRole:
-            return outcome.advantage < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
+            return outcome != nullptr && outcome->advantage < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::FontRole:
             if (best || stale_) {
                 QFont font;
@@ -105,19 +127,20 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         if (section >= static_cast<int>(input_.scenarios.size())) return {};
         return ScenarioTitle(input_, section);
     }
-    if (section >= static_cast<int>(input_.offers.size())) return {};
-    return OfferTitle(input_, section);
+    if (section >= rowCount()) return {};
+    return AlternativeTitle(input_, result_, section);
 }
 
 void DetailsModel::setComparison(const ComparisonInput& input, const ComparisonResult& result) {
-    const bool same = result.offers.size() == result_.offers.size() && !result.offers.empty();
+    const bool same = result.alternatives.size() == result_.alternatives.size() && !result.alternatives.empty();
     if (!same) beginResetModel();
     input_ = input;
     result_ = result;
     firstPayments_.clear();
-    for (int i = 0; i < static_cast<int>(result.offers.size()) && !input.scenarios.empty(); ++i) {
+    for (int a = 0; a < static_cast<int>(result.alternatives.size()) && !input.scenarios.empty(); ++a) {
+        const Alternative& alternative = result.alternatives[a];
         LoanRun run;
-        PrepareLoan(input, 0, i, run);
+        PrepareLoan(input, 0, alternative.kind == AlternativeKind::Offer ? alternative.index : -1, run);
         rows_.clear();
         RunLedger(run.terms, run.rates, rows_);
         firstPayments_.push_back(rows_.empty() ? 0 : rows_.front().monthlyInForce);
@@ -144,26 +167,27 @@ void DetailsModel::setStale(bool stale) {
 void DetailsModel::clear() { setComparison({}, {}); }
 
 int DetailsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(result_.offers.size());
+    return parent.isValid() ? 0 : static_cast<int>(result_.alternatives.size());
 }
 int DetailsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant DetailsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const OfferOutcome& offer = result_.offers[index.row()];
+    const Alternative& alternative = result_.alternatives[index.row()];
+    const OfferOutcome* offer = alternative.kind == AlternativeKind::Offer ? &result_.offers[alternative.index] : nullptr;
+    const std::vector<const LoanOutcome*> loans = ScenarioLoans(result_, index.row());
     std::int64_t highest = 0;
-    for (const OfferScenarioOutcome& scenario : offer.scenarios) highest = std::max(highest, scenario.loan.maxPayment);
+    for (const LoanOutcome* loan : loans) highest = std::max(highest, loan->maxPayment);
     switch (role) {
         case Qt::AccessibleTextRole:
             if (stale_) return data(index, Qt::DisplayRole).toString() + QStringLiteral("（最新ではありません）");
             [[fallthrough]];
         case Qt::DisplayRole:
             switch (index.column()) {
-                case Cash: return plan::Yen(offer.costs.cash);
-                case Principal: return plan::Yen(offer.principal);
+                case Cash: return plan::Yen(offer != nullptr ? offer->costs.cash : 0);
+                case Principal: return plan::Yen(offer != nullptr ? offer->principal : input_.current.balance);
                 case FirstPayment: return plan::Yen(firstPayments_[index.row()]);
                 case HighestPayment: return plan::Yen(highest);
-                case Worst: return AdvantageText(offer.worst);
             }
             return {};
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -174,14 +198,13 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
                 return font;
             }
             return {};
-        case Qt::ForegroundRole:
-            return index.column() == Worst && offer.worst < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::ToolTipRole:
-            if (index.column() == Cash)
+            if (index.column() == Cash && offer != nullptr)
                 return QStringLiteral("事務手数料 %1、保証料 %2、登記 %3、印紙 %4、繰上返済手数料 %5、保証料の戻り %6、借入に含める分 %7")
-                    .arg(plan::Yen(offer.costs.handling), plan::Yen(offer.costs.guarantee), plan::Yen(offer.costs.registration),
-                         plan::Yen(offer.costs.stamp), plan::Yen(offer.costs.early), plan::Yen(offer.costs.refund),
-                         plan::Yen(offer.costs.financed));
+                    .arg(plan::Yen(offer->costs.handling), plan::Yen(offer->costs.guarantee), plan::Yen(offer->costs.registration),
+                         plan::Yen(offer->costs.stamp), plan::Yen(offer->costs.early), plan::Yen(offer->costs.refund),
+                         plan::Yen(offer->costs.financed));
+            if (index.column() == Principal && offer == nullptr) return QStringLiteral("借り換える月の残高");
             if (index.column() == HighestPayment) return QStringLiteral("すべてのシナリオのうち、最も高い毎月の返済額");
             return {};
     }
@@ -191,15 +214,14 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
 QVariant DetailsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (orientation == Qt::Vertical) {
-        if (section >= static_cast<int>(input_.offers.size())) return {};
-        return OfferTitle(input_, section);
+        if (section >= rowCount()) return {};
+        return AlternativeTitle(input_, result_, section);
     }
     switch (section) {
         case Cash: return QStringLiteral("いま必要な現金");
         case Principal: return QStringLiteral("借入額");
         case FirstPayment: return QStringLiteral("初回の毎月返済額");
         case HighestPayment: return QStringLiteral("最も高い毎月返済額");
-        case Worst: return QStringLiteral("最も悪い場合");
     }
     return {};
 }

@@ -1,6 +1,8 @@
-// What the comparison shows as tables: the grid of offers × scenarios (advantage after costs
-// and credit, break-even month, each scenario's best offer marked), each offer's figures, and
-// the month-by-month schedule of one loan under one scenario. Every figure comes from the core.
+// What the comparison shows as tables: the grid of the choices × scenarios (staying as the
+// baseline, each offer's advantage after costs and credit and its break-even month, each
+// scenario's cheapest choice marked), each choice's costs and payments, and the month-by-month
+// schedule of one loan under one scenario (each choice's worst case and tax credit are in
+// costs_model.h). Every figure comes from the core.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -13,6 +15,12 @@
 #include "loan_ledger.h"
 
 namespace tavrelo::comparison {
+
+// Staying's cell in the grid and its worst case: 「0円（基準）」.
+inline QString BaselineText() { return QStringLiteral("0円（基準）"); }
+
+// Each scenario's loan figures of alternative a: the current loan's for staying.
+std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, int alternative);
 
 // The month-by-month rows of the current loan (offer < 0) or of an offer under a scenario.
 std::vector<LedgerMonth> LoanRows(const ComparisonInput& input, int scenario, int offer);
@@ -33,8 +41,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The cell's text as a line of a report: "advantage（break-even）".
-    QString cellText(int offer, int scenario) const;
+    // Row r is the result's alternative r: staying first, then each offer.
+    // The cell's text as a line of a report: "advantage（break-even）", 「0円（基準）」 for staying.
+    QString cellText(int row, int scenario) const;
 
 private:
     ComparisonInput input_;
@@ -46,7 +55,8 @@ private:
 class DetailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Cash, Principal, FirstPayment, HighestPayment, Worst, ColumnCount };
+    // Row r is the result's alternative r, staying first.
+    enum Column { Cash, Principal, FirstPayment, HighestPayment, ColumnCount };
     using QAbstractTableModel::QAbstractTableModel;
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);

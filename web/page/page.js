@@ -73,7 +73,9 @@ function split(answer) {
   return {head: JSON.parse(answer.slice(0, at) + "}"), result: answer.slice(at + ',"result":'.length, -1)};
 }
 
-function render(resultText, document_, warnings) {
+// The results: the core's sentence, the grid of every choice (staying first) with ★ on the
+// cheapest choice of each scenario, each choice's figures and the offers' warnings, the chart.
+function render(resultText, document_, {sentence, warnings}) {
   state.result = resultText;
   state.failure = "";
   form.clearMarks();
@@ -84,30 +86,35 @@ function render(resultText, document_, warnings) {
   const loans = names(document_);
   const scenarios = scenarioNames(document_);
 
+  $("#lblAnswer").textContent = sentence;
   const head = document.createElement("tr");
-  head.append(Object.assign(document.createElement("th"), {scope: "col", textContent: "借り換え先"}));
+  head.append(Object.assign(document.createElement("th"), {scope: "col", textContent: "選択"}));
   for (const name of scenarios) head.append(Object.assign(document.createElement("th"), {scope: "col", textContent: name}));
   $("#tblGrid thead").replaceChildren(head);
-  const rows = [];
+  // The advice names a choice by its offer's index, staying by null.
+  const cell = (best, figure, second, loss) => {
+    const td = document.createElement("td");
+    if (best) td.className = "best";
+    if (loss) td.classList.add("loss");
+    td.textContent = (best ? "★ " : "") + figure;
+    td.append(document.createElement("br"), second);
+    if (best) td.setAttribute("aria-label", `${figure}、${second}、このシナリオで控除後の総負担が最も少ない`);
+    return td;
+  };
+  const title = (offer) => (offer === null ? "いまのローンのまま" : loans[offer + 1]);
   const stay = document.createElement("tr");
   stay.className = "stay";
-  stay.append(Object.assign(document.createElement("th"), {scope: "row", textContent: "借り換えない（いまのローン）"}));
-  for (const outcome of result.current.scenarios) {
-    stay.append(Object.assign(document.createElement("td"), {textContent: "総返済 " + yen(outcome.total)}));
-  }
-  rows.push(stay);
+  stay.append(Object.assign(document.createElement("th"), {scope: "row", textContent: title(null)}));
+  result.current.scenarios.forEach((outcome, j) => {
+    stay.append(cell(result.advice.best[j] === null, "0円（基準）", "いまのローンを続ける", false));
+  });
+  const rows = [stay];
   result.offers.forEach((offer, i) => {
     const row = document.createElement("tr");
-    row.append(Object.assign(document.createElement("th"), {scope: "row", textContent: loans[i + 1] + (result.robust === i ? "（最悪の場合に最も有利）" : "")}));
+    row.append(Object.assign(document.createElement("th"), {scope: "row", textContent: title(i)}));
     offer.scenarios.forEach((outcome, j) => {
-      const cell = document.createElement("td");
-      const best = result.best[j] === i;
-      if (best) cell.className = "best";
-      if (outcome.advantage < 0) cell.classList.add("loss");
-      cell.textContent = (best ? "★ " : "") + advantageText(outcome.advantage);
-      cell.append(document.createElement("br"), breakEvenText(outcome.break_even));
-      if (best) cell.setAttribute("aria-label", `★ このシナリオで最も有利：${cell.textContent}`);
-      row.append(cell);
+      row.append(cell(result.advice.best[j] === i, advantageText(outcome.advantage),
+                      breakEvenText(outcome.break_even), outcome.advantage < 0));
     });
     rows.push(row);
   });
@@ -143,7 +150,7 @@ function render(resultText, document_, warnings) {
   // Staying's own figures first: it is one of the choices.
   const stayPart = document.createElement("details");
   const staySummary = document.createElement("summary");
-  staySummary.textContent = "借り換えない（いまのローンのまま）";
+  staySummary.textContent = "いまのローンのまま";
   const stayList = document.createElement("dl");
   result.current.scenarios.forEach((outcome, j) => {
     stayList.append(Object.assign(document.createElement("dt"), {textContent: scenarios[j]}),
@@ -198,9 +205,9 @@ function compute() {
   const typed = form.read();
   keep(typed);
   const answer = call("tavrelo_compare_form", JSON.stringify(typed));
-  if (!answer.startsWith('{"warnings":')) { showFailure(JSON.parse(answer)); return; }
+  if (!answer.startsWith('{"sentence":')) { showFailure(JSON.parse(answer)); return; }
   const {head, result} = split(answer);
-  render(result, documentFromForm(typed), head.warnings);
+  render(result, documentFromForm(typed), head);
   state.computed += 1;
 }
 
@@ -228,7 +235,7 @@ function open(text, from) {
   const {head, result} = split(answer);
   form.fill(head.document);
   keep(form.read());
-  render(result, head.document, head.warnings);
+  render(result, head.document, head);
   status.textContent = from === "例" ? "" : `${from}を開きました。`;
   return true;
 }

@@ -14,6 +14,7 @@
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
+#include "costs_model.h"
 #include "offers_model.h"
 #include "plan_look.h"
 #include "no_print_server.h"
@@ -149,7 +150,7 @@ void ComparisonFilesTest::fileAtStartShowsTheFace() {
     const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedExample);
     QCOMPARE(OpenComparisonAtStart(fixture_->window(), path), QString());
     QVERIFY(fixture_->window().faceShown());
-    QCOMPARE(fixture_->face().gridModel()->index(0, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
+    QCOMPARE(fixture_->face().gridModel()->index(1, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("★ 1,948,448円"));
 }
 
@@ -189,6 +190,16 @@ void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
     for (int j = 0; j < grid.columnCount(); ++j)
         QVERIFY(squeezed.contains(Squeezed(grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString())));
     QVERIFY(squeezed.contains(Squeezed(QStringLiteral("『全期間固定』：借入に含めた諸費用"))));
+    // Each choice's worst total cost and tax credit, as the window shows them.
+    for (const QAbstractItemModel* model : {static_cast<const QAbstractItemModel*>(face.costsModel()),
+                                            static_cast<const QAbstractItemModel*>(face.creditModel())}) {
+        QVERIFY(model->columnCount() > 0);
+        for (int i = 0; i < model->rowCount(); ++i)
+            for (int c = 0; c < model->columnCount(); ++c)
+                QVERIFY2(squeezed.contains(Squeezed(model->index(i, c).data().toString())),
+                         qPrintable(model->index(i, c).data().toString()));
+    }
+    QVERIFY(squeezed.contains(Squeezed(QStringLiteral("いまのローンのまま"))));
     QVERIFY(squeezed.contains(QStringLiteral("毎月の返済額")));
     const QByteArray info = Run(QStringLiteral(PDFINFO_EXECUTABLE), {path});
     QVERIFY2(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))),
