@@ -160,6 +160,9 @@ function render(resultText, document_, {sentence, warnings}) {
   });
   stayPart.append(staySummary, stayList);
   details.unshift(stayPart);
+  // A choice's figures opened stay open while the homeowner types.
+  const opened = [...$("#offerDetails").children].map((part) => part.open);
+  details.forEach((part, i) => { part.open = opened[i] === true; });
   $("#offerDetails").replaceChildren(...details);
   // Every warning, each with its offer's name, where it is read without opening anything.
   const all = warnings.flatMap((list, i) => list.map((w) => `『${loans[i + 1]}』：${w}`));
