@@ -30,11 +30,11 @@ function ticks(low, high) {
 
 // chart: the core's {payments, positions}; names: the current loan's then each offer's;
 // start: the refinancing month as year × 12 + month − 1.
-export function drawChart(area, chart, names, start) {
+// width: the width the chart is shown at, so that its figures keep their size on a phone.
+export function drawChart(area, chart, names, start, width) {
   area.replaceChildren();
   if (!chart.payments || chart.payments.length === 0) return;
-  // Drawn at the width it is shown at, so that its figures keep their size on a phone.
-  const WIDTH = Math.max(300, Math.min(800, area.clientWidth || 640));
+  const WIDTH = Math.round(Math.max(300, Math.min(800, width)));
   const HEIGHT = Math.round(Math.max(220, Math.min(340, WIDTH * 0.55)));
   const months = Math.max(1, ...chart.payments.map((p) => p.length), ...chart.positions.map((p) => p.length));
   const payHigh = Math.max(1, ...chart.payments.flat()) * 1.1;

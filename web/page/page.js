@@ -179,12 +179,24 @@ function render(resultText, document_, {sentence, warnings}) {
   state.firstResultAt ??= performance.now();  // since the navigation began
 }
 
+// The chart's width as laid out, told by a ResizeObserver after each layout: reading it when
+// drawing would lay the whole page out at once (a third of the first result's time). Until
+// the first layout, the width the page's columns give it.
+let chartWidth = Math.min(innerWidth, 1200) / (innerWidth >= 960 ? 2 : 1) - 60;
+new ResizeObserver(([entry]) => {
+  const width = entry.contentRect.width;
+  if (width > 0 && Math.abs(width - chartWidth) > 8) {
+    chartWidth = width;
+    drawCurrentChart();
+  }
+}).observe($("#chartArea"));
+
 function drawCurrentChart() {
   if (!shown) return;
   const scenario = Number($("#cboChartScenario").value) || 0;
   const chart = JSON.parse(core.UTF8ToString(core._tavrelo_chart(scenario)));
   const [year, month] = shown.document.refinance.split("-").map(Number);
-  drawChart($("#chartArea"), chart, names(shown.document), year * 12 + month - 1);
+  drawChart($("#chartArea"), chart, names(shown.document), year * 12 + month - 1, chartWidth);
 }
 $("#cboChartScenario").addEventListener("change", drawCurrentChart);
 
