@@ -155,9 +155,14 @@ std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
 std::int64_t Stamp(std::int64_t amount) { return StampDuty(static_cast<double>(amount)); }
 
 // The credit of one year on a year-end balance, 100 円未満切捨て, at most the tax to credit.
-std::int64_t CreditOfYear(std::int64_t base, const TaxCredit& tax) {
+// `year` counts from 0 in the year moved in: years 11–13 of a credit at 10 % consumption tax
+// take at most 2 % of the building's price ÷ 3 as well.
+std::int64_t CreditOfYear(std::int64_t base, const TaxCredit& tax, int year) {
     const std::int64_t counted = std::min(base, tax.limit);
     std::int64_t credit = counted * tax.rate / 10'000'000 * 100;
+    if (tax.laterYearsByPrice && year >= 10 && tax.house && tax.house->buildingPrice) {
+        credit = std::min(credit, LaterYearsCeiling(*tax.house->buildingPrice, tax.limit));
+    }
     if (tax.cap) credit = std::min(credit, *tax.cap);
     return std::max<std::int64_t>(credit, 0);
 }
@@ -201,7 +206,7 @@ std::int64_t DecemberCredit(const std::vector<LedgerMonth>& rows, std::size_t t,
     if (basis.principal > basis.balanceBefore && basis.principal > 0) {
         base = base * basis.balanceBefore / basis.principal;
     }
-    return CreditOfYear(base, *basis.tax);
+    return CreditOfYear(base, *basis.tax, year - basis.tax->moveIn);
 }
 
 void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,

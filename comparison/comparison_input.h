@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level_payment.h"
+#include "tax_credit_rules.h"
 
 namespace tavrelo {
 
@@ -77,12 +78,21 @@ struct RateScenario {
     std::vector<RateChange> changes;
 };
 
+// The house the credit is for, when the figures come from the rule (tax_credit_rules.h).
+struct TaxHouse {
+    HouseFacts facts;                            // consumption tax as given or its default
+    std::optional<std::int64_t> buildingPrice;   // without the consumption tax
+};
+
 struct TaxCredit {
     int moveIn = 0;                    // the year moved in
     int years = 0;                     // 13 for a new house, 10 for an existing one
     MilliPercent rate = 0;             // 700 for 0.7 %
     std::int64_t limit = 0;            // the balance limit of the house's kind
     std::optional<std::int64_t> cap;   // the tax there is to credit against each year
+    std::optional<MonthIndex> moveInMonth = std::nullopt;  // when the month was given ("YYYY-MM")
+    std::optional<TaxHouse> house = std::nullopt;  // the house form: the figures above are the rule's
+    bool laterYearsByPrice = false;    // years 11–13 also at most 2 % of the building's price ÷ 3
 };
 
 struct ComparisonInput {

@@ -100,10 +100,27 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
         const TaxCredit& tax = *input.tax;
         String(writer, "tax");
         writer.StartObject();
-        Integer(writer, "move_in", tax.moveIn);
-        Integer(writer, "years", tax.years);
-        Rate(writer, "rate", tax.rate);
-        Integer(writer, "limit", tax.limit);
+        if (tax.house) {
+            const HouseFacts& facts = tax.house->facts;
+            Text(writer, "house", kHouseKindWords[static_cast<std::size_t>(facts.kind)]);
+            Text(writer, "household", kHouseholdWords[static_cast<std::size_t>(facts.household)]);
+            Text(writer, "move_in", MonthText(facts.moveIn));
+            Integer(writer, "consumption_tax", facts.consumptionTax);
+            String(writer, "permit_2023");
+            writer.Bool(facts.permit2023);
+            String(writer, "contract_2021");
+            writer.Bool(facts.contract2021);
+            if (tax.house->buildingPrice) Integer(writer, "building_price", *tax.house->buildingPrice);
+        } else {
+            if (tax.moveInMonth) {
+                Text(writer, "move_in", MonthText(*tax.moveInMonth));
+            } else {
+                Integer(writer, "move_in", tax.moveIn);
+            }
+            Integer(writer, "years", tax.years);
+            Rate(writer, "rate", tax.rate);
+            Integer(writer, "limit", tax.limit);
+        }
         if (tax.cap) Integer(writer, "cap", *tax.cap);
         writer.EndObject();
     }

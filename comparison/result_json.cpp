@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "comparison_document.h"
+#include "document_warnings.h"
 #include "json_writing.h"
 
 namespace tavrelo {
@@ -122,6 +123,34 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
     String(writer, "robust");
     AdviceChoice(writer, result, result.advice.robust);
     writer.EndObject();
+    if (input.tax) {
+        const TaxCredit& tax = *input.tax;
+        String(writer, "tax");
+        writer.StartObject();
+        String(writer, "move_in");
+        if (tax.moveInMonth) {
+            String(writer, MonthText(*tax.moveInMonth));
+        } else {
+            writer.Int(tax.moveIn);
+        }
+        Integer(writer, "limit", tax.limit);
+        Integer(writer, "years", tax.years);
+        Rate(writer, "rate", tax.rate);
+        writer.EndObject();
+    }
+    const std::vector<DocumentWarning> warnings = DocumentWarnings(input);
+    if (!warnings.empty()) {
+        String(writer, "warnings");
+        writer.StartArray();
+        for (const DocumentWarning& warning : warnings) {
+            writer.StartObject();
+            Text(writer, "kind", warning.kind);
+            Text(writer, "field", warning.field);
+            Text(writer, "message", warning.message);
+            writer.EndObject();
+        }
+        writer.EndArray();
+    }
     writer.EndObject();
     out.append(buffer.GetString(), buffer.GetSize());
 }

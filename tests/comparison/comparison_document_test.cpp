@@ -312,10 +312,10 @@ const Rejected kRejections[] = {
      "住宅ローン控除（tax）はオブジェクト {…} で書いてください。true か false が書かれています。"},
     {"MoveInMissing", Patched({{"\"move_in\":2019,", ""}}),
      "tax.move_in",
-     "入居の年（move_in）は 1900 から 2200 までの整数（西暦の年）で書いてください。値がありません。"},
+     "入居の年（move_in）は 1900 から 2200 までの整数（西暦の年）か年月の文字列 \"YYYY-MM\" で書いてください。値がありません。"},
     {"MoveInBefore1900", Patched({{"\"move_in\":2019", "\"move_in\":1899"}}),
      "tax.move_in",
-     "入居の年（move_in）は 1900 から 2200 までの整数（西暦の年）で書いてください。1899 は範囲の外です。"},
+     "入居の年（move_in）は 1900 から 2200 までの整数（西暦の年）か年月の文字列 \"YYYY-MM\" で書いてください。1899 は範囲の外です。"},
     {"YearsAbove", Patched({{"\"years\":13", "\"years\":16"}}),
      "tax.years",
      "控除の年数（years）は 1 から 15 までの整数（年。新築は 13、中古は 10）で書いてください。16 は範囲の外です。"},
@@ -554,6 +554,16 @@ void ExpectSame(const ComparisonInput& a, const ComparisonInput& b) {
     if (a.tax) {
         EXPECT_EQ(std::tie(a.tax->moveIn, a.tax->years, a.tax->rate, a.tax->limit, a.tax->cap),
                   std::tie(b.tax->moveIn, b.tax->years, b.tax->rate, b.tax->limit, b.tax->cap));
+        EXPECT_EQ(std::tie(a.tax->moveInMonth, a.tax->laterYearsByPrice),
+                  std::tie(b.tax->moveInMonth, b.tax->laterYearsByPrice));
+        ASSERT_EQ(a.tax->house.has_value(), b.tax->house.has_value());
+        if (a.tax->house) {
+            const HouseFacts& f = a.tax->house->facts;
+            const HouseFacts& g = b.tax->house->facts;
+            EXPECT_EQ(std::tie(f.kind, f.household, f.moveIn, f.consumptionTax, f.permit2023, f.contract2021),
+                      std::tie(g.kind, g.household, g.moveIn, g.consumptionTax, g.permit2023, g.contract2021));
+            EXPECT_EQ(a.tax->house->buildingPrice, b.tax->house->buildingPrice);
+        }
     }
 }
 

@@ -73,6 +73,33 @@ inline ComparisonInput RandomInput(std::mt19937_64& random) {
         tax.rate = rate(2000);
         tax.limit = pick(0, 999'999'999);
         if (pick(0, 1) == 1) tax.cap = pick(0, 999'999'999);
+        // One in three from the house: its figures are the rule's (the draws the rule has no
+        // figures for keep the typed ones).
+        if (pick(0, 2) == 0) {
+            TaxHouse house;
+            HouseFacts& facts = house.facts;
+            facts.kind = static_cast<HouseKind>(pick(0, kHouseKindCount - 1));
+            facts.household = static_cast<Household>(pick(0, 1));
+            facts.moveIn = static_cast<int>(pick(kFirstRuleMonth, kLastRuleMonth));
+            facts.permit2023 = pick(0, 1) == 1;
+            facts.contract2021 = pick(0, 1) == 1;
+            constexpr int kTaxes[] = {0, 5, 8, 10};
+            facts.consumptionTax = pick(0, 1) == 1 ? kTaxes[pick(0, 3)]
+                                                   : DefaultConsumptionTax(facts.kind, facts.moveIn, facts.contract2021);
+            if (pick(0, 1) == 1) house.buildingPrice = pick(0, 999'999'999);
+            const RuleAnswer answer = CreditRule(facts);
+            if (answer.problem == RuleProblem::None && ConsumptionTaxPossible(facts.consumptionTax, facts.moveIn)) {
+                tax.moveIn = YearOf(facts.moveIn);
+                tax.moveInMonth = facts.moveIn;
+                tax.years = answer.figures.years;
+                tax.rate = answer.figures.milliRate;
+                tax.limit = answer.figures.limit;
+                tax.laterYearsByPrice = answer.figures.laterYearsByPrice;
+                tax.house = house;
+            }
+        } else if (pick(0, 3) == 0) {
+            tax.moveInMonth = MakeMonthIndex(tax.moveIn, static_cast<int>(pick(1, 12)));
+        }
         input.tax = tax;
     }
     return input;

@@ -16,7 +16,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "comparison.h"
 #include "costs_model.h"
@@ -131,6 +133,13 @@ ComparisonForm ComparisonFace::form() const {
     form.currentKind = static_cast<RateKind>(currentKind_->currentData().toInt());
     form.currentRule = currentRule_->currentIndex() == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute;
     form.tax = tax_->isChecked();
+    const ComparisonForm tax = taxForm();
+    form.taxByHouse = tax.taxByHouse;
+    form.taxHouse = tax.taxHouse;
+    form.taxHousehold = tax.taxHousehold;
+    form.taxConsumption = tax.taxConsumption;
+    form.taxPermit = tax.taxPermit;
+    form.taxContract = tax.taxContract;
     form.offers = offers_->offers();
     form.scenarios = scenarios_->scenarios();
     return form;
@@ -147,6 +156,20 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
     currentRule_->setCurrentIndex(form.currentRule == ReviewRuleKind::FiveYear ? 0 : 1);
     tax_->setChecked(form.tax);
     taxBoxes_->setEnabled(form.tax);
+    taxForm_->setCurrentIndex(form.taxByHouse ? 0 : 1);
+    taxHousehold_->setCurrentIndex(taxHousehold_->findData(static_cast<int>(form.taxHousehold)));
+    taxConsumption_->setCurrentIndex(std::max(0, taxConsumption_->findData(form.taxConsumption)));
+    taxPermit_->setChecked(form.taxPermit);
+    taxContract_->setChecked(form.taxContract);
+    {
+        // The kind chosen is put in the list first, so that the list keeps it.
+        const QSignalBlocker blocker(taxHouse_);
+        taxHouse_->clear();
+        taxHouse_->addItem(QString(), static_cast<int>(form.taxHouse));
+    }
+    fillHouseChoices();
+    if (!form.taxByHouse) taxHouse_->setCurrentIndex(0);  // the figures typed: no preset chosen
+    showTaxRows();
     offers_->setOffers(form.offers.isEmpty() ? QList<OfferTexts>{OfferTexts{}} : form.offers);
     scenarios_->setScenarios(form.scenarios.isEmpty() ? QList<ScenarioTexts>{ScenarioTexts{QStringLiteral("据え置き"), {}}}
                                                       : form.scenarios);
@@ -196,7 +219,7 @@ void ComparisonFace::calculate() {
     emit status(QString());
 }
 
-QString ComparisonFace::sentence() const { return sentence_->text(); }
+QString ComparisonFace::sentence() const { return sentenceText_; }
 
 QString ComparisonFace::failureMessage() const { return failingField_.isEmpty() && resultsCurrent() ? QString() : reading_.message; }
 

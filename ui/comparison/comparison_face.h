@@ -157,6 +157,10 @@ private:
     void showSchedule();
     void showKindRows();
     void applyTaxPreset();
+    void fillHouseChoices();
+    ComparisonForm taxForm() const;  // the tax credit's choices and move-in alone
+    void showTaxRows();
+    void showTaxFigures();
     void applyLook();
     void changed();
     void calculate();
@@ -185,7 +189,15 @@ private:
     QComboBox* currentKind_ = nullptr;
     QComboBox* currentRule_ = nullptr;
     QCheckBox* tax_ = nullptr;
+    QComboBox* taxForm_ = nullptr;       // the figures from the house, or typed
     QComboBox* taxHouse_ = nullptr;
+    QLabel* taxFigures_ = nullptr;  // the rule's figures for the house chosen
+    QComboBox* taxHousehold_ = nullptr;
+    QComboBox* taxConsumption_ = nullptr;
+    QCheckBox* taxPermit_ = nullptr;
+    QCheckBox* taxContract_ = nullptr;
+    QWidget* taxHousePanel_ = nullptr;    // the rows of the credit from the house
+    QWidget* taxFiguresPanel_ = nullptr;  // the rows of the figures typed
     QWidget* taxBoxes_ = nullptr;
     OffersModel* offers_ = nullptr;
     QTableView* offersView_ = nullptr;
@@ -199,6 +211,7 @@ private:
     QComboBox* presets_ = nullptr;
     QVBoxLayout* resultsLayout_ = nullptr;
     QLabel* sentence_ = nullptr;
+    QString sentenceText_;  // as the core wrote it; the label's is kept together for display
     QLabel* stale_ = nullptr;
     GridModel* grid_ = nullptr;
     QTableView* gridView_ = nullptr;

@@ -47,7 +47,10 @@ void ShowMessageRow(QLabel* label, bool shown) {
         form->getWidgetPosition(caption, &row, &role);
         form->insertRow(row + 1, label);
     } else if (!shown && inForm) {
-        form->takeRow(label);  // the row goes, the label stays ours
+        // The row goes, the label stays ours; the layout's items for it are ours to delete.
+        const QFormLayout::TakeRowResult taken = form->takeRow(label);
+        delete taken.labelItem;
+        delete taken.fieldItem;
     }
     label->setVisible(shown);
 }

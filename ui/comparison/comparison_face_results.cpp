@@ -18,9 +18,12 @@
 
 #include "comparison_wording.h"
 #include "costs_model.h"
+#include "document_warnings.h"
+#include "qt_text.h"
 #include "face_widgets.h"
 #include "measured_label.h"
 #include "payment_chart.h"
+#include "plan_wording.h"
 #include "results_models.h"
 #include "schedule_view.h"
 
@@ -167,15 +170,17 @@ void ComparisonFace::showStale(bool stale) {
     credits_->setStale(stale);
     stale_->setVisible(stale);
     if (!stale) return;
-    const QString text = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
-    sentence_->setText(text);
-    sentence_->setAccessibleName(QStringLiteral("答え（最新ではありません）：") + text);
+    sentenceText_ = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
+    sentence_->setText(sentenceText_);
+    sentence_->setAccessibleName(QStringLiteral("答え（最新ではありません）：") + sentenceText_);
 }
 
 void ComparisonFace::showResults() {
     const ComparisonInput& input = *reading_.input;
-    sentence_->setText(AnswerSentence(input, result_));
-    sentence_->setAccessibleName(QStringLiteral("答え：") + sentence_->text());
+    sentenceText_ = AnswerSentence(input, result_);
+    // A figure and its unit, or a year and its month, never split across lines.
+    sentence_->setText(plan::WrappedForDisplay(sentenceText_));
+    sentence_->setAccessibleName(QStringLiteral("答え：") + sentenceText_);
     grid_->setComparison(input, result_);
     details_->setComparison(input, result_);
     costs_->setComparison(input, result_);
@@ -184,6 +189,7 @@ void ComparisonFace::showResults() {
     creditsCaption_->setVisible(credits_->columnCount() > 0);
     creditsView_->setVisible(credits_->columnCount() > 0);
     QStringList lines;
+    for (const DocumentWarning& warning : DocumentWarnings(input)) lines << ToQString(warning.message);
     for (int i = 0; i < static_cast<int>(result_.offers.size()); ++i)
         for (const QString& warning : OfferWarnings(input, result_, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));

@@ -109,7 +109,92 @@ bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxField>&
     return true;
 }
 
+// The tax credit: the house and the facts the rule reads, or the figures typed.
+bool WriteTax(Reader& read, const ComparisonForm& form) {
+    Writer& writer = read.writer;
+    writer.Key("tax");
+    writer.StartObject();
+    const QString moveIn = form.text(QStringLiteral("tax.move_in"));
+    const QString moveInKey = QStringLiteral("tax.move_in");
+    if (form.taxByHouse) {
+        read.string("house", ToQString(std::string(kHouseKindWords[static_cast<std::size_t>(form.taxHouse)])));
+        read.string("household", ToQString(std::string(kHouseholdWords[static_cast<std::size_t>(form.taxHousehold)])));
+        if (!read.number("move_in", moveIn, TextKind::Month, moveInKey)) return false;
+        if (form.taxConsumption >= 0) {
+            writer.Key("consumption_tax");
+            writer.Int(form.taxConsumption);
+        }
+        writer.Key("permit_2023");
+        writer.Bool(form.taxPermit);
+        writer.Key("contract_2021");
+        writer.Bool(form.taxContract);
+        if (!read.number("building_price", form.text(QStringLiteral("tax.building_price")), TextKind::Yen,
+                         QStringLiteral("tax.building_price")))
+            return false;
+    } else {
+        // A month, or a year alone as the figures have always been given.
+        const TextKind kind = ReadMonth(moveIn) ? TextKind::Month : TextKind::Count;
+        if (!read.number("move_in", moveIn, kind, moveInKey)) return false;
+        for (const char* key : {"years", "rate", "limit"}) {
+            const QString path = QStringLiteral("tax.") + QLatin1String(key);
+            if (!read.number(key, form.text(path), FindBox(path)->kind, path)) return false;
+        }
+    }
+    if (!read.number("cap", form.text(QStringLiteral("tax.cap")), TextKind::Yen, QStringLiteral("tax.cap"))) return false;
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace
+
+std::optional<MonthIndex> MoveInOfBox(const QString& text) {
+    if (const std::optional<MonthIndex> month = ReadMonth(text)) return month;
+    const QString digits = ToQString(AsciiAmountText(text.trimmed().toStdString()));
+    static const QRegularExpression year(QStringLiteral("^(\\d{4})\\s*年?$"));
+    const QRegularExpressionMatch match = year.match(digits);
+    if (!match.hasMatch()) return std::nullopt;
+    return MakeMonthIndex(match.captured(1).toInt(), 1);
+}
+
+QString RuleFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn) {
+    HouseFacts facts;
+    facts.kind = kind;
+    facts.household = form.taxHousehold;
+    facts.moveIn = moveIn;
+    facts.permit2023 = form.taxPermit;
+    facts.contract2021 = form.taxContract;
+    facts.consumptionTax = form.taxConsumption >= 0 ? form.taxConsumption
+                                                    : DefaultConsumptionTax(kind, moveIn, form.taxContract);
+    const RuleAnswer answer = CreditRule(facts);
+    if (answer.problem != RuleProblem::None) return {};
+    if (answer.figures.limit == 0) return QStringLiteral("住宅ローン控除の対象になりません。");
+    QString text = QStringLiteral("借入限度額 %1万円・%2年間・控除率 %3％")
+                       .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(answer.figures.limit / 10'000)))
+                       .arg(answer.figures.years)
+                       .arg(PercentText(answer.figures.milliRate));
+    if (answer.figures.laterYearsByPrice) text += QStringLiteral("\n11〜13年目は建物の価格の2％÷3まで");
+    return text;
+}
+
+std::optional<CreditFigures> PresetFigures(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn) {
+    HouseFacts facts;
+    facts.kind = kind;
+    facts.household = form.taxHousehold;
+    facts.moveIn = moveIn;
+    facts.consumptionTax = DefaultConsumptionTax(kind, moveIn, false);
+    const RuleAnswer answer = CreditRule(facts);
+    if (answer.problem != RuleProblem::None || answer.figures.limit == 0) return std::nullopt;
+    return answer.figures;
+}
+
+QString PresetFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn) {
+    const std::optional<CreditFigures> figures = PresetFigures(form, kind, moveIn);
+    if (!figures) return {};
+    return QStringLiteral("%1万円・%2年・%3％")
+        .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(figures->limit / 10'000)))
+        .arg(figures->years)
+        .arg(PercentText(figures->milliRate));
+}
 
 const QList<BoxField>& LoanBoxes() {
     static const QList<BoxField> boxes = {
@@ -144,14 +229,19 @@ const QList<BoxField>& LoanBoxes() {
 
 const QList<BoxField>& TaxBoxes() {
     static const QList<BoxField> boxes = {
-        {"tax.move_in", "txtCmpMoveIn", QStringLiteral("入居した年(&Z):"), QStringLiteral("年"), QStringLiteral("入居した年"),
-         TextKind::Count, false, QString()},
+        {"tax.move_in", "txtCmpMoveIn", QStringLiteral("入居した年月(&Z):"), QString(), QStringLiteral("入居した年月"),
+         TextKind::Month, false,
+         QStringLiteral("住宅に住み始めた月（例：2019-10）。控除の数値を入れるときは年だけでもかまいません。")},
         {"tax.years", "txtCmpTaxYears", QStringLiteral("控除の年数(&3):"), QStringLiteral("年"), QStringLiteral("控除の年数"),
          TextKind::Count, false, QStringLiteral("新築は13年、中古は10年が目安です。")},
         {"tax.rate", "txtCmpTaxRate", QStringLiteral("控除率(&K):"), QStringLiteral("％"), QStringLiteral("控除率"),
          TextKind::Percent, false, QStringLiteral("2022年以降の入居は0.7％、それより前は1％。")},
         {"tax.limit", "txtCmpTaxLimit", QStringLiteral("借入限度額(&J):"), QStringLiteral("円"), QStringLiteral("借入限度額"),
          TextKind::Yen, false, QStringLiteral("年末残高のうち控除の対象になる上限。住宅の種類で決まります。")},
+        {"tax.building_price", "txtCmpBuildingPrice", QStringLiteral("建物の価格:"), QStringLiteral("円（税抜き）"),
+         QStringLiteral("建物の価格（消費税を除く）"), TextKind::Yen, true,
+         QStringLiteral("2019年10月〜2021年の入居で消費税10％のとき、11〜13年目の控除は建物の価格の2％÷3までです。"
+                        "空欄のときは年末残高の1％で数えます。")},
         {"tax.cap", "txtCmpTaxCap", QStringLiteral("控除できる税額(&A):"), QStringLiteral("円／年"),
          QStringLiteral("1年に控除できる税額の上限"), TextKind::Yen, true,
          QStringLiteral("所得税と住民税から控除できる1年の税額。空欄は上限なしです。")},
@@ -306,7 +396,7 @@ FormReading ReadForm(const ComparisonForm& form) {
     }
     writer.EndArray();
 
-    if (form.tax && !WriteBoxes(read, form, TaxBoxes(), "tax")) return done();
+    if (form.tax && !WriteTax(read, form)) return done();
     writer.EndObject();
 
     FormReading reading;
@@ -376,11 +466,28 @@ ComparisonForm FormOf(const ComparisonInput& input) {
     }
     form.tax = input.tax.has_value();
     if (input.tax) {
-        form.texts.insert(QStringLiteral("tax.move_in"), QString::number(input.tax->moveIn));
-        form.texts.insert(QStringLiteral("tax.years"), QString::number(input.tax->years));
-        form.texts.insert(QStringLiteral("tax.rate"), PercentText(input.tax->rate));
-        form.texts.insert(QStringLiteral("tax.limit"), grouped(input.tax->limit));
-        if (input.tax->cap) form.texts.insert(QStringLiteral("tax.cap"), grouped(*input.tax->cap));
+        const TaxCredit& tax = *input.tax;
+        form.texts.insert(QStringLiteral("tax.move_in"),
+                          tax.moveInMonth ? MonthBoxText(*tax.moveInMonth) : QString::number(tax.moveIn));
+        if (tax.house) {
+            const HouseFacts& facts = tax.house->facts;
+            form.taxByHouse = true;
+            form.taxHouse = facts.kind;
+            form.taxHousehold = facts.household;
+            form.taxConsumption =
+                facts.consumptionTax == DefaultConsumptionTax(facts.kind, facts.moveIn, facts.contract2021)
+                    ? -1
+                    : facts.consumptionTax;
+            form.taxPermit = facts.permit2023;
+            form.taxContract = facts.contract2021;
+            if (tax.house->buildingPrice)
+                form.texts.insert(QStringLiteral("tax.building_price"), grouped(*tax.house->buildingPrice));
+        } else {
+            form.texts.insert(QStringLiteral("tax.years"), QString::number(tax.years));
+            form.texts.insert(QStringLiteral("tax.rate"), PercentText(tax.rate));
+            form.texts.insert(QStringLiteral("tax.limit"), grouped(tax.limit));
+        }
+        if (tax.cap) form.texts.insert(QStringLiteral("tax.cap"), grouped(*tax.cap));
     }
     return form;
 }

@@ -84,6 +84,13 @@ struct ComparisonForm {
     RateKind currentKind = RateKind::Fixed;
     ReviewRuleKind currentRule = ReviewRuleKind::FiveYear;
     bool tax = false;  // whether the tax credit is counted
+    // The credit's figures from the house by the core's rule, or the figures typed.
+    bool taxByHouse = false;
+    HouseKind taxHouse = HouseKind::NewCertified;
+    Household taxHousehold = Household::General;
+    int taxConsumption = -1;  // the consumption tax paid (0, 5, 8, 10); -1: as the rule assumes
+    bool taxPermit = false;    // permit_2023
+    bool taxContract = false;  // contract_2021
     QList<OfferTexts> offers;
     QList<ScenarioTexts> scenarios;
 
@@ -103,6 +110,22 @@ struct FormReading {
     QString field;
 };
 FormReading ReadForm(const ComparisonForm& form);
+
+// The move-in typed in the tax credit's box: "2019-10" as that month, "2019" alone as its
+// January; none when it is neither.
+std::optional<MonthIndex> MoveInOfBox(const QString& text);
+
+// The rule's figures for a house of `kind` of the form's household and facts moved in
+// `moveIn`: "借入限度額 4,500万円・13年間・控除率 0.7％" (and a second line for years 11–13);
+// empty when the rule has none.
+QString RuleFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn);
+
+// The figures choosing `kind` fills in when the figures are typed: the rule's for the form's
+// household moved in `moveIn`, the consumption tax as the rule assumes; none when the rule has
+// none or the house earns no credit.
+std::optional<CreditFigures> PresetFigures(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn);
+// The same as "4,500万円・13年・0.7％"; empty for none.
+QString PresetFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn);
 
 // The form that shows `input` (the texts as a person would type them).
 ComparisonForm FormOf(const ComparisonInput& input);

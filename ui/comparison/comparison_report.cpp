@@ -11,10 +11,13 @@
 #include "comparison_form.h"
 #include "comparison_wording.h"
 #include "costs_model.h"
+#include "document_warnings.h"
 #include "payment_chart.h"
 #include "plan_look.h"
 #include "plan_wording.h"
+#include "qt_text.h"
 #include "results_models.h"
+#include "tax_credit_rules.h"
 
 namespace tavrelo::comparison {
 namespace {
@@ -48,7 +51,9 @@ public:
         y_ = 0;
     }
 
-    void text(const QString& text, const QFont& font, double gapAfterMm = 1.0) {
+    void text(const QString& plain, const QFont& font, double gapAfterMm = 1.0) {
+        // No line break between a figure and its unit, or a year and its month.
+        const QString text = plan::WrappedForDisplay(plain);
         painter_.setFont(font);
         const QRectF area(0, y_, width_, height_);
         const QRectF used = painter_.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, text);
@@ -139,7 +144,20 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
                                                          : QStringLiteral("（金利が変わるたびに見直し）");
     loan += QStringLiteral("。繰上返済手数料 %1、保証料の戻り %2。").arg(plan::Yen(input.costs.early), plan::Yen(input.costs.refund));
     pages.text(loan, ReportFont(9));
-    if (input.tax)
+    if (input.tax && input.tax->house) {
+        const TaxCredit& tax = *input.tax;
+        const HouseFacts& facts = tax.house->facts;
+        QString text = QStringLiteral("住宅ローン控除：%1・%2、%3入居")
+                           .arg(ToQString(std::string(HouseKindTitle(facts.kind))),
+                                ToQString(std::string(HouseholdTitle(facts.household))), MonthBoxText(facts.moveIn));
+        text += tax.limit == 0 ? QStringLiteral("、控除の対象外")
+                               : QStringLiteral("、%1年間、控除率 %2％、借入限度額 %3（国税庁の表による）")
+                                     .arg(tax.years)
+                                     .arg(PercentText(tax.rate), plan::Yen(tax.limit));
+        if (tax.house->buildingPrice) text += QStringLiteral("、建物の価格 %1").arg(plan::Yen(*tax.house->buildingPrice));
+        if (tax.cap) text += QStringLiteral("、控除できる税額 %1／年").arg(plan::Yen(*tax.cap));
+        pages.text(text + QStringLiteral("。"), ReportFont(9));
+    } else if (input.tax)
         pages.text(QStringLiteral("住宅ローン控除：%1年入居、%2年間、控除率 %3％、借入限度額 %4%5。")
                        .arg(input.tax->moveIn)
                        .arg(input.tax->years)
@@ -251,6 +269,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
     credits.setComparison(input, result);
     if (credits.columnCount() > 0) PaintModel(pages, QStringLiteral("住宅ローン控除（借り換える月から受けられる合計）"), credits);
     QStringList warnings;
+    for (const DocumentWarning& warning : DocumentWarnings(input)) warnings << ToQString(warning.message);
     for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
         for (const QString& warning : OfferWarnings(input, result, i)) warnings << OfferTitle(input, i) + QStringLiteral("：") + warning;
     if (!warnings.isEmpty()) {

@@ -58,6 +58,12 @@ QByteArray FormToJson(const ComparisonForm& form) {
     root.insert(QStringLiteral("kind"), static_cast<int>(form.currentKind));
     root.insert(QStringLiteral("rule"), static_cast<int>(form.currentRule));
     root.insert(QStringLiteral("tax"), form.tax);
+    root.insert(QStringLiteral("taxByHouse"), form.taxByHouse);
+    root.insert(QStringLiteral("taxHouse"), static_cast<int>(form.taxHouse));
+    root.insert(QStringLiteral("taxHousehold"), static_cast<int>(form.taxHousehold));
+    root.insert(QStringLiteral("taxConsumption"), form.taxConsumption);
+    root.insert(QStringLiteral("taxPermit"), form.taxPermit);
+    root.insert(QStringLiteral("taxContract"), form.taxContract);
     QJsonArray offers;
     for (const OfferTexts& offer : form.offers) {
         offers.append(QJsonObject{
@@ -110,6 +116,14 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
     read.currentKind = Choice(root, "kind", 1) == 1 ? RateKind::Variable : RateKind::Fixed;
     read.currentRule = static_cast<ReviewRuleKind>(Choice(root, "rule", 1));
     read.tax = Flag(root, "tax");
+    read.taxByHouse = Flag(root, "taxByHouse");
+    read.taxHouse = static_cast<HouseKind>(Choice(root, "taxHouse", kHouseKindCount - 1));
+    read.taxHousehold = static_cast<Household>(Choice(root, "taxHousehold", 1));
+    // -1 (as the rule assumes) or a rate of the consumption tax; anything else is the default.
+    const int consumption = root.value(QStringLiteral("taxConsumption")).toInt(-1);
+    read.taxConsumption = consumption == 0 || consumption == 5 || consumption == 8 || consumption == 10 ? consumption : -1;
+    read.taxPermit = Flag(root, "taxPermit");
+    read.taxContract = Flag(root, "taxContract");
     for (const QJsonValue& value : offers) {
         const QJsonObject object = value.toObject();
         OfferTexts offer;

@@ -85,6 +85,9 @@ private slots:
     void offersAreAddedDuplicatedRemovedAndMoved();
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
+    void houseFormOffersTheYearsKinds_data();
+    void houseFormOffersTheYearsKinds();
+    void houseFormReadsTheCoresFigures();
     void warningsOfAnOffer();
     void lastComparisonComesBack();
     void damagedSettingsGiveTheExample();
@@ -570,6 +573,7 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2024"));
     auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
     QVERIFY(house->itemText(1).contains(QStringLiteral("4,500万円")));
+    QCOMPARE(house->itemData(2).toInt(), static_cast<int>(HouseKind::NewZeh));
     house->setCurrentIndex(2);  // ZEH
     QMetaObject::invokeMethod(house, "activated", Q_ARG(int, 2));
     QCOMPARE(face.box(QStringLiteral("tax.limit"))->text(), QStringLiteral("35,000,000"));
@@ -599,6 +603,91 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QVERIFY(!face.reading().input->tax);
+}
+
+// The kinds of a move-in, as the tax office's tables have them: ZEH and 省エネ kinds from 2022
+// (a 2022 move-in under a 2021 contract keeps 2021's kinds).
+void ComparisonWindowTest::houseFormOffersTheYearsKinds_data() {
+    QTest::addColumn<QString>("moveIn");
+    QTest::addColumn<bool>("contract2021");
+    QTest::addColumn<QList<int>>("kinds");
+    const QList<int> before2022 = {0, 3, 4, 5, 6};
+    const QList<int> all = {0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("2019-09") << QStringLiteral("2019-09") << false << before2022;
+    QTest::newRow("2019-10") << QStringLiteral("2019-10") << false << before2022;
+    QTest::newRow("2022-01") << QStringLiteral("2022-01") << false << all;
+    QTest::newRow("2022-06, 2021 contract") << QStringLiteral("2022-06") << true << before2022;
+    QTest::newRow("2027-12") << QStringLiteral("2027-12") << false << all;
+    QTest::newRow("2013-12, outside the table") << QStringLiteral("2013-12") << false << all;
+}
+
+void ComparisonWindowTest::houseFormOffersTheYearsKinds() {
+    QFETCH(QString, moveIn);
+    QFETCH(bool, contract2021);
+    QFETCH(QList<int>, kinds);
+    ComparisonFace& face = fixture_->face();
+    auto* how = face.findChild<QComboBox*>(QStringLiteral("cboCmpTaxForm"));
+    how->setCurrentIndex(how->findData(true));
+    face.findChild<QCheckBox*>(QStringLiteral("chkCmpContract2021"))->setChecked(contract2021);
+    face.box(QStringLiteral("tax.move_in"))->setText(moveIn);
+    auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
+    QList<int> offered;
+    for (int i = 0; i < house->count(); ++i) offered << house->itemData(i).toInt();
+    QCOMPARE(offered, kinds);
+    // The typed figures give way to the house's facts.
+    QVERIFY(!face.box(QStringLiteral("tax.limit"))->isVisibleTo(&face));
+    QVERIFY(face.findChild<QComboBox*>(QStringLiteral("cboCmpHousehold"))->isVisibleTo(&face));
+    QVERIFY(face.findChild<QComboBox*>(QStringLiteral("cboCmpConsumptionTax"))->isVisibleTo(&face));
+    QVERIFY(face.box(QStringLiteral("tax.building_price"))->isVisibleTo(&face));
+    // Shown, every row of the house has its height (rows shown again once kept a height of 0).
+    fixture_->window().showFace(true);
+    for (const char* name : {"cboCmpHouse", "cboCmpHousehold", "cboCmpConsumptionTax", "chkCmpPermit2023",
+                             "chkCmpContract2021", "txtCmpBuildingPrice"}) {
+        QWidget* row = face.findChild<QWidget*>(QLatin1String(name));
+        QTRY_VERIFY2(row->height() >= row->minimumSizeHint().height(), name);
+    }
+    // And back to the figures typed: their rows have theirs.
+    how->setCurrentIndex(how->findData(false));
+    for (const char* key : {"tax.years", "tax.rate", "tax.limit", "tax.cap"}) {
+        QLineEdit* row = face.box(QLatin1String(key));
+        QTRY_VERIFY2(row->isVisible() && row->height() >= row->minimumSizeHint().height(), key);
+    }
+}
+
+// The figures are the core's (2026: a new 省エネ house of a household raising children,
+// 3,000万円 for 13 years at 0.7 %); a house of no credit is warned of; the form comes back.
+void ComparisonWindowTest::houseFormReadsTheCoresFigures() {
+    ComparisonFace& face = fixture_->face();
+    auto* how = face.findChild<QComboBox*>(QStringLiteral("cboCmpTaxForm"));
+    how->setCurrentIndex(how->findData(true));
+    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2026-04"));
+    auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
+    house->setCurrentIndex(house->findData(static_cast<int>(HouseKind::NewEnergy)));
+    auto* household = face.findChild<QComboBox*>(QStringLiteral("cboCmpHousehold"));
+    household->setCurrentIndex(household->findData(static_cast<int>(Household::ChildOrYoung)));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY(face.resultsCurrent());
+    const TaxCredit& tax = *face.reading().input->tax;
+    QCOMPARE(tax.limit, 30'000'000);
+    QCOMPARE(tax.years, 13);
+    QCOMPARE(tax.rate, 700);
+    QVERIFY(tax.house.has_value());
+    QCOMPARE(face.findChild<QLabel*>(QStringLiteral("lblCmpTaxFigures"))->text(),
+             QStringLiteral("借入限度額 3,000万円・13年間・控除率 0.7％"));
+    const ComparisonForm typed = face.form();
+    fixture_->reopen();
+    QCOMPARE(fixture_->face().form(), typed);
+    QCOMPARE(FormOf(*fixture_->face().reading().input).taxHouse, HouseKind::NewEnergy);
+
+    ComparisonFace& again = fixture_->face();
+    again.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2025-02"));
+    auto* kinds = again.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
+    kinds->setCurrentIndex(kinds->findData(static_cast<int>(HouseKind::NewOther)));
+    QTRY_VERIFY(!again.recalculationPending());
+    QVERIFY(again.resultsCurrent());
+    QCOMPARE(again.reading().input->tax->limit, 0);
+    QVERIFY2(again.warningsLabel()->text().contains(QStringLiteral("住宅ローン控除を受けられません")),
+             qPrintable(again.warningsLabel()->text()));
 }
 
 void ComparisonWindowTest::warningsOfAnOffer() {
