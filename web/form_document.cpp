@@ -35,9 +35,9 @@ std::optional<TypedKind> KindOf(std::string_view section, std::string_view key) 
         if (key == "registration" || key == "stamp") return TypedKind::Yen;
     }
     if (section == "tax") {
-        if (key == "move_in" || key == "years") return TypedKind::Count;
+        if (key == "years" || key == "consumption_tax") return TypedKind::Count;
         if (key == "rate") return TypedKind::Percent;
-        if (key == "limit" || key == "cap") return TypedKind::Yen;
+        if (key == "limit" || key == "cap" || key == "building_price") return TypedKind::Yen;
     }
     return std::nullopt;
 }
@@ -104,6 +104,13 @@ private:
             }
             writer_.EndArray();
             return true;
+        }
+        // The year moved in, or its month: "2022" is a year, "2022-04" and 「2022年4月」 a month.
+        if (section == "tax" && key == "move_in" && value.IsString()) {
+            const std::string_view text(value.GetString(), value.GetStringLength());
+            if (text.find_first_not_of(" \t") == std::string_view::npos) return true;
+            Key(key);
+            return Typed(path, TypedMonth(text) ? TypedKind::Month : TypedKind::Count, text);
         }
         const std::optional<TypedKind> kind = KindOf(section, key);
         if (!kind || !value.IsString()) {

@@ -20,6 +20,7 @@
 #include "loan_ledger.h"
 #include "offer_warnings.h"
 #include "schedule_csv.h"
+#include "tax_credit_rules.h"
 
 namespace tavrelo::web {
 namespace {
@@ -173,6 +174,34 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_chart(int scenario) {
     }
     out += "]}";
     return Answer(std::move(out));
+}
+
+// The tax credit's kinds of house and households, as the document writes them and the core
+// names them: {"houses":[["new_certified","認定住宅（新築）"],…],"households":[…]}.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_tax_kinds() {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    const auto pair = [&](std::string_view word, std::string_view title) {
+        writer.StartArray();
+        writer.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
+        writer.String(title.data(), static_cast<rapidjson::SizeType>(title.size()));
+        writer.EndArray();
+    };
+    writer.StartObject();
+    writer.Key("houses");
+    writer.StartArray();
+    for (int i = 0; i < kHouseKindCount; ++i) {
+        pair(kHouseKindWords[static_cast<std::size_t>(i)], HouseKindTitle(static_cast<HouseKind>(i)));
+    }
+    writer.EndArray();
+    writer.Key("households");
+    writer.StartArray();
+    for (std::size_t i = 0; i < kHouseholdWords.size(); ++i) {
+        pair(kHouseholdWords[i], HouseholdTitle(static_cast<Household>(i)));
+    }
+    writer.EndArray();
+    writer.EndObject();
+    return Answer(std::string(buffer.GetString(), buffer.GetSize()));
 }
 
 }  // extern "C"

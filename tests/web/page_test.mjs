@@ -127,6 +127,32 @@ describe("the page computes as the driver", () => {
     await page.close();
   });
 
+  // The boxes filled from a document read back as the same comparison: a digit typed into the
+  // current rate and taken back leaves the driver's result, the tax credit's house form too.
+  test("a document opened in the boxes reads back as the same comparison", async () => {
+    const page = await openPage();
+    let checked = 0;
+    for (const file of DOCUMENT_FILES) {
+      for (const line of readFileSync(join(source, file), "utf8").split("\n")) {
+        if (line.trim() === "" || line.startsWith("#")) continue;
+        if (!(await openFragment(page, line)).startsWith('{"document":')) continue;
+        const opened = await page.evaluate(() => globalThis.tavrelo.result);
+        if (line.includes('"house"')) {
+          assert.notEqual(await page.$eval("[data-path='tax.house']", (b) => b.value), "");
+          assert.equal(await page.$eval("[data-path='tax.limit']", (b) => b.closest(".box").hidden), true);
+        }
+        await typeInto(page, "current.rate", "1");
+        const computed = await page.evaluate(() => globalThis.tavrelo.computed);
+        await page.keyboard.press("Backspace");
+        await page.waitForFunction((n) => globalThis.tavrelo.computed > n, {}, computed);
+        assert.equal(await page.evaluate(() => globalThis.tavrelo.result), opened, line.slice(0, 100));
+        checked += 1;
+      }
+    }
+    assert.ok(checked >= 5, `only ${checked} documents read back`);
+    await page.close();
+  });
+
   test("random documents of every kind give the driver's lines", async () => {
     // bench/make_compare_batch.sh's fixed seed: every kind of loan and offer, bonus parts,
     // financed costs, the tax credit, some failing a check.

@@ -19,12 +19,20 @@ const CURRENT_BOXES = [
   ["costs.refund", "保証料の戻り（円）", "", true],
 ];
 
+// The tax credit: its figures typed, or the house the core's table reads them from (its kinds
+// from the core); the year moved in and the yearly cap in both.
 const TAX_BOXES = [
-  ["tax.move_in", "入居の年", "例：2022", false],
-  ["tax.years", "控除の年数", "新築は13年、中古は10年が目安", false],
-  ["tax.rate", "控除率（％）", "2022年以降の入居は0.7％", false],
-  ["tax.limit", "年末残高の上限（円）", "住宅の種類で決まります", false],
-  ["tax.cap", "1年に控除できる税額の上限（円）", "空欄は上限なし", true],
+  ["tax.move_in", "入居の年（または年月）", "例：2022。住宅の種類から決めるときは年月（例：2022-04）", false, "both"],
+  ["tax.years", "控除の年数", "新築は13年、中古は10年が目安", false, "figures"],
+  ["tax.rate", "控除率（％）", "2022年以降の入居は0.7％", false, "figures"],
+  ["tax.limit", "年末残高の上限（円）", "住宅の種類で決まります", false, "figures"],
+  ["tax.building_price", "建物の価格（円、消費税を除く）", "13年の控除の11年目からの上限に使います", true, "house"],
+  ["tax.cap", "1年に控除できる税額の上限（円）", "空欄は上限なし", true, "both"],
+];
+const CONSUMPTION_TAX = [["", "入居の年月からの既定"], ["10", "10％"], ["8", "8％"], ["5", "5％"], ["0", "0％（個人から買った中古）"]];
+const HOUSE_FLAGS = [
+  ["tax.permit_2023", "2023年までに建築確認を受けた（その他の住宅の新築）"],
+  ["tax.contract_2021", "2021年に契約した（2022年の入居）"],
 ];
 
 const OFFER_BOXES = [
@@ -101,8 +109,27 @@ function select(path, caption, options, onInput) {
   return wrap;
 }
 
+// A labelled tick box.
+function checkBox(path, caption, onInput) {
+  const wrap = document.createElement("div");
+  wrap.className = "box check";
+  const id = idFor(path);
+  const box = document.createElement("input");
+  box.type = "checkbox";
+  box.id = id;
+  box.name = path;
+  box.dataset.path = path;
+  box.addEventListener("change", onInput);
+  const label = document.createElement("label");
+  label.htmlFor = id;
+  label.textContent = caption;
+  wrap.append(box, label);
+  return wrap;
+}
+
 export class ComparisonForm {
-  constructor(root, changed) {
+  // taxKinds: the core's kinds of house and households, [word, title] each.
+  constructor(root, changed, taxKinds) {
     this.changed = changed;
     this.current = root.querySelector("#boxesCurrent");
     this.tax = root.querySelector("#boxesTax");
@@ -117,7 +144,11 @@ export class ComparisonForm {
         this.current.append(select("current.rule", "いまの返済額の見直し", [["five_year", "5年ごと（125％まで）"], ["recompute", "金利が変わるたび"]], input));
       }
     }
+    this.tax.append(select("tax.house", "住宅の種類", [["", "控除の数字を直接入れる"], ...taxKinds.houses], input));
+    this.tax.append(select("tax.household", "世帯", taxKinds.households, input));
     for (const [path, caption, hint, optional] of TAX_BOXES) this.tax.append(textBox(path, caption, hint, optional, input));
+    this.tax.append(select("tax.consumption_tax", "買ったときの消費税", CONSUMPTION_TAX, input));
+    for (const [path, caption] of HOUSE_FLAGS) this.tax.append(checkBox(path, caption, input));
     this.taxOn.addEventListener("change", () => { this.showTax(); this.changed(); });
     root.querySelector("#cmdAddOffer").addEventListener("click", () => { this.addOffer({}); this.changed(); this.focusLast(this.offers); });
     root.querySelector("#cmdAddScenario").addEventListener("click", () => { this.addScenario({name: "", changes: []}); this.changed(); this.focusLast(this.scenarios); });
@@ -135,6 +166,11 @@ export class ComparisonForm {
   // Only the boxes that apply to each loan's kind are shown: the review rule and month of a
   // variable current loan, an offer's fixed period, the rule of a rate that can change.
   applyKinds() {
+    const byHouse = this.box("tax.house").value !== "";
+    for (const [path, , , , form] of TAX_BOXES) this.box(path).closest(".box").hidden = form === (byHouse ? "figures" : "house");
+    for (const path of ["tax.household", "tax.consumption_tax", ...HOUSE_FLAGS.map(([p]) => p)]) {
+      this.box(path).closest(".box").hidden = !byHouse;
+    }
     const variable = this.box("current.kind").value === "variable";
     for (const path of ["current.rule", "current.reset"]) this.box(path).closest(".box").hidden = !variable;
     for (const card of this.offers.children) {
@@ -317,8 +353,16 @@ export class ComparisonForm {
         [row.querySelector("[data-key=month]").value, row.querySelector("[data-key=delta]").value]),
     }));
     if (this.taxOn.checked) {
+      const byHouse = text("tax.house") !== "";
       form.tax = {};
-      for (const [path] of TAX_BOXES) form.tax[path.split(".")[1]] = text(path);
+      for (const [path, , , , kind] of TAX_BOXES) {
+        if (kind === "both" || kind === (byHouse ? "house" : "figures")) form.tax[path.split(".")[1]] = text(path);
+      }
+      if (byHouse) {
+        Object.assign(form.tax, {house: text("tax.house"), household: text("tax.household"),
+                                 consumption_tax: text("tax.consumption_tax")});
+        for (const [path] of HOUSE_FLAGS) form.tax[path.split(".")[1]] = this.box(path).checked;
+      }
     }
     if (form.current.kind !== "variable") { delete form.current.rule; delete form.current.reset; }
     return form;
@@ -339,8 +383,13 @@ export class ComparisonForm {
     for (const offer of document_.offers ?? []) this.addOffer(offer);
     this.scenarios.replaceChildren();
     for (const scenario of document_.scenarios ?? []) this.addScenario(scenario);
-    this.taxOn.checked = document_.tax !== undefined;
-    for (const [path] of TAX_BOXES) put(path, (document_.tax ?? {})[path.split(".")[1]]);
+    this.taxOn.checked = document_.tax !== undefined && document_.tax !== null;
+    const tax = document_.tax ?? {};
+    for (const [path] of TAX_BOXES) put(path, tax[path.split(".")[1]]);
+    put("tax.house", tax.house ?? "");
+    put("tax.household", tax.household ?? this.box("tax.household").options[0].value);
+    put("tax.consumption_tax", tax.consumption_tax ?? "");
+    for (const [path] of HOUSE_FLAGS) this.box(path).checked = tax[path.split(".")[1]] === true;
     this.showTax();
     this.renumber();
     this.applyKinds();

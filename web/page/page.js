@@ -42,7 +42,7 @@ let shown = null;  // {input: the form or document as read, result}
 const state = {result: "", failure: "", opened: "", opens: 0, computed: 0};
 globalThis.tavrelo = state;  // what the page last computed, as the core wrote it
 
-const form = new ComparisonForm(document, () => compute());
+const form = new ComparisonForm(document, () => compute(), JSON.parse(call("tavrelo_tax_kinds")));
 
 function names(document_) {
   return ["いまのローン", ...document_.offers.map((o, i) => o.name || `借り換え先${i + 1}`)];
