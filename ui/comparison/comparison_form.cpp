@@ -6,8 +6,10 @@
 #include <rapidjson/writer.h>
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <functional>
 
+#include "amount_text.h"
 #include "document_access.h"
 #include "qt_text.h"
 
