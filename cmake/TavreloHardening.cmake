@@ -2,8 +2,9 @@
 # fortified libc calls, strong stack protector, read-only relocations bound at start-up, and
 # a position-independent executable. None of these touches floating-point code generation.
 # SPDX-License-Identifier: MIT
+# WebAssembly has no stack smashing, relocations or fortified libc to harden: off there.
 option(TAVRELO_HARDENING "Build with Debian's hardening flags" ON)
-if(NOT TAVRELO_HARDENING)
+if(NOT TAVRELO_HARDENING OR EMSCRIPTEN)
     return()
 endif()
 

@@ -7,15 +7,45 @@
 #include <array>
 #include <cfloat>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
+
+#include "decimal_text.h"
 
 namespace tavrelo {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The standard library's floating-point conversions where it has them (Emscripten's libc++
+// has none), otherwise the same conversions through the C library.
+std::errc ReadFixed(std::string_view text, double& value) {
+#ifdef __cpp_lib_to_chars
+    return std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed)
+        .ec;
+#else
+    return ReadFixedDecimal(text.data(), text.data() + text.size(), value).error;
+#endif
+}
+
+char* WriteFixed(char* first, char* last, double value) {
+#ifdef __cpp_lib_to_chars
+    return std::to_chars(first, last, value, std::chars_format::fixed).ptr;
+#else
+    return WriteShortestFixed(first, last, value);
+#endif
+}
+
+char* WriteWhole(char* first, char* last, double value) {
+#ifdef __cpp_lib_to_chars
+    return std::to_chars(first, last, value, std::chars_format::fixed, 0).ptr;
+#else
+    return WriteWholeFixed(first, last, value);
+#endif
+}
 
 // Leading ASCII blanks and the ideographic space an input method may leave.
 std::string_view SkipBlanks(std::string_view text) {
@@ -87,9 +117,7 @@ double TextToNumber(std::string_view text) {
     if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return 0.0;
 
     double magnitude = 0.0;
-    const std::errc error =
-        std::from_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed)
-            .ec;
+    const std::errc error = ReadFixed(text, magnitude);
     if (error == std::errc::invalid_argument) {
         magnitude = 0.0;  // a lone "." has no digits
     } else if (error == std::errc::result_out_of_range) {
@@ -108,9 +136,7 @@ std::string NumberToText(double value) {
     const char* const end = smallWhole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                                        static_cast<std::int64_t>(value))
                                              .ptr
-                                       : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                       value, std::chars_format::fixed)
-                                             .ptr;
+                                       : WriteFixed(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(static_cast<const char*>(buffer.data()), end);
 }
 
@@ -146,7 +172,26 @@ Date LocalDate(std::time_t clock) {
     return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-Date Today() { return LocalDate(std::time(nullptr)); }
+Date Today() {
+    if constexpr (sizeof(std::time_t) >= sizeof(std::int64_t)) {
+        return LocalDate(std::time(nullptr));
+    } else {
+        // A 32-bit time_t (Emscripten's) ends in January 2038, and std::time would wrap after
+        // it: the day is counted from the 64-bit system clock instead, in the zone's offset
+        // from UTC at the last second time_t holds.
+        std::time_t last = std::numeric_limits<std::time_t>::max();
+        std::tm zone{};
+        const long offset = localtime_r(&last, &zone) != nullptr ? zone.tm_gmtoff : 0;
+        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) +
+                         std::chrono::seconds(offset);
+        const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(now)};
+        const int year = std::clamp(static_cast<int>(day.year()),
+                                    static_cast<int>(std::numeric_limits<std::int16_t>::min()),
+                                    static_cast<int>(std::numeric_limits<std::int16_t>::max()));
+        return Date{year, static_cast<int>(static_cast<unsigned>(day.month())),
+                    static_cast<int>(static_cast<unsigned>(day.day()))};
+    }
+}
 
 int YearOf(Date date) { return date.year; }
 
@@ -161,9 +206,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
                                 ? std::to_chars(digits.data(), digits.data() + digits.size(),
                                                 static_cast<std::uint64_t>(whole))
                                       .ptr
-                                : std::to_chars(digits.data(), digits.data() + digits.size(), whole,
-                                                std::chars_format::fixed, 0)
-                                      .ptr;
+                                : WriteWhole(digits.data(), digits.data() + digits.size(), whole);
     const auto count = static_cast<std::size_t>(end - digits.data());
 
     const bool grouped = pattern.find(',') != std::string_view::npos;

@@ -21,14 +21,14 @@ esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The options file is read from the build folder; the test-only interface library and the
-# help screenshot tool are left out.
+# The options file is read from the build folder; the test-only interface library, RapidJSON's
+# headers (a library from outside, as a target) and the help screenshot tool are left out.
 cat > "$work/CMakeGraphVizOptions.cmake" <<'OPTIONS'
 set(GRAPHVIZ_GRAPH_NAME "Tavrelo")
 set(GRAPHVIZ_EXTERNAL_LIBS FALSE)
 set(GRAPHVIZ_GENERATE_PER_TARGET FALSE)
 set(GRAPHVIZ_GENERATE_DEPENDERS FALSE)
-set(GRAPHVIZ_IGNORE_TARGETS "^tavrelo_ui$" "^tavrelo-help-screenshot$")
+set(GRAPHVIZ_IGNORE_TARGETS "^tavrelo_ui$" "^tavrelo_rapidjson$" "^tavrelo-help-screenshot$")
 OPTIONS
 if ! "$cmake" -S "$here" -B "$work" -DBUILD_TESTING=OFF -DTAVRELO_BUILD_GUI=ON \
         --graphviz="$work/graph.dot" > "$work/configure.log" 2>&1; then

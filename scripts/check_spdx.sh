@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Licence header check: every source file of the repository (C++, CMake, shell, Python,
-# scdoc and .in templates) names its licence on an SPDX-License-Identifier line in its header
+# JavaScript, scdoc and .in templates) names its licence on an SPDX-License-Identifier line in its header
 # comment, the comment lines it starts with (after a "#!" line, a header's "#pragma once",
 # the preamble of a manual page or the declaration of an XML file). Data, generated and expected-output files are not
 # sources.
@@ -19,7 +19,7 @@ fi
 
 is_source() {
     case "$1" in
-        *.cpp | *.h | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.sh | *.py | *.in | *.scd)
+        *.cpp | *.h | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.sh | *.py | *.in | *.scd | *.js | *.mjs)
             return 0 ;;
     esac
     # Scripts without an extension (.ci/run).
@@ -37,7 +37,7 @@ licence_of() {
 # How a comment line starts, and whether the first line is not part of the header comment.
 comment_of() {
     case "$1" in
-        *.cpp | *.h | *.h.in) echo "// 0" ;;
+        *.cpp | *.h | *.h.in | *.js | *.mjs | *.js.in) echo "// 0" ;;
         *.scd) echo "; 1" ;;
         *.xml.in) echo "<!-- 1" ;;
         *) echo "# 0" ;;

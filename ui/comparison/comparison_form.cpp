@@ -20,54 +20,13 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-QString Message(TextKind kind) {
-    switch (kind) {
-        case TextKind::Yen: return QStringLiteral("金額を数字で入力してください（例：25,304,369）。");
-        case TextKind::Count: return QStringLiteral("整数を数字で入力してください（例：279）。");
-        case TextKind::Percent:
-            return QStringLiteral("％の値を数字で入力してください（例：1.5）。小数点以下は3桁までです。");
-        case TextKind::Change:
-            return QStringLiteral("金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。");
-        case TextKind::Month: return QStringLiteral("年月を「2027-01」のように入力してください。");
-        case TextKind::Discounts:
-            return QStringLiteral("引き下げ幅と月数を「0.25%×60か月」のように入力してください。"
-                                  "続く期間は「0.25%×60か月、0.1%×60か月」のように「、」で区切ります。");
-        case TextKind::ManYen: break;  // no box of the comparison is in 万円
-    }
-    return {};
-}
-
-std::string WithoutLeadingZeros(std::string digits) {
-    const std::size_t point = digits.find('.');
-    std::size_t whole = point == std::string::npos ? digits.size() : point;
-    std::size_t start = 0;
-    while (start + 1 < whole && digits[start] == '0') ++start;
-    digits.erase(0, start);
-    if (!digits.empty() && digits.front() == '.') digits.insert(0, "0");
-    if (!digits.empty() && digits.back() == '.') digits.pop_back();
-    return digits;
-}
-
-bool EndsWith(const std::string& text, std::string_view tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
+QString Message(TextKind kind) { return ToQString(TypedKindMessage(kind)); }
 
 // The JSON text of a box's number, or false when the text is not one.
 bool NumberText(const QString& typed, TextKind kind, std::string& out) {
-    std::string text = AsciiAmountText(QString(typed).replace(QChar(0xFF0B), QLatin1Char('+')).toStdString());
-    if (kind == TextKind::Yen && EndsWith(text, "円")) text.resize(text.size() - 3);
-    if ((kind == TextKind::Percent || kind == TextKind::Change) && EndsWith(text, "%")) text.pop_back();
-    std::string sign;
-    if (kind == TextKind::Change && !text.empty() && (text.front() == '+' || text.front() == '-')) {
-        if (text.front() == '-') sign = "-";
-        text.erase(0, 1);
-    }
-    const bool point = kind == TextKind::Percent || kind == TextKind::Change;
-    text = WithoutGrouping(text);
-    if (!IsPlainDecimal(text, point)) return false;
-    out = WithoutLeadingZeros(text);
-    if (!sign.empty() && out.find_first_not_of("0.") != std::string::npos) out = sign + out;
-    return true;
+    const std::optional<std::string> number = TypedNumber(typed.toStdString(), kind);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 struct Reader {
@@ -119,11 +78,12 @@ struct Reader {
             const QRegularExpressionMatch match =
                 period.match(ToQString(AsciiAmountText(part.toStdString())));
             std::string less;
-            if (!match.hasMatch() || !NumberText(match.captured(1), TextKind::Percent, less))
+            std::string months;
+            if (!match.hasMatch() || !NumberText(match.captured(1), TextKind::Percent, less) ||
+                !NumberText(match.captured(2), TextKind::Count, months))
                 return fail(TextKind::Discounts, path);
             writer.StartObject();
             writer.Key("months");
-            const std::string months = WithoutLeadingZeros(match.captured(2).toStdString());
             writer.RawValue(months.c_str(), months.size(), rapidjson::kNumberType);
             writer.Key("less");
             writer.RawValue(less.c_str(), less.size(), rapidjson::kNumberType);
@@ -452,21 +412,9 @@ const char* OfferColumnField(int column) {
     }
 }
 
-std::optional<MonthIndex> ReadMonth(const QString& typed) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4})\\s*(?:-|/|\\.|年)\\s*(\\d{1,2})\\s*月?$"));
-    const QString text = ToQString(AsciiAmountText(typed.toStdString()));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch()) return std::nullopt;
-    const int year = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    if (month < 1 || month > 12) return std::nullopt;
-    return MakeMonthIndex(year, month);
-}
+std::optional<MonthIndex> ReadMonth(const QString& typed) { return TypedMonth(typed.toStdString()); }
 
-QString MonthBoxText(MonthIndex month) {
-    return QStringLiteral("%1-%2").arg(YearOf(month), 4, 10, QLatin1Char('0')).arg(MonthOf(month), 2, 10, QLatin1Char('0'));
-}
+QString MonthBoxText(MonthIndex month) { return ToQString(tavrelo::MonthBoxText(month)); }
 
 QString PercentText(MilliPercent milli) {
     QString text = QString::number(std::abs(milli) / 1000) + QLatin1Char('.') +

@@ -1,0 +1,133 @@
+// Typed box texts read as a comparison document's values.
+// SPDX-License-Identifier: MIT
+
+#include "typed_texts.h"
+
+#include "amount_text.h"
+
+namespace tavrelo {
+
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
+
+std::string WithoutLeadingZeros(std::string digits) {
+    const std::size_t point = digits.find('.');
+    const std::size_t whole = point == std::string::npos ? digits.size() : point;
+    std::size_t start = 0;
+    while (start + 1 < whole && digits[start] == '0') ++start;
+    digits.erase(0, start);
+    if (!digits.empty() && digits.front() == '.') digits = "0" + digits;
+    if (!digits.empty() && digits.back() == '.') digits.pop_back();
+    return digits;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Blanks inside a month: ASCII and the ideographic space.
+void SkipBlanks(std::string_view& text) {
+    for (;;) {
+        if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+            text.remove_prefix(1);
+        } else if (text.starts_with("\xE3\x80\x80")) {
+            text.remove_prefix(3);
+        } else {
+            return;
+        }
+    }
+}
+
+// Up to `most` digits, at least one; their value.
+std::optional<int> Digits(std::string_view& text, std::size_t least, std::size_t most) {
+    std::size_t count = 0;
+    int value = 0;
+    while (count < text.size() && count < most && IsDigit(text[count])) {
+        value = value * 10 + (text[count] - '0');
+        ++count;
+    }
+    if (count < least) return std::nullopt;
+    text.remove_prefix(count);
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> TypedNumber(std::string_view typed, TypedKind kind) {
+    // The full-width plus sign, which the amounts' conversion leaves alone.
+    constexpr std::string_view kWidePlus = "\xEF\xBC\x8B";
+    std::string plain;
+    for (std::size_t at = 0; at < typed.size();) {
+        if (typed.substr(at).starts_with(kWidePlus)) {
+            plain += '+';
+            at += kWidePlus.size();
+        } else {
+            plain += typed[at++];
+        }
+    }
+    std::string text = AsciiAmountText(plain);
+    if (kind == TypedKind::Yen && EndsWith(text, "円")) text.resize(text.size() - 3);
+    if ((kind == TypedKind::Percent || kind == TypedKind::Change) && EndsWith(text, "%")) {
+        text.pop_back();
+    }
+    std::string sign;
+    if (kind == TypedKind::Change && !text.empty() && (text.front() == '+' || text.front() == '-')) {
+        if (text.front() == '-') sign = "-";
+        text.erase(0, 1);
+    }
+    const bool point = kind == TypedKind::Percent || kind == TypedKind::Change;
+    text = WithoutGrouping(text);
+    if (kind == TypedKind::Month || kind == TypedKind::Discounts || kind == TypedKind::ManYen ||
+        !IsPlainDecimal(text, point))
+        return std::nullopt;
+    std::string out = WithoutLeadingZeros(text);
+    if (!sign.empty() && out.find_first_not_of("0.") != std::string::npos) out = sign + out;
+    return out;
+}
+
+std::optional<MonthIndex> TypedMonth(std::string_view typed) {
+    const std::string ascii = AsciiAmountText(typed);
+    std::string_view text = ascii;
+    const std::optional<int> year = Digits(text, 4, 4);
+    if (!year) return std::nullopt;
+    SkipBlanks(text);
+    if (!text.empty() && (text.front() == '-' || text.front() == '/' || text.front() == '.')) {
+        text.remove_prefix(1);
+    } else if (text.starts_with("年")) {
+        text.remove_prefix(std::string_view("年").size());
+    } else {
+        return std::nullopt;
+    }
+    SkipBlanks(text);
+    const std::optional<int> month = Digits(text, 1, 2);
+    if (!month || *month < 1 || *month > 12) return std::nullopt;
+    SkipBlanks(text);
+    if (text.starts_with("月")) text.remove_prefix(std::string_view("月").size());
+    if (!text.empty()) return std::nullopt;
+    return MakeMonthIndex(*year, *month);
+}
+
+std::string MonthBoxText(MonthIndex month) {
+    std::string year = std::to_string(YearOf(month));
+    if (year.size() < 4) year = std::string(4 - year.size(), '0') + year;
+    const int m = MonthOf(month);
+    return year + (m < 10 ? "-0" : "-") + std::to_string(m);
+}
+
+std::string_view TypedKindMessage(TypedKind kind) {
+    switch (kind) {
+        case TypedKind::Yen: return "金額を数字で入力してください（例：25,304,369）。";
+        case TypedKind::Count: return "整数を数字で入力してください（例：279）。";
+        case TypedKind::Percent:
+            return "％の値を数字で入力してください（例：1.5）。小数点以下は3桁までです。";
+        case TypedKind::Change:
+            return "金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。";
+        case TypedKind::Month: return "年月を「2027-01」のように入力してください。";
+        case TypedKind::Discounts:
+            return "引き下げ幅と月数を「0.25%×60か月」のように入力してください。"
+                   "続く期間は「0.25%×60か月、0.1%×60か月」のように「、」で区切ります。";
+        case TypedKind::ManYen: return "金額を万円単位の数字で入力してください（例：3000）。";
+    }
+    return {};
+}
+
+}  // namespace tavrelo

@@ -1,0 +1,34 @@
+#pragma once
+// What a homeowner types into a comparison's box, read as the document's value: amounts with
+// "," and "円", rates with "%", changes with a sign, months as 「2027-01」「2027/1」「2027年1月」,
+// the full-width forms an input method types; and what a box of each kind accepts, in Japanese.
+// Every face of the comparison reads its boxes through here, then the document's checks.
+// SPDX-License-Identifier: MIT
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "amount_text.h"
+#include "comparison_input.h"
+
+namespace tavrelo {
+
+// The kinds of typed text are the plan's one list (a comparison has no box in 万円).
+using TypedKind = TextKind;
+
+// The JSON number of a typed number, leading zeros and grouping dropped ("25,304,369円" →
+// "25304369", "＋０．２５％" → "0.25", "-0.10" → "-0.10"); none when the text is not one of
+// the kind. A Month is not a number: TypedMonth reads it; nor are Discounts, which the
+// comparison's face reads as its list of periods.
+std::optional<std::string> TypedNumber(std::string_view typed, TypedKind kind);
+
+std::optional<MonthIndex> TypedMonth(std::string_view typed);
+
+// "2027-01".
+std::string MonthBoxText(MonthIndex month);
+
+// What a box of the kind accepts: 「金額を数字で入力してください（例：25,304,369）。」
+std::string_view TypedKindMessage(TypedKind kind);
+
+}  // namespace tavrelo

@@ -1,0 +1,86 @@
+// Typed box texts read as the document's values: what a homeowner types with an input method,
+// grouped amounts and units, signs, the three ways of writing a month, and what is refused.
+// SPDX-License-Identifier: MIT
+
+#include "typed_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace tavrelo {
+namespace {
+
+struct NumberCase {
+    const char* typed;
+    TypedKind kind;
+    std::optional<std::string> number;
+};
+
+class TypedNumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(TypedNumberTest, ReadsAsTheDocumentsNumber) {
+    EXPECT_EQ(TypedNumber(GetParam().typed, GetParam().kind), GetParam().number)
+        << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedNumberTest,
+    testing::Values(
+        NumberCase{"25,304,369", TypedKind::Yen, "25304369"},
+        NumberCase{"25304369円", TypedKind::Yen, "25304369"},
+        NumberCase{"　２５，３０４，３６９円 ", TypedKind::Yen, "25304369"},
+        NumberCase{"0033000", TypedKind::Yen, "33000"},
+        NumberCase{"25,30,4369", TypedKind::Yen, std::nullopt},  // not grouped by three
+        NumberCase{"1.5", TypedKind::Yen, std::nullopt},         // yen are whole
+        NumberCase{"", TypedKind::Yen, std::nullopt},
+        NumberCase{"二十", TypedKind::Count, std::nullopt},
+        NumberCase{"２７９", TypedKind::Count, "279"},
+        NumberCase{"1.5%", TypedKind::Percent, "1.5"},
+        NumberCase{"１．５％", TypedKind::Percent, "1.5"},
+        NumberCase{".6", TypedKind::Percent, "0.6"},
+        NumberCase{"1.", TypedKind::Percent, "1"},
+        NumberCase{"-1.5", TypedKind::Percent, std::nullopt},  // a rate has no sign
+        NumberCase{"1.2.3", TypedKind::Percent, std::nullopt},
+        NumberCase{"+0.25", TypedKind::Change, "0.25"},
+        NumberCase{"＋０．２５", TypedKind::Change, "0.25"},
+        NumberCase{"−0.1%", TypedKind::Change, "-0.1"},  // U+2212
+        NumberCase{"-0", TypedKind::Change, "0"},        // no negative zero
+        NumberCase{"+-1", TypedKind::Change, std::nullopt},
+        NumberCase{"2027-01", TypedKind::Month, std::nullopt}));
+
+struct MonthCase {
+    const char* typed;
+    std::optional<MonthIndex> month;
+};
+
+class TypedMonthTest : public testing::TestWithParam<MonthCase> {};
+
+TEST_P(TypedMonthTest, ReadsAsAMonth) {
+    EXPECT_EQ(TypedMonth(GetParam().typed), GetParam().month) << GetParam().typed;
+    if (GetParam().month) {
+        EXPECT_EQ(TypedMonth(MonthBoxText(*GetParam().month)), GetParam().month);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedMonthTest,
+    testing::Values(MonthCase{"2027-01", MakeMonthIndex(2027, 1)},
+                    MonthCase{"2027/1", MakeMonthIndex(2027, 1)},
+                    MonthCase{"2027.12", MakeMonthIndex(2027, 12)},
+                    MonthCase{"2027年1月", MakeMonthIndex(2027, 1)},
+                    MonthCase{"２０２７年 ７ 月", MakeMonthIndex(2027, 7)},
+                    MonthCase{" 2027 - 07 ", MakeMonthIndex(2027, 7)},
+                    MonthCase{"2027-13", std::nullopt}, MonthCase{"2027-00", std::nullopt},
+                    MonthCase{"27-01", std::nullopt}, MonthCase{"2027-001", std::nullopt},
+                    MonthCase{"2027年1月1日", std::nullopt}, MonthCase{"2027", std::nullopt},
+                    MonthCase{"", std::nullopt}));
+
+TEST(MonthBoxTextTest, WritesFourDigitsAndTwo) {
+    EXPECT_EQ(MonthBoxText(MakeMonthIndex(2027, 1)), "2027-01");
+    EXPECT_EQ(MonthBoxText(MakeMonthIndex(987, 11)), "0987-11");
+}
+
+}  // namespace
+}  // namespace tavrelo

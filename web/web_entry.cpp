@@ -1,0 +1,207 @@
+// The comparison page's entry points into the core, called from the page's script: a form or
+// a document in (UTF-8 bytes the script placed in the module's memory), JSON or CSV out (a
+// NUL-terminated UTF-8 text that stays valid until the next call). One comparison is kept
+// between calls, for its chart, its document and its CSV.
+// SPDX-License-Identifier: MIT
+
+#include <emscripten/emscripten.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "advice_text.h"
+#include "comparison.h"
+#include "comparison_csv.h"
+#include "comparison_document.h"
+#include "form_document.h"
+#include "loan_ledger.h"
+#include "offer_warnings.h"
+#include "schedule_csv.h"
+#include "tax_credit_rules.h"
+
+namespace tavrelo::web {
+namespace {
+
+struct Kept {
+    bool read = false;  // whether input holds a comparison that passed its checks
+    ComparisonInput input;
+    ComparisonResult result;
+    std::string out;
+};
+
+Kept& State() {
+    static Kept kept;
+    return kept;
+}
+
+const char* Answer(std::string text) {
+    State().out = std::move(text);
+    return State().out.c_str();
+}
+
+// {"error":…,"field":…} as the driver writes a document's failure.
+std::string FailureJson(const DocumentFailure& failure) {
+    std::string out;
+    AppendDocumentFailureJson(out, failure);
+    return out;
+}
+
+// Reads the document into the kept comparison: the failure's JSON, or empty when it was read.
+std::string ReadKept(std::string_view document) {
+    Kept& kept = State();
+    DocumentFailure failure;
+    kept.read = ReadComparisonDocument(document, kept.input, failure) == DocumentStatus::Read;
+    return kept.read ? std::string() : FailureJson(failure);
+}
+
+// The kept comparison computed: "\"sentence\":…,\"warnings\":[[…],…],\"result\":{…}", the
+// advice in words, each offer's warnings and the driver's result line, the result last (the
+// page takes it from there as it is).
+std::string ResultMembers() {
+    Kept& kept = State();
+    Compare(kept.input, kept.result);
+    rapidjson::StringBuffer sentence;
+    rapidjson::Writer<rapidjson::StringBuffer> sentenceWriter(sentence);
+    const std::string advice = AdviceSentence(kept.input, kept.result);
+    sentenceWriter.String(advice.c_str(), static_cast<rapidjson::SizeType>(advice.size()));
+    rapidjson::StringBuffer warnings;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(warnings);
+    writer.StartArray();
+    for (int offer = 0; offer < static_cast<int>(kept.input.offers.size()); ++offer) {
+        writer.StartArray();
+        for (const std::string& warning : OfferWarnings(kept.input, kept.result, offer)) {
+            writer.String(warning.c_str(), static_cast<rapidjson::SizeType>(warning.size()));
+        }
+        writer.EndArray();
+    }
+    writer.EndArray();
+    std::string out = "\"sentence\":";
+    out.append(sentence.GetString(), sentence.GetSize());
+    out += ",\"warnings\":";
+    out.append(warnings.GetString(), warnings.GetSize());
+    out += ",\"result\":";
+    AppendComparisonResultJson(out, kept.input, kept.result);
+    return out;
+}
+
+void AppendNumbers(std::string& out, const std::vector<std::int64_t>& values) {
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out += ',';
+        out += std::to_string(values[i]);
+    }
+    out += ']';
+}
+
+}  // namespace
+}  // namespace tavrelo::web
+
+using namespace tavrelo;
+using namespace tavrelo::web;
+
+extern "C" {
+
+// The length in bytes of the last answer (a CSV is taken as bytes, its byte-order mark kept).
+EMSCRIPTEN_KEEPALIVE std::size_t tavrelo_answer_length() { return State().out.size(); }
+
+// The form's comparison: {"sentence":…,"warnings":…,"result":…} (the result the driver's
+// line) or a failure, the failing box's path in "field".
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::size_t length) {
+    std::string document;
+    DocumentFailure failure;
+    if (!FormDocument(std::string_view(form, length), document, failure)) {
+        State().read = false;
+        return Answer(FailureJson(failure));
+    }
+    std::string failed = ReadKept(document);
+    if (!failed.empty()) return Answer(std::move(failed));
+    return Answer("{" + ResultMembers() + "}");
+}
+
+// A saved document's comparison (a file opened, a link's fragment):
+// {"document":…,"sentence":…,"warnings":…,"result":…},
+// the document as the writer writes it (every default spelled out), or a failure.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_document(const char* text, std::size_t length) {
+    std::string failed = ReadKept(std::string_view(text, length));
+    if (!failed.empty()) return Answer(std::move(failed));
+    const std::string members = ResultMembers();
+    return Answer("{\"document\":" + WriteComparisonDocument(State().input) + "," + members + "}");
+}
+
+// The kept comparison as a document to save, pretty-printed; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_document() {
+    return Answer(State().read ? WriteComparisonDocument(State().input) : std::string());
+}
+
+// The kept comparison's schedules as the driver's --compare --schedule writes them for one
+// document: a byte-order mark, the header and every loan's rows.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_csv() {
+    if (!State().read) return Answer(std::string());
+    std::string out(kUtf8ByteOrderMark);
+    ComparisonCsvScratch scratch;
+    AppendComparisonCsv(out, State().input, scratch);
+    return Answer(std::move(out));
+}
+
+// The chart of the kept comparison under one scenario: each loan's monthly payment in force
+// month by month (the current loan first) and, for each offer, what refinancing has gained by
+// the end of each month. {"payments":[[…],…],"positions":[[…],…]}
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_chart(int scenario) {
+    const Kept& kept = State();
+    if (!kept.read || scenario < 0 || scenario >= static_cast<int>(kept.input.scenarios.size())) {
+        return Answer("{}");
+    }
+    std::string out = "{\"payments\":[";
+    LoanRun run;
+    std::vector<LedgerMonth> rows;
+    std::vector<std::int64_t> values;
+    for (int loan = -1; loan < static_cast<int>(kept.input.offers.size()); ++loan) {
+        PrepareLoan(kept.input, scenario, loan, run);
+        RunLedger(run.terms, run.rates, rows);
+        values.clear();
+        for (const LedgerMonth& row : rows) values.push_back(row.monthlyInForce);
+        if (loan >= 0) out += ',';
+        AppendNumbers(out, values);
+    }
+    out += "],\"positions\":[";
+    for (int offer = 0; offer < static_cast<int>(kept.input.offers.size()); ++offer) {
+        PositionsOf(kept.input, scenario, offer, values);
+        if (offer > 0) out += ',';
+        AppendNumbers(out, values);
+    }
+    out += "]}";
+    return Answer(std::move(out));
+}
+
+// The tax credit's kinds of house and households, as the document writes them and the core
+// names them: {"houses":[["new_certified","認定住宅（新築）"],…],"households":[…]}.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_tax_kinds() {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    const auto pair = [&](std::string_view word, std::string_view title) {
+        writer.StartArray();
+        writer.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
+        writer.String(title.data(), static_cast<rapidjson::SizeType>(title.size()));
+        writer.EndArray();
+    };
+    writer.StartObject();
+    writer.Key("houses");
+    writer.StartArray();
+    for (int i = 0; i < kHouseKindCount; ++i) {
+        pair(kHouseKindWords[static_cast<std::size_t>(i)], HouseKindTitle(static_cast<HouseKind>(i)));
+    }
+    writer.EndArray();
+    writer.Key("households");
+    writer.StartArray();
+    for (std::size_t i = 0; i < kHouseholdWords.size(); ++i) {
+        pair(kHouseholdWords[i], HouseholdTitle(static_cast<Household>(i)));
+    }
+    writer.EndArray();
+    writer.EndObject();
+    return Answer(std::string(buffer.GetString(), buffer.GetSize()));
+}
+
+}  // extern "C"
