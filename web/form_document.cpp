@@ -23,8 +23,8 @@ std::optional<TypedKind> KindOf(std::string_view section, std::string_view key) 
     if (section.empty() && key == "refinance") return TypedKind::Month;
     if (section == "current") {
         if (key == "months" || key == "bonus_month") return TypedKind::Count;
-        if (key == "rate") return TypedKind::Percent;
-        if (key == "reset") return TypedKind::Month;
+        if (key == "rate" || key == "after_rate") return TypedKind::Percent;
+        if (key == "reset" || key == "fixed_until" || key == "first_payment") return TypedKind::Month;
         if (key == "balance" || key == "bonus_balance" || key == "payment" || key == "bonus_payment")
             return TypedKind::Yen;
     }

@@ -12,9 +12,12 @@ const CURRENT_BOXES = [
   ["current.months", "残りの返済回数", "借り換えの月を含めた残りの毎月の返済の回数", false],
   ["current.rate", "いまの金利（％）", "例：1.5", false],
   ["current.reset", "次の返済額見直しの月", "変動金利のとき。例：2029-04", true],
+  ["current.fixed_until", "固定期間の最後の月", "固定期間中のとき。例：2029-12", true],
+  ["current.after_rate", "固定期間の後の金利（％）", "固定期間中のとき。何も変わらなければこの金利", true],
   ["current.payment", "いまの毎月の返済額（円）", "空欄のときは計算します", true],
   ["current.bonus_month", "ボーナス月", "2回のボーナス月の一方（もう一方は6か月後）", true],
   ["current.bonus_payment", "いまのボーナス返済額（円）", "空欄のときは計算します", true],
+  ["current.first_payment", "いまのローンの最初の返済の月", "繰上返済の10年の決まりを確かめるとき。例：2019-04", true],
   ["costs.early", "いまの金融機関の繰上返済手数料（円）", "", true],
   ["costs.refund", "保証料の戻り（円）", "", true],
 ];
@@ -140,7 +143,8 @@ export class ComparisonForm {
     for (const [path, caption, hint, optional] of CURRENT_BOXES) {
       this.current.append(textBox(path, caption, hint, optional, input));
       if (path === "current.rate") {
-        this.current.append(select("current.kind", "いまの金利の種類", [["fixed", "固定金利"], ["variable", "変動金利"]], input));
+        this.current.append(select("current.kind", "いまの金利の種類",
+                                   [["fixed", "固定金利"], ["variable", "変動金利"], ["fixed_period", "固定期間中"]], input));
         this.current.append(select("current.rule", "いまの返済額の見直し", [["five_year", "5年ごと（125％まで）"], ["recompute", "金利が変わるたび"]], input));
       }
     }
@@ -171,8 +175,13 @@ export class ComparisonForm {
     for (const path of ["tax.household", "tax.consumption_tax", ...HOUSE_FLAGS.map(([p]) => p)]) {
       this.box(path).closest(".box").hidden = !byHouse;
     }
-    const variable = this.box("current.kind").value === "variable";
-    for (const path of ["current.rule", "current.reset"]) this.box(path).closest(".box").hidden = !variable;
+    const currentKind = this.box("current.kind").value;
+    const variable = currentKind === "variable";
+    this.box("current.rule").closest(".box").hidden = currentKind === "fixed";
+    this.box("current.reset").closest(".box").hidden = !variable;
+    for (const path of ["current.fixed_until", "current.after_rate"]) {
+      this.box(path).closest(".box").hidden = currentKind !== "fixed_period";
+    }
     for (const card of this.offers.children) {
       const kind = card.querySelector("[data-key=kind]").value;
       const show = (key, shown) => { card.querySelector(`[data-key=${key}]`).closest(".box").hidden = !shown; };
@@ -247,6 +256,11 @@ export class ComparisonForm {
     remove.addEventListener("click", () => { card.remove(); this.renumber(); this.changed(); });
     card.append(grid, remove);
     this.offers.append(card);
+    // An offer's fields the page has no box for (discounts, its lender's limits) are kept with it.
+    card.kept = {};
+    for (const [key, value] of Object.entries(offer)) {
+      if (!OFFER_BOXES.some(([k]) => k === key)) card.kept[key] = value;
+    }
     this.setOffer(card, offer);
     this.renumber();
     this.applyKinds();
@@ -364,13 +378,22 @@ export class ComparisonForm {
         for (const [path] of HOUSE_FLAGS) form.tax[path.split(".")[1]] = this.box(path).checked;
       }
     }
-    if (form.current.kind !== "variable") { delete form.current.rule; delete form.current.reset; }
+    if (form.current.kind !== "variable") delete form.current.reset;
+    if (form.current.kind === "fixed") delete form.current.rule;
+    if (form.current.kind !== "fixed_period") { delete form.current.fixed_until; delete form.current.after_rate; }
+    // What the page has no boxes for comes back as the opened document had it.
+    [...this.offers.children].forEach((card, i) => Object.assign(form.offers[i], card.kept ?? {}));
+    Object.assign(form, this.kept);
     return form;
   }
 
   // Fills every box from a document the core has read and written back, or from a form as
   // read() gave it (the texts as typed).
   fill(document_) {
+    this.kept = {};
+    for (const [key, value] of Object.entries(document_)) {
+      if (!["refinance", "current", "costs", "offers", "scenarios", "tax"].includes(key)) this.kept[key] = value;
+    }
     const put = (path, value) => { this.box(path).value = value === undefined || value === null ? "" : String(value); };
     put("refinance", document_.refinance);
     for (const [path] of CURRENT_BOXES) {
