@@ -53,7 +53,8 @@ std::string Message(const BoxRule& rule, bool empty) {
             return name + "は万円単位の数字で入力してください（例：3000、3,000）";
         case K::Yen:
             return name + "は円単位の整数で入力してください（例：25304369、25,304,369円）";
-        case K::Month: break;
+        case K::Month:
+        case K::Discounts: break;  // no box of the plan is one
     }
     return name;
 }
