@@ -77,6 +77,16 @@ LoanTerms CurrentTerms(const ComparisonInput& input) {
         } else {
             terms.review = PaymentReview::FiveYear;
             terms.firstReview = current.reset ? std::max(*current.reset - input.refinance, 1) : 60;
+            // The payments in force were set at the current rate and hold until the review: a
+            // scenario's change in the refinancing month (or dated before it) moves the rate,
+            // not the payments left out of the statement.
+            if (!terms.monthly.payment) {
+                terms.monthly.payment = LevelPayment(terms.monthly.balance, current.rate, current.months, 12);
+            }
+            if (!terms.bonus.payment && terms.firstBonus >= 0) {
+                terms.bonus.payment = LevelPayment(terms.bonus.balance, current.rate,
+                                                   BonusPaymentCount(terms.firstBonus, current.months), 2);
+            }
         }
     }
     return terms;

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "comparison_document.h"
+#include "document_warnings.h"
 #include "json_writing.h"
 
 namespace tavrelo {
@@ -85,7 +86,9 @@ void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
     writer.EndArray();
     Integer(writer, "robust", result.robust);
     writer.EndObject();
-    out.append(buffer.GetString(), buffer.GetSize());
+    out.append(buffer.GetString(), buffer.GetSize() - 1);  // the object continues
+    AppendDocumentWarningsJson(out, input);
+    out += '}';
 }
 
 void AppendDocumentFailureJson(std::string& out, const DocumentFailure& failure) {

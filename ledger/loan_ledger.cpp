@@ -105,10 +105,11 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
         bonusReviewUncapped = bonusReviewUncapped || periodEnd;
         row->rate = rate;
         row->monthlyInForce = monthlyOwing ? monthly.payment : 0;
-        if (t <= n - 2 && monthlyOwing) totals.maxPayment = std::max(totals.maxPayment, monthly.payment);
 
         Split split;
         row->monthlyPayment = Pay(monthly, rate, 1, t == n - 1, split);
+        // What was paid: a payment in force larger than what is owed repays the part and no more.
+        if (t <= n - 2 && monthlyOwing) totals.maxPayment = std::max(totals.maxPayment, row->monthlyPayment);
 
         row->bonusMonth = t == nextBonus;
         row->bonusPayment = 0;

@@ -64,7 +64,8 @@ struct LedgerMonth {
 struct LedgerTotals {
     std::int64_t total = 0;       // every payment
     std::int64_t final = 0;       // the payment of month n−1, both parts
-    std::int64_t maxPayment = 0;  // the highest monthly payment in force over t = 0 … n−2
+    std::int64_t maxPayment = 0;  // the highest monthly payment paid over t = 0 … n−2 (the one in
+                                  // force, or what was owed when that was less)
     std::int64_t maxUnpaid = 0;   // the highest unpaid interest carried after any month
     int paidOff = 0;              // the months until both parts are repaid (last payment's t + 1)
 };
