@@ -181,11 +181,13 @@ void ComparisonFace::calculate() {
         detailsView_->setEnabled(false);
         tabs_->setEnabled(false);
         for (QPushButton* button : exportButtons_) button->setEnabled(false);
+        showWarnings();
         emit status(reading.message);
         return;
     }
     clearFailure();
     reading_ = std::move(reading);
+    showWarnings();
     Compare(*reading_.input, result_);
     showResults();
     stale_->hide();

@@ -132,6 +132,7 @@ private:
     QLineEdit* addBox(QFormLayout* form, const BoxField& box, QWidget* parent);
     void showFailure(const QString& field, const QString& message);
     void clearFailure();
+    void showWarnings();  // the document's warnings on the cells they are about
     void markBox(QLineEdit* box, bool failing);
     void showResults();
     void showChart();

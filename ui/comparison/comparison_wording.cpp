@@ -4,16 +4,17 @@
 
 #include "plan_wording.h"
 #include "qt_text.h"
+#include "visible_text.h"
 
 namespace tavrelo::comparison {
 
 QString OfferTitle(const ComparisonInput& input, int offer) {
-    const QString name = ToQString(input.offers[offer].name);
+    const QString name = ToQString(WithControlPictures(input.offers[offer].name));
     return QStringLiteral("『%1』").arg(name.isEmpty() ? QStringLiteral("借り換え先%1").arg(offer + 1) : name);
 }
 
 QString ScenarioTitle(const ComparisonInput& input, int scenario) {
-    const QString name = ToQString(input.scenarios[scenario].name);
+    const QString name = ToQString(WithControlPictures(input.scenarios[scenario].name));
     return name.isEmpty() ? QStringLiteral("シナリオ%1").arg(scenario + 1) : name;
 }
 
