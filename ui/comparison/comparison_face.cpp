@@ -195,7 +195,8 @@ void ComparisonFace::calculate() {
     detailsView_->setEnabled(true);
     tabs_->setEnabled(true);
     for (QPushButton* button : exportButtons_) button->setEnabled(true);
-    emit status(QString());
+    emit status(pendingNotice_);
+    pendingNotice_.clear();
 }
 
 QString ComparisonFace::sentence() const { return sentence_->text(); }

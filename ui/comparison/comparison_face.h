@@ -79,6 +79,8 @@ public:
     void remember(QSettings& settings, bool shown) const;
     // Restores what remember() wrote; false (and the example kept) when nothing usable is there.
     bool restore(QSettings& settings, bool* shown = nullptr);
+    // What the last restore() could not bring back, in Japanese; empty when it brought all.
+    QString restoreNotice() const { return restoreNotice_; }
 
     // The way radio buttons at the top: 0, 1 the plan's two ways, 2 this face.
     void setWayChecked(int way);
@@ -149,6 +151,8 @@ private:
     ComparisonResult result_;
     QString failingField_;
     QString saveFolder_;
+    QString restoreNotice_;
+    QString pendingNotice_;  // shown by the next calculation, which would clear it
     bool quiet_ = false;
     plan::DeferredWork* recalculation_ = nullptr;
     bool chartStale_ = false;

@@ -154,13 +154,13 @@ void ComparisonFace::remember(QSettings& settings, bool shown) const {
 }
 
 bool ComparisonFace::restore(QSettings& settings, bool* shown) {
-    ComparisonForm restored;
-    bool wasShown = false;
-    QString folder;
-    if (!LoadFormState(settings, restored, wasShown, folder)) return false;
-    if (shown) *shown = wasShown;
-    if (!folder.isEmpty()) saveFolder_ = folder;
-    setForm(restored);
+    const FormState state = LoadFormState(settings);
+    restoreNotice_ = state.notice;
+    pendingNotice_ = state.notice;
+    if (!state.form) return false;
+    if (shown) *shown = state.shown;
+    if (!state.folder.isEmpty()) saveFolder_ = state.folder;
+    setForm(*state.form);
     return true;
 }
 
