@@ -19,10 +19,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Memory stays bounded whatever the line (not under AddressSanitizer, which reserves far more
-# address space up front).
+# Memory stays bounded whatever the line (not under AddressSanitizer or ThreadSanitizer, which
+# reserve far more address space up front).
 limit=
-[ -z "${ASAN_OPTIONS:-}" ] && limit=1000000  # KiB of address space: about 1 GB
+[ -z "${ASAN_OPTIONS:-}" ] && [ -z "${TSAN_OPTIONS:-}" ] && limit=1000000  # KiB of address space: about 1 GB
 
 valid='{"refinance":"2027-01","current":{"balance":1000000,"months":24,"rate":1},"offers":[{"rate":0.5}]}'
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
