@@ -74,6 +74,9 @@ LoanTerms CurrentTerms(const ComparisonInput& input) {
     if (current.kind == RateKind::Variable) {
         if (current.rule == ReviewRuleKind::Recompute) {
             terms.review = PaymentReview::OnRateChange;
+            // The statement's payments were set at the current rate: a change in force from the
+            // refinancing month (or dated before it) works them out again there.
+            terms.rateBefore = current.rate;
         } else {
             terms.review = PaymentReview::FiveYear;
             terms.firstReview = current.reset ? std::max(*current.reset - input.refinance, 1) : 60;

@@ -40,6 +40,10 @@ struct LoanTerms {
     // since it began (t + 1). A running loan's bonus payments always carry six months.
     bool newLoan = false;
     PaymentReview review = PaymentReview::None;
+    // OnRateChange, a running loan: the rate its given payments were set at. A part's first
+    // payment here at another rate is worked out again, as at any later change. Absent: the
+    // given payments hold at the first payment.
+    std::optional<MilliPercent> rateBefore;
     int firstReview = 60;  // FiveYear: the first review month; reviews then follow every 60
     // The month after a fixed period: both parts' payments are worked out again there (the
     // bonus part at its first payment on or after it), uncapped. −1: none.

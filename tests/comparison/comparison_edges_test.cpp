@@ -82,6 +82,17 @@ TEST_P(ChangeBeforeRefinance, RecomputedPaymentFollowsTheRate) {
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);
     EXPECT_EQ(rows[0].monthlyInForce, TextbookLevelPayment(25'304'369, 2.5, 279));
+    // The statement's payment given: worked out again all the same, the rate having moved.
+    input.current.payment = 107'485;
+    PrepareLoan(input, 0, -1, run);
+    RunLedger(run.terms, run.rates, rows);
+    EXPECT_EQ(rows[0].monthlyInForce, TextbookLevelPayment(25'304'369, 2.5, 279));
+    // Without a change the statement's payment holds.
+    input.scenarios = {RateScenario{}};
+    PrepareLoan(input, 0, -1, run);
+    RunLedger(run.terms, run.rates, rows);
+    EXPECT_EQ(rows[0].monthlyInForce, 107'485);
+    EXPECT_EQ(rows[100].monthlyInForce, 107'485);
 }
 
 // A warning for a change dated before the refinancing month, none for one in it.
