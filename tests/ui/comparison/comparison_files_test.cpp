@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTableView>
 #include <QLineEdit>
 #include <QProcess>
@@ -50,6 +54,7 @@ private slots:
     void brokenFileKeepsTheComparison_data();
     void brokenFileKeepsTheComparison();
     void changeBeforeTheRefinancingMonthIsMarked();
+    void namedPipeChosenInTheDialogIsRefused();
     void onlyARegularFileIsRead_data();
     void onlyARegularFileIsRead();
     void fileAtStartShowsTheFace();
@@ -166,6 +171,34 @@ void ComparisonFilesTest::changeBeforeTheRefinancingMonthIsMarked() {
     QTRY_VERIFY(face.resultsCurrent());
     QVERIFY(month.data(Qt::DecorationRole).value<QIcon>().isNull());
     QVERIFY(!month.data(Qt::ToolTipRole).toString().contains(QStringLiteral("借り換えの月より前")));
+}
+
+// 比較を開く on a named pipe: the dialog closes, the window says what the file is and goes on
+// (it waited for a writer before).
+void ComparisonFilesTest::namedPipeChosenInTheDialogIsRefused() {
+    const QString pipe = fixture_->path(QStringLiteral("pipe.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ComparisonFace& face = fixture_->face();
+    const ComparisonForm before = face.form();
+    QString said;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("dlgCmpOpen"));
+            dialog->selectFile(pipe);
+            static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            said = box->text();
+            box->accept();
+            answer.stop();
+        }
+    });
+    answer.start();
+    face.openFileAs();
+    QVERIFY2(said.contains(QStringLiteral("名前付きパイプで、通常のファイルではありません")), qPrintable(said));
+    QCOMPARE(face.form(), before);
 }
 
 // A named pipe, a folder or a loop of links is refused by what it is, before anything is read:
