@@ -153,6 +153,7 @@ private:
     QString saveFolder_;
     QString restoreNotice_;
     QString pendingNotice_;  // shown by the next calculation, which would clear it
+    std::optional<ComparisonForm> unrestored_;  // the form shown for a comparison not restored
     bool quiet_ = false;
     plan::DeferredWork* recalculation_ = nullptr;
     bool chartStale_ = false;

@@ -150,6 +150,9 @@ void ComparisonFace::showHelp() { emit helpRequested(QStringLiteral("plan_compar
 void ComparisonFace::restoreExample() { setForm(ExampleForm()); }
 
 void ComparisonFace::remember(QSettings& settings, bool shown) const {
+    // A comparison that could not be restored is not written over while the example shown in
+    // its place is untouched: a later version, or a mended file, may still read it.
+    if (unrestored_ && form() == *unrestored_) return;
     SaveFormState(settings, form(), shown, saveFolder_);
 }
 
@@ -157,7 +160,11 @@ bool ComparisonFace::restore(QSettings& settings, bool* shown) {
     const FormState state = LoadFormState(settings);
     restoreNotice_ = state.notice;
     pendingNotice_ = state.notice;
-    if (!state.form) return false;
+    unrestored_.reset();
+    if (!state.form) {
+        if (!state.notice.isEmpty()) unrestored_ = form();
+        return false;
+    }
     if (shown) *shown = state.shown;
     if (!state.folder.isEmpty()) saveFolder_ = state.folder;
     setForm(*state.form);

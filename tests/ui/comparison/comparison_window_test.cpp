@@ -477,9 +477,15 @@ void ComparisonWindowTest::damagedSettingsGiveTheExample() {
         }
         fixture_->open();
         QCOMPARE(fixture_->face().form(), example);
-        if (key == QLatin1String("form"))
+        if (key == QLatin1String("form")) {
             QVERIFY2(fixture_->face().restoreNotice().contains(QStringLiteral("戻せませんでした")),
                      qPrintable(fixture_->face().restoreNotice()));
+            // Closed without a change, the entries it could not read stay as they were.
+            fixture_->close();
+            QCOMPARE(QSettings(fixture_->settingsFile(), QSettings::IniFormat).value(QStringLiteral("comparison/form")).toString(),
+                     value);
+            fixture_->open();
+        }
     }
     // The document unreadable but the texts as typed whole: they come back, with a word that
     // names what the document had wrong.
