@@ -55,6 +55,7 @@ struct Offer {
     RateKind kind = RateKind::Fixed;
     MilliPercent rate = 0;  // FixedPeriod: the rate during the fixed period
     int months = 0;         // the new loan's term
+    bool monthsAsCurrent = false;  // the term left out: as many payments as the current loan has left
     int fixedYears = 0;     // FixedPeriod only
     MilliPercent afterRate = 0;  // FixedPeriod only: the rate after the period if nothing changes
     ReviewRuleKind rule = ReviewRuleKind::FiveYear;  // Variable, and FixedPeriod after its period

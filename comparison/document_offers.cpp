@@ -71,6 +71,7 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
     if (rate == nullptr) c.RejectMissing(field("rate"), rateLabel, RateRange(0, kMaxRate));
     offer.rate = c.Rate(*rate, field("rate"), rateLabel, 0, kMaxRate);
     offer.months = input.current.months;
+    offer.monthsAsCurrent = at("months") == nullptr;
     if (const Value* months = at("months")) {
         offer.months = c.Count(*months, field("months"), "返済回数（months）", 1, kMaxMonths, "月数");
     }

@@ -57,7 +57,8 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
         Text(writer, "name", offer.name);
         Text(writer, "kind", kOfferKindWords[static_cast<std::size_t>(offer.kind)]);
         Rate(writer, "rate", offer.rate);
-        Integer(writer, "months", offer.months);
+        // Left out, it follows the current loan again when the document is read back.
+        if (!offer.monthsAsCurrent) Integer(writer, "months", offer.months);
         if (offer.kind == RateKind::FixedPeriod) {
             Integer(writer, "fixed_years", offer.fixedYears);
             Rate(writer, "after_rate", offer.afterRate);

@@ -612,6 +612,8 @@ TEST(ComparisonDocument, WrittenDocumentReadsBackTheSame) {
     }
 }
 
+// An offer whose term was left out is written without it, so that it follows the current loan
+// again when read back.
 TEST(ComparisonDocument, WrittenDocumentIsPretty) {
     const std::string text = WriteComparisonDocument(Read(
         R"({"refinance":"2027-01","current":{"balance":1000,"months":12,"rate":1.5},)"
@@ -633,7 +635,6 @@ TEST(ComparisonDocument, WrittenDocumentIsPretty) {
       "name": "",
       "kind": "fixed",
       "rate": 0.625,
-      "months": 12,
       "add_on": 0,
       "handling": 0,
       "guarantee": 0,

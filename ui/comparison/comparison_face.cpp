@@ -28,22 +28,24 @@
 
 namespace tavrelo::comparison {
 
-ComparisonFace::ComparisonFace(QWidget* parent) : QWidget(parent) {
+ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     // Each change is recalculated after the window has painted it, once for a burst of keys.
     recalculation_ = new plan::DeferredWork([this] { calculate(); }, this);
     setObjectName(QStringLiteral("pnlComparison"));
     setAccessibleName(QStringLiteral("借り換え先を比べる"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildWays());
+    layout->addWidget(buildExampleNote());
 
-    auto* top = new QHBoxLayout;
-    auto* inputs = new QVBoxLayout;
-    inputs->addWidget(buildLoan());
-    inputs->addWidget(buildTax());
-    inputs->addStretch(1);
-    top->addLayout(inputs);
-    top->addWidget(buildResults(), 1);
-    layout->addLayout(top);
+    top_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    inputs_ = new QVBoxLayout;
+    inputs_->addWidget(buildLoan());
+    inputs_->addWidget(buildTax());
+    inputs_->addStretch(1);
+    top_->addLayout(inputs_);
+    results_ = buildResults();
+    top_->addWidget(results_, 1);
+    layout->addLayout(top_);
     layout->addWidget(buildOffers());
     layout->addWidget(buildScenarios());
     layout->addWidget(buildDetails(), 1);
@@ -151,6 +153,7 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
     changes_->showScenario(0);
     showKindRows();
     quiet_ = wasQuiet;
+    if (exampleNote_->isVisible()) showExampleLeft(ExampleValuesLeft(form));
     recalculate();
 }
 
@@ -176,9 +179,7 @@ void ComparisonFace::calculate() {
         reading_.input.reset();
         reading_.message = reading.message;
         reading_.field = reading.field;
-        stale_->show();
-        gridView_->setEnabled(false);
-        detailsView_->setEnabled(false);
+        showStale(true);
         tabs_->setEnabled(false);
         for (QPushButton* button : exportButtons_) button->setEnabled(false);
         showWarnings();
@@ -189,10 +190,8 @@ void ComparisonFace::calculate() {
     reading_ = std::move(reading);
     showWarnings();
     Compare(*reading_.input, result_);
+    showStale(false);
     showResults();
-    stale_->hide();
-    gridView_->setEnabled(true);
-    detailsView_->setEnabled(true);
     tabs_->setEnabled(true);
     for (QPushButton* button : exportButtons_) button->setEnabled(true);
     emit status(pendingNotice_);
@@ -208,7 +207,30 @@ void ComparisonFace::applyLook() {
     const QColor alert = plan::AlertColor(palette());
     grid_->setLossColour(alert);
     details_->setLossColour(alert);
+    QPalette banner = stale_->palette();
+    banner.setColor(QPalette::WindowText, alert);
+    stale_->setPalette(banner);
     chart_->applyLook(palette(), font());
+}
+
+void ComparisonFace::reflow(int width) {
+    // Side by side while both fit the width the window gives; otherwise the results go under
+    // the inputs rather than past the right edge.
+    const int sideBySide = inputs_->minimumSize().width() + top_->spacing() + results_->minimumSizeHint().width() +
+                           layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const QBoxLayout::Direction direction = width >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (top_->direction() != direction) top_->setDirection(direction);
+}
+
+void ComparisonFace::showEvent(QShowEvent* event) {
+    // The width given is the scrolled area's: the face itself is never narrower than its minimum.
+    if (QWidget* area = parentWidget(); area && area != watchedArea_) {
+        if (watchedArea_) watchedArea_->removeEventFilter(this);
+        watchedArea_ = area;
+        area->installEventFilter(this);
+        reflow(area->width());
+    }
+    plan::PlanFace::showEvent(event);
 }
 
 void ComparisonFace::changeEvent(QEvent* event) {

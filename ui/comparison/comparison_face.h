@@ -14,7 +14,9 @@
 #include "comparison_form.h"
 #include "comparison_result.h"
 #include "deferred_work.h"
+#include "plan_face.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -42,7 +44,7 @@ class OffersModel;
 class PaymentChart;
 class ScenariosModel;
 
-class ComparisonFace : public QWidget {
+class ComparisonFace : public plan::PlanFace {
     Q_OBJECT
 public:
     explicit ComparisonFace(QWidget* parent = nullptr);
@@ -105,11 +107,11 @@ public slots:
     void recalculate();
     void openFileAs();
     void saveFileAs();
-    void saveCsvAs();
-    void savePdfAs();
-    void print();
-    void showHelp();
-    void restoreExample();
+    void saveCsvAs() override;
+    void savePdfAs() override;
+    void print() override;
+    void showHelp() override;
+    void restoreExample() override;
 
 signals:
     // The user chose one of the plan's ways (0 contract, 1 statement) at the top of this face.
@@ -120,10 +122,16 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildWays();
+    QWidget* buildExampleNote();
+    // The homeowner typed into the current loan: the note on the example, the first time.
+    void noteExampleLeft();
+    void showExampleLeft(const QStringList& left);
+    void clearExample();
     QWidget* buildLoan();
     QWidget* buildTax();
     QWidget* buildOffers();
@@ -137,6 +145,11 @@ private:
     void showWarnings();  // the document's warnings on the cells they are about
     void markBox(QLineEdit* box, bool failing);
     void showResults();
+    // The results beside the inputs when `width` holds both, under them when it does not.
+    void reflow(int width);
+    // Out of date: the headline says that there is no answer for what is typed, the figures
+    // below a banner are in italics, without ★ (never greyed below a readable contrast).
+    void showStale(bool stale);
     void showChart();
     void showSchedule();
     void showKindRows();
@@ -160,6 +173,13 @@ private:
     bool scheduleStale_ = false;
 
     QButtonGroup* ways_ = nullptr;
+    QBoxLayout* top_ = nullptr;
+    QVBoxLayout* inputs_ = nullptr;
+    QWidget* results_ = nullptr;
+    QWidget* watchedArea_ = nullptr;
+    QWidget* exampleNote_ = nullptr;
+    QLabel* exampleText_ = nullptr;
+    bool exampleNoted_ = false;
     QHash<QString, QLineEdit*> boxes_;
     QHash<QString, QLabel*> messages_;
     QComboBox* currentKind_ = nullptr;

@@ -4,6 +4,7 @@
 #include "comparison_face.h"
 
 #include <QAction>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -28,6 +29,28 @@ bool SplitPath(const QString& path, const QString& list, int& index, QString& re
     index = match.captured(2).toInt();
     rest = match.captured(3);
     return true;
+}
+
+// A message below a box is a row of its form while it is shown, and out of the form while it
+// is not: Qt 6.4's QFormLayout keeps a hidden row's wrapped label in its height-for-width
+// pass, where it gives its empty height to a visible row (the box above collapsed to none).
+void ShowMessageRow(QLabel* label, bool shown) {
+    auto* caption = qobject_cast<QWidget*>(label->property("captionOfRow").value<QObject*>());
+    auto* form = caption ? qobject_cast<QFormLayout*>(caption->parentWidget()->layout()) : nullptr;
+    if (!form) {
+        label->setVisible(shown);
+        return;
+    }
+    const bool inForm = form->indexOf(label) >= 0;
+    if (shown && !inForm) {
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(caption, &row, &role);
+        form->insertRow(row + 1, label);
+    } else if (!shown && inForm) {
+        form->takeRow(label);  // the row goes, the label stays ours
+    }
+    label->setVisible(shown);
 }
 
 }  // namespace
@@ -62,7 +85,7 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
         label->setPalette(palette);
         label->setText(text);
         label->setAccessibleName(text);
-        label->show();
+        ShowMessageRow(label, true);
     };
     int index = -1;
     QString rest;
@@ -131,7 +154,7 @@ void ComparisonFace::clearFailure() {
     for (auto it = boxes_.begin(); it != boxes_.end(); ++it) markBox(it.value(), false);
     for (QLabel* label : messages_) {
         label->clear();
-        label->hide();
+        ShowMessageRow(label, false);
     }
     for (QLabel* label : {offersMessage_, scenariosMessage_}) {
         label->clear();

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 
 #include "comparison_report.h"
@@ -19,6 +20,7 @@
 #include "plan_settings.h"
 #include "read_file.h"
 #include "save_file.h"
+#include "window_printer.h"
 #include "settings_form.h"
 
 namespace tavrelo::comparison {
@@ -134,7 +136,11 @@ void ComparisonFace::savePdfAs() {
 void ComparisonFace::print() {
     recalculation_->settle();
     if (!reading_.input) return;
-    QPrinter printer(QPrinter::HighResolution);
+    // Asked off the window's thread within a bound, as the plan's own Print: a print server
+    // that never answers gives a message, not a frozen window.
+    const std::optional<QPrinterInfo> answer = AnsweredDefaultPrinter(this, kTitle);
+    if (!answer) return;
+    QPrinter printer(*answer, QPrinter::HighResolution);
     printer.setDocName(kTitle);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, this);

@@ -49,12 +49,15 @@ QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidge
                           QString());
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Not in the form until it has a message: ShowMessageRow puts it on a row below its box.
     message->hide();
-    form->addRow(message);
+    message->setProperty("captionOfRow", QVariant::fromValue<QObject*>(caption));
     const QString key = QString::fromLatin1(box.key);
     boxes_.insert(key, edit);
     messages_.insert(key, message);
     connect(edit, &QLineEdit::textChanged, this, &ComparisonFace::changed);
+    if (key == QStringLiteral("refinance") || key.startsWith(QStringLiteral("current.")))
+        connect(edit, &QLineEdit::textEdited, this, &ComparisonFace::noteExampleLeft);
     focusChain_ << edit;
     return edit;
 }

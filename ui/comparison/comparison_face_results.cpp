@@ -38,8 +38,8 @@ QWidget* ComparisonFace::buildResults() {
     big.setBold(true);
     sentence_->setFont(big);
     layout->addWidget(sentence_);
-    stale_ = Named(new QLabel(QStringLiteral("入力に誤りがあるため、結果は最後に計算できたときのものです。"), group),
-                   QStringLiteral("lblCmpStale"), QStringLiteral("結果は古いままです"));
+    stale_ = Named(new QLabel(QStringLiteral("下の表は最後に計算できたときのもので、いまの入力の結果ではありません。"), group),
+                   QStringLiteral("lblCmpStale"), QStringLiteral("下の表は最新ではありません"));
     stale_->setWordWrap(true);
     stale_->hide();
     layout->addWidget(stale_);
@@ -49,7 +49,7 @@ QWidget* ComparisonFace::buildResults() {
     gridView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridView_->setSelectionMode(QAbstractItemView::SingleSelection);
     gridView_->setWordWrap(false);
-    FitOnReset(gridView_, 2);
+    FitColumnsToFigures(gridView_, 2);
     auto* caption = Named(new QLabel(QStringLiteral("借り換えの得失（諸費用と控除の差を含む。★ はそのシナリオで最も有利）"), group),
                           QStringLiteral("lblCmpGrid"), QStringLiteral("借り換えの得失"));
     caption->setWordWrap(true);
@@ -69,7 +69,7 @@ QWidget* ComparisonFace::buildDetails() {
     detailsView_ = Table("tblCmpDetails", QStringLiteral("借り換え先ごとの内訳"), group);
     detailsView_->setModel(details_);
     detailsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FitOnReset(detailsView_, 1);
+    FitColumnsToFigures(detailsView_, 1);
     // Each offer's figures and warnings under the grid, on the first screen with it.
     auto* detailsCaption = Named(new QLabel(QStringLiteral("借り換え先ごとの内訳（最も高い返済額はすべてのシナリオのうち）"), group),
                                  QStringLiteral("lblCmpDetails"), QStringLiteral("借り換え先ごとの内訳"));
@@ -135,6 +135,16 @@ QWidget* ComparisonFace::buildDetails() {
     connect(scheduleScenario_, &QComboBox::currentIndexChanged, this, &ComparisonFace::showSchedule);
     return group;
 }
+void ComparisonFace::showStale(bool stale) {
+    grid_->setStale(stale);
+    details_->setStale(stale);
+    stale_->setVisible(stale);
+    if (!stale) return;
+    const QString text = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
+    sentence_->setText(text);
+    sentence_->setAccessibleName(QStringLiteral("答え（最新ではありません）：") + text);
+}
+
 void ComparisonFace::showResults() {
     const ComparisonInput& input = *reading_.input;
     sentence_->setText(AnswerSentence(input, result_));
@@ -188,6 +198,7 @@ void ComparisonFace::updateChartNow() {
 }
 
 bool ComparisonFace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedArea_ && event->type() == QEvent::Resize) reflow(watchedArea_->width());
     if (event->type() == QEvent::Paint) {
         if (chartStale_ && chartView_ && watched == chartView_->viewport()) updateChartNow();
         if (scheduleStale_ && scheduleView_ && watched == scheduleView_->viewport()) updateScheduleNow();

@@ -396,7 +396,7 @@ ComparisonForm FormOf(const ComparisonInput& input) {
         texts.name = ToQString(offer.name);
         texts.kind = offer.kind;
         texts.rate = PercentText(offer.rate);
-        texts.months = QString::number(offer.months);
+        if (!offer.monthsAsCurrent) texts.months = QString::number(offer.months);
         if (offer.kind == RateKind::FixedPeriod) {
             texts.fixedYears = QString::number(offer.fixedYears);
             texts.afterRate = PercentText(offer.afterRate);
@@ -470,7 +470,6 @@ ComparisonForm ExampleForm() {
     variable.name = QStringLiteral("変動");
     variable.kind = RateKind::Variable;
     variable.rate = QStringLiteral("0.6");
-    variable.months = QStringLiteral("279");
     variable.handling = QStringLiteral("2.2");
     variable.handlingPercent = true;
     variable.registration = QStringLiteral("300,000");
@@ -484,7 +483,6 @@ ComparisonForm ExampleForm() {
     fixed.name = QStringLiteral("全期間固定");
     fixed.kind = RateKind::Fixed;
     fixed.rate = QStringLiteral("1.9");
-    fixed.months = QStringLiteral("279");
     fixed.guarantee = QStringLiteral("2");
     fixed.guaranteePercent = true;
     fixed.registration = QStringLiteral("300,000");
@@ -493,6 +491,78 @@ ComparisonForm ExampleForm() {
     const QList<ScenarioPreset> presets = ScenarioPresets(MakeMonthIndex(2027, 1));
     form.scenarios = {presets[0].scenario, presets[1].scenario, presets[2].scenario};
     return form;
+}
+
+namespace {
+
+// An offer's texts as a comparison of values: grouping and a left-out zero do not count, so
+// that the example's offers are known again after a save and an open.
+OfferTexts Normalised(OfferTexts offer) {
+    for (QString* text : {&offer.rate, &offer.months, &offer.fixedYears, &offer.afterRate, &offer.addOn,
+                          &offer.handling, &offer.guarantee, &offer.registration, &offer.stamp}) {
+        text->remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    }
+    for (QString* text : {&offer.addOn, &offer.handling, &offer.guarantee, &offer.registration})
+        if (text->isEmpty()) *text = QStringLiteral("0");
+    if (offer.handling == QStringLiteral("0")) offer.handlingPercent = false;
+    if (offer.guarantee == QStringLiteral("0")) offer.guaranteePercent = false;
+    if (offer.kind == RateKind::Fixed) offer.rule = ReviewRuleKind::FiveYear;
+    return offer;
+}
+
+bool IsExampleOffer(const OfferTexts& offer) {
+    const OfferTexts normalised = Normalised(offer);
+    for (const OfferTexts& example : ExampleForm().offers)
+        if (Normalised(example) == normalised) return true;
+    return false;
+}
+
+bool IsExampleTax(const ComparisonForm& form) {
+    const ComparisonForm example = ExampleForm();
+    if (!form.tax) return false;
+    for (const BoxField& box : TaxBoxes()) {
+        const QString key = QString::fromLatin1(box.key);
+        if (form.text(key) != example.text(key)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QStringList ExampleValuesLeft(const ComparisonForm& form) {
+    const ComparisonForm example = ExampleForm();
+    QStringList left;
+    for (const BoxField& box : LoanBoxes()) {
+        const QString key = QString::fromLatin1(box.key);
+        const QString value = example.text(key);
+        // A zero of the example is what most loans have too: not worth a word.
+        if (value.isEmpty() || value == QStringLiteral("0") || form.text(key) != value) continue;
+        left << QStringLiteral("%1 %2%3").arg(box.accessibleName, value, box.unit);
+    }
+    QStringList names;
+    for (const OfferTexts& offer : form.offers)
+        if (IsExampleOffer(offer)) names << QStringLiteral("『%1』").arg(offer.name);
+    if (!names.isEmpty()) left << QStringLiteral("借り換え先 %1").arg(names.join(QString()));
+    if (IsExampleTax(form)) left << QStringLiteral("住宅ローン控除（%1年入居）").arg(form.text(QStringLiteral("tax.move_in")));
+    return left;
+}
+
+ComparisonForm WithoutExampleValues(const ComparisonForm& form) {
+    const ComparisonForm example = ExampleForm();
+    ComparisonForm cleared = form;
+    for (const BoxField& box : LoanBoxes()) {
+        const QString key = QString::fromLatin1(box.key);
+        if (!example.text(key).isEmpty() && form.text(key) == example.text(key)) cleared.texts.remove(key);
+    }
+    if (IsExampleTax(form)) {
+        cleared.tax = false;
+        for (const BoxField& box : TaxBoxes()) cleared.texts.remove(QString::fromLatin1(box.key));
+    }
+    cleared.offers.clear();
+    for (const OfferTexts& offer : form.offers)
+        if (!IsExampleOffer(offer)) cleared.offers << offer;
+    if (cleared.offers.isEmpty()) cleared.offers << OfferTexts{};
+    return cleared;
 }
 
 }  // namespace tavrelo::comparison

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -114,6 +115,13 @@ ComparisonForm FormOf(const ComparisonInput& input);
 // The example the face opens with the first time: a 1.5 % fixed loan of 25,304,369 円 with
 // 279 payments left, refinanced in January 2027, three offers, three scenarios and the credit.
 ComparisonForm ExampleForm();
+
+// What of the example is still in `form`, each as the homeowner reads it ("繰上返済手数料
+// 33,000円"); none once every example value has been typed over or cleared.
+QStringList ExampleValuesLeft(const ComparisonForm& form);
+// `form` without what is left of the example: its boxes emptied, its offers gone (an empty
+// offer in their place when none is left), the tax credit off; what was typed stays.
+ComparisonForm WithoutExampleValues(const ComparisonForm& form);
 
 // The preset scenarios, from the refinancing month `refinance`.
 struct ScenarioPreset {

@@ -39,12 +39,12 @@ QTableView* Table(const char* name, const QString& accessibleName, QWidget* pare
     return view;
 }
 
-void FitOnReset(QTableView* view, int lines) {
+void FitColumnsToFigures(QTableView* view, int lines) {
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().lineSpacing() * lines + 8);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(true);
-    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, [view] {
+    const auto fit = [view] {
         view->resizeColumnsToContents();
         // Every column keeps its figures whole: the face scrolls sideways before a figure of
         // the last column, which takes the room left, is cut to 「…」.
@@ -56,7 +56,11 @@ void FitOnReset(QTableView* view, int lines) {
         width += std::max(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(last),
                           view->horizontalHeader()->sectionSizeHint(last));
         view->setMinimumWidth(width);
-    });
+    };
+    // New figures in the same rows can be wider than the old (a loss with its 「（損）」, the
+    // italics of out-of-date figures): the columns follow them too, not only a new table.
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, fit);
+    QObject::connect(view->model(), &QAbstractItemModel::dataChanged, view, fit);
 }
 
 }  // namespace tavrelo::comparison

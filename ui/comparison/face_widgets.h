@@ -26,8 +26,8 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent);
 // A table that grows with its rows and wraps its cells; Tab leaves it.
 QTableView* Table(const char* name, const QString& accessibleName, QWidget* parent);
 
-// A results table measures its cells only when its rows or columns change, not on every
-// recalculation: rows of `lines` lines, columns as wide as their widest cell then.
-void FitOnReset(QTableView* view, int lines);
+// A results table's rows are `lines` lines high, and its columns as wide as their widest cell
+// whenever its figures change, so that no figure is cut to 「…」.
+void FitColumnsToFigures(QTableView* view, int lines);
 
 }  // namespace tavrelo::comparison

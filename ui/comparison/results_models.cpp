@@ -43,6 +43,12 @@ void GridModel::setLossColour(const QColor& colour) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void GridModel::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void GridModel::clear() { setComparison({}, {}); }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -62,7 +68,8 @@ QString GridModel::cellText(int offer, int scenario) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const OfferScenarioOutcome& outcome = result_.offers[index.row()].scenarios[index.column()];
-    const bool best = result_.best[index.column()] == index.row();
+    // Out of date, no offer is marked best: the mark would answer for inputs no longer shown.
+    const bool best = !stale_ && result_.best[index.column()] == index.row();
     switch (role) {
         case Qt::DisplayRole: {
             QString text = (best ? QStringLiteral("★ ") : QString()) + AdvantageText(outcome.advantage);
@@ -72,6 +79,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole: {
             QString text = AdvantageText(outcome.advantage) + QStringLiteral("、") + BreakEvenName(outcome.breakEven);
             if (best) text += QStringLiteral("、このシナリオで最も有利");
+            if (stale_) text += QStringLiteral("（最新ではありません）");
             return text;
         }
         case Qt::ToolTipRole:
@@ -80,9 +88,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return outcome.advantage < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::FontRole:
-            if (best) {
+            if (best || stale_) {
                 QFont font;
-                font.setBold(true);
+                font.setBold(best);
+                font.setItalic(stale_);
                 return font;
             }
             return {};
@@ -126,6 +135,12 @@ void DetailsModel::setLossColour(const QColor& colour) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+void DetailsModel::setStale(bool stale) {
+    if (stale_ == stale) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 void DetailsModel::clear() { setComparison({}, {}); }
 
 int DetailsModel::rowCount(const QModelIndex& parent) const {
@@ -139,8 +154,10 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
     std::int64_t highest = 0;
     for (const OfferScenarioOutcome& scenario : offer.scenarios) highest = std::max(highest, scenario.loan.maxPayment);
     switch (role) {
-        case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
+            if (stale_) return data(index, Qt::DisplayRole).toString() + QStringLiteral("（最新ではありません）");
+            [[fallthrough]];
+        case Qt::DisplayRole:
             switch (index.column()) {
                 case Cash: return plan::Yen(offer.costs.cash);
                 case Principal: return plan::Yen(offer.principal);
@@ -150,6 +167,13 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (stale_) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            return {};
         case Qt::ForegroundRole:
             return index.column() == Worst && offer.worst < 0 && loss_.isValid() ? QVariant(loss_) : QVariant();
         case Qt::ToolTipRole:

@@ -24,6 +24,8 @@ public:
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);
     void setLossColour(const QColor& colour);
+    // The figures are those of inputs no longer shown: in italics, without ★, and said so.
+    void setStale(bool stale);
     void clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -38,6 +40,7 @@ private:
     ComparisonInput input_;
     ComparisonResult result_;
     QColor loss_;
+    bool stale_ = false;
 };
 
 class DetailsModel : public QAbstractTableModel {
@@ -48,6 +51,8 @@ public:
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);
     void setLossColour(const QColor& colour);
+    // The figures are those of inputs no longer shown: in italics, and said so.
+    void setStale(bool stale);
     void clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -58,6 +63,7 @@ public:
 private:
     ComparisonInput input_;
     ComparisonResult result_;
+    bool stale_ = false;
     std::vector<std::int64_t> firstPayments_;
     std::vector<LedgerMonth> rows_;  // scratch
     QColor loss_;

@@ -240,19 +240,19 @@ bool PlanWindow::focusNextPrevChild(bool next) {
     return QMainWindow::focusNextPrevChild(next);
 }
 
-bool PlanWindow::forwardToFace(const char* slot) {
+bool PlanWindow::forwardToFace(void (PlanFace::*command)()) {
     if (!faceShown()) return false;
-    QMetaObject::invokeMethod(face_, slot);
+    (face_->*command)();
     return true;
 }
 
-void PlanWindow::setFaceMaker(std::function<QWidget*()> make) {
+void PlanWindow::setFaceMaker(std::function<PlanFace*()> make) {
     makeFace_ = std::move(make);
     inputs_->setThirdWay(true);
     connect(inputs_, &InputPanel::thirdWayChosen, this, [this] { showFace(true); });
 }
 
-QWidget* PlanWindow::face() {
+PlanFace* PlanWindow::face() {
     if (!face_ && makeFace_) {
         face_ = makeFace_();
         faces_->addWidget(Scrolling(face_, faces_, QStringLiteral("scrFace")));
@@ -275,7 +275,7 @@ void PlanWindow::showFace(bool shown) {
 
 bool PlanWindow::faceShown() const { return face_ && faces_->currentIndex() == 1; }
 void PlanWindow::showHelp() {
-    if (forwardToFace("showHelp")) return;
+    if (forwardToFace(&PlanFace::showHelp)) return;
     if (!helpViewer_) helpViewer_ = new HelpViewer(this);
     helpViewer_->showPage(kHelpPage);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "plan.h"
+#include "plan_face.h"
 #include "plan_inputs.h"
 #include "plan_report.h"
 #include "simulation.h"
@@ -66,11 +67,11 @@ public:
 
     // Another face beside the plan's inputs and results, reached by the inputs' third way and
     // shown in their place (the window takes it over). While it is shown, the File and Help
-    // menus call its slots saveCsvAs, savePdfAs, print, restoreExample and showHelp. It is made
-    // by `make` when first needed, so that a start that does not show it does not build it.
-    void setFaceMaker(std::function<QWidget*()> make);
+    // menus call its commands. It is made by `make` when first needed, so that a start that does
+    // not show it does not build it.
+    void setFaceMaker(std::function<PlanFace*()> make);
     // The other face, made now if it was not yet; null without a maker.
-    QWidget* face();
+    PlanFace* face();
     bool faceMade() const { return face_ != nullptr; }
     void showFace(bool shown);
     bool faceShown() const;
@@ -113,7 +114,8 @@ private:
     // place.
     bool restoreState();
     void buildMenus();
-    bool forwardToFace(const char* slot);
+    // Runs `command` on the other face when it is shown; false when the window answers itself.
+    bool forwardToFace(void (PlanFace::*command)());
     QWidget* buildCentralArea();
     QWidget* buildButtons(QWidget* parent);
     QWidget* buildTabs(QWidget* parent);
@@ -156,8 +158,8 @@ private:
     QList<QAction*> exportActions_;
     QMenu* fileMenu_ = nullptr;
     QStackedWidget* faces_ = nullptr;
-    std::function<QWidget*()> makeFace_;
-    QWidget* face_ = nullptr;
+    std::function<PlanFace*()> makeFace_;
+    PlanFace* face_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
 };
 

@@ -80,7 +80,7 @@ void PlanWindow::reportSaveResult(const QString& error, const QString& path) {
 }
 
 void PlanWindow::saveCsvAs() {
-    if (forwardToFace("saveCsvAs")) return;
+    if (forwardToFace(&PlanFace::saveCsvAs)) return;
     recalculation_->settle();
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("CSVに保存"), QStringLiteral("CSV ファイル (*.csv)"),
@@ -89,7 +89,7 @@ void PlanWindow::saveCsvAs() {
 }
 
 void PlanWindow::savePdfAs() {
-    if (forwardToFace("savePdfAs")) return;
+    if (forwardToFace(&PlanFace::savePdfAs)) return;
     recalculation_->settle();
     if (outcome_.failure) return;
     const QString path = askForSaveFile(QStringLiteral("PDFに保存"), QStringLiteral("PDF ファイル (*.pdf)"),
@@ -98,7 +98,7 @@ void PlanWindow::savePdfAs() {
 }
 
 void PlanWindow::print() {
-    if (forwardToFace("print")) return;
+    if (forwardToFace(&PlanFace::print)) return;
     recalculation_->settle();
     if (outcome_.failure) return;
     // The print system is asked off the GUI thread, within a bound: a print server that never

@@ -157,7 +157,7 @@ void PlanWindow::setExportsEnabled(bool enabled) {
 }
 
 void PlanWindow::restoreExample() {
-    if (forwardToFace("restoreExample")) return;
+    if (forwardToFace(&PlanFace::restoreExample)) return;
     inputs_->setInputs(exampleInputs());
     recalculate();
 }

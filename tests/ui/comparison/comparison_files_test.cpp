@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QComboBox>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTimer>
 #include <QTableView>
+#include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,8 +23,11 @@
 #include "comparison_test_support.h"
 #include "offers_model.h"
 #include "plan_look.h"
+#include "no_print_server.h"
 #include "results_models.h"
 #include "scenarios_model.h"
+#include "silent_print_server.h"
+#include "window_printer.h"
 
 namespace tavrelo::comparison::testing {
 namespace {
@@ -61,6 +66,7 @@ private slots:
     void csvIsTheDriversBytes();
     void pdfHoldsTheSentenceAndTheGrid();
     void nothingIsWrittenWhileACheckFails();
+    void printDoesNotFreezeOnASilentPrintServer();
 
 private:
     std::unique_ptr<FaceFixture> fixture_;
@@ -181,23 +187,37 @@ void ComparisonFilesTest::namedPipeChosenInTheDialogIsRefused() {
     ComparisonFace& face = fixture_->face();
     const ComparisonForm before = face.form();
     QString said;
+    QStringList others;  // any other box on the way (the dialog's own), answered
+    int ticks = 0;
     QTimer answer;
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            QCOMPARE(dialog->objectName(), QStringLiteral("dlgCmpOpen"));
-            dialog->selectFile(pipe);
-            static_cast<QDialog*>(dialog)->accept();  // as the Open button does
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            said = box->text();
+        if (++ticks > 1000) {  // 10 s: whatever is open is closed, and the test fails below
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->text().contains(QStringLiteral("開けませんでした"))) {
+                said = box->text();
+                answer.stop();
+            } else {
+                others << box->text();
+            }
             box->accept();
-            answer.stop();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("dlgCmpOpen"));
+            // The dialog lists no named pipe: its name is typed, as a user would.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(pipe);
+            static_cast<QDialog*>(dialog)->accept();  // as the Open button does
         }
     });
     answer.start();
     face.openFileAs();
-    QVERIFY2(said.contains(QStringLiteral("名前付きパイプで、通常のファイルではありません")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("名前付きパイプで、通常のファイルではありません")),
+             qPrintable(said + others.join(QLatin1Char('|'))));
     QCOMPARE(face.form(), before);
 }
 
@@ -302,6 +322,38 @@ void ComparisonFilesTest::nothingIsWrittenWhileACheckFails() {
         QVERIFY(!(face.*save)(path).isEmpty());
         QVERIFY(!QFile::exists(path));
     }
+}
+
+// Print from the window's menu while the face is shown asks the print system within the
+// bound, as the plan's own Print does: a silent print server gives the message twice without
+// freezing the face; once it has gone, the menu reaches the face's own print dialog.
+void ComparisonFilesTest::printDoesNotFreezeOnASilentPrintServer() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    tavrelo::testing::SilentListener server(std::chrono::seconds(20));
+    QVERIFY(server.port() > 0);
+    qputenv("CUPS_SERVER", server.cupsServer());
+    auto* print = window.findChild<QAction*>(QStringLiteral("mnuFilePrint"));
+    tavrelo::testing::CheckPrintAgainstSilentServer(&fixture_->face(), print, &fixture_->face(), QStringLiteral("Tavrelo 借り換えプラン"),
+                                                    kPrinterAnswerBound);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(server.accepted() >= 1);
+
+    server.stop();
+    const tavrelo::testing::NoPrintServer noPrintServer;
+    QVERIFY(noPrintServer.isValid());
+    QVERIFY(DefaultPrinterWithin(std::chrono::seconds(30)).has_value());
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        shown = dialog->objectName();
+        dialog->reject();
+    });
+    answer.start(10);
+    print->trigger();
+    QCOMPARE(shown, QStringLiteral("dlgCmpPrint"));
 }
 
 }  // namespace tavrelo::comparison::testing

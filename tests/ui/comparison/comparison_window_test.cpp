@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,9 +73,12 @@ private slots:
     void gridAndSentenceFollowTheCore_data();
     void gridAndSentenceFollowTheCore();
     void workedExampleOnTheFirstScreen();
+    void theExampleNeverStaysBehindUnsaid();
     void aBurstOfKeysIsRecalculatedOnceAfterItsEcho();
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
+    void noRowOfTheFormCollapses();
+    void resultsGoUnderTheInputsWhenNarrow();
     void offersAreAddedDuplicatedRemovedAndMoved();
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
@@ -195,6 +199,62 @@ void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     QCOMPARE(fixture_->face().detailsModel()->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
 }
 
+// A homeowner types their own loan over the example. The example's offers have no term of
+// their own: they follow the loan typed (326 payments, not the example's 279), in the window and
+// in the saved file. The first key typed into the loan names the example values still in place,
+// and one button clears them, keeping what was typed.
+void ComparisonWindowTest::theExampleNeverStaysBehindUnsaid() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    auto* note = face.findChild<QWidget*>(QStringLiteral("pnlCmpExample"));
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+    for (int row = 0; row < face.offersModel()->rowCount(); ++row)
+        QCOMPARE(face.offersModel()->index(row, OfferMonths).data(Qt::DisplayRole).toString(), QStringLiteral("（いまと同じ）"));
+
+    auto* months = face.findChild<QLineEdit*>(QStringLiteral("txtCmpMonths"));
+    months->setFocus();
+    months->selectAll();
+    QTest::keyClicks(months, QStringLiteral("326"));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY(face.resultsCurrent());
+    for (const tavrelo::Offer& offer : face.reading().input->offers) QCOMPARE(offer.months, 326);
+    QVERIFY(note->isVisible());
+    const QString said = face.findChild<QLabel*>(QStringLiteral("lblCmpExample"))->text();
+    for (const QString& value : {QStringLiteral("残高 25,304,369円"), QStringLiteral("繰上返済手数料 33,000円"),
+                                 QStringLiteral("借り換え先 『変動』『10年固定』『全期間固定』"), QStringLiteral("住宅ローン控除（2019年入居）")})
+        QVERIFY2(said.contains(value), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("残りの返済回数")), qPrintable(said));
+
+    // Saved and opened again, the offers still follow the current loan.
+    const QString path = fixture_->path(QStringLiteral("mine.json"));
+    QCOMPARE(face.saveFile(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QCOMPARE(saved.count("\"months\""), 1);  // the current loan's alone
+    QCOMPARE(face.openFile(path), QString());
+    months->setText(QStringLiteral("300"));
+    QTRY_VERIFY(!face.recalculationPending());
+    for (const tavrelo::Offer& offer : face.reading().input->offers) QCOMPARE(offer.months, 300);
+
+    // One step clears the example; what was typed stays.
+    face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"))->setFocus();
+    QTest::keyClicks(face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance")), QStringLiteral("0"));
+    QTRY_VERIFY(note->isVisible());
+    QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdCmpClearExample")), Qt::LeftButton);
+    QVERIFY(!note->isVisible());
+    QCOMPARE(months->text(), QStringLiteral("300"));
+    QCOMPARE(face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"))->text(), QStringLiteral("25,304,3690"));
+    QCOMPARE(face.findChild<QLineEdit*>(QStringLiteral("txtCmpEarly"))->text(), QString());
+    QCOMPARE(face.offersModel()->rowCount(), 1);
+    QCOMPARE(face.offersModel()->index(0, OfferName).data(Qt::EditRole).toString(), QString());
+    QVERIFY(!face.findChild<QCheckBox*>(QStringLiteral("chkCmpTax"))->isChecked());
+    QVERIFY(ExampleValuesLeft(face.form()).isEmpty());
+}
+
 void ComparisonWindowTest::aBurstOfKeysIsRecalculatedOnceAfterItsEcho() {
     // Keys arriving before the window gets to its events are shown at once and recalculated
     // once, after the window has painted them, with the newest text; until then the figures
@@ -283,11 +343,24 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(!face.resultsCurrent());
     QCOMPARE(face.failingField(), field);
     QVERIFY2(face.reading().message.contains(message), qPrintable(face.reading().message));
-    // The text stays as typed; the last good figures stay, marked out of date.
+    // The text stays as typed. The advice is not given for it: the headline says so, in its
+    // text and to a screen reader; the last good figures stay below a banner, in italics, with
+    // no ★ and each cell read as out of date.
     QCOMPARE(get(), text);
-    QCOMPARE(face.sentence(), sentence);
+    QVERIFY2(face.sentence().startsWith(QStringLiteral("入力に誤りがあるため、答えは出していません。")), qPrintable(face.sentence()));
+    QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpSentence"))->accessibleName().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!face.findChild<QPushButton*>(QStringLiteral("cmdCmpSave"))->isEnabled());
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpStale"))->isVisibleTo(&face));
+    for (int row = 0; row < face.gridModel()->rowCount(); ++row) {
+        for (int column = 0; column < face.gridModel()->columnCount(); ++column) {
+            const QModelIndex cell = face.gridModel()->index(row, column);
+            QVERIFY(!cell.data(Qt::DisplayRole).toString().contains(QStringLiteral("★")));
+            QVERIFY(cell.data(Qt::FontRole).value<QFont>().italic());
+            QVERIFY(cell.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("（最新ではありません）")));
+        }
+    }
+    QVERIFY(face.detailsModel()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(face.gridView()->isEnabled());  // readable, not greyed
     // The message is at its box: below it, or below its table.
     QLabel* label = nullptr;
     if (parts[0] == QStringLiteral("offer")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpOffers"));
@@ -308,6 +381,80 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(face.resultsCurrent());
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
+    QCOMPARE(face.sentence(), sentence);
+    QVERIFY(!face.gridModel()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+}
+
+// Messages come and go below their boxes as the homeowner types: every box and its caption
+// keep their height, and each caption's access key still reaches its box.
+void ComparisonWindowTest::noRowOfTheFormCollapses() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    const auto type = [&](const char* name, const QString& text) {
+        auto* box = face.findChild<QLineEdit*>(QString::fromLatin1(name));
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(!face.recalculationPending());
+    };
+    const QList<std::pair<const char*, QString>> steps = {
+        {"txtCmpBalance", QStringLiteral("abc")},       {"txtCmpBalance", QStringLiteral("28800000")},
+        {"txtCmpRefinance", QStringLiteral("2027-13")}, {"txtCmpMonths", QStringLiteral("x")},
+        {"txtCmpRefinance", QStringLiteral("2027-01")}, {"txtCmpRate", QStringLiteral("1.3x")},
+        {"txtCmpMonths", QStringLiteral("326")},        {"txtCmpRate", QStringLiteral("1.31")},
+        {"txtCmpBalance", QStringLiteral("")},
+    };
+    for (const auto& [name, text] : steps) {
+        type(name, text);
+        if (QTest::currentTestFailed()) return;
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : face.findChildren<QLineEdit*>()) {
+            if (!box->objectName().startsWith(QStringLiteral("txtCmp")) || !box->isVisible()) continue;
+            QVERIFY2(box->height() >= box->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1 after %2 「%3」: %4 high").arg(box->objectName(), QString::fromLatin1(name), text).arg(box->height())));
+        }
+        for (QLabel* caption : face.findChildren<QLabel*>()) {
+            if (!caption->buddy() || !caption->isVisible()) continue;
+            QVERIFY2(caption->height() > 0, qPrintable(caption->objectName()));
+            // A shown message sits below its box, clear of it.
+            auto* message = face.findChild<QLabel*>(QStringLiteral("msg") + caption->objectName().mid(3));
+            if (!message || !message->isVisible()) continue;
+            const QRect box = caption->buddy()->geometry();
+            QVERIFY2(message->geometry().top() >= box.bottom() && message->height() > 0,
+                     qPrintable(message->objectName() + QStringLiteral(" at %1,%2").arg(message->y()).arg(box.bottom())));
+        }
+    }
+    // The access key of 残高 still leads to its box.
+    auto* balance = face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"));
+    face.findChild<QLineEdit*>(QStringLiteral("txtCmpRate"))->setFocus();
+    QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(balance->hasFocus());
+}
+
+// The results sit beside the inputs while both fit, and under them in a narrow window rather
+// than past its right edge; the headline is then as wide as the window gives.
+void ComparisonWindowTest::resultsGoUnderTheInputsWhenNarrow() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    ComparisonFace& face = fixture_->face();
+    auto* loan = face.findChild<QWidget*>(QStringLiteral("grpCmpLoan"));
+    auto* results = face.findChild<QWidget*>(QStringLiteral("grpCmpResults"));
+    auto* sentence = face.findChild<QWidget*>(QStringLiteral("lblCmpSentence"));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+    window.resize(760, 900);
+    QTRY_VERIFY(results->y() > loan->y() + loan->height());
+    auto* area = face.parentWidget();
+    QTRY_VERIFY2(sentence->mapTo(area, QPoint(sentence->width(), 0)).x() <= area->width(),
+                 qPrintable(QString::number(sentence->mapTo(area, QPoint(sentence->width(), 0)).x())));
+    window.resize(1800, 1000);
+    QTRY_VERIFY(results->x() > loan->x() + loan->width());
 }
 
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
@@ -653,8 +800,8 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     face.offersModel()->addOffer(0);
     QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
-    area->ensureWidgetVisible(chart);
-    QTRY_COMPARE(face.chart()->lines().size(), 5);
+    // Scrolled to again until it is in view: the offer's row moves it down once laid out.
+    QTRY_VERIFY((area->ensureWidgetVisible(chart), face.chart()->lines().size() == 5));
     QCOMPARE(face.chart()->lines().at(2)->name(), QStringLiteral("『変動』"));
 }
 
