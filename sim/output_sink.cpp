@@ -15,18 +15,27 @@ namespace tavrelo {
 
 OutputSink::OutputSink(int fd) : fd_(fd) {
     pending_.reserve(2 * kWriteSize);
-    start_ = lseek(fd, 0, SEEK_CUR);
+    // Only a regular file is cut back after a failed write: only there is what was written
+    // kept count of.
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // Appending (>>), the output begins at the file's end whatever the offset says yet.
+        const int flags = fcntl(fd, F_GETFL);
+        start_ = flags >= 0 && (flags & O_APPEND) != 0 ? static_cast<std::int64_t>(status.st_size) : lseek(fd, 0, SEEK_CUR);
+    }
 }
 
 bool OutputSink::WriteAll(std::string_view bytes) {
     while (!bytes.empty() && error_ == 0) {
         const ssize_t written = write(fd_, bytes.data(), bytes.size());
         if (written > 0) {
-            const std::string_view taken = bytes.substr(0, static_cast<std::size_t>(written));
-            const std::size_t last = taken.rfind('\n');
-            if (last != std::string_view::npos) {
-                lines_ += static_cast<std::uint64_t>(std::count(taken.begin(), taken.end(), '\n'));
-                lineEnd_ = written_ + last + 1;
+            if (start_ >= 0) {
+                const std::string_view taken = bytes.substr(0, static_cast<std::size_t>(written));
+                const std::size_t last = taken.rfind('\n');
+                if (last != std::string_view::npos) {
+                    lines_ += static_cast<std::uint64_t>(std::count(taken.begin(), taken.end(), '\n'));
+                    lineEnd_ = written_ + last + 1;
+                }
             }
             bytes.remove_prefix(static_cast<std::size_t>(written));
             written_ += static_cast<std::uint64_t>(written);
@@ -55,14 +64,19 @@ bool OutputSink::Write(std::string_view bytes) {
 }
 
 void OutputSink::MarkAnswers(std::uint64_t answers) {
-    if (marks_.empty()) prologueLines_ = static_cast<std::uint64_t>(std::count(pending_.begin(), pending_.end(), '\n'));
+    if (start_ < 0) return;
+    if (!prologueEnd_) {
+        prologueEnd_ = queued_;
+        prologueLines_ = static_cast<std::uint64_t>(std::count(pending_.begin(), pending_.end(), '\n'));
+    }
+    // Only the last mark the system has taken in whole, and those after it, can still matter.
+    while (marks_.size() >= 2 && marks_[1].first <= written_) marks_.pop_front();
     marks_.emplace_back(queued_, answers);
 }
 
 std::optional<std::uint64_t> OutputSink::CutToCompleteAnswers(bool lineAnswers) {
-    struct stat status {};
-    if (start_ < 0 || fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    // The last mark the system took in whole: the prologue at least, when it was.
+    if (start_ < 0 || !prologueEnd_) return std::nullopt;
+    // The last mark the system took in whole.
     std::uint64_t keep = 0;
     std::uint64_t answers = 0;
     for (const auto& [bytes, count] : marks_) {
@@ -71,7 +85,7 @@ std::optional<std::uint64_t> OutputSink::CutToCompleteAnswers(bool lineAnswers) 
         answers = count;
     }
     // Each answer one line: every whole line after the prologue is an answer.
-    if (lineAnswers && !marks_.empty() && keep >= marks_.front().first && lineEnd_ > keep) {
+    if (lineAnswers && written_ >= *prologueEnd_ && lineEnd_ > keep) {
         keep = lineEnd_;
         answers = lines_ - prologueLines_;
     }

@@ -5,11 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace tavrelo {
 
@@ -49,10 +49,11 @@ private:
     int fd_;
     std::string pending_;
     int error_ = 0;
-    std::int64_t start_ = -1;  // the file's offset when the output began; −1: not seekable
+    std::int64_t start_ = -1;  // a regular file's offset when the output began; −1: another output
     std::uint64_t queued_ = 0;   // bytes handed to Write
     std::uint64_t written_ = 0;  // bytes the system took
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> marks_;  // (queued bytes, answers)
+    std::deque<std::pair<std::uint64_t, std::uint64_t>> marks_;  // (queued bytes, answers)
+    std::optional<std::uint64_t> prologueEnd_;  // the bytes before the first mark
     std::uint64_t lines_ = 0;          // line ends the system took
     std::uint64_t lineEnd_ = 0;        // the bytes up to and with the last of them
     std::uint64_t prologueLines_ = 0;  // line ends in what came before the first mark
