@@ -669,14 +669,15 @@ void ComparisonWindowTest::damagedSettingsGiveTheExample() {
 }
 
 // A comparison beyond what any box is for comes back as it was closed: 200 monthly changes,
-// names of 40,000 characters, a name of 100 characters, one with a tab, one with a NUL. Before,
-// the settings kept the first 120 changes and texts of 64 characters without control characters.
+// eight names of 12,000 characters (36 kB each in UTF-8), a name of 100 characters, one with a
+// tab, one with a NUL. Before, the settings kept the first 120 changes, texts of 64 characters
+// without control characters, and 256 kB in all (past that, the example came back).
 void ComparisonWindowTest::largeComparisonComesBackWhole() {
     QByteArray changes;
     for (int k = 0; k < 200; ++k) {
         changes += (k ? "," : "") + QStringLiteral(R"(["%1",0.05])").arg(MonthBoxText(MakeMonthIndex(2027, 2) + k)).toUtf8();
     }
-    const QByteArray longName = QString(40000, QChar(0x5909)).toUtf8();  // 変 × 40,000
+    const QByteArray longName = QString(12000, QChar(0x5909)).toUtf8();  // 変 × 12,000
     QByteArray scenarios;
     for (int j = 0; j < 8; ++j) {
         scenarios += (j ? "," : "") + QByteArray(R"({"name":")") + longName + QByteArray::number(j) + R"(","changes":[)" +
