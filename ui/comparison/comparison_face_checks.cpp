@@ -48,7 +48,10 @@ void ShowMessageRow(QLabel* label, bool shown) {
         form->getWidgetPosition(caption, &row, &role);
         form->insertRow(row + 1, label);
     } else if (!shown && inForm) {
-        form->takeRow(label);  // the row goes, the label stays ours
+        // The row goes, the label stays ours; the layout items taken with it are the caller's.
+        const QFormLayout::TakeRowResult taken = form->takeRow(label);
+        delete taken.labelItem;
+        delete taken.fieldItem;
     }
     label->setVisible(shown);
 }
