@@ -6,19 +6,28 @@
 #include <QTimer>
 
 #include "comparison_attach.h"
+#include "display_failure.h"
 #include "font_configuration.h"
+#include "plan_command_line.h"
 #include "plan_look.h"
 #include "plan_window.h"
 
 int main(int argc, char** argv) {
+    const tavrelo::DesktopCommandLine commandLine = tavrelo::plan::ReadPlanCommandLine(argc, argv);
+    if (commandLine.exitStatus) return tavrelo::AnswerCommandLine(commandLine);  // no window system
+    tavrelo::QtArgv qtArgv(commandLine.qtArguments);
     tavrelo::FontConfigurationReader fontConfiguration;  // while Qt connects to the display
-    QApplication app(argc, argv);
+    tavrelo::DisplayFailureMessage displayFailure("tavrelo-plan");  // instead of Qt's abort
+    QApplication app(qtArgv.argc(), qtArgv.argv());
+    displayFailure.release();
     tavrelo::plan::SetUpPlanProgram(fontConfiguration);
     tavrelo::plan::PlanWindow window;
     tavrelo::comparison::AttachComparisonFace(window);
-    const QStringList arguments = QApplication::arguments();
     QString error;
-    if (arguments.size() > 1) error = tavrelo::comparison::OpenComparisonAtStart(window, arguments.at(1));
+    if (!commandLine.files.empty()) {
+        error = tavrelo::comparison::OpenComparisonAtStart(window,
+                                                           QString::fromLocal8Bit(commandLine.files.front()));
+    }
     window.show();
     window.activateWindow();
     if (!error.isEmpty())

@@ -1,6 +1,7 @@
 // Speed of the comparison: one document of 4 offers x 4 scenarios x 35-year loans through the
 // driver's per-line work (read and check, compare, the JSON answer), no I/O; and each step on
-// its own. Threads(N) runs N copies at once: documents/s over all of them.
+// its own, and the comparison of a current loan in its fixed period against discounted offers.
+// Threads(N) runs N copies at once: documents/s over all of them.
 // Run: ./build/bench/compare_bench   (build with -DCMAKE_BUILD_TYPE=Release)
 // SPDX-License-Identifier: MIT
 
@@ -72,6 +73,38 @@ void BM_Compare(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Compare);
+
+// The same offers and scenarios from a current loan inside its fixed period, each offer with a
+// discounted first period or two, and the borrower for the lender's limits: what those add.
+const std::string kPeriodsDocument = [] {
+    std::string text = kDocument;
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace(R"("kind":"variable","bonus_month":6,"reset":"2029-04")",
+            R"("kind":"fixed_period","bonus_month":6,"fixed_until":"2029-12","after_rate":1.6)");
+    for (const std::string name : {"\"変動\",", "\"10年固定\",", "\"全期間固定\",", "\"変動 再計算\","}) {
+        replace(name, name + R"("discounts":[{"months":36,"less":0.25},{"months":24,"less":0.1}],)");
+    }
+    replace(R"("tax":)", R"("borrower":{"birth":"1985-04","income":7000000},"tax":)");
+    return text;
+}();
+
+void BM_ComparePeriods(benchmark::State& state) {
+    ComparisonInput input;
+    DocumentFailure failure;
+    if (ReadComparisonDocument(kPeriodsDocument, input, failure) != DocumentStatus::Read) {
+        state.SkipWithError(failure.message.c_str());
+        return;
+    }
+    ComparisonResult result;
+    for (auto _ : state) {
+        Compare(input, result);
+        benchmark::DoNotOptimize(result.robust);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ComparePeriods);
 
 void BM_WriteResult(benchmark::State& state) {
     ComparisonInput input;

@@ -1,4 +1,5 @@
-// Speed of the comparison: documents of four offers under four rate scenarios over 35 years,
+// Speed of the comparison: documents of four offers under four rate scenarios over 35 years (and
+// with four early repayments beside them),
 // on one thread and on every core (each thread comparing documents of its own), no I/O.
 // Run: ./build/bench/comparison_bench   (build with -DCMAKE_BUILD_TYPE=Release)
 // SPDX-License-Identifier: MIT
@@ -114,6 +115,26 @@ void BM_Compare(benchmark::State& state) {
 // Argument: 1 the current loan variable (a ledger per scenario), 0 fixed (one ledger).
 BENCHMARK(BM_Compare)->Arg(1)->Arg(0)->UseRealTime();
 BENCHMARK(BM_Compare)->Arg(1)->Threads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))->UseRealTime();
+
+// The same document with four early repayments beside the offers: 1,000,000 円 shortening the
+// term, the same lowering the payment, 500,000 円 a year ten times shortening, and the first
+// offer's cash lowering the payment: 16 ledgers more.
+void BM_CompareWithPrepayments(benchmark::State& state) {
+    ComparisonInput input = Document(true);
+    input.prepayments = {Prepayment{"", 1'000'000, std::nullopt, PrepaymentKind::Shorten, 0, 0, 1},
+                         Prepayment{"", 1'000'000, std::nullopt, PrepaymentKind::Lower, 0, 0, 1},
+                         Prepayment{"", 500'000, std::nullopt, PrepaymentKind::Shorten, 5'500, 12, 10},
+                         Prepayment{"", 0, 0, PrepaymentKind::Lower, 0, 0, 1}};
+    input.prepayments[3].amount = Compare(input).offers[0].costs.cash;
+    ComparisonResult result;
+    for (auto _ : state) {
+        Compare(input, result);
+        benchmark::DoNotOptimize(result.prepayments.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("documents");
+}
+BENCHMARK(BM_CompareWithPrepayments)->UseRealTime();
 
 }  // namespace
 }  // namespace tavrelo

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "costs.h"
+#include "eligibility.h"
 
 namespace tavrelo {
 namespace {
@@ -61,6 +62,11 @@ int FirstBonus(const ComparisonInput& input) {
     return ((current.bonusMonth - MonthOf(input.refinance)) % 6 + 6) % 6;
 }
 
+// The months t = 0 … k − 1 the current loan in a fixed period stays at today's rate.
+int CurrentFixedMonths(const ComparisonInput& input) {
+    return std::clamp(input.current.fixedUntil - input.refinance + 1, 0, std::max(input.current.months, 0));
+}
+
 LoanTerms CurrentTerms(const ComparisonInput& input) {
     const CurrentLoan& current = input.current;
     LoanTerms terms;
@@ -71,14 +77,15 @@ LoanTerms CurrentTerms(const ComparisonInput& input) {
     terms.bonus.payment = current.bonusPayment;
     terms.firstBonus = FirstBonus(input);
     terms.newLoan = false;
+    const PaymentReview rule =
+        current.rule == ReviewRuleKind::Recompute ? PaymentReview::OnRateChange : PaymentReview::FiveYear;
     if (current.kind == RateKind::Variable) {
-        if (current.rule == ReviewRuleKind::Recompute) {
-            terms.review = PaymentReview::OnRateChange;
+        terms.review = rule;
+        if (rule == PaymentReview::OnRateChange) {
             // The statement's payments were set at the current rate: a change in force from the
             // refinancing month (or dated before it) works them out again there.
             terms.rateBefore = current.rate;
         } else {
-            terms.review = PaymentReview::FiveYear;
             terms.firstReview = current.reset ? std::max(*current.reset - input.refinance, 1) : 60;
             // The payments in force were set at the current rate and hold until the review: a
             // scenario's change in the refinancing month (or dated before it) moves the rate,
@@ -91,6 +98,12 @@ LoanTerms CurrentTerms(const ComparisonInput& input) {
                                                    BonusPaymentCount(terms.firstBonus, current.months), 2);
             }
         }
+    } else if (current.kind == RateKind::FixedPeriod) {
+        // As an offer's fixed period: the payment worked out again the month after it, then
+        // reviewed by the rule from there.
+        terms.review = rule;
+        terms.fixedPeriodEnd = CurrentFixedMonths(input);
+        terms.firstReview = terms.fixedPeriodEnd + 60;
     }
     return terms;
 }
@@ -117,6 +130,17 @@ LoanTerms OfferTerms(const ComparisonInput& input, const Offer& offer, std::int6
         terms.firstReview = terms.fixedPeriodEnd + 60;
         break;
     }
+    // A discount that ends or steps while the rate is fixed: the payment is worked out again
+    // over the months left. Once the rate floats, the step is a rate change under the rule.
+    const int fixedMonths = offer.kind == RateKind::Fixed          ? terms.months
+                            : offer.kind == RateKind::FixedPeriod ? terms.fixedPeriodEnd
+                                                                  : 0;
+    int boundary = 0;
+    for (const Discount& discount : offer.discounts) {
+        boundary += discount.months;
+        if (boundary >= fixedMonths || boundary >= terms.months) break;
+        terms.recompute.push_back(boundary);
+    }
     return terms;
 }
 
@@ -134,10 +158,15 @@ void FillFloating(std::vector<MilliPercent>& rates, std::size_t begin, MilliPerc
     }
 }
 
-void CurrentRates(const CurrentLoan& current, const std::vector<Step>& steps, std::vector<MilliPercent>& rates) {
+void CurrentRates(const ComparisonInput& input, const std::vector<Step>& steps, std::vector<MilliPercent>& rates) {
+    const CurrentLoan& current = input.current;
     rates.resize(static_cast<std::size_t>(std::max(current.months, 0)));
     if (current.kind == RateKind::Variable) {
         FillFloating(rates, 0, current.rate, 0, steps);
+    } else if (current.kind == RateKind::FixedPeriod) {
+        const auto fixedEnd = static_cast<std::size_t>(CurrentFixedMonths(input));
+        std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd), Floating(current.rate, 0));
+        FillFloating(rates, fixedEnd, current.afterRate, 0, steps);
     } else {
         std::fill(rates.begin(), rates.end(), Floating(current.rate, 0));
     }
@@ -156,9 +185,21 @@ void OfferRates(const Offer& offer, int months, const std::vector<Step>& steps, 
         fixedEnd = std::min(n, static_cast<std::size_t>(std::max(12 * offer.fixedYears, 0)));
         floating = offer.afterRate;
     }
-    std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd),
-              WithAddOn(Floating(offer.rate, 0), offer.addOn));
-    if (fixedEnd < n) FillFloating(rates, fixedEnd, floating, offer.addOn, steps);
+    if (offer.discounts.empty()) {
+        std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd),
+                  WithAddOn(Floating(offer.rate, 0), offer.addOn));
+        if (fixedEnd < n) FillFloating(rates, fixedEnd, floating, offer.addOn, steps);
+        return;
+    }
+    // A discount comes off the rate in force before the add-on, never below 0.
+    std::fill(rates.begin(), rates.begin() + static_cast<std::ptrdiff_t>(fixedEnd), Floating(offer.rate, 0));
+    if (fixedEnd < n) FillFloating(rates, fixedEnd, floating, 0, steps);
+    std::size_t t = 0;
+    for (const Discount& discount : offer.discounts) {
+        const std::size_t end = std::min(n, t + static_cast<std::size_t>(std::max(discount.months, 0)));
+        for (; t < end; ++t) rates[t] = std::max<MilliPercent>(rates[t] - discount.less, 0);
+    }
+    for (MilliPercent& rate : rates) rate = WithAddOn(rate, offer.addOn);
 }
 
 std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
@@ -168,9 +209,14 @@ std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
 std::int64_t Stamp(std::int64_t amount) { return StampDuty(static_cast<double>(amount)); }
 
 // The credit of one year on a year-end balance, 100 円未満切捨て, at most the tax to credit.
-std::int64_t CreditOfYear(std::int64_t base, const TaxCredit& tax) {
+// `year` counts from 0 in the year moved in: years 11–13 of a credit at 10 % consumption tax
+// take at most 2 % of the building's price ÷ 3 as well.
+std::int64_t CreditOfYear(std::int64_t base, const TaxCredit& tax, int year) {
     const std::int64_t counted = std::min(base, tax.limit);
     std::int64_t credit = counted * tax.rate / 10'000'000 * 100;
+    if (tax.laterYearsByPrice && year >= 10 && tax.house && tax.house->buildingPrice) {
+        credit = std::min(credit, LaterYearsCeiling(*tax.house->buildingPrice, tax.limit));
+    }
     if (tax.cap) credit = std::min(credit, *tax.cap);
     return std::max<std::int64_t>(credit, 0);
 }
@@ -205,30 +251,42 @@ struct Run {
     LoanOutcome outcome;
 };
 
-void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,
-             const CreditBasis& basis, Run& run) {
-    const LedgerTotals totals = RunLedger(terms, rates, run.rows);
-    run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+// The credit of the December at month t of a loan's rows.
+std::int64_t DecemberCredit(const std::vector<LedgerMonth>& rows, std::size_t t, MonthIndex refinance,
+                            const CreditBasis& basis) {
+    const int year = YearOf(refinance + static_cast<int>(t));
+    if (basis.tax == nullptr || year < basis.tax->moveIn || year > basis.tax->moveIn + basis.tax->years - 1) return 0;
+    std::int64_t base = rows[t].balance;
+    if (basis.principal > basis.balanceBefore && basis.principal > 0) {
+        base = base * basis.balanceBefore / basis.principal;
+    }
+    return CreditOfYear(base, *basis.tax, year - basis.tax->moveIn);
+}
+
+// The credit of each December of a loan's ledger; none from the year `endsFrom` on.
+void CountCredits(MonthIndex refinance, const CreditBasis& basis, Run& run, int endsFrom = 1 << 30) {
     run.credits.clear();
     const std::size_t n = run.rows.size();
     for (std::size_t t = FirstDecember(refinance); t < n; t += 12) {
-        std::int64_t credit = 0;
         const int year = YearOf(refinance + static_cast<int>(t));
-        if (basis.tax != nullptr && year >= basis.tax->moveIn && year <= basis.tax->moveIn + basis.tax->years - 1) {
-            std::int64_t base = run.rows[t].balance;
-            if (basis.principal > basis.balanceBefore && basis.principal > 0) {
-                base = base * basis.balanceBefore / basis.principal;
-            }
-            credit = CreditOfYear(base, *basis.tax);
-        }
+        const std::int64_t credit = year < endsFrom ? DecemberCredit(run.rows, t, refinance, basis) : 0;
         run.credits.push_back(credit);
         run.outcome.credit += credit;
     }
 }
 
+void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,
+             const CreditBasis& basis, Run& run) {
+    const LedgerTotals totals = RunLedger(terms, rates, run.rows);
+    run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+    CountCredits(refinance, basis, run);
+}
+
 // The position of refinancing month by month: its advantage at the end and its break-even.
+// outlays[t], when given, is cash paid after month t's payments besides the cash at the start.
 void Position(const Run& current, const Run& offer, std::int64_t cash, MonthIndex refinance,
-              OfferScenarioOutcome& out, std::vector<std::int64_t>* positions = nullptr) {
+              OfferScenarioOutcome& out, std::vector<std::int64_t>* positions = nullptr,
+              const std::vector<std::int64_t>* outlays = nullptr) {
     const std::size_t currentMonths = current.rows.size();
     const std::size_t offerMonths = offer.rows.size();
     const std::size_t months = std::max(currentMonths, offerMonths);
@@ -248,6 +306,7 @@ void Position(const Run& current, const Run& offer, std::int64_t cash, MonthInde
             flow -= offer.rows[t].Payment();
             owed -= offer.rows[t].Owed();
         }
+        if (outlays != nullptr && t < outlays->size()) flow -= (*outlays)[t];
         if (t == december) {
             if (year < offer.credits.size()) flow += offer.credits[year];
             if (year < current.credits.size()) flow -= current.credits[year];
@@ -272,6 +331,10 @@ struct Scratch {
     std::vector<std::vector<MilliPercent>> currentRates, offerRates;  // per scenario
     std::vector<Run> currentRuns, offerRuns;                           // per scenario
     std::vector<int> currentRun, offerRun;  // per scenario: the scenario whose run it shares
+    Run prepaymentRun;
+    std::vector<PrepaymentApplied> applied;
+    std::vector<int> endYears;  // per scenario, the year the ten-year rule ends the credit from
+    std::vector<std::int64_t> outlays;
 };
 
 Scratch& ThreadScratch() {
@@ -290,6 +353,114 @@ int SameRun(const std::vector<std::vector<MilliPercent>>& rates, const std::vect
     return s;
 }
 
+
+// A year later than any: the credit is not ended.
+constexpr int kNoYear = 1 << 30;
+
+// The current loan kept, with an early repayment `times` times.
+LoanTerms PrepaymentTerms(const ComparisonInput& input, const Prepayment& prepayment) {
+    LoanTerms terms = CurrentTerms(input);
+    const int times = std::max(prepayment.times, 1);
+    terms.prepayments.reserve(static_cast<std::size_t>(times));
+    for (int k = 0; k < times; ++k) {
+        terms.prepayments.push_back({k * std::max(prepayment.every, 0), prepayment.amount, prepayment.kind});
+    }
+    return terms;
+}
+
+// The cash paid after each month t's payments: the amount and the fee of each repayment.
+void PrepaymentOutlays(const LoanTerms& terms, const Prepayment& prepayment, std::vector<std::int64_t>& outlays) {
+    outlays.assign(static_cast<std::size_t>(std::max(terms.months, 0)), 0);
+    for (const LedgerPrepayment& repayment : terms.prepayments) {
+        if (repayment.month >= 0 && static_cast<std::size_t>(repayment.month) < outlays.size()) {
+            outlays[static_cast<std::size_t>(repayment.month)] += repayment.amount + prepayment.fee;
+        }
+    }
+}
+
+// The years the credit is counted in.
+bool CreditYear(const ComparisonInput& input, int year) {
+    return input.tax && year >= input.tax->moveIn && year <= input.tax->moveIn + input.tax->years - 1;
+}
+
+// The year from which the ten-year rule ends the credit: that of the first shortening after
+// which the term from the first payment to the last is under ten years, when the term was ten
+// years or more before it and the credit still runs then; kNoYear otherwise.
+int CreditEndYear(const ComparisonInput& input, const Prepayment& prepayment, const LoanTerms& terms,
+                  const std::vector<PrepaymentApplied>& applied) {
+    if (!input.tax || !input.current.firstPayment || prepayment.kind != PrepaymentKind::Shorten) return kNoYear;
+    const MonthIndex first = *input.current.firstPayment;
+    if (input.refinance + input.current.months - first < kCreditMonths) return kNoYear;
+    for (std::size_t k = 0; k < applied.size() && k < terms.prepayments.size(); ++k) {
+        if (input.refinance + applied[k].lastMonth - first + 1 < kCreditMonths) {
+            const int year = YearOf(input.refinance + terms.prepayments[k].month);
+            return year <= input.tax->moveIn + input.tax->years - 1 ? year : kNoYear;
+        }
+    }
+    return kNoYear;
+}
+
+// Each early repayment as an alternative to refinancing, scenario by scenario, against the
+// current loan's runs (already in scratch).
+void ComparePrepayments(const ComparisonInput& input, const std::vector<RateScenario>& scenarios,
+                        Scratch& scratch, ComparisonResult& result) {
+    const std::size_t count = scenarios.size();
+    const CreditBasis basis = CurrentCreditBasis(input);
+    result.prepayments.resize(input.prepayments.size());
+    for (std::size_t p = 0; p < input.prepayments.size(); ++p) {
+        const Prepayment& prepayment = input.prepayments[p];
+        PrepaymentOutcome& out = result.prepayments[p];
+        const std::int64_t times = std::max(prepayment.times, 1);
+        out.amounts = prepayment.amount * times;
+        out.fees = prepayment.fee * times;
+        out.warnings.clear();
+        const LoanTerms terms = PrepaymentTerms(input, prepayment);
+        PrepaymentOutlays(terms, prepayment, scratch.outlays);
+        out.scenarios.resize(count);
+        std::vector<std::pair<int, int>> endYears;  // (year, scenario)
+        scratch.endYears.assign(count, kNoYear);
+        for (std::size_t s = 0; s < count; ++s) {
+            // A scenario with the current loan's rates of an earlier one: the same outcome.
+            const auto same = static_cast<std::size_t>(scratch.currentRun[s]);
+            if (same < s) {
+                out.scenarios[s] = out.scenarios[same];
+                scratch.endYears[s] = scratch.endYears[same];
+                if (scratch.endYears[s] != kNoYear) endYears.emplace_back(scratch.endYears[s], static_cast<int>(s));
+                continue;
+            }
+            Run& run = scratch.prepaymentRun;
+            const LedgerTotals totals = RunLedger(terms, scratch.currentRates[s], run.rows, &scratch.applied);
+            run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+            const int endYear = CreditEndYear(input, prepayment, terms, scratch.applied);
+            scratch.endYears[s] = endYear;
+            if (endYear != kNoYear) endYears.emplace_back(endYear, static_cast<int>(s));
+            CountCredits(input.refinance, basis, run, endYear);
+            PrepaymentScenarioOutcome& scenarioOut = out.scenarios[s];
+            scenarioOut.outcome.loan = run.outcome;
+            scenarioOut.lastMonth = input.refinance + std::max(totals.paidOff - 1, 0);
+            Position(scratch.currentRuns[static_cast<std::size_t>(scratch.currentRun[s])], run, 0, input.refinance,
+                     scenarioOut.outcome, nullptr, &scratch.outlays);
+        }
+        std::sort(endYears.begin(), endYears.end());
+        for (const auto& [year, scenario] : endYears) {
+            if (out.warnings.empty() || out.warnings.back().year != year) {
+                out.warnings.push_back({PrepaymentWarning::Kind::TenYear, year, {}});
+            }
+            out.warnings.back().scenarios.push_back(scenario);
+        }
+        if (input.tax && !input.current.firstPayment && prepayment.kind == PrepaymentKind::Shorten) {
+            bool during = false;
+            for (const LedgerPrepayment& repayment : terms.prepayments) {
+                during = during || CreditYear(input, YearOf(input.refinance + repayment.month));
+            }
+            if (during) out.warnings.push_back({PrepaymentWarning::Kind::TenYearUnchecked, 0, {}});
+        }
+        out.worst = out.scenarios.empty() ? 0 : out.scenarios.front().outcome.advantage;
+        for (const PrepaymentScenarioOutcome& scenarioOut : out.scenarios) {
+            out.worst = std::min(out.worst, scenarioOut.outcome.advantage);
+        }
+    }
+}
 }  // namespace
 
 int FirstChangeBeyondLimit(const RateScenario& scenario) {
@@ -309,7 +480,13 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     if (offer < 0) {
         run.terms = CurrentTerms(input);
         RateSteps(chosen, input.refinance, run.terms.months, steps);
-        CurrentRates(input.current, steps, run.rates);
+        CurrentRates(input, steps, run.rates);
+        return;
+    }
+    if (static_cast<std::size_t>(offer) >= input.offers.size()) {
+        run.terms = PrepaymentTerms(input, input.prepayments[static_cast<std::size_t>(offer) - input.offers.size()]);
+        RateSteps(chosen, input.refinance, run.terms.months, steps);
+        CurrentRates(input, steps, run.rates);
         return;
     }
     const Offer& chosenOffer = input.offers[static_cast<std::size_t>(offer)];
@@ -320,7 +497,46 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     OfferRates(chosenOffer, run.terms.months, steps, run.rates);
 }
 
+void MonthlyCredits(const ComparisonInput& input, int offer, const LoanRun& run, const std::vector<LedgerMonth>& rows,
+                    std::vector<std::int64_t>& credits) {
+    CreditBasis basis = CurrentCreditBasis(input);
+    int endsFrom = kNoYear;
+    if (static_cast<std::size_t>(offer) >= input.offers.size() && offer >= 0) {
+        // An early repayment: the current loan's credit, ended from the year the ten-year rule says.
+        std::vector<LedgerMonth> again;
+        std::vector<PrepaymentApplied> applied;
+        RunLedger(run.terms, run.rates, again, &applied);
+        endsFrom = CreditEndYear(input, input.prepayments[static_cast<std::size_t>(offer) - input.offers.size()],
+                                 run.terms, applied);
+    } else if (offer >= 0) {
+        std::int64_t principal = 0;
+        CostsOf(input, input.offers[static_cast<std::size_t>(offer)], principal);
+        basis = OfferCreditBasis(input, static_cast<int>(rows.size()), principal);
+    }
+    credits.assign(rows.size(), 0);
+    for (std::size_t t = FirstDecember(input.refinance); t < rows.size(); t += 12) {
+        if (YearOf(input.refinance + static_cast<int>(t)) < endsFrom) credits[t] = DecemberCredit(rows, t, input.refinance, basis);
+    }
+}
+
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions) {
+    if (static_cast<std::size_t>(offer) >= input.offers.size()) {
+        const Prepayment& prepayment = input.prepayments[static_cast<std::size_t>(offer) - input.offers.size()];
+        LoanRun current, kept;
+        PrepareLoan(input, scenario, -1, current);
+        PrepareLoan(input, scenario, offer, kept);
+        Run currentRun, keptRun;
+        RunLoan(current.terms, current.rates, input.refinance, CurrentCreditBasis(input), currentRun);
+        std::vector<PrepaymentApplied> applied;
+        RunLedger(kept.terms, kept.rates, keptRun.rows, &applied);
+        CountCredits(input.refinance, CurrentCreditBasis(input), keptRun,
+                     CreditEndYear(input, prepayment, kept.terms, applied));
+        std::vector<std::int64_t> outlays;
+        PrepaymentOutlays(kept.terms, prepayment, outlays);
+        OfferScenarioOutcome out;
+        Position(currentRun, keptRun, 0, input.refinance, out, &positions, &outlays);
+        return;
+    }
     const Offer& chosen = input.offers[static_cast<std::size_t>(offer)];
     LoanRun current, proposed;
     PrepareLoan(input, scenario, -1, current);
@@ -335,24 +551,82 @@ void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vec
     Position(currentRun, offerRun, costs.cash, input.refinance, out, &positions);
 }
 
+PrepaymentCheck CheckPrepayment(const ComparisonInput& input, const Prepayment& prepayment) {
+    PrepaymentCheck check;
+    const LoanTerms terms = PrepaymentTerms(input, prepayment);
+    const std::vector<RateScenario>& scenarios = ScenariosOf(input);
+    std::vector<Step> steps;
+    std::vector<MilliPercent> rates;
+    std::vector<LedgerMonth> rows;
+    std::vector<PrepaymentApplied> applied;
+    for (std::size_t s = 0; s < scenarios.size(); ++s) {
+        RateSteps(scenarios[s], input.refinance, terms.months, steps);
+        CurrentRates(input, steps, rates);
+        RunLedger(terms, rates, rows, &applied);
+        for (std::size_t k = 0; k < applied.size(); ++k) {
+            if (check.repetition >= 0 && static_cast<int>(k) >= check.repetition) break;
+            const bool ended = applied[k].owed == 0 || terms.prepayments[k].month >= terms.months;
+            if (ended || prepayment.amount > applied[k].owed) {
+                check = {static_cast<int>(k), ended, applied[k].owed, static_cast<int>(s),
+                         input.refinance + terms.prepayments[k].month};
+                break;
+            }
+        }
+    }
+    return check;
+}
+
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal) {
+    ContractStatus status = ContractStatus::Settled;
+    return CostsOf(input, offer, principal, status);
+}
+
+OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal,
+                   ContractStatus& status) {
     const std::int64_t balance = input.current.balance;
     OfferCosts costs;
-    costs.handling = FeeYen(offer.handling, balance);
-    costs.guarantee = FeeYen(offer.guarantee, balance);
     costs.registration = offer.registration;
     costs.early = input.costs.early;
     costs.refund = input.costs.refund;
-    if (offer.stamp) {
-        costs.stamp = *offer.stamp;
-    } else if (offer.financed) {
-        // The contract is for the balance and the borrowed costs, the duty itself among them.
-        const std::int64_t before = balance + costs.handling + costs.guarantee + costs.registration + costs.early;
-        costs.stamp = Stamp(before + Stamp(before));
+    status = ContractStatus::Settled;
+    // The fees on a base: the balance, or a financed loan's contract amount.
+    const auto feesOn = [&](std::int64_t base) {
+        costs.handling = FeeYen(offer.handling, base);
+        costs.guarantee = FeeYen(offer.guarantee, base);
+        costs.stamp = offer.stamp ? *offer.stamp : Stamp(base);
+        return costs.handling + costs.guarantee + costs.registration + costs.stamp + costs.early;
+    };
+    std::int64_t all = 0;
+    if (!offer.financed) {
+        all = feesOn(balance);
     } else {
-        costs.stamp = Stamp(balance);
+        // The contract amount P borrows every cost, its own percentage fees and stamp among
+        // them: the least P = B + costs(P). From B and the costs given in yen, each step
+        // P <- B + costs(P) only grows, and stops at that least P. Percentage fees adding up to
+        // 100 % or more leave P − 1 or more of P to borrow again: past a first P that settles at
+        // once (a balance of 1 yen, no cost in yen, each fee under 100 %), none ever does.
+        const std::int64_t percents = std::int64_t{offer.handling.percent ? offer.handling.milliPercent : 0} +
+                                      (offer.guarantee.percent ? offer.guarantee.milliPercent : 0);
+        std::int64_t contract = balance + (offer.handling.percent ? 0 : offer.handling.yen) +
+                                (offer.guarantee.percent ? 0 : offer.guarantee.yen) + costs.registration +
+                                (offer.stamp ? *offer.stamp : 0) + costs.early;
+        for (;;) {
+            if (contract > kMaxContract) {
+                status = ContractStatus::TooLarge;
+                break;
+            }
+            all = feesOn(contract);
+            const std::int64_t next = balance + all;
+            if (next == contract) break;
+            if (percents >= 100'000) {
+                status = ContractStatus::NeverSettles;
+                contract = next;
+                break;
+            }
+            contract = next;
+        }
+        if (status != ContractStatus::Settled) all = contract - balance;
     }
-    const std::int64_t all = costs.handling + costs.guarantee + costs.registration + costs.stamp + costs.early;
     costs.financed = offer.financed ? all : 0;
     costs.cash = all - costs.refund - costs.financed;
     principal = balance + costs.financed;
@@ -394,7 +668,7 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
     result.current.resize(count);
     for (int s = 0; s < scenarioCount; ++s) {
         const auto si = static_cast<std::size_t>(s);
-        CurrentRates(input.current, scratch.steps[si], scratch.currentRates[si]);
+        CurrentRates(input, scratch.steps[si], scratch.currentRates[si]);
         const int same = SameRun(scratch.currentRates, scratch.currentRun, s);
         scratch.currentRun[si] = same;
         if (same == s) RunLoan(currentTerms, scratch.currentRates[si], refinance, currentBasis, scratch.currentRuns[si]);
@@ -432,9 +706,12 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
             Position(scratch.currentRuns[static_cast<std::size_t>(scratch.currentRun[si])],
                      scratch.offerRuns[static_cast<std::size_t>(same)], out.costs.cash, refinance, scenarioOut);
         }
+        EligibilityWarnings(input, offer, out.principal, out.warnings);
         out.worst = out.scenarios.empty() ? 0 : out.scenarios.front().advantage;
         for (const OfferScenarioOutcome& scenarioOut : out.scenarios) out.worst = std::min(out.worst, scenarioOut.advantage);
     }
+
+    ComparePrepayments(input, scenarios, scratch, result);
 
     // The best offer of each scenario and the most robust one; ties go to the lower index.
     result.best.assign(count, input.offers.empty() ? -1 : 0);
@@ -450,6 +727,52 @@ void Compare(const ComparisonInput& input, ComparisonResult& result) {
     for (std::size_t o = 1; o < result.offers.size(); ++o) {
         if (result.offers[o].worst > result.offers[static_cast<std::size_t>(result.robust)].worst) {
             result.robust = static_cast<int>(o);
+        }
+    }
+
+    // The alternatives: staying, then each offer, then each early repayment.
+    result.alternatives.resize(1 + result.offers.size() + result.prepayments.size());
+    Alternative& staying = result.alternatives[kStaying];
+    staying.kind = AlternativeKind::Staying;
+    staying.index = 0;
+    staying.costs.resize(count);
+    for (std::size_t s = 0; s < count; ++s) staying.costs[s] = result.current[s].total - result.current[s].credit;
+    for (std::size_t o = 0; o < result.offers.size(); ++o) {
+        Alternative& alternative = result.alternatives[static_cast<std::size_t>(OfferAlternative(static_cast<int>(o)))];
+        alternative.kind = AlternativeKind::Offer;
+        alternative.index = static_cast<int>(o);
+        alternative.costs.resize(count);
+        for (std::size_t s = 0; s < count; ++s) {
+            alternative.costs[s] = staying.costs[s] - result.offers[o].scenarios[s].advantage;
+        }
+    }
+    for (std::size_t p = 0; p < result.prepayments.size(); ++p) {
+        Alternative& alternative = result.alternatives[1 + result.offers.size() + p];
+        alternative.kind = AlternativeKind::Prepayment;
+        alternative.index = static_cast<int>(p);
+        alternative.costs.resize(count);
+        for (std::size_t s = 0; s < count; ++s) {
+            alternative.costs[s] = staying.costs[s] - result.prepayments[p].scenarios[s].outcome.advantage;
+        }
+    }
+    for (Alternative& alternative : result.alternatives) {
+        alternative.worstCost = alternative.costs.empty()
+                                    ? 0
+                                    : *std::max_element(alternative.costs.begin(), alternative.costs.end());
+    }
+    ChooseAdvice(result.alternatives, count, result.advice);
+}
+
+void ChooseAdvice(const std::vector<Alternative>& alternatives, std::size_t scenarios, Advice& advice) {
+    advice.best.assign(scenarios, kStaying);
+    advice.robust = kStaying;
+    for (std::size_t a = 1; a < alternatives.size(); ++a) {
+        for (std::size_t s = 0; s < scenarios; ++s) {
+            const auto best = static_cast<std::size_t>(advice.best[s]);
+            if (alternatives[a].costs[s] < alternatives[best].costs[s]) advice.best[s] = static_cast<int>(a);
+        }
+        if (alternatives[a].worstCost < alternatives[static_cast<std::size_t>(advice.robust)].worstCost) {
+            advice.robust = static_cast<int>(a);
         }
     }
 }

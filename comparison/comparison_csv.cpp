@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeader =
-    "シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高";
+    "シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高,住宅ローン控除";
+constexpr std::string_view kPrepaidHeader = ",繰上返済";
 constexpr std::string_view kCurrentLoanName = "現在の借入";
 
 void AppendNumber(std::string& out, std::int64_t value) {
@@ -33,10 +34,15 @@ void AppendRate(std::string& out, MilliPercent rate) {
     out += std::to_string(rate % 1000 + 1000).substr(1);
 }
 
+// An early repayment's rows end with its last payment; a document with early repayments has a
+// column of what each month repaid early.
 void AppendLoan(std::string& out, const ComparisonInput& input, const std::string& scenarioName,
                 std::string_view loanName, int scenario, int offer, ComparisonCsvScratch& scratch) {
     PrepareLoan(input, scenario, offer, scratch.run);
-    RunLedger(scratch.run.terms, scratch.run.rates, scratch.rows);
+    const LedgerTotals totals = RunLedger(scratch.run.terms, scratch.run.rates, scratch.rows);
+    MonthlyCredits(input, offer, scratch.run, scratch.rows, scratch.credits);
+    const bool early = !input.prepayments.empty();
+    if (!scratch.run.terms.prepayments.empty()) scratch.rows.resize(static_cast<std::size_t>(totals.paidOff));
     std::string prefix;
     AppendCsvText(prefix, scenarioName);
     prefix += ',';
@@ -54,6 +60,8 @@ void AppendLoan(std::string& out, const ComparisonInput& input, const std::strin
         AppendNumber(out, row.principal);
         AppendNumber(out, row.unpaid);
         AppendNumber(out, row.balance);
+        AppendNumber(out, scratch.credits[t]);
+        if (early) AppendNumber(out, row.prepaid);
         out += kLineEnd;
     }
 }
@@ -78,6 +86,7 @@ void AppendCsvText(std::string& out, std::string_view text) {
 void AppendComparisonCsv(std::string& out, const ComparisonInput& input,
                          ComparisonCsvScratch& scratch) {
     out += kHeader;
+    if (!input.prepayments.empty()) out += kPrepaidHeader;
     out += kLineEnd;
     for (std::size_t j = 0; j < input.scenarios.size(); ++j) {
         const std::string& given = input.scenarios[j].name;
@@ -88,6 +97,11 @@ void AppendComparisonCsv(std::string& out, const ComparisonInput& input,
             const std::string& name = input.offers[i].name;
             AppendLoan(out, input, scenarioName, name.empty() ? "案 " + std::to_string(i + 1) : name,
                        scenario, static_cast<int>(i), scratch);
+        }
+        for (std::size_t p = 0; p < input.prepayments.size(); ++p) {
+            const std::string& name = input.prepayments[p].name;
+            AppendLoan(out, input, scenarioName, name.empty() ? "繰上返済 " + std::to_string(p + 1) : name, scenario,
+                       static_cast<int>(input.offers.size() + p), scratch);
         }
     }
 }

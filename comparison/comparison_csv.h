@@ -1,6 +1,8 @@
 // A comparison's schedules as CSV for spreadsheet programs, in the plan's CSV conventions
 // (UTF-8, CRLF line ends, a Japanese header row, a failure as one comment line): for each
-// scenario, the current loan and then each offer, one row per month of the loan's term.
+// scenario, the current loan, each offer and each early repayment, one row per month of the
+// loan's term (an early repayment's to its last payment), with the tax credit it earns in each
+// December, and for a document with early repayments what each month repaid early.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -17,10 +19,12 @@ namespace tavrelo {
 struct ComparisonCsvScratch {
     LoanRun run;
     std::vector<LedgerMonth> rows;
+    std::vector<std::int64_t> credits;
 };
 
 // The header row and every loan's rows, scenario by scenario. No byte-order mark, no blank
-// line. The payments of a loan's rows in a scenario add up to its total there.
+// line. The payments of a loan's rows in a scenario add up to its total there, and the tax
+// credit of its rows (each December's) to its credit.
 void AppendComparisonCsv(std::string& out, const ComparisonInput& input,
                          ComparisonCsvScratch& scratch);
 

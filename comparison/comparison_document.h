@@ -49,9 +49,10 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
 std::string WriteComparisonDocument(const ComparisonInput& input);
 
 // The result as one JSON object without a line end:
-// {"current":{"scenarios":[…]},"offers":[…],"best":[…],"robust":i}, with "warnings":[…] at
-// the end when the document has any (document_warnings.h)
-// (the offers' names come from the input).
+// {"current":{"scenarios":[…],"worst_cost":…},"offers":[…],"best":[…],"robust":i,
+//  "advice":{"best":[…],"robust":…}} (the advice's offers by index, staying as null;
+// the offers' names come from the input), with "warnings":[…] at the end when the document
+// has any (document_warnings.h).
 void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
                                 const ComparisonResult& result);
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "level_payment.h"
+#include "loan_ledger.h"
+#include "tax_credit_rules.h"
 
 namespace tavrelo {
 
@@ -37,17 +39,37 @@ struct CurrentLoan {
     std::int64_t bonusBalance = 0;  // of which repaid through bonus payments
     int months = 0;                 // N: payments left, the refinancing month counted
     MilliPercent rate = 0;
-    RateKind kind = RateKind::Fixed;          // Fixed or Variable
-    ReviewRuleKind rule = ReviewRuleKind::FiveYear;
+    RateKind kind = RateKind::Fixed;
+    ReviewRuleKind rule = ReviewRuleKind::FiveYear;  // Variable, and FixedPeriod after its period
     int bonusMonth = 0;                        // 1-12; 0 when there is no bonus part
     std::optional<MonthIndex> reset;           // Variable + FiveYear: the next review month
     std::optional<std::int64_t> payment;       // the payments in force, as on the statement
     std::optional<std::int64_t> bonusPayment;
+    // FixedPeriod: the last month at `rate` (refinance … refinance + months − 2), and the rate
+    // from the month after if nothing changes.
+    MonthIndex fixedUntil = 0;
+    MilliPercent afterRate = 0;
+    // The month of the loan's first payment, for the tax credit's ten-year rule.
+    std::optional<MonthIndex> firstPayment;
 };
 
 struct CurrentCosts {
     std::int64_t early = 0;   // 繰上返済手数料
     std::int64_t refund = 0;  // 保証料の戻り
+};
+
+// A discounted period of an offer: `less` comes off the rate in force for `months` months.
+struct Discount {
+    int months = 0;
+    MilliPercent less = 0;
+};
+
+// What a lender asks before it lends: defaults as most lenders publish them.
+struct Eligibility {
+    int ageLimit = 80;                // the borrower's age at the last payment, in whole years
+    int maxYears = 35;                // the longest term
+    MilliPercent screeningRate = 3000;  // the rate the repayment ratio is worked out at
+    MilliPercent maxRatio = 35'000;     // the highest yearly payments, in thousandths of a percent of income
 };
 
 struct Offer {
@@ -65,6 +87,20 @@ struct Offer {
     std::int64_t registration = 0;
     std::optional<std::int64_t> stamp;  // absent: the stamp-duty table on the contract amount
     bool financed = false;              // the costs are borrowed in the monthly part
+    std::vector<Discount> discounts;    // one after another from the first payment; at most 8
+    Eligibility eligibility;
+};
+
+// An alternative to refinancing: the current loan kept, with an amount repaid early at the
+// refinancing month after its payment, and again every `every` months, `times` in all.
+struct Prepayment {
+    std::string name;
+    std::int64_t amount = 0;  // yen each time (for "cash", the cash of offer `like`)
+    std::optional<int> like;  // the amount is the cash this offer costs today
+    PrepaymentKind kind = PrepaymentKind::Shorten;
+    std::int64_t fee = 0;     // the lender's fee, each time
+    int every = 0;            // months between the repayments; 0 when there is one
+    int times = 1;
 };
 
 struct RateChange {
@@ -77,12 +113,27 @@ struct RateScenario {
     std::vector<RateChange> changes;
 };
 
+// The house the credit is for, when the figures come from the rule (tax_credit_rules.h).
+struct TaxHouse {
+    HouseFacts facts;                            // consumption tax as given or its default
+    std::optional<std::int64_t> buildingPrice;   // without the consumption tax
+};
+
 struct TaxCredit {
     int moveIn = 0;                    // the year moved in
     int years = 0;                     // 13 for a new house, 10 for an existing one
     MilliPercent rate = 0;             // 700 for 0.7 %
     std::int64_t limit = 0;            // the balance limit of the house's kind
     std::optional<std::int64_t> cap;   // the tax there is to credit against each year
+    std::optional<MonthIndex> moveInMonth = std::nullopt;  // when the month was given ("YYYY-MM")
+    std::optional<TaxHouse> house = std::nullopt;  // the house form: the figures above are the rule's
+    bool laterYearsByPrice = false;    // years 11–13 also at most 2 % of the building's price ÷ 3
+};
+
+// The borrower, for whether an offer can be had at all.
+struct Borrower {
+    MonthIndex birth = 0;     // the birth month; a birthday counts from its first day
+    std::int64_t income = 0;  // yearly income, yen
 };
 
 struct ComparisonInput {
@@ -90,8 +141,10 @@ struct ComparisonInput {
     CurrentLoan current;
     CurrentCosts costs;
     std::vector<Offer> offers;        // 1-8
+    std::vector<Prepayment> prepayments;  // 0-4
     std::vector<RateScenario> scenarios;  // 1-8
     std::optional<TaxCredit> tax;
+    std::optional<Borrower> borrower;
 };
 
 }  // namespace tavrelo

@@ -24,7 +24,8 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
     if (value == nullptr) c.RejectMissing(path, label, "オブジェクト {…}");
     const Value& object = c.Object(*value, path, label,
                                    {"balance", "bonus_balance", "months", "rate", "kind", "rule",
-                                    "bonus_month", "reset", "payment", "bonus_payment"});
+                                    "bonus_month", "reset", "fixed_until", "after_rate", "payment",
+                                    "bonus_payment", "first_payment"});
     CurrentLoan& loan = input.current;
     loan = CurrentLoan{};
     const Value* balance = Checker::Member(object, "balance");
@@ -52,13 +53,12 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
     loan.rate = c.Rate(*rate, "current.rate", rateLabel, 0, kMaxRate);
 
     if (const Value* kind = Checker::Member(object, "kind")) {
-        loan.kind = c.Word(*kind, "current.kind", "金利の種類（kind）", kRateKindFixedVariable,
-                           kCurrentKindWords) == 0
-                        ? RateKind::Fixed
-                        : RateKind::Variable;
+        constexpr RateKind kinds[] = {RateKind::Fixed, RateKind::Variable, RateKind::FixedPeriod};
+        loan.kind = kinds[c.Word(*kind, "current.kind", "金利の種類（kind）", kCurrentKinds, kCurrentKindWords)];
     }
     const bool variable = loan.kind == RateKind::Variable;
-    if (const Value* rule = Checker::Member(object, "rule"); rule != nullptr && variable) {
+    const bool fixedPeriod = loan.kind == RateKind::FixedPeriod;
+    if (const Value* rule = Checker::Member(object, "rule"); rule != nullptr && (variable || fixedPeriod)) {
         loan.rule = RuleOf(c.Word(*rule, "current.rule", "返済額の見直し方（rule）", kRules, kRuleWords));
     }
 
@@ -95,11 +95,46 @@ void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
         }
         loan.reset = month;
     }
+    if (fixedPeriod) {
+        constexpr std::string_view untilLabel = "固定期間の最後の月（fixed_until）";
+        const auto untilAccepted = [&] {
+            return "借り換えの月から最後の返済の前の月まで（" + MonthText(input.refinance) + " から " +
+                   MonthText(input.refinance + loan.months - 2) + "）の" + std::string(kMonthAccepted);
+        };
+        if (loan.months < 2) {
+            c.Reject("current.fixed_until",
+                     "残りの返済回数が 1 回なので、固定期間の後がありません。固定期間中の借入（kind "
+                     "\"fixed_period\"）は、残りの返済回数（months）が 2 回以上のときに使えます。");
+        }
+        const Value* until = Checker::Member(object, "fixed_until");
+        if (until == nullptr) c.RejectMissing("current.fixed_until", untilLabel, untilAccepted);
+        const MonthIndex month = c.Month(*until, "current.fixed_until", untilLabel, untilAccepted);
+        if (month < input.refinance || month > input.refinance + loan.months - 2) {
+            c.RejectValue("current.fixed_until", untilLabel, untilAccepted, MonthText(month) + " は範囲の外です。");
+        }
+        loan.fixedUntil = month;
+        constexpr std::string_view afterLabel = "固定期間後の金利（after_rate）";
+        const Value* after = Checker::Member(object, "after_rate");
+        if (after == nullptr) c.RejectMissing("current.after_rate", afterLabel, RateRange(0, kMaxRate));
+        loan.afterRate = c.Rate(*after, "current.after_rate", afterLabel, 0, kMaxRate);
+    }
     if (const Value* payment = Checker::Member(object, "payment")) {
         loan.payment = c.Yen(*payment, "current.payment", "毎月の返済額（payment）", 1);
     }
     if (const Value* payment = Checker::Member(object, "bonus_payment")) {
         loan.bonusPayment = c.Yen(*payment, "current.bonus_payment", "ボーナス返済額（bonus_payment）", 1);
+    }
+    if (const Value* first = Checker::Member(object, "first_payment")) {
+        constexpr std::string_view firstLabel = "最初の返済の月（first_payment）";
+        const auto firstAccepted = [&] {
+            return std::to_string(kFirstYear) + "-01 から借り換えの月（" + MonthText(input.refinance) + "）までの" +
+                   std::string(kMonthAccepted);
+        };
+        const MonthIndex month = c.Month(*first, "current.first_payment", firstLabel, firstAccepted);
+        if (YearOf(month) < kFirstYear || month > input.refinance) {
+            c.RejectValue("current.first_payment", firstLabel, firstAccepted, MonthText(month) + " は範囲の外です。");
+        }
+        loan.firstPayment = month;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comparison.h"
 #include "comparison_document.h"
@@ -18,7 +19,9 @@ namespace {
 
 Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::string_view label) {
     const auto accepted = [] {
-        return YenRange(0, kMaxYen) + "か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）";
+        return YenRange(0, kMaxYen) + "か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。"
+                                       "諸費用を現金で払う案では残高に、借り入れる案（financed: true）では"
+                                       "諸費用を含めた借入額に対する割合）";
     };
     Fee fee;
     if (value.IsUint64()) {
@@ -51,13 +54,61 @@ Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::
     return fee;
 }
 
+// "discounts": up to eight periods {"months": m, "less": d}, one after another from the first
+// payment.
+void ReadDiscounts(const Checker& c, const Value& value, const std::string& path, std::vector<Discount>& discounts) {
+    constexpr std::string_view label = "当初の金利引き下げ（discounts）";
+    constexpr std::string_view accepted =
+        "0 から 8 個の期間 {\"months\": 月数, \"less\": 引き下げ幅} の配列（最初の返済から順に続く期間）";
+    if (!value.IsArray()) c.RejectType(path, label, accepted, value);
+    if (value.Size() > static_cast<rapidjson::SizeType>(kMaxLoans)) {
+        c.RejectValue(path, label, accepted, std::to_string(value.Size()) + " 個書かれています。");
+    }
+    for (rapidjson::SizeType k = 0; k < value.Size(); ++k) {
+        const std::string at = Checker::Index(path, k);
+        const Value& object = c.Object(value[k], at, "引き下げの期間", {"months", "less"});
+        Discount& discount = discounts.emplace_back();
+        constexpr std::string_view monthsLabel = "引き下げの月数（months）";
+        const Value* months = Checker::Member(object, "months");
+        const auto monthsAccepted = [] { return CountRange(1, kMaxMonths, "月数"); };
+        if (months == nullptr) c.RejectMissing(at + ".months", monthsLabel, monthsAccepted);
+        discount.months = c.Count(*months, at + ".months", monthsLabel, 1, kMaxMonths, "月数");
+        constexpr std::string_view lessLabel = "引き下げ幅（less）";
+        const Value* less = Checker::Member(object, "less");
+        if (less == nullptr) c.RejectMissing(at + ".less", lessLabel, RateRange(0, kMaxRate));
+        discount.less = c.Rate(*less, at + ".less", lessLabel, 0, kMaxRate);
+    }
+}
+
+// What the lender asks: the age limit at the last payment, the longest term, the screening
+// rate and the highest repayment ratio.
+void ReadEligibility(const Checker& c, const Value& object, const std::string& path, Eligibility& lender) {
+    auto field = [&](const char* key) { return path + "." + key; };
+    if (const Value* age = Checker::Member(object, "age_limit")) {
+        lender.ageLimit = c.Count(*age, field("age_limit"), "完済時の年齢の上限（age_limit）", 18, 100, "歳");
+    }
+    if (const Value* years = Checker::Member(object, "max_years")) {
+        lender.maxYears = c.Count(*years, field("max_years"), "最長の返済期間（max_years）", 1, 50, "年");
+    }
+    if (const Value* rate = Checker::Member(object, "screening_rate")) {
+        lender.screeningRate = c.Rate(*rate, field("screening_rate"), "審査金利（screening_rate）", 0, kMaxRate);
+    }
+    if (const Value* ratio = Checker::Member(object, "max_ratio")) {
+        const auto accepted = [] { return std::string("0 より大きく 100 までの数（%、小数は 3 桁まで）"); };
+        lender.maxRatio = static_cast<MilliPercent>(c.Number(*ratio, field("max_ratio"),
+                                                             "返済負担率の上限（max_ratio）", accepted, 3, false, 1,
+                                                             100'000));
+    }
+}
+
 void ReadOffer(const Checker& c, const Value& value, std::size_t index, ComparisonInput& input,
                Offer& offer) {
     const std::string path = Checker::Index("offers", index);
     const Value& object =
         c.Object(value, path, "借り換えの案",
                  {"name", "kind", "rate", "months", "fixed_years", "after_rate", "rule", "add_on",
-                  "handling", "guarantee", "registration", "stamp", "financed"});
+                  "discounts", "handling", "guarantee", "registration", "stamp", "financed", "age_limit",
+                  "max_years", "screening_rate", "max_ratio"});
     offer = Offer{};
     auto at = [&](const char* key) { return Checker::Member(object, key); };
     auto field = [&](const char* key) { return path + "." + key; };
@@ -102,6 +153,7 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
     if (const Value* addOn = at("add_on")) {
         offer.addOn = c.Rate(*addOn, field("add_on"), "上乗せ金利（add_on）", 0, 2000);
     }
+    if (const Value* discounts = at("discounts")) ReadDiscounts(c, *discounts, field("discounts"), offer.discounts);
     if (const Value* handling = at("handling")) {
         offer.handling = ReadFee(c, *handling, field("handling"), "事務手数料（handling）");
     }
@@ -122,12 +174,19 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
                                 "true（諸費用を新しい借入に含める）か false（現金で払う）");
     }
     std::int64_t principal = 0;
-    CostsOf(input, offer, principal);
-    if (principal > kMaxYen) {
-        c.Reject(field("financed"), "諸費用を含めた借入額 " + Grouped(principal) +
-                                        " 円が 999,999,999 円を超えます。諸費用の借り入れ（financed）は、"
-                                        "借入額が 999,999,999 円以内に収まるときだけ true にできます。");
+    ContractStatus status = ContractStatus::Settled;
+    CostsOf(input, offer, principal, status);
+    constexpr std::string_view onlyWithin =
+        "諸費用の借り入れ（financed）は、借入額が 999,999,999 円以内に収まるときだけ true にできます。";
+    if (status == ContractStatus::NeverSettles) {
+        c.Reject(field("financed"), "事務手数料と保証料の割合が合わせて 100% 以上なので、諸費用を含めた借入額が"
+                                    "どこまでも増えて決まりません。" + std::string(onlyWithin));
     }
+    if (status == ContractStatus::TooLarge || principal > kMaxYen) {
+        c.Reject(field("financed"), "諸費用を含めた借入額 " + Grouped(principal) + " 円が 999,999,999 円を超えます。" +
+                                        std::string(onlyWithin));
+    }
+    ReadEligibility(c, object, path, offer.eligibility);
     const int firstBonus = FirstBonusMonth(input.refinance, input.current.bonusMonth);
     if (input.current.bonusBalance > 0 && firstBonus >= offer.months) {
         c.Reject(field("months"), "新しい借入の期間にボーナス月がありません。ボーナス返済分があるので、"

@@ -27,7 +27,8 @@ constexpr std::size_t kKeptNumbers = 4096;
 
 void ReadDocument(const Checker& c, const Value& root, ComparisonInput& input) {
     const Value& object = c.Object(root, "", "比較の文書",
-                                   {"refinance", "current", "costs", "offers", "scenarios", "tax"});
+                                   {"refinance", "current", "costs", "offers", "scenarios", "tax", "borrower",
+                                    "prepayments"});
     constexpr std::string_view refinanceLabel = "借り換えの月（refinance）";
     const auto refinanceAccepted = [] {
         return std::to_string(kFirstYear) + "-01 から " + std::to_string(kLastYear) + "-12 までの" +
@@ -44,7 +45,9 @@ void ReadDocument(const Checker& c, const Value& root, ComparisonInput& input) {
     ReadCosts(c, Checker::Member(object, "costs"), input.costs);
     ReadScenarios(c, Checker::Member(object, "scenarios"), input.scenarios);
     ReadTax(c, Checker::Member(object, "tax"), input.tax);
+    ReadBorrower(c, Checker::Member(object, "borrower"), input.refinance, input.borrower);
     ReadOffers(c, Checker::Member(object, "offers"), input);
+    ReadPrepayments(c, Checker::Member(object, "prepayments"), input);
 }
 
 }  // namespace

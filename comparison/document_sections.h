@@ -1,5 +1,6 @@
 // The sections of a comparison document, each read into the input and checked in its fixed
-// order: the current loan, its costs, the rate scenarios, the tax credit, the offers. Each
+// order: the current loan, its costs, the rate scenarios, the tax credit, the borrower,
+// the offers, the early repayments. Each
 // throws a Rejection at the first value that fails.
 // SPDX-License-Identifier: MIT
 #pragma once
@@ -26,8 +27,15 @@ void ReadScenarios(const Checker& c, const Value* value, std::vector<RateScenari
 // "tax": no credit when the section is left out or null.
 void ReadTax(const Checker& c, const Value* value, std::optional<TaxCredit>& tax);
 
+// "borrower": none when the section is left out or null; the birth month no later than the
+// refinancing month.
+void ReadBorrower(const Checker& c, const Value* value, MonthIndex refinance, std::optional<Borrower>& borrower);
+
 // "offers" (required); the current loan must already be read.
 void ReadOffers(const Checker& c, const Value* value, ComparisonInput& input);
+
+// "prepayments": none without the section; the offers must already be read.
+void ReadPrepayments(const Checker& c, const Value* value, ComparisonInput& input);
 
 // The first month t ≥ 0 of the loan that is a bonus month, or −1 without a bonus month: the
 // current loan's and each offer's term must reach it when there is a bonus balance.

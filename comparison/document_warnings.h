@@ -1,10 +1,12 @@
-// What a comparison document holds that is read, but not as it is written: each such value a
-// warning with its kind and the path of its field, written with the result and shown by the
-// window beside the value.
+// What a comparison document says that the homeowner should know before trusting its figures:
+// a house that earns no tax credit, years 11–13 of a credit counted without the building's
+// price, a rate change dated before the refinancing month (counted from that month). Warnings,
+// never refusals: the comparison is made, and each face shows them.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comparison_input.h"
@@ -12,19 +14,13 @@
 namespace tavrelo {
 
 struct DocumentWarning {
-    std::string kind;   // "change_before_refinance": a rate change dated before the refinancing
-                        // month, counted from the refinancing month
-    std::string field;  // "scenarios[0].changes[2]"
-    int scenario = -1;  // of a change: its scenario and its place among the scenario's changes
+    std::string_view kind;  // "no_credit", "building_price", "change_before_refinance"
+    std::string field;      // the document's field it is about: "tax.house", "scenarios[0].changes[2]"
+    std::string message;    // in Japanese, in the homeowner's words
+    int scenario = -1;      // of a rate change: its scenario and its place among its changes
     int change = -1;
 };
 
 std::vector<DocumentWarning> DocumentWarnings(const ComparisonInput& input);
-
-// What the warning tells the homeowner, in Japanese.
-std::string DocumentWarningMessage(const DocumentWarning& warning);
-
-// ,"warnings":[{"kind":…,"field":…},…] for the end of the result's object; nothing without one.
-void AppendDocumentWarningsJson(std::string& out, const ComparisonInput& input);
 
 }  // namespace tavrelo

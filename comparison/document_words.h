@@ -10,14 +10,16 @@
 
 namespace tavrelo::document {
 
-inline constexpr std::string_view kRateKindFixedVariable = "\"fixed\"（固定金利）か \"variable\"（変動金利）";
+inline constexpr std::string_view kCurrentKinds =
+    "\"fixed\"（固定金利）、\"variable\"（変動金利）か \"fixed_period\"（固定期間中。fixed_until まで今の金利、その後は after_rate）";
 inline constexpr std::string_view kOfferKinds =
     "\"fixed\"（全期間固定）、\"variable\"（変動金利）か \"fixed_period\"（固定期間選択）";
 inline constexpr std::string_view kRules =
     "\"five_year\"（5 年ごとに見直し、上げ幅は 1.25 倍まで）か \"recompute\"（金利が変わるたびに計算し直す）";
 
-inline constexpr std::array<std::string_view, 2> kCurrentKindWords = {"fixed", "variable"};
+inline constexpr std::array<std::string_view, 3> kCurrentKindWords = {"fixed", "variable", "fixed_period"};
 inline constexpr std::array<std::string_view, 3> kOfferKindWords = {"fixed", "variable", "fixed_period"};
+inline constexpr std::array<std::string_view, 2> kPrepaymentKindWords = {"shorten", "lower"};
 inline constexpr std::array<std::string_view, 2> kRuleWords = {"five_year", "recompute"};
 
 inline ReviewRuleKind RuleOf(int word) { return word == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute; }

@@ -38,12 +38,19 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
     Integer(writer, "bonus_balance", loan.bonusBalance);
     Integer(writer, "months", loan.months);
     Rate(writer, "rate", loan.rate);
-    Text(writer, "kind", kCurrentKindWords[loan.kind == RateKind::Fixed ? 0 : 1]);
-    if (loan.kind == RateKind::Variable) Text(writer, "rule", RuleWord(loan.rule));
+    Text(writer, "kind", kCurrentKindWords[loan.kind == RateKind::Fixed      ? 0
+                                           : loan.kind == RateKind::Variable ? 1
+                                                                             : 2]);
+    if (loan.kind != RateKind::Fixed) Text(writer, "rule", RuleWord(loan.rule));
     if (loan.bonusMonth != 0) Integer(writer, "bonus_month", loan.bonusMonth);
     if (loan.reset) Text(writer, "reset", MonthText(*loan.reset));
+    if (loan.kind == RateKind::FixedPeriod) {
+        Text(writer, "fixed_until", MonthText(loan.fixedUntil));
+        Rate(writer, "after_rate", loan.afterRate);
+    }
     if (loan.payment) Integer(writer, "payment", *loan.payment);
     if (loan.bonusPayment) Integer(writer, "bonus_payment", *loan.bonusPayment);
+    if (loan.firstPayment) Text(writer, "first_payment", MonthText(*loan.firstPayment));
     writer.EndObject();
     String(writer, "costs");
     writer.StartObject();
@@ -76,6 +83,19 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
         }
         String(writer, "financed");
         writer.Bool(offer.financed);
+        String(writer, "discounts");
+        writer.StartArray();
+        for (const Discount& discount : offer.discounts) {
+            writer.StartObject();
+            Integer(writer, "months", discount.months);
+            Rate(writer, "less", discount.less);
+            writer.EndObject();
+        }
+        writer.EndArray();
+        Integer(writer, "age_limit", offer.eligibility.ageLimit);
+        Integer(writer, "max_years", offer.eligibility.maxYears);
+        Rate(writer, "screening_rate", offer.eligibility.screeningRate);
+        Rate(writer, "max_ratio", offer.eligibility.maxRatio);
         writer.EndObject();
     }
     writer.EndArray();
@@ -96,15 +116,59 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
         writer.EndObject();
     }
     writer.EndArray();
+    if (!input.prepayments.empty()) {
+        String(writer, "prepayments");
+        writer.StartArray();
+        for (const Prepayment& prepayment : input.prepayments) {
+            writer.StartObject();
+            Text(writer, "name", prepayment.name);
+            if (prepayment.like) {
+                Text(writer, "amount", "cash");
+                Integer(writer, "like", *prepayment.like);
+            } else {
+                Integer(writer, "amount", prepayment.amount);
+            }
+            Text(writer, "kind", kPrepaymentKindWords[prepayment.kind == PrepaymentKind::Shorten ? 0 : 1]);
+            Integer(writer, "fee", prepayment.fee);
+            if (prepayment.times > 1) Integer(writer, "every", prepayment.every);
+            Integer(writer, "times", prepayment.times);
+            writer.EndObject();
+        }
+        writer.EndArray();
+    }
     if (input.tax) {
         const TaxCredit& tax = *input.tax;
         String(writer, "tax");
         writer.StartObject();
-        Integer(writer, "move_in", tax.moveIn);
-        Integer(writer, "years", tax.years);
-        Rate(writer, "rate", tax.rate);
-        Integer(writer, "limit", tax.limit);
+        if (tax.house) {
+            const HouseFacts& facts = tax.house->facts;
+            Text(writer, "house", kHouseKindWords[static_cast<std::size_t>(facts.kind)]);
+            Text(writer, "household", kHouseholdWords[static_cast<std::size_t>(facts.household)]);
+            Text(writer, "move_in", MonthText(facts.moveIn));
+            Integer(writer, "consumption_tax", facts.consumptionTax);
+            String(writer, "permit_2023");
+            writer.Bool(facts.permit2023);
+            String(writer, "contract_2021");
+            writer.Bool(facts.contract2021);
+            if (tax.house->buildingPrice) Integer(writer, "building_price", *tax.house->buildingPrice);
+        } else {
+            if (tax.moveInMonth) {
+                Text(writer, "move_in", MonthText(*tax.moveInMonth));
+            } else {
+                Integer(writer, "move_in", tax.moveIn);
+            }
+            Integer(writer, "years", tax.years);
+            Rate(writer, "rate", tax.rate);
+            Integer(writer, "limit", tax.limit);
+        }
         if (tax.cap) Integer(writer, "cap", *tax.cap);
+        writer.EndObject();
+    }
+    if (input.borrower) {
+        String(writer, "borrower");
+        writer.StartObject();
+        Text(writer, "birth", MonthText(input.borrower->birth));
+        Integer(writer, "income", input.borrower->income);
         writer.EndObject();
     }
     writer.EndObject();

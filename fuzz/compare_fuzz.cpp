@@ -7,8 +7,11 @@
 // an error naming it and no field, a failed check with a field path and a message; a document
 // read is written back as a document that reads the same and writes the same again; the
 // comparison has one outcome per scenario for the current loan and each offer, best and
-// robust name offers; each loan's ledger pays its principal and interest, owes nothing at its
-// end and its payments add up to the total reported; the driver's JSON answer is one line, its
+// robust name offers; the advice names choices, the cheapest per scenario never an offer that
+// does not gain and the robust one with the lowest highest cost, and says so; each early
+// repayment has one outcome per scenario too; each loan's ledger pays its principal and
+// interest (with what was repaid early), owes nothing at its end and its payments add up to
+// the total reported; the driver's JSON answer is one line, its
 // CSV answer rows of CRLF lines, one per month of each loan.
 // SPDX-License-Identifier: MIT
 
@@ -17,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "advice_text.h"
 #include "compare_mode.h"
 #include "comparison.h"
 #include "comparison_document.h"
@@ -34,16 +38,19 @@ void CheckLoan(const ComparisonInput& input, int scenario, int offer, std::int64
     std::int64_t paid = 0;
     std::int64_t repaid = 0;
     std::int64_t interest = 0;
+    std::int64_t early = 0;  // repaid early: unpaid interest first, then principal
     for (const LedgerMonth& row : rows) {
         Require(row.Payment() == row.interest + row.principal, "a payment is not interest and principal");
         Require(row.balance >= 0 && row.unpaid >= 0, "a negative balance or unpaid interest");
         paid += row.Payment();
         repaid += row.principal;
         interest += row.interest;
+        early += row.prepaid;
     }
     Require(!rows.empty() && rows.back().Owed() == 0, "something owed at the end");
-    Require(repaid == principal, "the principal repaid is not what was borrowed");
-    Require(paid == principal + interest && paid == outcome.total, "payments do not add up");
+    Require(repaid <= principal && repaid + early >= principal, "the principal repaid is not what was borrowed");
+    Require(totals.maxUnpaid > 0 || repaid + early == principal, "more repaid early than was owed");
+    Require(paid == repaid + interest && paid == outcome.total, "payments do not add up");
 }
 
 void CheckComparison(const ComparisonInput& input) {
@@ -70,7 +77,46 @@ void CheckComparison(const ComparisonInput& input) {
             Require(offer.scenarios[j].breakEven.has_value() == (offer.scenarios[j].advantage >= 0),
                     "a break-even month without a gain, or a gain without one");
         }
+        Require(result.prepayments.size() == input.prepayments.size(), "one outcome per early repayment");
+        for (std::size_t p = 0; p < input.prepayments.size(); ++p) {
+            const PrepaymentOutcome& prepayment = result.prepayments[p];
+            Require(prepayment.scenarios.size() == scenarios, "early repayment: one outcome per scenario");
+            const PrepaymentScenarioOutcome& outcome = prepayment.scenarios[j];
+            CheckLoan(input, s, static_cast<int>(input.offers.size() + p), input.current.balance, outcome.outcome.loan,
+                      run, rows);
+            Require(prepayment.worst <= outcome.outcome.advantage, "worst is above an advantage");
+            Require(outcome.outcome.breakEven.has_value() == (outcome.outcome.advantage >= 0),
+                    "a break-even month without a gain, or a gain without one");
+            Require(outcome.outcome.loan.credit <= result.current[j].credit || !input.tax,
+                    "an early repayment earns more credit than staying");
+        }
     }
+    // The advice: staying, each offer and each early repayment, the cheapest per scenario, never
+    // a choice that loses or only ties there, and the robust choice's highest cost the lowest;
+    // its sentence said.
+    Require(result.alternatives.size() == input.offers.size() + input.prepayments.size() + 1,
+            "not staying, each offer and each early repayment");
+    Require(result.advice.best.size() == scenarios, "one cheapest choice per scenario");
+    const auto count = static_cast<int>(result.alternatives.size());
+    Require(result.advice.robust >= 0 && result.advice.robust < count, "the robust choice is not a choice");
+    for (std::size_t j = 0; j < scenarios; ++j) {
+        const int best = result.advice.best[j];
+        Require(best >= 0 && best < count, "a cheapest choice that is not a choice");
+        for (const Alternative& alternative : result.alternatives)
+            Require(result.alternatives[static_cast<std::size_t>(best)].costs[j] <= alternative.costs[j],
+                    "the cheapest choice costs more than another");
+        if (best != kStaying) {
+            const auto b = static_cast<std::size_t>(best - 1);
+            const std::int64_t advantage = b < result.offers.size()
+                                               ? result.offers[b].scenarios[j].advantage
+                                               : result.prepayments[b - result.offers.size()].scenarios[j].outcome.advantage;
+            Require(advantage > 0, "a choice advised where it does not gain");
+        }
+    }
+    for (const Alternative& alternative : result.alternatives)
+        Require(result.alternatives[static_cast<std::size_t>(result.advice.robust)].worstCost <= alternative.worstCost,
+                "the robust choice's highest cost is above another's");
+    Require(!AdviceSentence(input, result).empty(), "no sentence for the advice");
 }
 
 void CheckAnswers(std::string_view line, DocumentStatus status, const ComparisonInput& input) {
@@ -97,6 +143,15 @@ void CheckAnswers(std::string_view line, DocumentStatus status, const Comparison
         for (const Offer& offer : input.offers) {
             plainNames &= offer.name.find_first_of("\r\n") == std::string::npos;
             rows += static_cast<std::size_t>(offer.months);
+        }
+    }
+    LoanRun run;
+    std::vector<LedgerMonth> ledger;
+    for (std::size_t j = 0; j < input.scenarios.size(); ++j) {
+        for (std::size_t p = 0; p < input.prepayments.size(); ++p) {
+            plainNames &= input.prepayments[p].name.find_first_of("\r\n") == std::string::npos;
+            PrepareLoan(input, static_cast<int>(j), static_cast<int>(input.offers.size() + p), run);
+            rows += static_cast<std::size_t>(RunLedger(run.terms, run.rates, ledger).paidOff);
         }
     }
     std::size_t lines = 0;

@@ -58,6 +58,31 @@ inline std::int64_t Pay(PartState& part, MilliPercent rate, int months, bool las
 
 std::int64_t Capped(std::int64_t level, std::int64_t old) { return std::min(level, old * 5 / 4); }
 
+// The month in which a part's payment in force, at one rate from month t + 1 on, repays it
+// (its last payment settling what is left); `end` when it does not before then.
+int ShortenedEnd(const PartState& part, MilliPercent rate, int t, int end) {
+    std::int64_t balance = part.balance;
+    std::int64_t unpaid = part.unpaid;
+    for (int month = t + 1; month < end; ++month) {
+        const std::int64_t due = unpaid + Interest(balance, rate, 1);
+        if (part.payment >= due + balance) return month;
+        if (part.payment >= due) {
+            balance -= part.payment - due;
+            unpaid = 0;
+        } else {
+            unpaid = due - part.payment;
+        }
+    }
+    return end;
+}
+
+// Takes up to `amount` from `owed`; what is left of the amount.
+std::int64_t Take(std::int64_t& owed, std::int64_t amount) {
+    const std::int64_t taken = std::min(owed, amount);
+    owed -= taken;
+    return amount - taken;
+}
+
 }  // namespace
 
 int BonusPaymentCount(int firstBonus, int months) {
@@ -66,7 +91,7 @@ int BonusPaymentCount(int firstBonus, int months) {
 }
 
 LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rates,
-                       std::vector<LedgerMonth>& rows) {
+                       std::vector<LedgerMonth>& rows, std::vector<PrepaymentApplied>* applied) {
     const int n = std::max(terms.months, 0);
     rows.resize(static_cast<std::size_t>(n));
     LedgerTotals totals;
@@ -83,12 +108,22 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
     const bool onRateChange = terms.review == PaymentReview::OnRateChange;
     bool bonusReviewCapped = false;    // a five-year review waits for the next bonus payment
     bool bonusReviewUncapped = false;  // the end of the fixed period does
+    auto nextRecompute = terms.recompute.begin();
+    // The month of the monthly part's last payment: n − 1 unless an early repayment shortened it.
+    int monthlyEnd = n - 1;
+    const std::vector<LedgerPrepayment>& prepayments = terms.prepayments;
+    std::size_t nextPrepayment = 0;
+    if (applied != nullptr) applied->assign(prepayments.size(), PrepaymentApplied{});
     LedgerMonth* row = rows.data();
     for (int t = 0; t < n; ++t, ++row) {
         const MilliPercent rate = rates[static_cast<std::size_t>(t)];
         const bool fiveYearReview = t == nextReview;
         if (fiveYearReview) nextReview += 60;
-        const bool periodEnd = t == terms.fixedPeriodEnd;
+        bool periodEnd = t == terms.fixedPeriodEnd;
+        while (nextRecompute != terms.recompute.end() && *nextRecompute <= t) {
+            periodEnd = periodEnd || *nextRecompute == t;
+            ++nextRecompute;
+        }
 
         const bool monthlyOwing = !monthly.Settled();
         if (!monthly.started) {
@@ -96,9 +131,9 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
             monthly.payment = terms.monthly.payment && !moved ? *terms.monthly.payment : LevelPayment(monthly.balance, rate, n, 12);
             monthly.started = true;
         } else if (periodEnd || (onRateChange && rate != monthly.lastRate)) {
-            monthly.payment = LevelPayment(monthly.balance + monthly.unpaid, rate, n - t, 12);
+            monthly.payment = LevelPayment(monthly.balance + monthly.unpaid, rate, monthlyEnd + 1 - t, 12);
         } else if (fiveYearReview) {
-            monthly.payment = Capped(LevelPayment(monthly.balance + monthly.unpaid, rate, n - t, 12),
+            monthly.payment = Capped(LevelPayment(monthly.balance + monthly.unpaid, rate, monthlyEnd + 1 - t, 12),
                                      monthly.payment);
         }
         monthly.lastRate = rate;
@@ -108,9 +143,9 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
         row->monthlyInForce = monthlyOwing ? monthly.payment : 0;
 
         Split split;
-        row->monthlyPayment = Pay(monthly, rate, 1, t == n - 1, split);
+        row->monthlyPayment = Pay(monthly, rate, 1, t == monthlyEnd, split);
         // What was paid: a payment in force larger than what is owed repays the part and no more.
-        if (t <= n - 2 && monthlyOwing) totals.maxPayment = std::max(totals.maxPayment, row->monthlyPayment);
+        if (t < monthlyEnd && monthlyOwing) totals.maxPayment = std::max(totals.maxPayment, row->monthlyPayment);
 
         row->bonusMonth = t == nextBonus;
         row->bonusPayment = 0;
@@ -139,6 +174,41 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
             row->bonusPayment = Pay(bonus, rate, months, t == lastBonus, split);
         }
 
+        row->prepaid = 0;
+        for (; nextPrepayment < prepayments.size() && prepayments[nextPrepayment].month <= t; ++nextPrepayment) {
+            const LedgerPrepayment& prepayment = prepayments[nextPrepayment];
+            if (prepayment.month < t) continue;
+            const std::int64_t owed = monthly.balance + monthly.unpaid + bonus.balance + bonus.unpaid;
+            const std::int64_t monthlyOwed = monthly.balance + monthly.unpaid;
+            const std::int64_t bonusBalance = bonus.balance;
+            std::int64_t left = std::max<std::int64_t>(prepayment.amount, 0);
+            left = Take(monthly.unpaid, left);
+            left = Take(bonus.unpaid, left);
+            left = Take(monthly.balance, left);
+            left = Take(bonus.balance, left);
+            row->prepaid += std::min(std::max<std::int64_t>(prepayment.amount, 0), owed);
+            if (!monthly.Settled() && monthly.balance + monthly.unpaid != monthlyOwed) {
+                if (prepayment.kind == PrepaymentKind::Lower) {
+                    monthly.payment = LevelPayment(monthly.balance + monthly.unpaid, rate, monthlyEnd - t, 12);
+                } else {
+                    monthlyEnd = ShortenedEnd(monthly, rate, t, monthlyEnd);
+                }
+            }
+            if (!bonus.Settled() && bonus.balance != bonusBalance) {
+                const int bonusLeft = nextBonus >= 0 ? (lastBonus - nextBonus) / 6 + 1 : 0;
+                bonus.payment = LevelPayment(bonus.balance + bonus.unpaid, rate, bonusLeft, 2);
+                bonus.started = true;
+                bonus.lastRate = rate;
+            }
+            if (applied != nullptr) {
+                PrepaymentApplied& met = (*applied)[nextPrepayment];
+                met.owed = owed;
+                met.lastMonth = std::max(monthly.Settled() ? -1 : monthlyEnd, bonus.Settled() ? -1 : lastBonus);
+                // Repaid in full: the loan ends with this month's payments, or ended before.
+                if (met.lastMonth < 0) met.lastMonth = row->Payment() > 0 ? t : totals.paidOff - 1;
+            }
+        }
+
         row->interest = split.interest;
         row->principal = split.principal;
         row->unpaid = monthly.unpaid + bonus.unpaid;
@@ -149,6 +219,13 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
         totals.maxUnpaid = std::max(totals.maxUnpaid, row->unpaid);
     }
     if (n > 0) totals.final = rows.back().Payment();
+    if (!prepayments.empty()) {
+        totals.final = totals.paidOff > 0 ? rows[static_cast<std::size_t>(totals.paidOff - 1)].Payment() : 0;
+        if (applied != nullptr) {
+            // Beyond the term: nothing was owed then, and the loan had ended.
+            for (std::size_t k = nextPrepayment; k < prepayments.size(); ++k) (*applied)[k] = {0, totals.paidOff - 1};
+        }
+    }
     return totals;
 }
 

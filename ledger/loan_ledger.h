@@ -29,6 +29,28 @@ struct LedgerPart {
     std::optional<std::int64_t> payment;
 };
 
+// How an early repayment (繰上返済) reworks the monthly part: 期間短縮型 keeps the payment in
+// force and moves the part's last payment earlier; 返済額軽減型 keeps the end and lowers the
+// payment.
+enum class PrepaymentKind { Shorten, Lower };
+
+// An amount repaid early in month t, after that month's payments: unpaid interest first (the
+// monthly part's, then the bonus part's), then the monthly part's principal, then the bonus
+// part's, whose payment is then worked out again over its bonus payments left.
+struct LedgerPrepayment {
+    int month = 0;
+    std::int64_t amount = 0;
+    PrepaymentKind kind = PrepaymentKind::Shorten;
+};
+
+// What one early repayment met: what was owed after the month's payments (0 when the loan had
+// ended, or the month lies beyond the term), and the month t of the loan's last payment as
+// scheduled once it was repaid.
+struct PrepaymentApplied {
+    std::int64_t owed = 0;
+    int lastMonth = -1;
+};
+
 struct LoanTerms {
     int months = 0;  // n: the monthly part pays in months t = 0 … n−1
     LedgerPart monthly;
@@ -48,6 +70,11 @@ struct LoanTerms {
     // The month after a fixed period: both parts' payments are worked out again there (the
     // bonus part at its first payment on or after it), uncapped. −1: none.
     int fixedPeriodEnd = -1;
+    // Other months at which both parts' payments are worked out again as at fixedPeriodEnd
+    // (a fixed rate's discount that ends or steps), ascending.
+    std::vector<int> recompute;
+    // Early repayments, in ascending months; none for a loan run as contracted.
+    std::vector<LedgerPrepayment> prepayments;
 };
 
 struct LedgerMonth {
@@ -60,6 +87,7 @@ struct LedgerMonth {
     std::int64_t unpaid = 0;          // unpaid interest carried after this month, both parts
     std::int64_t balance = 0;         // principal still owed after this month, both parts
     std::int64_t monthlyInForce = 0;  // the monthly part's payment in force this month
+    std::int64_t prepaid = 0;         // repaid early after this month's payments
 
     std::int64_t Payment() const { return monthlyPayment + bonusPayment; }
     std::int64_t Owed() const { return balance + unpaid; }
@@ -67,17 +95,22 @@ struct LedgerMonth {
 
 struct LedgerTotals {
     std::int64_t total = 0;       // every payment
-    std::int64_t final = 0;       // the payment of month n−1, both parts
-    std::int64_t maxPayment = 0;  // the highest monthly payment paid over t = 0 … n−2 (the one in
-                                  // force, or what was owed when that was less)
+    // The payment of month n−1, both parts; with early repayments, that of the last month paid.
+    std::int64_t final = 0;
+    // The highest monthly payment paid over t = 0 … n−2 (the one in force, or what was owed
+    // when that was less; with early repayments, the months before the monthly part's last
+    // payment).
+    std::int64_t maxPayment = 0;
     std::int64_t maxUnpaid = 0;   // the highest unpaid interest carried after any month
     int paidOff = 0;              // the months until both parts are repaid (last payment's t + 1)
 };
 
 // Runs the loan over rates[t] for t = 0 … terms.months − 1 (rates.size() ≥ months, in
-// thousandths of a percent) into rows (resized to months; storage reused).
+// thousandths of a percent) into rows (resized to months; storage reused). applied, when given,
+// gets one entry per early repayment of terms.prepayments; an amount above what is owed then
+// repays only that.
 LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rates,
-                       std::vector<LedgerMonth>& rows);
+                       std::vector<LedgerMonth>& rows, std::vector<PrepaymentApplied>* applied = nullptr);
 
 // The number of bonus months from firstBonus on, every six months, within months.
 int BonusPaymentCount(int firstBonus, int months);

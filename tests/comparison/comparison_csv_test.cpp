@@ -81,7 +81,7 @@ std::vector<Row> Rows(const std::string& csv) {
             ++end;
         }
         const std::vector<std::string> f = Fields(csv.substr(begin, end - begin));
-        EXPECT_EQ(f.size(), 11u);
+        EXPECT_EQ(f.size(), 12u);
         Row& row = rows.emplace_back();
         row.scenario = f[0];
         row.loan = f[1];
@@ -93,7 +93,7 @@ std::vector<Row> Rows(const std::string& csv) {
     return rows;
 }
 
-enum Column { Year, Month, Rate, Payment, Bonus, Interest, Principal, Unpaid, Balance };
+enum Column { Year, Month, Rate, Payment, Bonus, Interest, Principal, Unpaid, Balance, Credit };
 
 // Each loan's rows: one per month from the refinancing month, each payment its interest and
 // principal, the balance falling by the principal, nothing owed after the last, and the
@@ -102,7 +102,7 @@ void CheckSchedules(const ComparisonInput& input) {
     ComparisonCsvScratch scratch;
     std::string csv;
     AppendComparisonCsv(csv, input, scratch);
-    ASSERT_TRUE(csv.starts_with("シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高\r\n"));
+    ASSERT_TRUE(csv.starts_with("シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高,住宅ローン控除\r\n"));
     const std::vector<Row> rows = Rows(csv);
     const ComparisonResult result = Compare(input);
     std::size_t at = 0;
@@ -116,6 +116,7 @@ void CheckSchedules(const ComparisonInput& input) {
                                          ? "案 " + std::to_string(loan)
                                          : input.offers[loan - 1].name;
             std::int64_t total = 0;
+            std::int64_t credit = 0;
             std::int64_t owed = loan == 0 ? input.current.balance : result.offers[loan - 1].principal;
             for (int t = 0; t < months; ++t, ++at) {
                 ASSERT_LT(at, rows.size());
@@ -129,12 +130,18 @@ void CheckSchedules(const ComparisonInput& input) {
                 owed -= r[Principal];
                 EXPECT_EQ(r[Balance], owed);
                 total += r[Payment];
+                // The credit is earned on the balance at each year's end.
+                if (MonthOf(month) != 12) {
+                    EXPECT_EQ(r[Credit], 0);
+                }
+                credit += r[Credit];
                 if (t == months - 1) {
                     EXPECT_EQ(r[Balance] + r[Unpaid], 0);
                     EXPECT_EQ(r[Payment], expected.final);
                 }
             }
             EXPECT_EQ(total, expected.total) << "scenario " << j << ", loan " << loan;
+            EXPECT_EQ(credit, expected.credit) << "scenario " << j << ", loan " << loan;
         }
     }
     EXPECT_EQ(at, rows.size());

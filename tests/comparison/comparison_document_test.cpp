@@ -135,6 +135,50 @@ TEST(ComparisonDocument, DefaultsAndExactNumbers) {
     Read(Patched({{R"("kind":"fixed_period")", R"("kind":"fixed")"}, {R"("after_rate":0.9)", R"("after_rate":[])"}}));
 }
 
+// A current loan in its fixed period, an offer's discounted periods and its lender's terms,
+// and the borrower; left out, the lender's terms are most lenders' (80 years, 35 years, 3 %,
+// 35 %).
+TEST(ComparisonDocument, ReadsFixedPeriodsDiscountsAndEligibility) {
+    const ComparisonInput input = Read(Patched(
+        {{R"("kind":"variable","rule":"five_year","bonus_month":6,"reset":"2029-04")",
+          R"("kind":"fixed_period","rule":"recompute","bonus_month":6,"reset":"bad","fixed_until":"2050-02","after_rate":1.6)"},
+         {R"("registration":300000})",
+          R"("registration":300000,"discounts":[{"months":60,"less":0.25},{"months":600,"less":0}],)"
+          R"("age_limit":18,"max_years":50,"screening_rate":0,"max_ratio":0.001})"},
+         {R"("cap":200000})", R"("cap":200000},"borrower":{"birth":"2027-01","income":999999999999})"}}));
+    const CurrentLoan& c = input.current;
+    EXPECT_EQ(c.kind, RateKind::FixedPeriod);
+    EXPECT_EQ(c.rule, ReviewRuleKind::Recompute);
+    EXPECT_EQ(c.fixedUntil, MakeMonthIndex(2050, 2));  // the month before the last of 279 payments
+    EXPECT_EQ(c.afterRate, 1600);
+    EXPECT_EQ(c.reset, std::nullopt);  // not a variable loan's: not read
+    const Offer& o = input.offers[0];
+    ASSERT_EQ(o.discounts.size(), 2u);
+    EXPECT_EQ(o.discounts[0].months, 60);
+    EXPECT_EQ(o.discounts[0].less, 250);
+    EXPECT_EQ(o.discounts[1].months, 600);
+    EXPECT_EQ(o.discounts[1].less, 0);
+    EXPECT_EQ(o.eligibility.ageLimit, 18);
+    EXPECT_EQ(o.eligibility.maxYears, 50);
+    EXPECT_EQ(o.eligibility.screeningRate, 0);
+    EXPECT_EQ(o.eligibility.maxRatio, 1);
+    const Offer& p = input.offers[1];
+    EXPECT_TRUE(p.discounts.empty());
+    EXPECT_EQ(p.eligibility.ageLimit, 80);
+    EXPECT_EQ(p.eligibility.maxYears, 35);
+    EXPECT_EQ(p.eligibility.screeningRate, 3000);
+    EXPECT_EQ(p.eligibility.maxRatio, 35'000);
+    ASSERT_TRUE(input.borrower);
+    EXPECT_EQ(input.borrower->birth, MakeMonthIndex(2027, 1));
+    EXPECT_EQ(input.borrower->income, 999'999'999'999);
+    EXPECT_FALSE(Read(kBase).borrower);
+    // The earliest month: the refinancing month itself.
+    EXPECT_EQ(Read(Patched({{R"("kind":"variable","rule":"five_year","bonus_month":6,"reset":"2029-04")",
+                             R"("kind":"fixed_period","bonus_month":6,"fixed_until":"2027-01","after_rate":0)"}}))
+                  .current.fixedUntil,
+              MakeMonthIndex(2027, 1));
+}
+
 struct Rejected {
     std::string name;
     std::string document;
@@ -154,14 +198,14 @@ TEST_P(Rejections, FieldAndMessage) {
 }
 
 // In the order the checks run: the document's keys, refinance, current, costs, scenarios, tax,
-// offers; within each, its values in order.
+// borrower, offers; within each, its values in order.
 const Rejected kRejections[] = {
     {"UnknownKey", Patched({{"\"refinance\"", "\"refinace\":1,\"refinance\""}}),
      "refinace",
-     "\"refinace\" という項目はありません。比較の文書に書ける項目は refinance, current, costs, offers, scenarios, tax です。"},
+     "\"refinace\" という項目はありません。比較の文書に書ける項目は refinance, current, costs, offers, scenarios, tax, borrower, prepayments です。"},
     {"KeyLoneSurrogate", Patched({{"\"refinance\"", "\"\\udc00\":1,\"refinance\""}}),
      "?",
-     "この値という項目はありません。比較の文書に書ける項目は refinance, current, costs, offers, scenarios, tax です。"},
+     "この値という項目はありません。比較の文書に書ける項目は refinance, current, costs, offers, scenarios, tax, borrower, prepayments です。"},
     {"RepeatedKey", Patched({{"\"costs\":{", "\"costs\":{},\"costs\":{"}}),
      "costs",
      "\"costs\" が 2 回書かれています。項目は 1 回だけ書いてください。"},
@@ -191,7 +235,7 @@ const Rejected kRejections[] = {
      "現在の借入（current）はオブジェクト {…} で書いてください。配列が書かれています。"},
     {"CurrentUnknownKey", Patched({{"\"balance\":25304369", "\"balanse\":1,\"balance\":25304369"}}),
      "current.balanse",
-     "\"balanse\" という項目はありません。現在の借入（current）に書ける項目は balance, bonus_balance, months, rate, kind, rule, bonus_month, reset, payment, bonus_payment です。"},
+     "\"balanse\" という項目はありません。現在の借入（current）に書ける項目は balance, bonus_balance, months, rate, kind, rule, bonus_month, reset, fixed_until, after_rate, payment, bonus_payment, first_payment です。"},
     {"BalanceMissing", Patched({{"\"balance\":25304369,", ""}}),
      "current.balance",
      "残高（balance）は 1 から 999,999,999 までの整数（円）で書いてください。値がありません。"},
@@ -242,7 +286,7 @@ const Rejected kRejections[] = {
      "現在の金利（rate）は 0 から 20 までの数（%、小数は 3 桁まで）で書いてください。true か false が書かれています。"},
     {"KindUnknown", Patched({{"\"kind\":\"variable\",\"rule\"", "\"kind\":\"floating\",\"rule\""}}),
      "current.kind",
-     "金利の種類（kind）は \"fixed\"（固定金利）か \"variable\"（変動金利）で書いてください。\"floating\" は使えません。"},
+     "金利の種類（kind）は \"fixed\"（固定金利）、\"variable\"（変動金利）か \"fixed_period\"（固定期間中。fixed_until まで今の金利、その後は after_rate）で書いてください。\"floating\" は使えません。"},
     {"RuleUnknown", Patched({{"\"rule\":\"five_year\"", "\"rule\":\"yearly\""}}),
      "current.rule",
      "返済額の見直し方（rule）は \"five_year\"（5 年ごとに見直し、上げ幅は 1.25 倍まで）か \"recompute\"（金利が変わるたびに計算し直す）で書いてください。\"yearly\" は使えません。"},
@@ -264,6 +308,30 @@ const Rejected kRejections[] = {
     {"ResetAfterSixtyMonths", Patched({{"\"reset\":\"2029-04\"", "\"reset\":\"2032-02\""}}),
      "current.reset",
      "次に返済額が見直される月（reset）は借り換え月の翌月から 60 か月後まで（2027-02 から 2032-01）の年月の文字列 \"YYYY-MM\" で書いてください。2032-02 は範囲の外です。"},
+    {"FixedUntilMissing", Patched({{"\"kind\":\"variable\",\"rule\":\"five_year\",\"bonus_month\":6,\"reset\":\"2029-04\"", "\"kind\":\"fixed_period\",\"rule\":\"five_year\",\"bonus_month\":6"}}),
+     "current.fixed_until",
+     "固定期間の最後の月（fixed_until）は借り換えの月から最後の返済の前の月まで（2027-01 から 2050-02）の年月の文字列 \"YYYY-MM\" で書いてください。値がありません。"},
+    {"FixedUntilBeforeRefinancing", Patched({{"\"kind\":\"variable\",\"rule\":\"five_year\",\"bonus_month\":6,\"reset\":\"2029-04\"", "\"kind\":\"fixed_period\",\"rule\":\"five_year\",\"bonus_month\":6,\"fixed_until\":\"2029-12\",\"after_rate\":1.6"}, {"\"fixed_until\":\"2029-12\"", "\"fixed_until\":\"2026-12\""}}),
+     "current.fixed_until",
+     "固定期間の最後の月（fixed_until）は借り換えの月から最後の返済の前の月まで（2027-01 から 2050-02）の年月の文字列 \"YYYY-MM\" で書いてください。2026-12 は範囲の外です。"},
+    {"FixedUntilAtTheLastPayment", Patched({{"\"kind\":\"variable\",\"rule\":\"five_year\",\"bonus_month\":6,\"reset\":\"2029-04\"", "\"kind\":\"fixed_period\",\"rule\":\"five_year\",\"bonus_month\":6,\"fixed_until\":\"2029-12\",\"after_rate\":1.6"}, {"\"fixed_until\":\"2029-12\"", "\"fixed_until\":\"2050-03\""}}),
+     "current.fixed_until",
+     "固定期間の最後の月（fixed_until）は借り換えの月から最後の返済の前の月まで（2027-01 から 2050-02）の年月の文字列 \"YYYY-MM\" で書いてください。2050-03 は範囲の外です。"},
+    {"FixedUntilNotAMonth", Patched({{"\"kind\":\"variable\",\"rule\":\"five_year\",\"bonus_month\":6,\"reset\":\"2029-04\"", "\"kind\":\"fixed_period\",\"rule\":\"five_year\",\"bonus_month\":6,\"fixed_until\":\"2029-12\",\"after_rate\":1.6"}, {"\"fixed_until\":\"2029-12\"", "\"fixed_until\":2029"}}),
+     "current.fixed_until",
+     "固定期間の最後の月（fixed_until）は借り換えの月から最後の返済の前の月まで（2027-01 から 2050-02）の年月の文字列 \"YYYY-MM\" で書いてください。数が書かれています。"},
+    {"FixedPeriodWithOnePaymentLeft", Patched({{"\"kind\":\"variable\",\"rule\":\"five_year\",\"bonus_month\":6,\"reset\":\"2029-04\"", "\"kind\":\"fixed_period\",\"rule\":\"five_year\",\"bonus_month\":6,\"fixed_until\":\"2029-12\",\"after_rate\":1.6"}, {"\"bonus_balance\":4000000,\"months\":279", "\"bonus_balance\":0,\"months\":1"}, {"\"bonus_month\":6,", ""}}),
+     "current.fixed_until",
+     "残りの返済回数が 1 回なので、固定期間の後がありません。固定期間中の借入（kind \"fixed_period\"）は、残りの返済回数（months）が 2 回以上のときに使えます。"},
+    {"CurrentAfterRateMissing", Patched({{"\"kind\":\"variable\",\"rule\":\"five_year\",\"bonus_month\":6,\"reset\":\"2029-04\"", "\"kind\":\"fixed_period\",\"rule\":\"five_year\",\"bonus_month\":6,\"fixed_until\":\"2029-12\",\"after_rate\":1.6"}, {",\"after_rate\":1.6", ""}}),
+     "current.after_rate",
+     "固定期間後の金利（after_rate）は 0 から 20 までの数（%、小数は 3 桁まで）で書いてください。値がありません。"},
+    {"CurrentAfterRateAbove", Patched({{"\"kind\":\"variable\",\"rule\":\"five_year\",\"bonus_month\":6,\"reset\":\"2029-04\"", "\"kind\":\"fixed_period\",\"rule\":\"five_year\",\"bonus_month\":6,\"fixed_until\":\"2029-12\",\"after_rate\":1.6"}, {"\"after_rate\":1.6", "\"after_rate\":20.001"}}),
+     "current.after_rate",
+     "固定期間後の金利（after_rate）は 0 から 20 までの数（%、小数は 3 桁まで）で書いてください。20.001 は範囲の外です。"},
+    {"FixedUntilBeforePayment", Patched({{"\"kind\":\"variable\",\"rule\":\"five_year\",\"bonus_month\":6,\"reset\":\"2029-04\"", "\"kind\":\"fixed_period\",\"rule\":\"five_year\",\"bonus_month\":6,\"fixed_until\":\"2029-12\",\"after_rate\":1.6"}, {"\"fixed_until\":\"2029-12\"", "\"fixed_until\":\"x\""}, {"\"payment\":90000", "\"payment\":0"}}),
+     "current.fixed_until",
+     "固定期間の最後の月（fixed_until）は借り換えの月から最後の返済の前の月まで（2027-01 から 2050-02）の年月の文字列 \"YYYY-MM\" で書いてください。\"x\" は年月 \"YYYY-MM\" として読めません。"},
     {"PaymentZero", Patched({{"\"payment\":90000", "\"payment\":0"}}),
      "current.payment",
      "毎月の返済額（payment）は 1 から 999,999,999 までの整数（円）で書いてください。0 は範囲の外です。"},
@@ -323,10 +391,10 @@ const Rejected kRejections[] = {
      "住宅ローン控除（tax）はオブジェクト {…} で書いてください。true か false が書かれています。"},
     {"MoveInMissing", Patched({{"\"move_in\":2019,", ""}}),
      "tax.move_in",
-     "入居の年（move_in）は 1900 から 2200 までの整数（西暦の年）で書いてください。値がありません。"},
+     "入居の年（move_in）は 1900 から 2200 までの整数（西暦の年）か年月の文字列 \"YYYY-MM\" で書いてください。値がありません。"},
     {"MoveInBefore1900", Patched({{"\"move_in\":2019", "\"move_in\":1899"}}),
      "tax.move_in",
-     "入居の年（move_in）は 1900 から 2200 までの整数（西暦の年）で書いてください。1899 は範囲の外です。"},
+     "入居の年（move_in）は 1900 から 2200 までの整数（西暦の年）か年月の文字列 \"YYYY-MM\" で書いてください。1899 は範囲の外です。"},
     {"YearsAbove", Patched({{"\"years\":13", "\"years\":16"}}),
      "tax.years",
      "控除の年数（years）は 1 から 15 までの整数（年。新築は 13、中古は 10）で書いてください。16 は範囲の外です。"},
@@ -339,9 +407,33 @@ const Rejected kRejections[] = {
     {"CapNegative", Patched({{"\"cap\":200000", "\"cap\":-1"}}),
      "tax.cap",
      "1 年に控除できる税額（cap）は 0 から 999,999,999 までの整数（円）で書いてください。-1 は範囲の外です。"},
+    {"BorrowerNotObject", Patched({{"\"cap\":200000}", "\"cap\":200000},\"borrower\":[]"}}),
+     "borrower",
+     "借りる人（borrower）はオブジェクト {…} で書いてください。配列が書かれています。"},
+    {"BorrowerUnknownKey", Patched({{"\"cap\":200000}", "\"cap\":200000},\"borrower\":{\"birth\":\"1980-04\",\"income\":6000000,\"age\":46}"}}),
+     "borrower.age",
+     "\"age\" という項目はありません。借りる人（borrower）に書ける項目は birth, income です。"},
+    {"BirthMissing", Patched({{"\"cap\":200000}", "\"cap\":200000},\"borrower\":{\"income\":6000000}"}}),
+     "borrower.birth",
+     "生まれた年月（birth）は 1900-01 から借り換えの月 2027-01 までの年月の文字列 \"YYYY-MM\" で書いてください。値がありません。"},
+    {"BirthAfterRefinancing", Patched({{"\"cap\":200000}", "\"cap\":200000},\"borrower\":{\"birth\":\"2027-02\",\"income\":6000000}"}}),
+     "borrower.birth",
+     "生まれた年月（birth）は 1900-01 から借り換えの月 2027-01 までの年月の文字列 \"YYYY-MM\" で書いてください。2027-02 は範囲の外です。"},
+    {"IncomeZero", Patched({{"\"cap\":200000}", "\"cap\":200000},\"borrower\":{\"birth\":\"2027-01\",\"income\":0}"}}),
+     "borrower.income",
+     "年収（income）は 1 から 999,999,999,999 までの整数（円）で書いてください。0 は範囲の外です。"},
+    {"IncomeMissing", Patched({{"\"cap\":200000}", "\"cap\":200000},\"borrower\":{\"birth\":\"1980-04\"}"}}),
+     "borrower.income",
+     "年収（income）は 1 から 999,999,999,999 までの整数（円）で書いてください。値がありません。"},
+    {"TaxBeforeBorrower", Patched({{"\"cap\":200000}", "\"cap\":-1},\"borrower\":{\"birth\":\"x\"}"}}),
+     "tax.cap",
+     "1 年に控除できる税額（cap）は 0 から 999,999,999 までの整数（円）で書いてください。-1 は範囲の外です。"},
+    {"BorrowerBeforeOffers", Patched({{"\"cap\":200000}", "\"cap\":200000},\"borrower\":{\"birth\":\"x\"}"}, {"\"rate\":0.6", "\"rate\":21"}}),
+     "borrower.birth",
+     "生まれた年月（birth）は 1900-01 から借り換えの月 2027-01 までの年月の文字列 \"YYYY-MM\" で書いてください。\"x\" は年月 \"YYYY-MM\" として読めません。"},
     {"OffersMissing", Patched({{"\"offers\":[{\"name\":\"変動\",\"kind\":\"variable\",\"rate\":0.6,\"handling\":\"2.2%\",\"registration\":300000},", "\"offers_\":[{\"name\":\"変動\",\"kind\":\"variable\",\"rate\":0.6,\"handling\":\"2.2%\",\"registration\":300000},"}, {"\"offers_\"", "\"x_\""}}),
      "x_",
-     "\"x_\" という項目はありません。比較の文書に書ける項目は refinance, current, costs, offers, scenarios, tax です。"},
+     "\"x_\" という項目はありません。比較の文書に書ける項目は refinance, current, costs, offers, scenarios, tax, borrower, prepayments です。"},
     {"OffersEmpty", "{\"refinance\":\"2027-01\",\"current\":{\"balance\":1000,\"months\":12,\"rate\":1},\"offers\":[]}",
      "offers",
      "借り換えの案（offers）は 1 から 8 個の案 {\"name\": …, \"rate\": …, …} の配列で書いてください。0 個書かれています。"},
@@ -353,7 +445,7 @@ const Rejected kRejections[] = {
      "借り換えの案はオブジェクト {…} で書いてください。文字列が書かれています。"},
     {"OfferUnknownKey", Patched({{"\"registration\":300000}", "\"registration\":300000,\"fee\":1}"}}),
      "offers[0].fee",
-     "\"fee\" という項目はありません。借り換えの案に書ける項目は name, kind, rate, months, fixed_years, after_rate, rule, add_on, handling, guarantee, registration, stamp, financed です。"},
+     "\"fee\" という項目はありません。借り換えの案に書ける項目は name, kind, rate, months, fixed_years, after_rate, rule, add_on, discounts, handling, guarantee, registration, stamp, financed, age_limit, max_years, screening_rate, max_ratio です。"},
     {"OfferNameNumber", Patched({{"\"name\":\"変動\"", "\"name\":null"}}),
      "offers[0].name",
      "案の名前（name）は文字列で書いてください。null が書かれています。"},
@@ -392,25 +484,25 @@ const Rejected kRejections[] = {
      "上乗せ金利（add_on）は 0 から 2 までの数（%、小数は 3 桁まで）で書いてください。2.001 は範囲の外です。"},
     {"HandlingWithoutPercent", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。\"2.2\" は読めません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2\" は読めません。"},
     {"HandlingSpace", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2 %\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。\"2.2 %\" は読めません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2 %\" は読めません。"},
     {"HandlingAbove100", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"100.001%\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。\"100.001%\" は範囲の外です。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"100.001%\" は範囲の外です。"},
     {"HandlingFourDecimals", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2225%\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。\"2.2225%\" は小数が 4 桁以上あります。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2225%\" は小数が 4 桁以上あります。"},
     {"HandlingNegative", Patched({{"\"handling\":\"2.2%\"", "\"handling\":-1"}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。-1 は範囲の外です。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。-1 は範囲の外です。"},
     {"HandlingFloat", Patched({{"\"handling\":\"2.2%\"", "\"handling\":55000.5"}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。55000.5 は整数ではありません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。55000.5 は整数ではありません。"},
     {"GuaranteeBool", Patched({{"\"guarantee\":500000", "\"guarantee\":true"}}),
      "offers[1].guarantee",
-     "保証料（guarantee）は 0 から 999,999,999 までの整数（円）か、残高に対する割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"）で書いてください。true か false が書かれています。"},
+     "保証料（guarantee）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。true か false が書かれています。"},
     {"RegistrationAbove", Patched({{"\"registration\":300000", "\"registration\":1000000000"}}),
      "offers[0].registration",
      "登記などの費用（registration）は 0 から 999,999,999 までの整数（円）で書いてください。1000000000 は範囲の外です。"},
@@ -420,9 +512,74 @@ const Rejected kRejections[] = {
     {"FinancedText", Patched({{"\"financed\":true", "\"financed\":\"yes\""}}),
      "offers[1].financed",
      "諸費用の借り入れ（financed）は true（諸費用を新しい借入に含める）か false（現金で払う）で書いてください。文字列が書かれています。"},
+    // The balance and the costs in yen, 999,000,000 + 1,000,000 + 33,000, pass the bound before
+    // the stamp is added.
     {"FinancedAboveBound", Patched({{"\"balance\":25304369", "\"balance\":999000000"}, {"\"bonus_balance\":4000000", "\"bonus_balance\":0"}, {"\"guarantee\":500000", "\"guarantee\":1000000"}}),
      "offers[1].financed",
-     "諸費用を含めた借入額 1,000,233,000 円が 999,999,999 円を超えます。諸費用の借り入れ（financed）は、借入額が 999,999,999 円以内に収まるときだけ true にできます。"},
+     "諸費用を含めた借入額 1,000,033,000 円が 999,999,999 円を超えます。諸費用の借り入れ（financed）は、借入額が 999,999,999 円以内に収まるときだけ true にできます。"},
+    {"DiscountsNotArray", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":{\"months\":60,\"less\":0.25}}"}}),
+     "offers[0].discounts",
+     "当初の金利引き下げ（discounts）は 0 から 8 個の期間 {\"months\": 月数, \"less\": 引き下げ幅} の配列（最初の返済から順に続く期間）で書いてください。オブジェクトが書かれています。"},
+    {"DiscountsNine", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"months\":1,\"less\":0.1},{\"months\":1,\"less\":0.1},{\"months\":1,\"less\":0.1},{\"months\":1,\"less\":0.1},{\"months\":1,\"less\":0.1},{\"months\":1,\"less\":0.1},{\"months\":1,\"less\":0.1},{\"months\":1,\"less\":0.1},{\"months\":1,\"less\":0.1}]}"}}),
+     "offers[0].discounts",
+     "当初の金利引き下げ（discounts）は 0 から 8 個の期間 {\"months\": 月数, \"less\": 引き下げ幅} の配列（最初の返済から順に続く期間）で書いてください。9 個書かれています。"},
+    {"DiscountNotObject", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"months\":60,\"less\":0.25},60]}"}}),
+     "offers[0].discounts[1]",
+     "引き下げの期間はオブジェクト {…} で書いてください。数が書かれています。"},
+    {"DiscountUnknownKey", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"months\":60,\"less\":0.25,\"rate\":1}]}"}}),
+     "offers[0].discounts[0].rate",
+     "\"rate\" という項目はありません。引き下げの期間に書ける項目は months, less です。"},
+    {"DiscountMonthsMissing", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"less\":0.25}]}"}}),
+     "offers[0].discounts[0].months",
+     "引き下げの月数（months）は 1 から 600 までの整数（月数）で書いてください。値がありません。"},
+    {"DiscountMonthsZero", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"months\":0,\"less\":0.25}]}"}}),
+     "offers[0].discounts[0].months",
+     "引き下げの月数（months）は 1 から 600 までの整数（月数）で書いてください。0 は範囲の外です。"},
+    {"DiscountMonthsAbove", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"months\":601,\"less\":0.25}]}"}}),
+     "offers[0].discounts[0].months",
+     "引き下げの月数（months）は 1 から 600 までの整数（月数）で書いてください。601 は範囲の外です。"},
+    {"DiscountLessMissing", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"months\":60}]}"}}),
+     "offers[0].discounts[0].less",
+     "引き下げ幅（less）は 0 から 20 までの数（%、小数は 3 桁まで）で書いてください。値がありません。"},
+    {"DiscountLessAbove", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"months\":60,\"less\":20.001}]}"}}),
+     "offers[0].discounts[0].less",
+     "引き下げ幅（less）は 0 から 20 までの数（%、小数は 3 桁まで）で書いてください。20.001 は範囲の外です。"},
+    {"DiscountLessNegative", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":[{\"months\":60,\"less\":-0.1}]}"}}),
+     "offers[0].discounts[0].less",
+     "引き下げ幅（less）は 0 から 20 までの数（%、小数は 3 桁まで）で書いてください。-0.1 は範囲の外です。"},
+    {"DiscountsBeforeFees", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"x\",\"discounts\":[{\"months\":0,\"less\":0.25}]"}}),
+     "offers[0].discounts[0].months",
+     "引き下げの月数（months）は 1 から 600 までの整数（月数）で書いてください。0 は範囲の外です。"},
+    {"AgeLimitBelow", Patched({{"\"registration\":300000}", "\"registration\":300000,\"age_limit\":17}"}}),
+     "offers[0].age_limit",
+     "完済時の年齢の上限（age_limit）は 18 から 100 までの整数（歳）で書いてください。17 は範囲の外です。"},
+    {"AgeLimitAbove", Patched({{"\"registration\":300000}", "\"registration\":300000,\"age_limit\":101}"}}),
+     "offers[0].age_limit",
+     "完済時の年齢の上限（age_limit）は 18 から 100 までの整数（歳）で書いてください。101 は範囲の外です。"},
+    {"MaxYearsZero", Patched({{"\"registration\":300000}", "\"registration\":300000,\"max_years\":0}"}}),
+     "offers[0].max_years",
+     "最長の返済期間（max_years）は 1 から 50 までの整数（年）で書いてください。0 は範囲の外です。"},
+    {"MaxYearsAbove", Patched({{"\"registration\":300000}", "\"registration\":300000,\"max_years\":51}"}}),
+     "offers[0].max_years",
+     "最長の返済期間（max_years）は 1 から 50 までの整数（年）で書いてください。51 は範囲の外です。"},
+    {"ScreeningRateAbove", Patched({{"\"registration\":300000}", "\"registration\":300000,\"screening_rate\":20.001}"}}),
+     "offers[0].screening_rate",
+     "審査金利（screening_rate）は 0 から 20 までの数（%、小数は 3 桁まで）で書いてください。20.001 は範囲の外です。"},
+    {"MaxRatioZero", Patched({{"\"registration\":300000}", "\"registration\":300000,\"max_ratio\":0}"}}),
+     "offers[0].max_ratio",
+     "返済負担率の上限（max_ratio）は 0 より大きく 100 までの数（%、小数は 3 桁まで）で書いてください。0 は範囲の外です。"},
+    {"MaxRatioAbove", Patched({{"\"registration\":300000}", "\"registration\":300000,\"max_ratio\":100.001}"}}),
+     "offers[0].max_ratio",
+     "返済負担率の上限（max_ratio）は 0 より大きく 100 までの数（%、小数は 3 桁まで）で書いてください。100.001 は範囲の外です。"},
+    {"MaxRatioFourDecimals", Patched({{"\"registration\":300000}", "\"registration\":300000,\"max_ratio\":35.0001}"}}),
+     "offers[0].max_ratio",
+     "返済負担率の上限（max_ratio）は 0 より大きく 100 までの数（%、小数は 3 桁まで）で書いてください。35.0001 は小数が 4 桁以上あります。"},
+    {"FeesBeforeAgeLimit", Patched({{"\"registration\":300000}", "\"registration\":-1,\"age_limit\":17}"}}),
+     "offers[0].registration",
+     "登記などの費用（registration）は 0 から 999,999,999 までの整数（円）で書いてください。-1 は範囲の外です。"},
+    {"LenderInItsOrder", Patched({{"\"registration\":300000}", "\"registration\":300000,\"max_ratio\":0,\"screening_rate\":21,\"max_years\":0,\"age_limit\":17}"}}),
+     "offers[0].age_limit",
+     "完済時の年齢の上限（age_limit）は 18 から 100 までの整数（歳）で書いてください。17 は範囲の外です。"},
     {"OfferWithoutBonusMonth", Patched({{"\"registration\":300000}", "\"registration\":300000,\"months\":5}"}}),
      "offers[0].months",
      "新しい借入の期間にボーナス月がありません。ボーナス返済分があるので、返済回数（months）は最初のボーナス月 2027-06 まで届く 6 以上にしてください。"},
@@ -444,22 +601,30 @@ TEST(ComparisonDocument, ResultJson) {
     result.offers[1].scenarios[1].advantage = -50;
     result.best = {0, 1};
     result.robust = 1;
+    result.alternatives = {{AlternativeKind::Staying, 0, {95, 194}, 194},
+                           {AlternativeKind::Offer, 0, {65, 234}, 234},
+                           {AlternativeKind::Offer, 1, {66, 244}, 244}};
+    result.advice = {{1, kStaying}, kStaying};
     std::string json;
     AppendComparisonResultJson(json, input, result);
     const std::string current =
-        R"({"current":{"scenarios":[{"total":100,"final":10,"max_payment":11,"max_unpaid":0,"credit":5},)"
-        R"({"total":200,"final":20,"max_payment":21,"max_unpaid":1,"credit":6}]},)";
+        R"({"current":{"scenarios":[{"total":100,"final":10,"max_payment":11,"max_unpaid":0,"credit":5,"cost":95},)"
+        R"({"total":200,"final":20,"max_payment":21,"max_unpaid":1,"credit":6,"cost":194}],"worst_cost":194},)";
     const std::string costs =
         R"("principal":1000,"costs":{"handling":1,"guarantee":2,"registration":3,"stamp":4,"early":5,"refund":6,"financed":7,"cash":8},)";
-    const std::string first =
-        R"({"total":90,"final":9,"max_payment":12,"max_unpaid":0,"credit":4,"advantage":30,"break_even":"2031-05"},)";
-    auto second = [](int advantage) {
-        return R"({"total":210,"final":22,"max_payment":23,"max_unpaid":2,"credit":3,"advantage":)" +
-               std::to_string(advantage) + R"(,"break_even":null})";
+    auto first = [](int cost) {
+        return R"({"total":90,"final":9,"max_payment":12,"max_unpaid":0,"credit":4,"advantage":30,"cost":)" +
+               std::to_string(cost) + R"(,"break_even":"2031-05"},)";
     };
-    EXPECT_EQ(json, current + R"("offers":[{"name":"変動",)" + costs + R"("scenarios":[)" + first +
-                        second(-40) + R"(],"worst":-40},{"name":"",)" + costs + R"("scenarios":[)" +
-                        first + second(-50) + R"(],"worst":-40}],"best":[0,1],"robust":1})");
+    auto second = [](int advantage, int cost) {
+        return R"({"total":210,"final":22,"max_payment":23,"max_unpaid":2,"credit":3,"advantage":)" +
+               std::to_string(advantage) + R"(,"cost":)" + std::to_string(cost) + R"(,"break_even":null})";
+    };
+    EXPECT_EQ(json, current + R"("offers":[{"name":"変動",)" + costs + R"("scenarios":[)" + first(65) +
+                        second(-40, 234) + R"(],"worst":-40,"worst_cost":234,"warnings":[]},{"name":"",)" + costs +
+                        R"("scenarios":[)" + first(66) + second(-50, 244) +
+                        R"(],"worst":-40,"worst_cost":244,"warnings":[]}],"best":[0,1],"robust":1,)"
+                        R"("advice":{"best":[0,null],"robust":null}})");
 }
 
 TEST(ComparisonDocument, FailureAsJson) {
@@ -530,9 +695,9 @@ void ExpectSame(const ComparisonInput& a, const ComparisonInput& b) {
     const CurrentLoan& x = a.current;
     const CurrentLoan& y = b.current;
     EXPECT_EQ(std::tie(x.balance, x.bonusBalance, x.months, x.rate, x.kind, x.rule, x.bonusMonth,
-                       x.reset, x.payment, x.bonusPayment),
+                       x.reset, x.payment, x.bonusPayment, x.fixedUntil, x.afterRate),
               std::tie(y.balance, y.bonusBalance, y.months, y.rate, y.kind, y.rule, y.bonusMonth,
-                       y.reset, y.payment, y.bonusPayment));
+                       y.reset, y.payment, y.bonusPayment, y.fixedUntil, y.afterRate));
     EXPECT_EQ(std::tie(a.costs.early, a.costs.refund), std::tie(b.costs.early, b.costs.refund));
     ASSERT_EQ(a.offers.size(), b.offers.size());
     for (std::size_t i = 0; i < a.offers.size(); ++i) {
@@ -545,6 +710,15 @@ void ExpectSame(const ComparisonInput& a, const ComparisonInput& b) {
         for (auto [f, g] : {std::pair{o.handling, p.handling}, std::pair{o.guarantee, p.guarantee}}) {
             EXPECT_EQ(std::tie(f.percent, f.yen, f.milliPercent), std::tie(g.percent, g.yen, g.milliPercent));
         }
+        ASSERT_EQ(o.discounts.size(), p.discounts.size());
+        for (std::size_t k = 0; k < o.discounts.size(); ++k) {
+            EXPECT_EQ(std::tie(o.discounts[k].months, o.discounts[k].less),
+                      std::tie(p.discounts[k].months, p.discounts[k].less));
+        }
+        const Eligibility& e = o.eligibility;
+        const Eligibility& l = p.eligibility;
+        EXPECT_EQ(std::tie(e.ageLimit, e.maxYears, e.screeningRate, e.maxRatio),
+                  std::tie(l.ageLimit, l.maxYears, l.screeningRate, l.maxRatio));
     }
     ASSERT_EQ(a.scenarios.size(), b.scenarios.size());
     for (std::size_t j = 0; j < a.scenarios.size(); ++j) {
@@ -559,6 +733,20 @@ void ExpectSame(const ComparisonInput& a, const ComparisonInput& b) {
     if (a.tax) {
         EXPECT_EQ(std::tie(a.tax->moveIn, a.tax->years, a.tax->rate, a.tax->limit, a.tax->cap),
                   std::tie(b.tax->moveIn, b.tax->years, b.tax->rate, b.tax->limit, b.tax->cap));
+        EXPECT_EQ(std::tie(a.tax->moveInMonth, a.tax->laterYearsByPrice),
+                  std::tie(b.tax->moveInMonth, b.tax->laterYearsByPrice));
+        ASSERT_EQ(a.tax->house.has_value(), b.tax->house.has_value());
+        if (a.tax->house) {
+            const HouseFacts& f = a.tax->house->facts;
+            const HouseFacts& g = b.tax->house->facts;
+            EXPECT_EQ(std::tie(f.kind, f.household, f.moveIn, f.consumptionTax, f.permit2023, f.contract2021),
+                      std::tie(g.kind, g.household, g.moveIn, g.consumptionTax, g.permit2023, g.contract2021));
+            EXPECT_EQ(a.tax->house->buildingPrice, b.tax->house->buildingPrice);
+        }
+    }
+    ASSERT_EQ(a.borrower.has_value(), b.borrower.has_value());
+    if (a.borrower) {
+        EXPECT_EQ(std::tie(a.borrower->birth, a.borrower->income), std::tie(b.borrower->birth, b.borrower->income));
     }
 }
 
@@ -640,7 +828,12 @@ TEST(ComparisonDocument, WrittenDocumentIsPretty) {
       "guarantee": 0,
       "registration": 0,
       "stamp": null,
-      "financed": false
+      "financed": false,
+      "discounts": [],
+      "age_limit": 80,
+      "max_years": 35,
+      "screening_rate": 3,
+      "max_ratio": 35
     }],
   "scenarios": [{
       "name": "",

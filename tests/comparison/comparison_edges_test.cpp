@@ -110,10 +110,10 @@ TEST_P(ChangeBeforeRefinance, WarnedWhenBeforeTheMonth) {
     EXPECT_EQ(warnings[0].field, "scenarios[1].changes[1]");
     EXPECT_EQ(warnings[0].scenario, 1);
     EXPECT_EQ(warnings[0].change, 1);
-    EXPECT_FALSE(DocumentWarningMessage(warnings[0]).empty());
+    EXPECT_NE(warnings[0].message.find("借り換えの月より前"), std::string::npos);
     std::string json;
     AppendComparisonResultJson(json, input, Compare(input));
-    EXPECT_NE(json.find(R"(,"warnings":[{"kind":"change_before_refinance","field":"scenarios[1].changes[1]"}]})"),
+    EXPECT_NE(json.find(R"("warnings":[{"kind":"change_before_refinance","field":"scenarios[1].changes[1]","message":")"),
               std::string::npos)
         << json;
 }
@@ -137,8 +137,9 @@ TEST(ChangeBeforeRefinance, DocumentReadsWithTheWarning) {
     EXPECT_EQ(DocumentWarnings(input)[0].field, "scenarios[0].changes[0]");
     std::string json;
     AppendComparisonResultJson(json, input, Compare(input));
-    EXPECT_NE(json.find(R"("warnings":[{"kind":"change_before_refinance","field":"scenarios[0].changes[0]"}])"),
-              std::string::npos);
+    EXPECT_NE(json.find(R"("warnings":[{"kind":"change_before_refinance","field":"scenarios[0].changes[0]","message":")"),
+              std::string::npos)
+        << json;
 }
 
 // A payment in force larger than what is owed repays the loan in its first month: the highest

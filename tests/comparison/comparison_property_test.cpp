@@ -256,7 +256,7 @@ TEST(ExtremeComparisons, RatesHeldAtTheirHighestKeepEveryFigureDefined) {
     ComparisonInput input;
     input.refinance = MakeMonthIndex(2027, 1);
     input.current = CurrentLoan{999'999'999, 333'333'333, 600, 20'000, RateKind::Variable, ReviewRuleKind::Recompute,
-                                1, std::nullopt, 1, 1};
+                                1, std::nullopt, 1, 1, 0, 0, std::nullopt};
     RateScenario scenario;
     scenario.changes.assign(100'000, RateChange{MakeMonthIndex(2030, 1), 20'000});
     input.scenarios = {RateScenario{}, scenario};

@@ -126,17 +126,20 @@ TEST(WorkedComparison, TheTenYearFixedPeriod) {
 TEST(WorkedComparison, TheFixedRateWithItsCostsBorrowed) {
     const ComparisonResult result = Compare(WorkedComparison());
     const OfferOutcome& offer = result.offers.at(2);
-    EXPECT_EQ(offer.principal, 26'163'456);
-    EXPECT_EQ(offer.costs.guarantee, 506'087);
+    // The 2 % guarantee on the contract amount P, which borrows it too: P = 25,657,369 (the
+    // balance, registration, early-repayment fee and a stamp of 20,000) + floor(2 % of P);
+    // 0.98 P = 25,657,369 gives 26,180,989.8, and floor(2 % of 26,180,988) = 523,619 settles it.
+    EXPECT_EQ(offer.principal, 26'180'988);
+    EXPECT_EQ(offer.costs.guarantee, 523'619);
     EXPECT_EQ(offer.costs.stamp, 20'000);
-    EXPECT_EQ(offer.costs.financed, 859'087);
+    EXPECT_EQ(offer.costs.financed, 876'619);
     EXPECT_EQ(offer.costs.cash, 0);
     for (const OfferScenarioOutcome& scenario : offer.scenarios) {
-        EXPECT_EQ(scenario.advantage, -2'392'556);
+        EXPECT_EQ(scenario.advantage, -2'414'237);
         EXPECT_EQ(scenario.breakEven, std::nullopt);
         EXPECT_EQ(scenario.loan.credit, 1'130'500);
     }
-    EXPECT_EQ(offer.worst, -2'392'556);
+    EXPECT_EQ(offer.worst, -2'414'237);
 }
 
 TEST(WorkedComparison, BestInEachScenarioAndTheRobustChoice) {
@@ -144,6 +147,104 @@ TEST(WorkedComparison, BestInEachScenarioAndTheRobustChoice) {
     EXPECT_EQ(result.best, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(result.robust, 1);
 }
+
+// What each choice costs: staying, its payments less its credit (29,988,287 − 1,124,700, the
+// same in every scenario of a fixed loan); an offer, that less its advantage. Staying is the
+// cheapest unless rates stay (then 変動, 1,948,448 less), and its highest cost is the lowest.
+TEST(WorkedComparison, TheAdviceOverStayingAndTheOffers) {
+    const ComparisonResult result = Compare(WorkedComparison());
+    ASSERT_EQ(result.alternatives.size(), 4u);
+    EXPECT_EQ(result.alternatives[kStaying].kind, AlternativeKind::Staying);
+    EXPECT_EQ(result.alternatives[kStaying].costs, (std::vector<std::int64_t>(3, 28'863'587)));
+    EXPECT_EQ(result.alternatives[kStaying].worstCost, 28'863'587);
+    EXPECT_EQ(result.alternatives[1].costs, (std::vector<std::int64_t>{26'915'139, 31'655'827, 29'912'416}));
+    EXPECT_EQ(result.alternatives[2].worstCost, 28'863'587 + 1'823'214);
+    EXPECT_EQ(result.alternatives[3].worstCost, 28'863'587 + 2'414'237);
+    for (int o = 0; o < 3; ++o) {
+        EXPECT_EQ(result.alternatives[static_cast<std::size_t>(OfferAlternative(o))].kind, AlternativeKind::Offer);
+        EXPECT_EQ(result.alternatives[static_cast<std::size_t>(OfferAlternative(o))].index, o);
+    }
+    EXPECT_EQ(result.advice.best, (std::vector<int>{OfferAlternative(0), kStaying, kStaying}));
+    EXPECT_EQ(result.advice.robust, kStaying);
+}
+
+// From a variable loan at 0.9 % (30,000,000 yen, 360 months, reviewed in 2029-01) with a
+// variable offer at 0.6 % and a fixed one at 1.9 % (2.2 % handling, 300,000 registration): if
+// rates rise 0.5 % each July 2027–2032, staying costs 48,705,206 and the variable offer
+// 48,343,601, the fixed one 40,360,844 whatever rates do. The old rule's robust offer (the
+// variable one, worst advantage +361,605) stays; the advice's robust choice is the fixed one.
+ComparisonInput FromAVariableLoan() {
+    ComparisonInput input;
+    input.refinance = MakeMonthIndex(2027, 1);
+    input.current.balance = 30'000'000;
+    input.current.months = 360;
+    input.current.rate = 900;
+    input.current.kind = RateKind::Variable;
+    input.current.reset = MakeMonthIndex(2029, 1);
+    Offer variable;
+    variable.name = "変動0.6";
+    variable.kind = RateKind::Variable;
+    variable.rate = 600;
+    variable.months = 360;
+    variable.handling = Percent(2200);
+    variable.registration = 300'000;
+    Offer fixed = variable;
+    fixed.name = "全期間固定";
+    fixed.kind = RateKind::Fixed;
+    fixed.rate = 1900;
+    input.offers = {variable, fixed};
+    RateScenario rising{"毎年7月に+0.5%", {}};
+    for (int year = 2027; year <= 2032; ++year) rising.changes.push_back({MakeMonthIndex(year, 7), 500});
+    input.scenarios = {RateScenario{"据え置き", {}}, rising};
+    return input;
+}
+
+TEST(VariableCurrentLoan, AFixedOfferIsRobustThoughItLosesIfRatesStay) {
+    const ComparisonResult result = Compare(FromAVariableLoan());
+    EXPECT_EQ(result.offers[0].worst, 361'605);
+    EXPECT_EQ(result.robust, 0);
+    EXPECT_EQ(result.alternatives[kStaying].worstCost, 48'705'206);
+    EXPECT_EQ(result.alternatives[1].worstCost, 48'343'601);
+    EXPECT_EQ(result.alternatives[2].worstCost, 40'360'844);
+    EXPECT_EQ(result.advice.best, (std::vector<int>{OfferAlternative(0), OfferAlternative(1)}));
+    EXPECT_EQ(result.advice.robust, OfferAlternative(1));
+}
+
+// Equal costs go to staying, then to the earlier alternative; a lower highest cost wins
+// although it is not the cheapest anywhere.
+struct AdviceCase {
+    std::string name;
+    std::vector<std::vector<std::int64_t>> costs;  // per alternative, per scenario
+    std::vector<int> best;
+    int robust;
+};
+
+void PrintTo(const AdviceCase& c, std::ostream* os) { *os << c.name; }
+
+class AdviceRule : public testing::TestWithParam<AdviceCase> {};
+
+TEST_P(AdviceRule, CheapestPerScenarioAndLowestHighestCost) {
+    const AdviceCase& c = GetParam();
+    std::vector<Alternative> alternatives;
+    for (const std::vector<std::int64_t>& costs : c.costs) {
+        alternatives.push_back({alternatives.empty() ? AlternativeKind::Staying : AlternativeKind::Offer,
+                                static_cast<int>(alternatives.size()) - 1, costs,
+                                *std::max_element(costs.begin(), costs.end())});
+    }
+    Advice advice;
+    ChooseAdvice(alternatives, c.costs.front().size(), advice);
+    EXPECT_EQ(advice.best, c.best);
+    EXPECT_EQ(advice.robust, c.robust);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, AdviceRule,
+    testing::Values(AdviceCase{"StayingWinsATie", {{100, 100}, {100, 90}}, {0, 1}, 0},
+                    AdviceCase{"TheEarlierOfferWinsATie", {{100, 100}, {80, 95}, {80, 95}}, {1, 1}, 1},
+                    AdviceCase{"RobustThoughNeverTheCheapest", {{100, 200}, {90, 210}, {150, 150}, {95, 205}},
+                               {1, 2}, 2},
+                    AdviceCase{"OneScenario", {{100}, {101}, {99}}, {2}, 2}),
+    [](const testing::TestParamInfo<AdviceCase>& info) { return info.param.name; });
 
 // A small comparison: the current loan fixed at `rate` with no bonus part, one scenario with
 // the given changes, no costs and no tax credit.
@@ -392,10 +493,65 @@ INSTANTIATE_TEST_SUITE_P(
         // An electronic contract pays no duty; the refund is more than the costs.
         CostCase{"ElectronicContractAndALargeRefund", 20'000'000, Costing(Fee{false, 110'000, 0}, Fee{}, 0, 0, false),
                  400'000, {110'000, 0, 0, 0, 33'000, 400'000, 0, -257'000}, 20'000'000},
-        // Borrowed costs and a refund: the refund is paid back in cash.
+        // Borrowed costs and a refund: the refund is paid back in cash. The 2.2 % fee is on the
+        // contract amount P = 20,333,000 + floor(2.2 % of P): 0.978 P = 20,333,000 gives
+        // 20,790,388.5, and floor(2.2 % of 20,790,388) = 457,388 settles it there.
         CostCase{"BorrowedCostsAndARefund", 20'000'000, Costing(Percent(2200), Fee{}, 300'000, 0, true), 150'000,
-                 {440'000, 0, 300'000, 0, 33'000, 150'000, 773'000, -150'000}, 20'773'000}),
+                 {457'388, 0, 300'000, 0, 33'000, 150'000, 790'388, -150'000}, 20'790'388}),
     [](const testing::TestParamInfo<CostCase>& info) { return info.param.name; });
+
+// A financed offer's contract amount, worked by hand from P = B + costs(P).
+struct ContractCase {
+    std::string name;
+    std::int64_t balance;
+    std::int64_t early;
+    Offer offer;
+    ContractStatus status;
+    std::int64_t principal;  // when settled
+};
+
+void PrintTo(const ContractCase& c, std::ostream* os) { *os << c.name; }
+
+class FinancedContract : public testing::TestWithParam<ContractCase> {};
+
+TEST_P(FinancedContract, LeastAmountThatBorrowsItsOwnFees) {
+    const ContractCase& c = GetParam();
+    ComparisonInput input = Small(c.balance, 120, 1000);
+    input.costs.early = c.early;
+    std::int64_t principal = 0;
+    ContractStatus status = ContractStatus::Settled;
+    const OfferCosts costs = CostsOf(input, c.offer, principal, status);
+    EXPECT_EQ(status, c.status);
+    if (c.status == ContractStatus::Settled) {
+        EXPECT_EQ(principal, c.principal);
+        EXPECT_EQ(principal, c.balance + costs.handling + costs.guarantee + costs.registration + costs.stamp + costs.early);
+        EXPECT_EQ(costs.financed, principal - c.balance);
+    } else if (c.status == ContractStatus::TooLarge) {
+        EXPECT_GT(principal, kMaxContract);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contract, FinancedContract,
+    testing::Values(
+        // 2.2 % handling and 2 % guarantee on P, 300,000 registration, the stamp from the table:
+        // P = 30,320,000 + floor(2.2 % P) + floor(2 % P) with a stamp of 20,000; 0.958 P =
+        // 30,320,000 gives 31,649,269.3, where the fees are 696,283 + 632,985: 31,649,268.
+        ContractCase{"TwoPercentageFees", 30'000'000, 0, Costing(Percent(2200), Percent(2000), 300'000, std::nullopt, true),
+                     ContractStatus::Settled, 31'649'268},
+        // A balance of 1 yen with fees of 50 % each: floor(0.5) is 0, so P = 1 at once.
+        ContractCase{"SettlesAtOnce", 1, 0, Costing(Percent(50'000), Percent(50'000), 0, 0, true),
+                     ContractStatus::Settled, 1},
+        // 3 yen at 50 % + 50 %: P grows by 2 each step (5, 7, 9, …) and never settles.
+        ContractCase{"FeesOfAHundredPercentNeverSettle", 3, 0, Costing(Percent(50'000), Percent(50'000), 0, 0, true),
+                     ContractStatus::NeverSettles, 0},
+        // 99.999 % settles, far past the bound: P ≈ 100,000 × 1,000,000.
+        ContractCase{"JustUnderAHundredPercent", 1'000'000, 0, Costing(Percent(99'999), Fee{}, 0, 0, true),
+                     ContractStatus::TooLarge, 0},
+        // 500,000,000 at 50 %: P = 1,000,000,000 (plus the stamp) passes 999,999,999.
+        ContractCase{"PastTheBound", 500'000'000, 0, Costing(Percent(50'000), Fee{}, 0, std::nullopt, true),
+                     ContractStatus::TooLarge, 0}),
+    [](const testing::TestParamInfo<ContractCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tavrelo

@@ -31,6 +31,11 @@ inline ComparisonInput RandomInput(std::mt19937_64& random) {
         c.kind = RateKind::Variable;
         c.rule = pick(0, 1) == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute;
         if (c.rule == ReviewRuleKind::FiveYear) c.reset = input.refinance + static_cast<int>(pick(1, 60));
+    } else if (pick(0, 2) == 0) {
+        c.kind = RateKind::FixedPeriod;
+        c.rule = pick(0, 1) == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute;
+        c.fixedUntil = input.refinance + static_cast<int>(pick(0, c.months - 2));
+        c.afterRate = rate(20'000);
     }
     if (pick(0, 1) == 1) c.payment = pick(1, 999'999'999);
     if (pick(0, 1) == 1) c.bonusPayment = pick(1, 999'999'999);
@@ -56,6 +61,13 @@ inline ComparisonInput RandomInput(std::mt19937_64& random) {
         }
         o.registration = pick(0, 999'999'999);
         if (pick(0, 1) == 1) o.stamp = pick(0, 999'999'999);
+        for (std::int64_t k = pick(0, 1) == 1 ? pick(1, 8) : 0; k > 0; --k) {
+            o.discounts.push_back({static_cast<int>(pick(1, 600)), rate(20'000)});
+        }
+        if (pick(0, 1) == 1) {
+            o.eligibility = {static_cast<int>(pick(18, 100)), static_cast<int>(pick(1, 50)), rate(20'000),
+                             static_cast<MilliPercent>(pick(1, 100'000))};
+        }
     }
     input.scenarios.clear();
     for (std::int64_t j = pick(1, 8); j > 0; --j) {
@@ -73,7 +85,38 @@ inline ComparisonInput RandomInput(std::mt19937_64& random) {
         tax.rate = rate(2000);
         tax.limit = pick(0, 999'999'999);
         if (pick(0, 1) == 1) tax.cap = pick(0, 999'999'999);
+        // One in three from the house: its figures are the rule's (the draws the rule has no
+        // figures for keep the typed ones).
+        if (pick(0, 2) == 0) {
+            TaxHouse house;
+            HouseFacts& facts = house.facts;
+            facts.kind = static_cast<HouseKind>(pick(0, kHouseKindCount - 1));
+            facts.household = static_cast<Household>(pick(0, 1));
+            facts.moveIn = static_cast<int>(pick(kFirstRuleMonth, kLastRuleMonth));
+            facts.permit2023 = pick(0, 1) == 1;
+            facts.contract2021 = pick(0, 1) == 1;
+            constexpr int kTaxes[] = {0, 5, 8, 10};
+            facts.consumptionTax = pick(0, 1) == 1 ? kTaxes[pick(0, 3)]
+                                                   : DefaultConsumptionTax(facts.kind, facts.moveIn, facts.contract2021);
+            if (pick(0, 1) == 1) house.buildingPrice = pick(0, 999'999'999);
+            const RuleAnswer answer = CreditRule(facts);
+            if (answer.problem == RuleProblem::None && ConsumptionTaxPossible(facts.consumptionTax, facts.moveIn)) {
+                tax.moveIn = YearOf(facts.moveIn);
+                tax.moveInMonth = facts.moveIn;
+                tax.years = answer.figures.years;
+                tax.rate = answer.figures.milliRate;
+                tax.limit = answer.figures.limit;
+                tax.laterYearsByPrice = answer.figures.laterYearsByPrice;
+                tax.house = house;
+            }
+        } else if (pick(0, 3) == 0) {
+            tax.moveInMonth = MakeMonthIndex(tax.moveIn, static_cast<int>(pick(1, 12)));
+        }
         input.tax = tax;
+    }
+    if (pick(0, 1) == 1) {
+        input.borrower = Borrower{input.refinance - static_cast<int>(pick(0, 12 * (YearOf(input.refinance) - 1900))),
+                                  pick(1, 999'999'999'999)};
     }
     return input;
 }

@@ -1,4 +1,4 @@
-// The loan ledger: hand-checked loans, one per rule, and the worked statement loan.
+// The loan ledger: hand-checked loans, one per rule, the worked statement loan, and loans repaid early.
 // SPDX-License-Identifier: MIT
 #include "loan_ledger.h"
 
@@ -150,6 +150,33 @@ TEST(LoanLedger, BonusReviewWaitsForTheBonusMonth) {
     EXPECT_EQ(rows[3].Payment(), 0);
 }
 
+// A fixed rate that steps up at t = 12 (a discount ending): both parts' payments are worked
+// out again over what is left, the bonus part at its first bonus payment after the step. By
+// hand: 1,000,000 at 1 % over 24 months pays 42,102 and leaves 502,494 after 12 payments,
+// 42,329 a month at 2 % over the 12 left; the bonus part, 600,000 at 1 % over 4 half-years,
+// pays 151,879 in t = 3 and 9 and leaves 301,497, 153,013 at 2 % over the 2 left (t = 15, 21).
+TEST(LoanLedger, PaymentsWorkedOutAgainAtAStepOfAFixedRate) {
+    LoanTerms terms;
+    terms.months = 24;
+    terms.monthly.balance = 1'000'000;
+    terms.bonus.balance = 600'000;
+    terms.firstBonus = 3;
+    terms.recompute = {12};
+    std::vector<MilliPercent> rates(24, 1000);
+    for (int t = 12; t < 24; ++t) rates[static_cast<std::size_t>(t)] = 2000;
+    std::vector<LedgerMonth> rows;
+    RunLedger(terms, rates, rows);
+    EXPECT_EQ(rows[11].monthlyInForce, 42'102);
+    EXPECT_EQ(rows[12].monthlyInForce, 42'329);
+    EXPECT_EQ(rows[9].bonusPayment, 151'879);
+    EXPECT_EQ(rows[15].bonusPayment, 153'013);
+    EXPECT_EQ(rows.back().Owed(), 0);
+    // Without the step the payment holds, as a fixed loan's does.
+    terms.recompute.clear();
+    RunLedger(terms, rates, rows);
+    EXPECT_EQ(rows[12].monthlyInForce, 42'102);
+}
+
 // A running loan reviewed before its first bonus month in the ledger: the statement's bonus
 // payment is reviewed at that bonus payment, not kept until the next review five years on.
 TEST(LoanLedger, ReviewBeforeTheFirstBonusMonthReachesTheStatementPayment) {
@@ -192,6 +219,117 @@ TEST(LevelPayment, SoHighARateThatTheFactorOverflowsPaysTheInterest) {
     // 1,000,000 % a year over 600 months: (1 + 833.33)^600 is beyond a double.
     EXPECT_EQ(LevelPayment(1'200'000, 1'000'000'000, 600, 12), 1'000'000'000);
 }
+
+}  // namespace
+}  // namespace tavrelo
+
+namespace tavrelo {
+namespace {
+
+// Early repayments, by hand: each case's payments, its last payment and its month, and one
+// month's payment in force and balance after the repayment.
+struct PrepaidCase {
+    std::string name;
+    LoanTerms terms;
+    std::vector<MilliPercent> rates;  // one per month; a single rate repeats over the term
+    std::int64_t total;               // the regular payments
+    std::int64_t final;               // the last payment
+    int paidOff;                      // the last payment's month + 1
+    int month;                        // the month checked
+    std::int64_t inForce;             // its payment in force
+    std::int64_t balance;             // its balance after its payments (and any repayment)
+    int lastMonth;                    // the last payment as scheduled after the first repayment
+    std::int64_t unpaidRepaid = 0;    // of the amounts repaid early, unpaid interest
+};
+
+LoanTerms Prepaid(LoanTerms terms, std::int64_t amount, PrepaymentKind kind, int month = 0) {
+    terms.prepayments.push_back({month, amount, kind});
+    return terms;
+}
+
+class PrepaidCases : public testing::TestWithParam<PrepaidCase> {};
+
+TEST_P(PrepaidCases, RepaidEarlyAsTheLenderDoes) {
+    const PrepaidCase& c = GetParam();
+    std::vector<MilliPercent> rates = c.rates;
+    if (rates.size() == 1) rates.assign(static_cast<std::size_t>(c.terms.months), c.rates[0]);
+    std::vector<LedgerMonth> rows;
+    std::vector<PrepaymentApplied> applied;
+    const LedgerTotals totals = RunLedger(c.terms, rates, rows, &applied);
+    EXPECT_EQ(totals.total, c.total);
+    EXPECT_EQ(totals.final, c.final);
+    EXPECT_EQ(totals.paidOff, c.paidOff);
+    const LedgerMonth& row = rows[static_cast<std::size_t>(c.month)];
+    EXPECT_EQ(row.monthlyInForce, c.inForce);
+    EXPECT_EQ(row.balance, c.balance);
+    ASSERT_EQ(applied.size(), c.terms.prepayments.size());
+    EXPECT_EQ(applied[0].lastMonth, c.lastMonth);
+    EXPECT_EQ(rows.back().Owed(), 0);
+    // What was borrowed is repaid by the payments' principal and the amounts repaid early.
+    std::int64_t principal = 0, prepaid = 0;
+    for (const LedgerMonth& month : rows) {
+        EXPECT_EQ(month.Payment(), month.interest + month.principal);
+        principal += month.principal;
+        prepaid += month.prepaid;
+    }
+    EXPECT_EQ(principal + prepaid - c.unpaidRepaid, c.terms.monthly.balance + c.terms.bonus.balance);
+}
+
+LoanTerms BonusAndMonthly() {
+    LoanTerms terms = Monthly(120'000, 12);
+    terms.bonus.balance = 600'000;
+    terms.firstBonus = 0;
+    return terms;
+}
+
+LoanTerms FiveYear(LoanTerms terms, int first) {
+    terms.review = PaymentReview::FiveYear;
+    terms.firstReview = first;
+    return terms;
+}
+
+std::vector<MilliPercent> RisingAt(int months, int from, MilliPercent rate) {
+    std::vector<MilliPercent> rates(static_cast<std::size_t>(months), 0);
+    for (int t = from; t < months; ++t) rates[static_cast<std::size_t>(t)] = rate;
+    return rates;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledger, PrepaidCases,
+    testing::Values(
+        // 1,200,000 at 0 % over 12: 100,000 a month. After January, 1,100,000 − 250,000 =
+        // 850,000: eight more payments of 100,000 and 50,000 in month 9.
+        PrepaidCase{"Shortened", Prepaid(Monthly(1'200'000, 12), 250'000, PrepaymentKind::Shorten), {0}, 950'000, 50'000,
+                    10, 1, 100'000, 750'000, 9},
+        // Lowered instead: 850,000 / 11 = 77,272 a month, the last settling 850,000 − 10 ×
+        // 77,272 = 77,280.
+        PrepaidCase{"Lowered", Prepaid(Monthly(1'200'000, 12), 250'000, PrepaymentKind::Lower), {0}, 950'000, 77'280, 12, 1,
+                    77'272, 772'728, 11},
+        // 120,000 monthly (10,000 a month) and 600,000 in bonus payments at t = 0 and 6
+        // (300,000 each): after them, 110,000 and 300,000 are owed; 200,000 repays the monthly
+        // part and 90,000 of the bonus part, whose last payment is 210,000.
+        PrepaidCase{"ReachesTheBonusPart", Prepaid(BonusAndMonthly(), 200'000, PrepaymentKind::Shorten), {0}, 520'000,
+                    210'000, 7, 1, 0, 210'000, 6},
+        // 12 % a year on 1,200,000 is 12,000 a month; a payment of 10,000 leaves 2,000 unpaid,
+        // which 102,000 repaid early settles first: 1,100,000 is owed, and the payment still
+        // does not cover its 11,000 of interest, so the end stays. 1,000 more is unpaid each
+        // month; the last settles 1,100,000 + 10,000 unpaid + 11,000: 1,121,000.
+        PrepaidCase{"UnpaidInterestFirst",
+                    Prepaid(WithPayment(Monthly(1'200'000, 12), 10'000), 102'000, PrepaymentKind::Shorten), {12'000},
+                    11 * 10'000 + 1'121'000, 1'121'000, 12, 0, 10'000, 1'100'000, 11, 2'000},
+        // 600,000 at 0 % over 6, then 10 % a month from month 2: after January's 100,000,
+        // 100,000 repaid early lowers the payment to 400,000 / 5 = 80,000; at the review in
+        // month 2 the level payment of 320,000 over 4 (100,951) is capped at 125 % of 80,000.
+        // Then 32,000, 25,200 and 17,720 of interest; the last settles 94,920 + 9,492.
+        PrepaidCase{"CapOnTheLoweredPayment",
+                    FiveYear(Prepaid(Monthly(600'000, 6), 100'000, PrepaymentKind::Lower), 2), RisingAt(6, 2, 120'000),
+                    100'000 + 80'000 + 3 * 100'000 + 104'412, 104'412, 6, 2, 100'000, 252'000, 5},
+        // Shortened to end in month 8; the review in month 2 at 0 % counts the 7 payments left
+        // to that end: 700,000 / 7 = 100,000 (over the 10 left to the old end it would be 70,000).
+        PrepaidCase{"ReviewCountsToTheNewEnd",
+                    FiveYear(Prepaid(Monthly(1'200'000, 12), 300'000, PrepaymentKind::Shorten), 2), {0}, 900'000,
+                    100'000, 9, 2, 100'000, 600'000, 8}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tavrelo

@@ -25,6 +25,12 @@ check(plans.tsv "\"net_saving\":856896,\"break_even\":\"2003-08\"" --plan --toda
 check(statement.tsv "\"net\":909696.*\"net_saving\":1962048,\"break_even\":\"2029-07\""
       --plan --from-balance --today 2025-04)
 check(plans.tsv "毎回の返済額を軽減,2002,8,○,27969,168878,23901,142850" --schedule --today 2002-08)
+# The comparisons: staying is the robust choice of the worked example; from a variable loan,
+# the fixed offer is, with the worst costs the READMEs quote.
+check(compare.jsonl "\"worst_cost\":30686801.*\"advice\":{\"best\":\\[0,null,null\\],\"robust\":null}" --compare)
+check(compare_variable.jsonl
+      "\"worst_cost\":48705206}.*\"worst_cost\":48343601[,}].*\"worst_cost\":40360844[,}].*\"advice\":{\"best\":\\[0,1\\],\"robust\":1}"
+      --compare)
 if(failures)
     message(FATAL_ERROR "the shipped examples:${failures}")
 endif()

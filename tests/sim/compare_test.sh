@@ -66,7 +66,7 @@ done
     "$sim" --compare <"$work/long_name.jsonl" >"$work/out"
 )
 status=$?
-if [ "$status" -ne 0 ] || ! grep -q '"robust":0}$' "$work/out"; then
+if [ "$status" -ne 0 ] || ! grep -qF '"robust":0,"advice":{"best":[0],"robust":0}}' "$work/out"; then
     fail "long name: status $status: $(head -c 300 "$work/out")"
 fi
 # A wide array: an answer naming the field, not a failure of the line.

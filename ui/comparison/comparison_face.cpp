@@ -16,13 +16,17 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "comparison.h"
+#include "costs_model.h"
 #include "face_widgets.h"
 #include "offers_model.h"
 #include "payment_chart.h"
 #include "plan_palette.h"
+#include "prepayments_model.h"
 #include "results_models.h"
 #include "scenarios_model.h"
 
@@ -41,12 +45,14 @@ ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     inputs_ = new QVBoxLayout;
     inputs_->addWidget(buildLoan());
     inputs_->addWidget(buildTax());
+    inputs_->addWidget(buildBorrower());
     inputs_->addStretch(1);
     top_->addLayout(inputs_);
     results_ = buildResults();
     top_->addWidget(results_, 1);
     layout->addLayout(top_);
     layout->addWidget(buildOffers());
+    layout->addWidget(buildPrepayments());
     layout->addWidget(buildScenarios());
     layout->addWidget(buildDetails(), 1);
     layout->addWidget(buildButtons());
@@ -130,8 +136,16 @@ ComparisonForm ComparisonFace::form() const {
     form.currentKind = static_cast<RateKind>(currentKind_->currentData().toInt());
     form.currentRule = currentRule_->currentIndex() == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute;
     form.tax = tax_->isChecked();
+    const ComparisonForm tax = taxForm();
+    form.taxByHouse = tax.taxByHouse;
+    form.taxHouse = tax.taxHouse;
+    form.taxHousehold = tax.taxHousehold;
+    form.taxConsumption = tax.taxConsumption;
+    form.taxPermit = tax.taxPermit;
+    form.taxContract = tax.taxContract;
     form.offers = offers_->offers();
     form.scenarios = scenarios_->scenarios();
+    form.prepayments = prepayments_->prepayments();
     return form;
 }
 
@@ -142,11 +156,26 @@ void ComparisonFace::setForm(const ComparisonForm& form) {
         const QString text = form.text(it.key());
         if (it.value()->text() != text) it.value()->setText(text);
     }
-    currentKind_->setCurrentIndex(form.currentKind == RateKind::Variable ? 1 : 0);
+    currentKind_->setCurrentIndex(std::max(0, currentKind_->findData(static_cast<int>(form.currentKind))));
     currentRule_->setCurrentIndex(form.currentRule == ReviewRuleKind::FiveYear ? 0 : 1);
     tax_->setChecked(form.tax);
     taxBoxes_->setEnabled(form.tax);
+    taxForm_->setCurrentIndex(form.taxByHouse ? 0 : 1);
+    taxHousehold_->setCurrentIndex(taxHousehold_->findData(static_cast<int>(form.taxHousehold)));
+    taxConsumption_->setCurrentIndex(std::max(0, taxConsumption_->findData(form.taxConsumption)));
+    taxPermit_->setChecked(form.taxPermit);
+    taxContract_->setChecked(form.taxContract);
+    {
+        // The kind chosen is put in the list first, so that the list keeps it.
+        const QSignalBlocker blocker(taxHouse_);
+        taxHouse_->clear();
+        taxHouse_->addItem(QString(), static_cast<int>(form.taxHouse));
+    }
+    fillHouseChoices();
+    if (!form.taxByHouse) taxHouse_->setCurrentIndex(0);  // the figures typed: no preset chosen
+    showTaxRows();
     offers_->setOffers(form.offers.isEmpty() ? QList<OfferTexts>{OfferTexts{}} : form.offers);
+    prepayments_->setPrepayments(form.prepayments);
     scenarios_->setScenarios(form.scenarios.isEmpty() ? QList<ScenarioTexts>{ScenarioTexts{QStringLiteral("据え置き"), {}}}
                                                       : form.scenarios);
     scenariosView_->setCurrentIndex(scenarios_->index(0, 0));
@@ -198,7 +227,7 @@ void ComparisonFace::calculate() {
     pendingNotice_.clear();
 }
 
-QString ComparisonFace::sentence() const { return sentence_->text(); }
+QString ComparisonFace::sentence() const { return sentenceText_; }
 
 QString ComparisonFace::failureMessage() const { return failingField_.isEmpty() && resultsCurrent() ? QString() : reading_.message; }
 
@@ -207,6 +236,7 @@ void ComparisonFace::applyLook() {
     const QColor alert = plan::AlertColor(palette());
     grid_->setLossColour(alert);
     details_->setLossColour(alert);
+    costs_->setLossColour(alert);
     QPalette banner = stale_->palette();
     banner.setColor(QPalette::WindowText, alert);
     stale_->setPalette(banner);

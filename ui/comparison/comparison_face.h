@@ -1,7 +1,7 @@
 // The plan window's third face, 「借り換え先を比べる」: the current loan and its lender's
 // costs, up to eight offers and eight rate scenarios, the tax credit; and, recalculated on
 // every change, the grid of advantages, the sentence that answers the question, each offer's
-// figures and warnings, the chart of the payments and the schedule of one loan. Comparisons
+// figures and warnings, up to four early repayments weighed beside the offers, the chart of the payments and the schedule of one loan. Comparisons
 // are kept as JSON files; CSV, PDF and print give their exports.
 // SPDX-License-Identifier: MIT
 #pragma once
@@ -37,10 +37,13 @@ class ScheduleView;
 namespace tavrelo::comparison {
 
 class ChangesModel;
+class CostsModel;
+class CreditModel;
 class DetailsModel;
 class GridModel;
 class LoanScheduleModel;
 class OffersModel;
+class PrepaymentsModel;
 class PaymentChart;
 class ScenariosModel;
 
@@ -91,12 +94,18 @@ public:
     QLineEdit* box(const QString& key) const { return boxes_.value(key); }
     QTableView* offersView() const { return offersView_; }
     OffersModel* offersModel() const { return offers_; }
+    QTableView* prepaymentsView() const { return prepaymentsView_; }
+    PrepaymentsModel* prepaymentsModel() const { return prepayments_; }
     ScenariosModel* scenariosModel() const { return scenarios_; }
     ChangesModel* changesModel() const { return changes_; }
     QTableView* scenariosView() const { return scenariosView_; }
     QTableView* gridView() const { return gridView_; }
     GridModel* gridModel() const { return grid_; }
     DetailsModel* detailsModel() const { return details_; }
+    CostsModel* costsModel() const { return costs_; }
+    QTableView* costsView() const { return costsView_; }
+    CreditModel* creditModel() const { return credits_; }
+    QTableView* creditView() const { return creditsView_; }
     LoanScheduleModel* scheduleModel() const { return schedule_; }
     plan::ScheduleView* scheduleView() const { return scheduleView_; }
     PaymentChart* chart() const { return chart_.get(); }
@@ -135,6 +144,7 @@ private:
     QWidget* buildLoan();
     QWidget* buildTax();
     QWidget* buildOffers();
+    QWidget* buildPrepayments();
     QWidget* buildScenarios();
     QWidget* buildResults();
     QWidget* buildDetails();
@@ -143,6 +153,9 @@ private:
     void showFailure(const QString& field, const QString& message);
     void clearFailure();
     void showWarnings();  // the document's warnings on the cells they are about
+    bool showPrepaymentFailure(int index, const QString& rest, const QString& message, const QColor& alert,
+                               const QIcon& mark);
+    void clearPrepaymentFailure();
     void markBox(QLineEdit* box, bool failing);
     void showResults();
     // The results beside the inputs when `width` holds both, under them when it does not.
@@ -153,7 +166,12 @@ private:
     void showChart();
     void showSchedule();
     void showKindRows();
+    QWidget* buildBorrower();
     void applyTaxPreset();
+    void fillHouseChoices();
+    ComparisonForm taxForm() const;  // the tax credit's choices and move-in alone
+    void showTaxRows();
+    void showTaxFigures();
     void applyLook();
     void changed();
     void calculate();
@@ -185,12 +203,24 @@ private:
     QComboBox* currentKind_ = nullptr;
     QComboBox* currentRule_ = nullptr;
     QCheckBox* tax_ = nullptr;
+    QComboBox* taxForm_ = nullptr;       // the figures from the house, or typed
     QComboBox* taxHouse_ = nullptr;
+    QLabel* taxFigures_ = nullptr;  // the rule's figures for the house chosen
+    QComboBox* taxHousehold_ = nullptr;
+    QComboBox* taxConsumption_ = nullptr;
+    QCheckBox* taxPermit_ = nullptr;
+    QCheckBox* taxContract_ = nullptr;
+    QWidget* taxHousePanel_ = nullptr;    // the rows of the credit from the house
+    QWidget* taxFiguresPanel_ = nullptr;  // the rows of the figures typed
     QWidget* taxBoxes_ = nullptr;
     OffersModel* offers_ = nullptr;
     QTableView* offersView_ = nullptr;
     QLabel* offersMessage_ = nullptr;
     QList<QPushButton*> offerButtons_;
+    PrepaymentsModel* prepayments_ = nullptr;
+    QTableView* prepaymentsView_ = nullptr;
+    QLabel* prepaymentsMessage_ = nullptr;
+    QList<QPushButton*> prepaymentButtons_;
     ScenariosModel* scenarios_ = nullptr;
     QTableView* scenariosView_ = nullptr;
     ChangesModel* changes_ = nullptr;
@@ -199,11 +229,17 @@ private:
     QComboBox* presets_ = nullptr;
     QVBoxLayout* resultsLayout_ = nullptr;
     QLabel* sentence_ = nullptr;
+    QString sentenceText_;  // as the core wrote it; the label's is kept together for display
     QLabel* stale_ = nullptr;
     GridModel* grid_ = nullptr;
     QTableView* gridView_ = nullptr;
     DetailsModel* details_ = nullptr;
     QTableView* detailsView_ = nullptr;
+    CostsModel* costs_ = nullptr;
+    QTableView* costsView_ = nullptr;
+    CreditModel* credits_ = nullptr;
+    QTableView* creditsView_ = nullptr;
+    QLabel* creditsCaption_ = nullptr;
     QLabel* warnings_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QComboBox* chartScenario_ = nullptr;

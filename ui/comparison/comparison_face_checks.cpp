@@ -48,7 +48,7 @@ void ShowMessageRow(QLabel* label, bool shown) {
         form->getWidgetPosition(caption, &row, &role);
         form->insertRow(row + 1, label);
     } else if (!shown && inForm) {
-        // The row goes, the label stays ours; the layout items taken with it are the caller's.
+        // The row goes, the label stays ours; the layout's items for it are ours to delete.
         const QFormLayout::TakeRowResult taken = form->takeRow(label);
         delete taken.labelItem;
         delete taken.fieldItem;
@@ -102,6 +102,10 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
         show(messages_.value(QStringLiteral("current.rate")), message);
         return;
     }
+    if (field.startsWith(QStringLiteral("borrower"))) {
+        show(messages_.value(QStringLiteral("borrower.birth")), message);
+        return;
+    }
     if (field.startsWith(QStringLiteral("tax"))) {
         show(messages_.value(QStringLiteral("tax.move_in")), message);
         return;
@@ -109,10 +113,16 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
     if (SplitPath(field, QStringLiteral("offers"), index, rest) || field == QStringLiteral("offers")) {
         int column = OfferName;
         for (int c = 0; c < OfferColumnCount; ++c)
-            if (!rest.isEmpty() && rest == QLatin1String(OfferColumnField(c))) column = c;
+            if (!rest.isEmpty() && rest.section(QRegularExpression(QStringLiteral("[.\\[]")), 0, 0) ==
+                                       QLatin1String(OfferColumnField(c)))
+                column = c;
         if (index >= 0) offers_->setFailure(index, column, message, alert, mark);
         show(offersMessage_, index >= 0 ? QStringLiteral("%1行目の「%2」：%3").arg(index + 1).arg(OfferColumnTitle(column), message)
                                         : message);
+        return;
+    }
+    if (SplitPath(field, QStringLiteral("prepayments"), index, rest) || field == QStringLiteral("prepayments")) {
+        showPrepaymentFailure(index, rest, message, alert, mark);
         return;
     }
     if (SplitPath(field, QStringLiteral("scenarios"), index, rest) || field == QStringLiteral("scenarios")) {
@@ -145,7 +155,7 @@ void ComparisonFace::showWarnings() {
             for (int row = 0, k = 0; row < changes.size(); ++row) {
                 if (changes[row].month.trimmed().isEmpty() && changes[row].delta.trimmed().isEmpty()) continue;
                 if (k++ != warning.change) continue;
-                rows[warning.scenario][row] = QString::fromStdString(DocumentWarningMessage(warning));
+                rows[warning.scenario][row] = QString::fromStdString(warning.message);
                 break;
             }
         }
@@ -164,6 +174,7 @@ void ComparisonFace::clearFailure() {
         label->hide();
     }
     offers_->clearFailure();
+    clearPrepaymentFailure();
     scenarios_->clearFailure();
     changes_->clearFailure();
     failingField_.clear();

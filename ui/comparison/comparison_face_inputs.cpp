@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,14 +18,23 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <functional>
+#include <initializer_list>
 
 #include "comparison_wording.h"
 #include "face_widgets.h"
 #include "offers_model.h"
 #include "scenarios_model.h"
-#include "tax_presets.h"
+#include "qt_text.h"
+#include "tax_credit_rules.h"
 
 namespace tavrelo::comparison {
+
+namespace {
+
+// What the kind-of-house list shows until an entry is chosen, and again after.
+const QString kHousePrompt = QStringLiteral("（選ぶと値を入れます）");
+
+}  // namespace
 
 QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidget* parent) {
     auto* caption = Named(new QLabel(box.caption, parent), QStringLiteral("lbl") + QString::fromLatin1(box.objectName).mid(3),
@@ -36,6 +46,8 @@ QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidge
     if (!box.hint.isEmpty()) edit->setToolTip(box.hint);
     if (box.kind == TextKind::Month) edit->setPlaceholderText(QStringLiteral("2027-01"));
     if (box.optional) edit->setPlaceholderText(edit->placeholderText().isEmpty() ? QStringLiteral("省略可") : edit->placeholderText());
+    // The first payment's month has no default: left empty, the ten-year rule is not checked.
+    if (QString::fromLatin1(box.key) == QStringLiteral("current.first_payment")) edit->setPlaceholderText(QStringLiteral("省略可"));
     caption->setBuddy(edit);
     row->addWidget(edit);
     if (!box.unit.isEmpty()) {
@@ -73,6 +85,8 @@ QWidget* ComparisonFace::buildLoan() {
             currentKind_ = Named(new QComboBox(group), QStringLiteral("cboCmpKind"), QStringLiteral("金利の種類"));
             currentKind_->addItem(QStringLiteral("固定金利"), static_cast<int>(RateKind::Fixed));
             currentKind_->addItem(QStringLiteral("変動金利"), static_cast<int>(RateKind::Variable));
+            currentKind_->addItem(QStringLiteral("固定期間中（期間後は変動）"), static_cast<int>(RateKind::FixedPeriod));
+            currentKind_->setToolTip(QStringLiteral("固定期間選択型でいまも固定期間の中なら「固定期間中」。固定期間の最後の月と、その後の金利を入れます。"));
             auto* kindLabel = Named(new QLabel(QStringLiteral("金利の種類(&T):"), group), QStringLiteral("lblCmpKind"),
                                     QStringLiteral("金利の種類"));
             kindLabel->setBuddy(currentKind_);
@@ -109,9 +123,25 @@ QWidget* ComparisonFace::buildLoan() {
 }
 
 void ComparisonFace::showKindRows() {
-    const bool variable = currentKind_->currentData().toInt() == static_cast<int>(RateKind::Variable);
-    currentRule_->setEnabled(variable);
+    const int kind = currentKind_->currentData().toInt();
+    const bool variable = kind == static_cast<int>(RateKind::Variable);
+    const bool fixedPeriod = kind == static_cast<int>(RateKind::FixedPeriod);
+    currentRule_->setEnabled(variable || fixedPeriod);
     boxes_.value(QStringLiteral("current.reset"))->setEnabled(variable && currentRule_->currentIndex() == 0);
+    for (const char* key : {"current.fixed_until", "current.after_rate"})
+        boxes_.value(QString::fromLatin1(key))->setEnabled(fixedPeriod);
+}
+
+QWidget* ComparisonFace::buildBorrower() {
+    auto* group = Named(new QGroupBox(QStringLiteral("借りられるかの目安（借りる人）"), this), QStringLiteral("grpCmpBorrower"),
+                        QStringLiteral("借りられるかの目安"));
+    group->setToolTip(QStringLiteral("入れると、完済のときの年齢と返済負担率を借り換え先ごとに見て、"
+                                     "上限を超える案に注意を出します（借りられないと決めるものではありません）。"));
+    auto* form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const BoxField& box : BorrowerBoxes()) addBox(form, box, group);
+    return group;
 }
 
 QWidget* ComparisonFace::buildTax() {
@@ -125,57 +155,238 @@ QWidget* ComparisonFace::buildTax() {
     focusChain_ << tax_;
     taxBoxes_ = new QWidget(group);
     taxBoxes_->setObjectName(QStringLiteral("pnlCmpTax"));
-    auto* form = new QFormLayout(taxBoxes_);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* column = new QVBoxLayout(taxBoxes_);
+    column->setContentsMargins(0, 0, 0, 0);
+    // The rows of each way of giving the credit are a panel of their own, shown or hidden as
+    // one widget: a form's own rows hidden and shown again lose their height when a message
+    // that wraps is put among them.
+    QList<QFormLayout*> forms;
+    const auto panel = [&](const char* name) {
+        auto* widget = new QWidget(taxBoxes_);
+        widget->setObjectName(QString::fromLatin1(name));
+        auto* form = new QFormLayout(widget);
+        form->setContentsMargins(0, 0, 0, 0);
+        // The list of kinds takes the width there is (their names are long); the rest stay at size.
+        form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+        form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        column->addWidget(widget);
+        forms << form;
+        return form;
+    };
+    QFormLayout* shared = panel("pnlCmpTaxShared");
+    QFormLayout* byHouse = panel("pnlCmpTaxHouse");
+    QFormLayout* byFigures = panel("pnlCmpTaxFigures");
+    QFormLayout* last = panel("pnlCmpTaxCap");
+    taxHousePanel_ = byHouse->parentWidget();
+    taxFiguresPanel_ = byFigures->parentWidget();
+    const auto combo = [&](QFormLayout* form, const char* name, const QString& caption, const QString& accessible) {
+        QWidget* parent = form->parentWidget();
+        auto* box = Named(new QComboBox(parent), QString::fromLatin1(name), accessible);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
+        auto* label = Named(new QLabel(caption, parent), QStringLiteral("lbl") + QString::fromLatin1(name).mid(3),
+                            accessible);
+        label->setBuddy(box);
+        form->addRow(label, box);
+        focusChain_ << box;
+        return box;
+    };
+    const auto check = [&](QFormLayout* form, const char* name, const QString& caption, const QString& accessible,
+                           const QString& hint) {
+        auto* box = Named(new QCheckBox(caption, form->parentWidget()), QString::fromLatin1(name), accessible);
+        box->setToolTip(hint);
+        form->addRow(QString(), box);
+        focusChain_ << box;
+        connect(box, &QCheckBox::toggled, this, [this] {
+            fillHouseChoices();
+            changed();
+        });
+        return box;
+    };
+    taxForm_ = combo(shared, "cboCmpTaxForm", QStringLiteral("控除の決め方:"), QStringLiteral("控除の決め方"));
+    taxForm_->addItem(QStringLiteral("住宅の種類から"), true);
+    taxForm_->addItem(QStringLiteral("数値を入れる"), false);
+    taxForm_->setToolTip(QStringLiteral("住宅の種類・世帯・入居の年月から、借入限度額・年数・控除率を決めます。"
+                                        "2014年4月より前や2027年より後の入居は、数値を入れてください。"));
+    connect(taxForm_, &QComboBox::currentIndexChanged, this, [this] {
+        showTaxRows();
+        fillHouseChoices();
+        changed();
+    });
     for (const BoxField& box : TaxBoxes()) {
-        addBox(form, box, taxBoxes_);
-        if (QString::fromLatin1(box.key) == QStringLiteral("tax.move_in")) {
-            taxHouse_ = Named(new QComboBox(taxBoxes_), QStringLiteral("cboCmpHouse"), QStringLiteral("住宅の種類"));
-            taxHouse_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            taxHouse_->setMinimumContentsLength(16);
-            taxHouse_->setToolTip(QStringLiteral("選ぶと、入居した年と住宅の種類から借入限度額・年数・控除率を入れます。入れた値は変えられます。"));
-            auto* label = Named(new QLabel(QStringLiteral("住宅の種類(&2):"), taxBoxes_), QStringLiteral("lblCmpHouse"),
-                                QStringLiteral("住宅の種類"));
-            label->setBuddy(taxHouse_);
-            form->addRow(label, taxHouse_);
-            focusChain_ << taxHouse_;
-            taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
-            for (int house = 0; house < kHouseCount; ++house)
-                taxHouse_->addItem(HouseTitle(static_cast<House>(house)), house);
-            connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
-            connect(boxes_.value(QStringLiteral("tax.move_in")), &QLineEdit::textChanged, this, [this] {
-                const int year = boxes_.value(QStringLiteral("tax.move_in"))->text().toInt();
-                const int chosen = taxHouse_->currentIndex();
-                const QSignalBlocker blocker(taxHouse_);
-                taxHouse_->clear();
-                taxHouse_->addItem(QStringLiteral("（選ぶと値を入れます）"), -1);
-                for (int house = 0; house < kHouseCount; ++house)
-                    taxHouse_->addItem(year > 0 ? TaxPresetText(static_cast<House>(house), year)
-                                                : HouseTitle(static_cast<House>(house)),
-                                       house);
-                taxHouse_->setCurrentIndex(std::max(0, chosen));
-            });
+        const QString key = QString::fromLatin1(box.key);
+        if (key == QStringLiteral("tax.building_price")) {
+            taxConsumption_ = combo(byHouse, "cboCmpConsumptionTax", QStringLiteral("購入時の消費税:"),
+                                    QStringLiteral("買ったときの消費税"));
+            taxConsumption_->addItem(QStringLiteral("ふつう"), -1);
+            taxConsumption_->addItem(QStringLiteral("10％"), 10);
+            taxConsumption_->addItem(QStringLiteral("8％"), 8);
+            taxConsumption_->addItem(QStringLiteral("5％"), 5);
+            taxConsumption_->addItem(QStringLiteral("かからない"), 0);
+            taxConsumption_->setToolTip(QStringLiteral("2021年までの入居で借入限度額と年数が変わります。ふつう：新築は2019年10月からの入居で10％、"
+                                                       "それより前は8％、中古は個人から買ったものとしてかからない。中古住宅を事業者から"
+                                                       "買ったときは8％か10％です。"));
+            taxPermit_ = check(byHouse, "chkCmpPermit2023", QStringLiteral("2023年までに建築確認を受けた"),
+                               QStringLiteral("2023年までの建築確認"),
+                               QStringLiteral("その他の住宅（新築）で、2023年12月31日までに建築確認を受けた（または2024年6月30日"
+                                              "までに建築された）とき。2024年からの入居で借入限度額2,000万円・10年になります。"));
+            taxContract_ = check(byHouse, "chkCmpContract2021", QStringLiteral("2021年に契約した"),
+                                 QStringLiteral("2021年の契約"),
+                                 QStringLiteral("2022年の入居で、注文住宅は2021年9月まで、分譲住宅・中古住宅は2021年11月までに"
+                                                "契約したとき。2021年までの決まり（1％・13年）になります。"));
         }
+        QFormLayout* form = key == QStringLiteral("tax.building_price") ? byHouse
+                            : key == QStringLiteral("tax.cap")          ? last
+                            : key == QStringLiteral("tax.move_in")      ? shared
+                                                                        : byFigures;
+        addBox(form, box, form->parentWidget());
+        if (key != QStringLiteral("tax.move_in")) continue;
+        taxHouse_ = combo(shared, "cboCmpHouse", QStringLiteral("住宅の種類(&2):"), QStringLiteral("住宅の種類"));
+        // The list takes the width there is (the kinds' names are long), and at least its
+        // prompt's, whole. A minimum length counts widths of "X", which a Japanese text's
+        // characters are about twice: measured, rounded up, one to spare.
+        const QFontMetrics metrics = taxHouse_->fontMetrics();
+        taxHouse_->setMinimumContentsLength(metrics.horizontalAdvance(kHousePrompt) /
+                                                metrics.horizontalAdvance(QLatin1Char('X')) + 2);
+        taxHouse_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // No wider than its longest entry needs.
+        taxHouse_->setMaximumWidth(
+            metrics.horizontalAdvance(QStringLiteral("認定住宅・ZEH水準省エネ住宅（中古）：4,500万円・13年・0.7％")) +
+            4 * metrics.height());
+        connect(taxHouse_, &QComboBox::activated, this, &ComparisonFace::applyTaxPreset);
+        taxHousehold_ = combo(shared, "cboCmpHousehold", QStringLiteral("世帯:"), QStringLiteral("世帯"));
+        taxHousehold_->addItem(ToQString(std::string(HouseholdTitle(Household::General))),
+                               static_cast<int>(Household::General));
+        taxHousehold_->addItem(ToQString(std::string(HouseholdTitle(Household::ChildOrYoung))),
+                               static_cast<int>(Household::ChildOrYoung));
+        taxHousehold_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // both names whole
+        taxHousehold_->setToolTip(QStringLiteral("子育て世帯・若者夫婦世帯：19歳未満の扶養親族がいる、または夫婦のどちらかが"
+                                                 "40歳未満（入居した年の12月31日の年齢）。"));
+        taxFigures_ = Named(new QLabel(taxHousePanel_), QStringLiteral("lblCmpTaxFigures"), QString());
+        // Lines as the text breaks them: a label that wraps itself would ask the form for a
+        // height for its width.
+        taxFigures_->setWordWrap(false);
+        taxFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        byHouse->addRow(taxFigures_);
+    }
+    for (QComboBox* box : {taxHouse_, taxHousehold_, taxConsumption_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+            if (box != taxHouse_) fillHouseChoices();
+            showTaxFigures();
+            if (taxForm_->currentData().toBool()) changed();
+        });
+    connect(boxes_.value(QStringLiteral("tax.move_in")), &QLineEdit::textChanged, this, &ComparisonFace::fillHouseChoices);
+    // The panels' captions share one column.
+    int captionWidth = 0;
+    QList<QWidget*> captions;
+    for (QFormLayout* form : forms)
+        for (int row = 0; row < form->rowCount(); ++row)
+            if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
+                captions << item->widget();
+                captionWidth = std::max(captionWidth, item->widget()->sizeHint().width());
+            }
+    for (QWidget* caption : captions) {
+        caption->setMinimumWidth(captionWidth);
+        if (auto* label = qobject_cast<QLabel*>(caption)) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     layout->addWidget(taxBoxes_);
     connect(tax_, &QCheckBox::toggled, this, [this](bool on) {
         taxBoxes_->setEnabled(on);
         changed();
     });
+    fillHouseChoices();
+    showTaxRows();
     return group;
 }
 
-void ComparisonFace::applyTaxPreset() {
+ComparisonForm ComparisonFace::taxForm() const {
+    ComparisonForm typed;
+    typed.texts.insert(QStringLiteral("tax.move_in"), boxes_.value(QStringLiteral("tax.move_in"))->text());
+    typed.taxByHouse = taxForm_->currentData().toBool();
+    if (taxHouse_->currentData().toInt() >= 0) typed.taxHouse = static_cast<HouseKind>(taxHouse_->currentData().toInt());
+    typed.taxHousehold = static_cast<Household>(taxHousehold_->currentData().toInt());
+    typed.taxConsumption = taxConsumption_->currentData().toInt();
+    typed.taxPermit = taxPermit_->isChecked();
+    typed.taxContract = taxContract_->isChecked();
+    return typed;
+}
+
+void ComparisonFace::showTaxRows() {
+    const bool byHouse = taxForm_->currentData().toBool();
+    taxHousePanel_->setVisible(byHouse);
+    taxFiguresPanel_->setVisible(!byHouse);
+    taxHouse_->setToolTip(byHouse ? QStringLiteral("入居した年月の区分だけを示します。")
+                                  : QStringLiteral("選ぶと、入居した年月と住宅の種類から借入限度額・年数・控除率を入れます。"
+                                                   "入れた値は変えられます。"));
+}
+
+// The kinds of the move-in typed (with the figures they would fill in, when the figures are
+// typed); the kind chosen stays chosen (marked when the move-in has no such kind, so that the
+// check can say so).
+void ComparisonFace::fillHouseChoices() {
+    if (taxHouse_ == nullptr || taxContract_ == nullptr) return;  // still being built
+    const ComparisonForm typed = taxForm();
+    const std::optional<MonthIndex> moveIn = MoveInOfBox(typed.text(QStringLiteral("tax.move_in")));
+    const bool byHouse = typed.taxByHouse;
+    const int chosen = taxHouse_->currentData().isValid() ? taxHouse_->currentData().toInt() : -1;
+    const QSignalBlocker blocker(taxHouse_);
+    taxHouse_->clear();
+    if (!byHouse) taxHouse_->addItem(kHousePrompt, -1);
+    const bool known = moveIn && *moveIn >= kFirstRuleMonth && *moveIn <= kLastRuleMonth;
+    for (int kind = 0; kind < kHouseKindCount; ++kind) {
+        const auto house = static_cast<HouseKind>(kind);
+        if (known && !HouseKindOffered(house, *moveIn, typed.taxContract) && kind != chosen) continue;
+        QString title = ToQString(std::string(HouseKindTitle(house)));
+        if (known && !HouseKindOffered(house, *moveIn, typed.taxContract)) {
+            title += QStringLiteral("（この年の入居にない区分）");
+        } else if (known && !byHouse) {
+            // The figures an entry would fill in; by the house they are under the list.
+            const QString figures = PresetFiguresText(typed, house, *moveIn);
+            if (!figures.isEmpty()) title += QStringLiteral("：") + figures;
+        }
+        taxHouse_->addItem(title, kind);
+    }
+    const int at = taxHouse_->findData(chosen);
+    taxHouse_->setCurrentIndex(std::max(0, at));
+    showTaxFigures();
+}
+
+// What the rule gives the house chosen, in the homeowner's words, at the head of the house's rows.
+void ComparisonFace::showTaxFigures() {
+    const ComparisonForm typed = taxForm();
+    const std::optional<MonthIndex> moveIn = ReadMonth(typed.text(QStringLiteral("tax.move_in")));
     const int house = taxHouse_->currentData().toInt();
-    const int year = boxes_.value(QStringLiteral("tax.move_in"))->text().toInt();
-    if (house < 0 || year <= 0) return;
-    const TaxFigures figures = TaxPreset(static_cast<House>(house), year);
+    QString text;
+    if (!moveIn) {
+        text = QStringLiteral("入居した年月（例：2019-10）を入れると、控除の額を示します。");
+    } else if (*moveIn < kFirstRuleMonth || *moveIn > kLastRuleMonth) {
+        text = QStringLiteral("この入居の控除は表にありません。\n控除の決め方で「数値を入れる」を選んでください。");
+    } else if (house >= 0) {
+        text = RuleFiguresText(typed, static_cast<HouseKind>(house), *moveIn);
+        if (text.isEmpty()) text = QStringLiteral("この住宅の種類は、この入居の区分にありません。");
+    }
+    taxFigures_->setText(text);
+    taxFigures_->setAccessibleName(text);
+}
+
+void ComparisonFace::applyTaxPreset() {
+    if (taxForm_->currentData().toBool()) {
+        changed();
+        return;
+    }
+    const ComparisonForm typed = taxForm();
+    const int house = taxHouse_->currentData().toInt();
+    const std::optional<MonthIndex> moveIn = MoveInOfBox(typed.text(QStringLiteral("tax.move_in")));
+    // Back to the prompt: the figures are in the boxes, where they may be changed, and an
+    // entry left showing would name the figures of another year once the year is changed.
+    taxHouse_->setCurrentIndex(0);
+    if (house < 0 || !moveIn) return;
+    const std::optional<CreditFigures> figures = PresetFigures(typed, static_cast<HouseKind>(house), *moveIn);
+    if (!figures) return;
     quiet_ = true;
-    boxes_.value(QStringLiteral("tax.limit"))->setText(QLocale(QLocale::English).toString(static_cast<qlonglong>(figures.limit)));
-    boxes_.value(QStringLiteral("tax.years"))->setText(QString::number(figures.years));
-    boxes_.value(QStringLiteral("tax.rate"))->setText(PercentText(figures.milliRate));
+    boxes_.value(QStringLiteral("tax.limit"))->setText(QLocale(QLocale::English).toString(static_cast<qlonglong>(figures->limit)));
+    boxes_.value(QStringLiteral("tax.years"))->setText(QString::number(figures->years));
+    boxes_.value(QStringLiteral("tax.rate"))->setText(PercentText(figures->milliRate));
     quiet_ = false;
     changed();
 }

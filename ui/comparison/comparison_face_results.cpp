@@ -17,9 +17,14 @@
 #include <algorithm>
 
 #include "comparison_wording.h"
+#include "costs_model.h"
+#include "document_warnings.h"
+#include "qt_text.h"
 #include "face_widgets.h"
 #include "measured_label.h"
 #include "payment_chart.h"
+#include "prepayments_model.h"
+#include "plan_wording.h"
 #include "results_models.h"
 #include "schedule_view.h"
 
@@ -44,14 +49,14 @@ QWidget* ComparisonFace::buildResults() {
     stale_->hide();
     layout->addWidget(stale_);
     grid_ = new GridModel(this);
-    gridView_ = Table("tblCmpGrid", QStringLiteral("借り換え先ごと・シナリオごとの得失（諸費用と控除を含む）"), group);
+    gridView_ = Table("tblCmpGrid", QStringLiteral("選択ごと・シナリオごとの、いまのローンのままと比べた得失（諸費用と控除を含む）"), group);
     gridView_->setModel(grid_);
     gridView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridView_->setSelectionMode(QAbstractItemView::SingleSelection);
     gridView_->setWordWrap(false);
     FitColumnsToFigures(gridView_, 2);
-    auto* caption = Named(new QLabel(QStringLiteral("借り換えの得失（諸費用と控除の差を含む。★ はそのシナリオで最も有利）"), group),
-                          QStringLiteral("lblCmpGrid"), QStringLiteral("借り換えの得失"));
+    auto* caption = Named(new QLabel(QStringLiteral("いまのローンのままと比べた得失（諸費用と控除の差を含む。★ はそのシナリオで控除後の総負担が最も少ない選択）"), group),
+                          QStringLiteral("lblCmpGrid"), QStringLiteral("いまのローンのままと比べた得失"));
     caption->setWordWrap(true);
     layout->addWidget(caption);
     layout->addWidget(gridView_);
@@ -66,15 +71,39 @@ QWidget* ComparisonFace::buildDetails() {
                         QStringLiteral("グラフと返済予定表"));
     auto* layout = new QVBoxLayout(group);
     details_ = new DetailsModel(this);
-    detailsView_ = Table("tblCmpDetails", QStringLiteral("借り換え先ごとの内訳"), group);
+    detailsView_ = Table("tblCmpDetails", QStringLiteral("選択ごとの内訳"), group);
     detailsView_->setModel(details_);
     detailsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FitColumnsToFigures(detailsView_, 1);
-    // Each offer's figures and warnings under the grid, on the first screen with it.
-    auto* detailsCaption = Named(new QLabel(QStringLiteral("借り換え先ごとの内訳（最も高い返済額はすべてのシナリオのうち）"), group),
-                                 QStringLiteral("lblCmpDetails"), QStringLiteral("借り換え先ごとの内訳"));
+    // Each choice's figures and the offers' warnings under the grid, on the first screen with it.
+    auto* detailsCaption = Named(new QLabel(QStringLiteral("選択ごとの内訳（最も高い返済額はすべてのシナリオのうち）"), group),
+                                 QStringLiteral("lblCmpDetails"), QStringLiteral("選択ごとの内訳"));
+    detailsCaption->setWordWrap(true);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsCaption);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, detailsView_);
+    // Each choice at its worst, and the tax credit it keeps.
+    costs_ = new CostsModel(this);
+    costsView_ = Table("tblCmpCosts", QStringLiteral("最も悪い場合"), group);
+    costsView_->setModel(costs_);
+    costsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FitColumnsToFigures(costsView_, 1);
+    auto* costsCaption = Named(new QLabel(QStringLiteral("最も悪い場合（控除後の総負担は、借り換える月から完済までの返済額と"
+                                                         "いま払う諸費用から、住宅ローン控除を差し引いた額）"),
+                                          group),
+                               QStringLiteral("lblCmpCosts"), QStringLiteral("最も悪い場合"));
+    costsCaption->setWordWrap(true);
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, costsCaption);
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, costsView_);
+    credits_ = new CreditModel(this);
+    creditsView_ = Table("tblCmpCredit", QStringLiteral("住宅ローン控除"), group);
+    creditsView_->setModel(credits_);
+    creditsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FitColumnsToFigures(creditsView_, 1);
+    creditsCaption_ = Named(new QLabel(QStringLiteral("住宅ローン控除（借り換える月から受けられる合計）"), group),
+                            QStringLiteral("lblCmpCredit"), QStringLiteral("住宅ローン控除"));
+    creditsCaption_->setWordWrap(true);
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, creditsCaption_);
+    resultsLayout_->insertWidget(resultsLayout_->count() - 1, creditsView_);
     warnings_ = Named(new plan::SentenceLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
     warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, warnings_);
@@ -128,7 +157,7 @@ QWidget* ComparisonFace::buildDetails() {
     scheduleLayout->addWidget(scheduleView_, 1);
     tabs_->addTab(schedulePage, QStringLiteral("返済予定表"));
     layout->addWidget(tabs_, 1);
-    focusChain_ << detailsView_ << warnings_ << tabs_ << chartScenario_ << scheduleLoan_ << scheduleScenario_
+    focusChain_ << detailsView_ << costsView_ << creditsView_ << warnings_ << tabs_ << chartScenario_ << scheduleLoan_ << scheduleScenario_
                 << scheduleView_;
     connect(chartScenario_, &QComboBox::currentIndexChanged, this, &ComparisonFace::showChart);
     connect(scheduleLoan_, &QComboBox::currentIndexChanged, this, &ComparisonFace::showSchedule);
@@ -138,22 +167,34 @@ QWidget* ComparisonFace::buildDetails() {
 void ComparisonFace::showStale(bool stale) {
     grid_->setStale(stale);
     details_->setStale(stale);
+    costs_->setStale(stale);
+    credits_->setStale(stale);
     stale_->setVisible(stale);
     if (!stale) return;
-    const QString text = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
-    sentence_->setText(text);
-    sentence_->setAccessibleName(QStringLiteral("答え（最新ではありません）：") + text);
+    sentenceText_ = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
+    sentence_->setText(sentenceText_);
+    sentence_->setAccessibleName(QStringLiteral("答え（最新ではありません）：") + sentenceText_);
 }
 
 void ComparisonFace::showResults() {
     const ComparisonInput& input = *reading_.input;
-    sentence_->setText(AnswerSentence(input, result_));
-    sentence_->setAccessibleName(QStringLiteral("答え：") + sentence_->text());
+    sentenceText_ = AnswerSentence(input, result_);
+    // A figure and its unit, or a year and its month, never split across lines.
+    sentence_->setText(plan::WrappedForDisplay(sentenceText_));
+    sentence_->setAccessibleName(QStringLiteral("答え：") + sentenceText_);
     grid_->setComparison(input, result_);
+    QList<std::int64_t> cash;
+    for (const OfferOutcome& offer : result_.offers) cash << offer.costs.cash;
+    prepayments_->setOfferCash(cash);
     details_->setComparison(input, result_);
+    costs_->setComparison(input, result_);
+    credits_->setComparison(input, result_);
+    // Without the tax credit there is none to show.
+    creditsCaption_->setVisible(credits_->columnCount() > 0);
+    creditsView_->setVisible(credits_->columnCount() > 0);
     QStringList lines;
-    for (int i = 0; i < static_cast<int>(result_.offers.size()); ++i)
-        for (const QString& warning : OfferWarnings(input, result_, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    for (const DocumentWarning& warning : DocumentWarnings(input)) lines << ToQString(warning.message);
+    lines << AllWarnings(input, result_);
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));
     warnings_->setAccessibleName(warnings_->text());
 
@@ -171,7 +212,7 @@ void ComparisonFace::showResults() {
     QStringList scenarios;
     for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) scenarios << ScenarioTitle(input, j);
     QStringList loans{QStringLiteral("いまのローン")};
-    for (int i = 0; i < static_cast<int>(input.offers.size()); ++i) loans << OfferTitle(input, i);
+    for (int i = 0; i < static_cast<int>(input.offers.size() + input.prepayments.size()); ++i) loans << OfferTitle(input, i);
     refill(chartScenario_, scenarios);
     refill(scheduleScenario_, scenarios);
     refill(scheduleLoan_, loans);

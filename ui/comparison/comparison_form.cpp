@@ -7,10 +7,12 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 #include "amount_text.h"
 #include "document_access.h"
+#include "prime_rate_history.h"
 #include "qt_text.h"
 
 namespace tavrelo::comparison {
@@ -27,6 +29,9 @@ QString Message(TextKind kind) {
         case TextKind::Change:
             return QStringLiteral("金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。");
         case TextKind::Month: return QStringLiteral("年月を「2027-01」のように入力してください。");
+        case TextKind::Discounts:
+            return QStringLiteral("引き下げ幅と月数を「0.25%×60か月」のように入力してください。"
+                                  "続く期間は「0.25%×60か月、0.1%×60か月」のように「、」で区切ります。");
     }
     return {};
 }
@@ -101,6 +106,32 @@ struct Reader {
         return true;
     }
 
+    // "discounts": each period "d%×m か月", separated by 、 or commas; nothing when empty.
+    bool discounts(const QString& typed, const QString& path) {
+        if (typed.trimmed().isEmpty()) return true;
+        static const QRegularExpression separator(QStringLiteral("[、,，;；]"));
+        static const QRegularExpression period(
+            QStringLiteral("^\\s*([^×xXｘＸ*＊]+?)\\s*[×xXｘＸ*＊]\\s*(\\d+)\\s*(?:か月|ヶ月|カ月|ケ月|箇月|月)?\\s*$"));
+        writer.Key("discounts");
+        writer.StartArray();
+        for (const QString& part : typed.split(separator, Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch match =
+                period.match(ToQString(AsciiAmountText(part.toStdString())));
+            std::string less;
+            if (!match.hasMatch() || !NumberText(match.captured(1), TextKind::Percent, less))
+                return fail(TextKind::Discounts, path);
+            writer.StartObject();
+            writer.Key("months");
+            const std::string months = WithoutLeadingZeros(match.captured(2).toStdString());
+            writer.RawValue(months.c_str(), months.size(), rapidjson::kNumberType);
+            writer.Key("less");
+            writer.RawValue(less.c_str(), less.size(), rapidjson::kNumberType);
+            writer.EndObject();
+        }
+        writer.EndArray();
+        return true;
+    }
+
     void string(const char* key, const QString& text) {
         const QByteArray bytes = text.toUtf8();
         writer.Key(key);
@@ -140,6 +171,9 @@ bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxField>&
         if (key == QStringLiteral("current.reset") &&
             (form.currentKind != RateKind::Variable || form.currentRule != ReviewRuleKind::FiveYear))
             continue;
+        if ((key == QStringLiteral("current.fixed_until") || key == QStringLiteral("current.after_rate")) &&
+            form.currentKind != RateKind::FixedPeriod)
+            continue;
         const QByteArray field = key.mid(prefix.size()).toLatin1();
         if (!read.number(field.constData(), form.text(key), box.kind, key)) return false;
     }
@@ -148,7 +182,92 @@ bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxField>&
     return true;
 }
 
+// The tax credit: the house and the facts the rule reads, or the figures typed.
+bool WriteTax(Reader& read, const ComparisonForm& form) {
+    Writer& writer = read.writer;
+    writer.Key("tax");
+    writer.StartObject();
+    const QString moveIn = form.text(QStringLiteral("tax.move_in"));
+    const QString moveInKey = QStringLiteral("tax.move_in");
+    if (form.taxByHouse) {
+        read.string("house", ToQString(std::string(kHouseKindWords[static_cast<std::size_t>(form.taxHouse)])));
+        read.string("household", ToQString(std::string(kHouseholdWords[static_cast<std::size_t>(form.taxHousehold)])));
+        if (!read.number("move_in", moveIn, TextKind::Month, moveInKey)) return false;
+        if (form.taxConsumption >= 0) {
+            writer.Key("consumption_tax");
+            writer.Int(form.taxConsumption);
+        }
+        writer.Key("permit_2023");
+        writer.Bool(form.taxPermit);
+        writer.Key("contract_2021");
+        writer.Bool(form.taxContract);
+        if (!read.number("building_price", form.text(QStringLiteral("tax.building_price")), TextKind::Yen,
+                         QStringLiteral("tax.building_price")))
+            return false;
+    } else {
+        // A month, or a year alone as the figures have always been given.
+        const TextKind kind = ReadMonth(moveIn) ? TextKind::Month : TextKind::Count;
+        if (!read.number("move_in", moveIn, kind, moveInKey)) return false;
+        for (const char* key : {"years", "rate", "limit"}) {
+            const QString path = QStringLiteral("tax.") + QLatin1String(key);
+            if (!read.number(key, form.text(path), FindBox(path)->kind, path)) return false;
+        }
+    }
+    if (!read.number("cap", form.text(QStringLiteral("tax.cap")), TextKind::Yen, QStringLiteral("tax.cap"))) return false;
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace
+
+std::optional<MonthIndex> MoveInOfBox(const QString& text) {
+    if (const std::optional<MonthIndex> month = ReadMonth(text)) return month;
+    const QString digits = ToQString(AsciiAmountText(text.trimmed().toStdString()));
+    static const QRegularExpression year(QStringLiteral("^(\\d{4})\\s*年?$"));
+    const QRegularExpressionMatch match = year.match(digits);
+    if (!match.hasMatch()) return std::nullopt;
+    return MakeMonthIndex(match.captured(1).toInt(), 1);
+}
+
+QString RuleFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn) {
+    HouseFacts facts;
+    facts.kind = kind;
+    facts.household = form.taxHousehold;
+    facts.moveIn = moveIn;
+    facts.permit2023 = form.taxPermit;
+    facts.contract2021 = form.taxContract;
+    facts.consumptionTax = form.taxConsumption >= 0 ? form.taxConsumption
+                                                    : DefaultConsumptionTax(kind, moveIn, form.taxContract);
+    const RuleAnswer answer = CreditRule(facts);
+    if (answer.problem != RuleProblem::None) return {};
+    if (answer.figures.limit == 0) return QStringLiteral("住宅ローン控除の対象になりません。");
+    QString text = QStringLiteral("借入限度額 %1万円・%2年間・控除率 %3％")
+                       .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(answer.figures.limit / 10'000)))
+                       .arg(answer.figures.years)
+                       .arg(PercentText(answer.figures.milliRate));
+    if (answer.figures.laterYearsByPrice) text += QStringLiteral("\n11〜13年目は建物の価格の2％÷3まで");
+    return text;
+}
+
+std::optional<CreditFigures> PresetFigures(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn) {
+    HouseFacts facts;
+    facts.kind = kind;
+    facts.household = form.taxHousehold;
+    facts.moveIn = moveIn;
+    facts.consumptionTax = DefaultConsumptionTax(kind, moveIn, false);
+    const RuleAnswer answer = CreditRule(facts);
+    if (answer.problem != RuleProblem::None || answer.figures.limit == 0) return std::nullopt;
+    return answer.figures;
+}
+
+QString PresetFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn) {
+    const std::optional<CreditFigures> figures = PresetFigures(form, kind, moveIn);
+    if (!figures) return {};
+    return QStringLiteral("%1万円・%2年・%3％")
+        .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(figures->limit / 10'000)))
+        .arg(figures->years)
+        .arg(PercentText(figures->milliRate));
+}
 
 const QList<BoxField>& LoanBoxes() {
     static const QList<BoxField> boxes = {
@@ -161,10 +280,17 @@ const QList<BoxField>& LoanBoxes() {
         {"current.months", "txtCmpMonths", QStringLiteral("残りの返済回数(&M):"), QStringLiteral("回"),
          QStringLiteral("残りの返済回数"), TextKind::Count, false, QStringLiteral("借り換えの月を含めた残りの毎月の返済の回数。")},
         {"current.rate", "txtCmpRate", QStringLiteral("いまの金利(&I):"), QStringLiteral("％"), QStringLiteral("いまの金利"),
-         TextKind::Percent, false, QString()},
+         TextKind::Percent, false,
+         QStringLiteral("返済予定表にある、借り換えの月にかかる年の金利（例：1.31）。変動金利ならいま適用されている金利です。")},
         {"current.reset", "txtCmpReset", QStringLiteral("次の返済額見直し(&W):"), QString(),
          QStringLiteral("次の返済額見直しの月"), TextKind::Month, true,
          QStringLiteral("5年ルールの変動金利で、次に返済額が見直される月（例：2029-04）。空欄は借り換えの月の60か月後です。")},
+        {"current.fixed_until", "txtCmpFixedUntil", QStringLiteral("固定期間の最後の月:"), QString(),
+         QStringLiteral("固定期間の最後の月"), TextKind::Month, false,
+         QStringLiteral("いまの金利が続く最後の月（例：2029-12）。翌月から固定期間後の金利になり、返済額を計算し直します。")},
+        {"current.after_rate", "txtCmpAfterRate", QStringLiteral("固定期間後の金利:"), QStringLiteral("％"),
+         QStringLiteral("固定期間後の金利"), TextKind::Percent, false,
+         QStringLiteral("固定期間が終わった後の金利（金利が変わらないとき）。シナリオの変化はこの金利に加わります。")},
         {"current.payment", "txtCmpPayment", QStringLiteral("いまの毎月の返済額(&Y):"), QStringLiteral("円"),
          QStringLiteral("いまの毎月の返済額"), TextKind::Yen, true,
          QStringLiteral("返済予定表にある額。空欄のときは残高・金利・回数から計算します。")},
@@ -172,6 +298,10 @@ const QList<BoxField>& LoanBoxes() {
          QStringLiteral("ボーナス月"), TextKind::Count, true, QStringLiteral("2回のボーナス月の一方（もう一方は6か月後）。")},
         {"current.bonus_payment", "txtCmpBonusPayment", QStringLiteral("いまのボーナス返済額(&U):"), QStringLiteral("円"),
          QStringLiteral("いまのボーナス返済額"), TextKind::Yen, true, QStringLiteral("空欄のときは計算します。")},
+        {"current.first_payment", "txtCmpFirstPayment", QStringLiteral("最初の返済の月:"), QString(),
+         QStringLiteral("いまのローンの最初の返済の月"), TextKind::Month, true,
+         QStringLiteral("いまのローンを最初に返済した月（例：2019-04）。繰上返済（期間短縮）で返済期間が10年未満になり、"
+                        "住宅ローン控除がなくなるかを確かめます。空欄のときは確かめません。")},
         {"costs.early", "txtCmpEarly", QStringLiteral("繰上返済手数料(&E):"), QStringLiteral("円"),
          QStringLiteral("いまの金融機関の繰上返済手数料"), TextKind::Yen, true, QString()},
         {"costs.refund", "txtCmpRefund", QStringLiteral("保証料の戻り(&G):"), QStringLiteral("円"),
@@ -182,14 +312,19 @@ const QList<BoxField>& LoanBoxes() {
 
 const QList<BoxField>& TaxBoxes() {
     static const QList<BoxField> boxes = {
-        {"tax.move_in", "txtCmpMoveIn", QStringLiteral("入居した年(&Z):"), QStringLiteral("年"), QStringLiteral("入居した年"),
-         TextKind::Count, false, QString()},
+        {"tax.move_in", "txtCmpMoveIn", QStringLiteral("入居した年月(&Z):"), QString(), QStringLiteral("入居した年月"),
+         TextKind::Month, false,
+         QStringLiteral("住宅に住み始めた月（例：2019-10）。控除の数値を入れるときは年だけでもかまいません。")},
         {"tax.years", "txtCmpTaxYears", QStringLiteral("控除の年数(&3):"), QStringLiteral("年"), QStringLiteral("控除の年数"),
          TextKind::Count, false, QStringLiteral("新築は13年、中古は10年が目安です。")},
         {"tax.rate", "txtCmpTaxRate", QStringLiteral("控除率(&K):"), QStringLiteral("％"), QStringLiteral("控除率"),
          TextKind::Percent, false, QStringLiteral("2022年以降の入居は0.7％、それより前は1％。")},
         {"tax.limit", "txtCmpTaxLimit", QStringLiteral("借入限度額(&J):"), QStringLiteral("円"), QStringLiteral("借入限度額"),
          TextKind::Yen, false, QStringLiteral("年末残高のうち控除の対象になる上限。住宅の種類で決まります。")},
+        {"tax.building_price", "txtCmpBuildingPrice", QStringLiteral("建物の価格:"), QStringLiteral("円（税抜き）"),
+         QStringLiteral("建物の価格（消費税を除く）"), TextKind::Yen, true,
+         QStringLiteral("2019年10月〜2021年の入居で消費税10％のとき、11〜13年目の控除は建物の価格の2％÷3までです。"
+                        "空欄のときは年末残高の1％で数えます。")},
         {"tax.cap", "txtCmpTaxCap", QStringLiteral("控除できる税額(&A):"), QStringLiteral("円／年"),
          QStringLiteral("1年に控除できる税額の上限"), TextKind::Yen, true,
          QStringLiteral("所得税と住民税から控除できる1年の税額。空欄は上限なしです。")},
@@ -197,8 +332,20 @@ const QList<BoxField>& TaxBoxes() {
     return boxes;
 }
 
+const QList<BoxField>& BorrowerBoxes() {
+    static const QList<BoxField> boxes = {
+        {"borrower.birth", "txtCmpBirth", QStringLiteral("生まれた年月:"), QString(), QStringLiteral("生まれた年月"),
+         TextKind::Month, true,
+         QStringLiteral("完済のときの年齢を見るのに使います（例：1985-04）。空欄なら年齢と返済負担率は見ません。")},
+        {"borrower.income", "txtCmpIncome", QStringLiteral("年収:"), QStringLiteral("円"), QStringLiteral("年収"),
+         TextKind::Yen, true,
+         QStringLiteral("税込みの年収。審査金利での年間返済額が返済負担率の上限を超えないかを見ます。")},
+    };
+    return boxes;
+}
+
 const BoxField* FindBox(const QString& key) {
-    for (const QList<BoxField>* list : {&LoanBoxes(), &TaxBoxes()})
+    for (const QList<BoxField>* list : {&LoanBoxes(), &TaxBoxes(), &BorrowerBoxes()})
         for (const BoxField& box : *list)
             if (key == QLatin1String(box.key)) return &box;
     return nullptr;
@@ -214,6 +361,7 @@ QString OfferColumnTitle(int column) {
         case OfferAfterRate: return QStringLiteral("期間後の金利（％）");
         case OfferRule: return QStringLiteral("返済額の見直し");
         case OfferAddOn: return QStringLiteral("団信・保証料の上乗せ（％）");
+        case OfferDiscounts: return QStringLiteral("当初の引き下げ");
         case OfferHandling: return QStringLiteral("事務手数料");
         case OfferHandlingUnit: return QStringLiteral("単位");
         case OfferGuarantee: return QStringLiteral("保証料");
@@ -222,8 +370,61 @@ QString OfferColumnTitle(int column) {
         case OfferStamp: return QStringLiteral("印紙税（円）");
         case OfferElectronic: return QStringLiteral("電子契約");
         case OfferFinanced: return QStringLiteral("諸費用を借入に含める");
+        case OfferAgeLimit: return QStringLiteral("完済時の年齢の上限（歳）");
+        case OfferMaxYears: return QStringLiteral("最長の返済期間（年）");
+        case OfferScreeningRate: return QStringLiteral("審査金利（％）");
+        case OfferMaxRatio: return QStringLiteral("返済負担率の上限（％）");
     }
     return {};
+}
+
+QString PrepaymentColumnTitle(int column) {
+    switch (column) {
+        case PrepaymentName: return QStringLiteral("名前");
+        case PrepaymentAmount: return QStringLiteral("金額（円）");
+        case PrepaymentLike: return QStringLiteral("金額の決め方");
+        case PrepaymentKindColumn: return QStringLiteral("種類");
+        case PrepaymentFee: return QStringLiteral("手数料（円）");
+        case PrepaymentEvery: return QStringLiteral("間隔（か月）");
+        case PrepaymentTimes: return QStringLiteral("回数");
+    }
+    return {};
+}
+
+const char* PrepaymentColumnField(int column) {
+    switch (column) {
+        case PrepaymentName: return "name";
+        case PrepaymentAmount:
+        case PrepaymentLike: return "amount";
+        case PrepaymentKindColumn: return "kind";
+        case PrepaymentFee: return "fee";
+        case PrepaymentEvery: return "every";
+        case PrepaymentTimes: return "times";
+    }
+    return "";
+}
+
+std::optional<PrepaymentTexts> SameMoneyPrepayment(const ComparisonInput& input, const ComparisonResult& result) {
+    constexpr std::int64_t kLeast = 10'000;
+    int offer = -1;
+    if (!result.best.empty() && result.best[0] >= 0 && static_cast<std::size_t>(result.best[0]) < result.offers.size()) {
+        const OfferOutcome& best = result.offers[static_cast<std::size_t>(result.best[0])];
+        if (!best.scenarios.empty() && best.scenarios[0].advantage > 0 && best.costs.cash >= kLeast) offer = result.best[0];
+    }
+    if (offer < 0) {
+        for (std::size_t o = 0; o < result.offers.size(); ++o) {
+            const std::int64_t cash = result.offers[o].costs.cash;
+            if (cash >= kLeast && (offer < 0 || cash < result.offers[static_cast<std::size_t>(offer)].costs.cash)) {
+                offer = static_cast<int>(o);
+            }
+        }
+    }
+    if (offer < 0 || static_cast<std::size_t>(offer) >= input.offers.size()) return std::nullopt;
+    PrepaymentTexts texts;
+    texts.name = QStringLiteral("同じ金額を繰上返済（期間短縮）");
+    texts.like = offer;
+    texts.kind = PrepaymentKind::Shorten;
+    return texts;
 }
 
 const char* OfferColumnField(int column) {
@@ -241,6 +442,11 @@ const char* OfferColumnField(int column) {
         case OfferRegistration: return "registration";
         case OfferStamp: return "stamp";
         case OfferFinanced: return "financed";
+        case OfferDiscounts: return "discounts";
+        case OfferAgeLimit: return "age_limit";
+        case OfferMaxYears: return "max_years";
+        case OfferScreeningRate: return "screening_rate";
+        case OfferMaxRatio: return "max_ratio";
         default: return "";
     }
 }
@@ -311,6 +517,7 @@ FormReading ReadForm(const ComparisonForm& form) {
             writer.String(RuleName(offer.rule));
         }
         if (!read.number("add_on", offer.addOn, TextKind::Percent, path + QStringLiteral("add_on"))) return done();
+        if (!read.discounts(offer.discounts, path + QStringLiteral("discounts"))) return done();
         if (!read.fee("handling", offer.handling, offer.handlingPercent, path + QStringLiteral("handling")))
             return done();
         if (!read.fee("guarantee", offer.guarantee, offer.guaranteePercent, path + QStringLiteral("guarantee")))
@@ -325,6 +532,11 @@ FormReading ReadForm(const ComparisonForm& form) {
         }
         writer.Key("financed");
         writer.Bool(offer.financed);
+        if (!read.number("age_limit", offer.ageLimit, TextKind::Count, path + QStringLiteral("age_limit")) ||
+            !read.number("max_years", offer.maxYears, TextKind::Count, path + QStringLiteral("max_years")) ||
+            !read.number("screening_rate", offer.screeningRate, TextKind::Percent, path + QStringLiteral("screening_rate")) ||
+            !read.number("max_ratio", offer.maxRatio, TextKind::Percent, path + QStringLiteral("max_ratio")))
+            return done();
         writer.EndObject();
     }
     writer.EndArray();
@@ -356,7 +568,39 @@ FormReading ReadForm(const ComparisonForm& form) {
     }
     writer.EndArray();
 
-    if (form.tax && !WriteBoxes(read, form, TaxBoxes(), "tax")) return done();
+    if (form.tax && !WriteTax(read, form)) return done();
+    const bool borrower = std::any_of(BorrowerBoxes().begin(), BorrowerBoxes().end(), [&](const BoxField& box) {
+        return !form.text(QString::fromLatin1(box.key)).trimmed().isEmpty();
+    });
+    if (borrower && !WriteBoxes(read, form, BorrowerBoxes(), "borrower")) return done();
+
+    if (!form.prepayments.isEmpty()) {
+        writer.Key("prepayments");
+        writer.StartArray();
+        for (qsizetype p = 0; p < form.prepayments.size(); ++p) {
+            const PrepaymentTexts& prepayment = form.prepayments[p];
+            const QString path = QStringLiteral("prepayments[%1].").arg(p);
+            writer.StartObject();
+            read.string("name", prepayment.name);
+            if (prepayment.like >= 0) {
+                writer.Key("amount");
+                writer.String("cash");
+                writer.Key("like");
+                writer.Int(prepayment.like);
+            } else if (prepayment.amount.trimmed().isEmpty()) {
+                return read.fail(TextKind::Yen, path + QStringLiteral("amount")), done();
+            } else if (!read.number("amount", prepayment.amount, TextKind::Yen, path + QStringLiteral("amount"))) {
+                return done();
+            }
+            writer.Key("kind");
+            writer.String(prepayment.kind == PrepaymentKind::Shorten ? "shorten" : "lower");
+            if (!read.number("fee", prepayment.fee, TextKind::Yen, path + QStringLiteral("fee"))) return done();
+            if (!read.number("times", prepayment.times, TextKind::Count, path + QStringLiteral("times"))) return done();
+            if (!read.number("every", prepayment.every, TextKind::Count, path + QStringLiteral("every"))) return done();
+            writer.EndObject();
+        }
+        writer.EndArray();
+    }
     writer.EndObject();
 
     FormReading reading;
@@ -387,6 +631,10 @@ ComparisonForm FormOf(const ComparisonInput& input) {
     form.currentRule = current.rule;
     if (current.bonusMonth > 0) form.texts.insert(QStringLiteral("current.bonus_month"), QString::number(current.bonusMonth));
     if (current.reset) form.texts.insert(QStringLiteral("current.reset"), MonthBoxText(*current.reset));
+    if (current.kind == RateKind::FixedPeriod) {
+        form.texts.insert(QStringLiteral("current.fixed_until"), MonthBoxText(current.fixedUntil));
+        form.texts.insert(QStringLiteral("current.after_rate"), PercentText(current.afterRate));
+    }
     if (current.payment) form.texts.insert(QStringLiteral("current.payment"), grouped(*current.payment));
     if (current.bonusPayment) form.texts.insert(QStringLiteral("current.bonus_payment"), grouped(*current.bonusPayment));
     form.texts.insert(QStringLiteral("costs.early"), grouped(input.costs.early));
@@ -412,6 +660,13 @@ ComparisonForm FormOf(const ComparisonInput& input) {
         texts.electronic = offer.stamp && *offer.stamp == 0;
         if (offer.stamp && *offer.stamp != 0) texts.stamp = grouped(*offer.stamp);
         texts.financed = offer.financed;
+        texts.discounts = DiscountsText(offer.discounts);
+        const Eligibility lender = offer.eligibility;
+        const Eligibility usual;
+        if (lender.ageLimit != usual.ageLimit) texts.ageLimit = QString::number(lender.ageLimit);
+        if (lender.maxYears != usual.maxYears) texts.maxYears = QString::number(lender.maxYears);
+        if (lender.screeningRate != usual.screeningRate) texts.screeningRate = PercentText(lender.screeningRate);
+        if (lender.maxRatio != usual.maxRatio) texts.maxRatio = PercentText(lender.maxRatio);
         form.offers << texts;
     }
     for (const RateScenario& scenario : input.scenarios) {
@@ -424,15 +679,60 @@ ComparisonForm FormOf(const ComparisonInput& input) {
         }
         form.scenarios << texts;
     }
+    if (current.firstPayment) form.texts.insert(QStringLiteral("current.first_payment"), MonthBoxText(*current.firstPayment));
+    for (const Prepayment& prepayment : input.prepayments) {
+        PrepaymentTexts texts;
+        texts.name = ToQString(prepayment.name);
+        if (prepayment.like) {
+            texts.like = *prepayment.like;
+        } else {
+            texts.amount = grouped(prepayment.amount);
+        }
+        texts.kind = prepayment.kind;
+        texts.fee = grouped(prepayment.fee);
+        if (prepayment.times > 1) {
+            texts.every = QString::number(prepayment.every);
+            texts.times = QString::number(prepayment.times);
+        }
+        form.prepayments << texts;
+    }
     form.tax = input.tax.has_value();
     if (input.tax) {
-        form.texts.insert(QStringLiteral("tax.move_in"), QString::number(input.tax->moveIn));
-        form.texts.insert(QStringLiteral("tax.years"), QString::number(input.tax->years));
-        form.texts.insert(QStringLiteral("tax.rate"), PercentText(input.tax->rate));
-        form.texts.insert(QStringLiteral("tax.limit"), grouped(input.tax->limit));
-        if (input.tax->cap) form.texts.insert(QStringLiteral("tax.cap"), grouped(*input.tax->cap));
+        const TaxCredit& tax = *input.tax;
+        form.texts.insert(QStringLiteral("tax.move_in"),
+                          tax.moveInMonth ? MonthBoxText(*tax.moveInMonth) : QString::number(tax.moveIn));
+        if (tax.house) {
+            const HouseFacts& facts = tax.house->facts;
+            form.taxByHouse = true;
+            form.taxHouse = facts.kind;
+            form.taxHousehold = facts.household;
+            form.taxConsumption =
+                facts.consumptionTax == DefaultConsumptionTax(facts.kind, facts.moveIn, facts.contract2021)
+                    ? -1
+                    : facts.consumptionTax;
+            form.taxPermit = facts.permit2023;
+            form.taxContract = facts.contract2021;
+            if (tax.house->buildingPrice)
+                form.texts.insert(QStringLiteral("tax.building_price"), grouped(*tax.house->buildingPrice));
+        } else {
+            form.texts.insert(QStringLiteral("tax.years"), QString::number(tax.years));
+            form.texts.insert(QStringLiteral("tax.rate"), PercentText(tax.rate));
+            form.texts.insert(QStringLiteral("tax.limit"), grouped(tax.limit));
+        }
+        if (tax.cap) form.texts.insert(QStringLiteral("tax.cap"), grouped(*tax.cap));
+    }
+    if (input.borrower) {
+        form.texts.insert(QStringLiteral("borrower.birth"), MonthBoxText(input.borrower->birth));
+        form.texts.insert(QStringLiteral("borrower.income"), grouped(input.borrower->income));
     }
     return form;
+}
+
+QString DiscountsText(const std::vector<Discount>& discounts) {
+    QStringList periods;
+    for (const Discount& discount : discounts)
+        periods << QStringLiteral("%1%×%2か月").arg(PercentText(discount.less)).arg(discount.months);
+    return periods.join(QStringLiteral("、"));
 }
 
 QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance) {
@@ -441,13 +741,23 @@ QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance) {
         for (int year = 0; year < 8; ++year) scenario.changes << ChangeTexts{MonthBoxText(refinance + 6 + 12 * year), delta};
         return scenario;
     };
-    return {
+    QList<ScenarioPreset> presets = {
         {QStringLiteral("据え置き"), ScenarioTexts{QStringLiteral("据え置き"), {}}},
         {QStringLiteral("毎年 +0.25 %（8年）"), yearly(QStringLiteral("毎年 +0.25 %（8年）"), QStringLiteral("+0.25"))},
         {QStringLiteral("5年後 +1.5 %"),
          ScenarioTexts{QStringLiteral("5年後 +1.5 %"), {ChangeTexts{MonthBoxText(refinance + 60), QStringLiteral("+1.5")}}}},
         {QStringLiteral("毎年 −0.1 %（8年）"), yearly(QStringLiteral("毎年 −0.1 %（8年）"), QStringLiteral("-0.1"))},
     };
+    // The short-term prime rate's past rises, from the refinancing month.
+    for (const PrimeRateRise& rise : PrimeRateRises()) {
+        const RateScenario replayed = ReplayedRise(rise, refinance);
+        ScenarioTexts scenario{ToQString(replayed.name), {}};
+        for (const RateChange& change : replayed.changes) {
+            scenario.changes << ChangeTexts{MonthBoxText(change.from), QLatin1Char('+') + PercentText(change.delta)};
+        }
+        presets << ScenarioPreset{scenario.name, scenario};
+    }
+    return presets;
 }
 
 ComparisonForm ExampleForm() {

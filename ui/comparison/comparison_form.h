@@ -12,6 +12,7 @@
 #include <string>
 
 #include "comparison_input.h"
+#include "comparison_result.h"
 
 namespace tavrelo::comparison {
 
@@ -22,6 +23,7 @@ enum class TextKind {
     Percent,  // a rate in %: "1.5", "1.5%"
     Change,   // a rate change in %: "+0.25", "-0.1"
     Month,    // "2027-01", "2027/1", "2027年1月"
+    Discounts,  // "0.25%×60か月、0.1%×60か月"
 };
 
 // One box of the current loan, its lender's costs or the tax credit: its key is the path of the
@@ -38,13 +40,15 @@ struct BoxField {
 };
 const QList<BoxField>& LoanBoxes();  // current loan and costs, in reading order
 const QList<BoxField>& TaxBoxes();
+const QList<BoxField>& BorrowerBoxes();  // the borrower's birth month and income
 const BoxField* FindBox(const QString& key);
 
 // The offers' columns, in the table's order.
 enum OfferColumn {
     OfferName, OfferKind, OfferRate, OfferMonths, OfferFixedYears, OfferAfterRate, OfferRule,
     OfferAddOn, OfferHandling, OfferHandlingUnit, OfferGuarantee, OfferGuaranteeUnit,
-    OfferRegistration, OfferStamp, OfferElectronic, OfferFinanced, OfferColumnCount
+    OfferRegistration, OfferStamp, OfferElectronic, OfferFinanced, OfferDiscounts, OfferAgeLimit,
+    OfferMaxYears, OfferScreeningRate, OfferMaxRatio, OfferColumnCount
 };
 QString OfferColumnTitle(int column);
 // The document's name of the field a column gives ("rate"), empty for the units and the tick
@@ -68,6 +72,11 @@ struct OfferTexts {
     QString stamp;  // empty: the stamp-duty table
     bool electronic = false;  // an electronic contract pays no stamp duty
     bool financed = false;
+    QString discounts;      // "0.25%×60か月、0.1%×60か月"; empty: none
+    QString ageLimit;       // the lender's terms; empty: most lenders' (80, 35, 3, 35)
+    QString maxYears;
+    QString screeningRate;
+    QString maxRatio;
 
     bool operator==(const OfferTexts&) const = default;
 };
@@ -84,13 +93,42 @@ struct ScenarioTexts {
     bool operator==(const ScenarioTexts&) const = default;
 };
 
+// The early repayments' columns, in the table's order.
+enum PrepaymentColumn {
+    PrepaymentName, PrepaymentAmount, PrepaymentLike, PrepaymentKindColumn, PrepaymentFee, PrepaymentEvery,
+    PrepaymentTimes, PrepaymentColumnCount
+};
+QString PrepaymentColumnTitle(int column);
+// The document's name of the field a column gives ("fee").
+const char* PrepaymentColumnField(int column);
+
+struct PrepaymentTexts {
+    QString name;
+    QString amount;  // yen, when like is −1
+    int like = -1;   // ≥ 0: the amount is the cash offer `like` costs
+    PrepaymentKind kind = PrepaymentKind::Shorten;
+    QString fee;
+    QString every;  // months; empty with one repayment
+    QString times;  // empty: once
+
+    bool operator==(const PrepaymentTexts&) const = default;
+};
+
 struct ComparisonForm {
     QHash<QString, QString> texts;  // LoanBoxes() and TaxBoxes() by key; missing is empty
     RateKind currentKind = RateKind::Fixed;
     ReviewRuleKind currentRule = ReviewRuleKind::FiveYear;
     bool tax = false;  // whether the tax credit is counted
+    // The credit's figures from the house by the core's rule, or the figures typed.
+    bool taxByHouse = false;
+    HouseKind taxHouse = HouseKind::NewCertified;
+    Household taxHousehold = Household::General;
+    int taxConsumption = -1;  // the consumption tax paid (0, 5, 8, 10); -1: as the rule assumes
+    bool taxPermit = false;    // permit_2023
+    bool taxContract = false;  // contract_2021
     QList<OfferTexts> offers;
     QList<ScenarioTexts> scenarios;
+    QList<PrepaymentTexts> prepayments;
 
     QString text(const QString& key) const { return texts.value(key); }
     bool operator==(const ComparisonForm&) const = default;
@@ -98,6 +136,12 @@ struct ComparisonForm {
 
 inline constexpr int kMaxOffers = 8;
 inline constexpr int kMaxScenarios = 8;
+inline constexpr int kMaxPrepaymentRows = 4;
+
+// The row 「同じ金額を繰上返済（期間短縮）」: the cash of the offer that gains most in the first
+// scenario where it gains, otherwise of the offer with the least cash of at least 10,000 円,
+// repaid early shortening the term; none when no offer costs 10,000 円 in cash.
+std::optional<PrepaymentTexts> SameMoneyPrepayment(const ComparisonInput& input, const ComparisonResult& result);
 
 // What the form reads as: the document and, when every check passed, the core's input;
 // otherwise the Japanese message and the path of the field that failed ("offers[1].rate").
@@ -108,6 +152,22 @@ struct FormReading {
     QString field;
 };
 FormReading ReadForm(const ComparisonForm& form);
+
+// The move-in typed in the tax credit's box: "2019-10" as that month, "2019" alone as its
+// January; none when it is neither.
+std::optional<MonthIndex> MoveInOfBox(const QString& text);
+
+// The rule's figures for a house of `kind` of the form's household and facts moved in
+// `moveIn`: "借入限度額 4,500万円・13年間・控除率 0.7％" (and a second line for years 11–13);
+// empty when the rule has none.
+QString RuleFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn);
+
+// The figures choosing `kind` fills in when the figures are typed: the rule's for the form's
+// household moved in `moveIn`, the consumption tax as the rule assumes; none when the rule has
+// none or the house earns no credit.
+std::optional<CreditFigures> PresetFigures(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn);
+// The same as "4,500万円・13年・0.7％"; empty for none.
+QString PresetFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex moveIn);
 
 // The form that shows `input` (the texts as a person would type them).
 ComparisonForm FormOf(const ComparisonInput& input);
@@ -134,5 +194,8 @@ QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance);
 std::optional<MonthIndex> ReadMonth(const QString& text);
 QString MonthBoxText(MonthIndex month);
 QString PercentText(MilliPercent milli);
+
+// The discounted periods as a box shows them, "0.25%×60か月、0.1%×60か月".
+QString DiscountsText(const std::vector<Discount>& discounts);
 
 }  // namespace tavrelo::comparison

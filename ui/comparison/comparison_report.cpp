@@ -10,10 +10,14 @@
 
 #include "comparison_form.h"
 #include "comparison_wording.h"
+#include "costs_model.h"
+#include "document_warnings.h"
 #include "payment_chart.h"
 #include "plan_look.h"
 #include "plan_wording.h"
+#include "qt_text.h"
 #include "results_models.h"
+#include "tax_credit_rules.h"
 
 namespace tavrelo::comparison {
 namespace {
@@ -47,7 +51,9 @@ public:
         y_ = 0;
     }
 
-    void text(const QString& text, const QFont& font, double gapAfterMm = 1.0) {
+    void text(const QString& plain, const QFont& font, double gapAfterMm = 1.0) {
+        // No line break between a figure and its unit, or a year and its month.
+        const QString text = plan::WrappedForDisplay(plain);
         painter_.setFont(font);
         const QRectF area(0, y_, width_, height_);
         const QRectF used = painter_.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, text);
@@ -131,14 +137,31 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
     QString loan = QStringLiteral("借り換えの月 %1、残高 %2（うちボーナス分 %3）、残り %4回、%5 %6％")
                        .arg(MonthName(input.refinance), plan::Yen(current.balance), plan::Yen(current.bonusBalance))
                        .arg(current.months)
-                       .arg(current.kind == RateKind::Fixed ? QStringLiteral("固定金利") : QStringLiteral("変動金利"),
+                       .arg(current.kind == RateKind::Fixed      ? QStringLiteral("固定金利")
+                            : current.kind == RateKind::Variable ? QStringLiteral("変動金利")
+                                                                 : QStringLiteral("固定期間中"),
                             PercentText(current.rate));
-    if (current.kind == RateKind::Variable)
+    if (current.kind == RateKind::FixedPeriod)
+        loan += QStringLiteral("（%1まで、その後 %2％）").arg(MonthName(current.fixedUntil), PercentText(current.afterRate));
+    if (current.kind != RateKind::Fixed)
         loan += current.rule == ReviewRuleKind::FiveYear ? QStringLiteral("（5年ルール・125%ルール）")
                                                          : QStringLiteral("（金利が変わるたびに見直し）");
     loan += QStringLiteral("。繰上返済手数料 %1、保証料の戻り %2。").arg(plan::Yen(input.costs.early), plan::Yen(input.costs.refund));
     pages.text(loan, ReportFont(9));
-    if (input.tax)
+    if (input.tax && input.tax->house) {
+        const TaxCredit& tax = *input.tax;
+        const HouseFacts& facts = tax.house->facts;
+        QString text = QStringLiteral("住宅ローン控除：%1・%2、%3入居")
+                           .arg(ToQString(std::string(HouseKindTitle(facts.kind))),
+                                ToQString(std::string(HouseholdTitle(facts.household))), MonthBoxText(facts.moveIn));
+        text += tax.limit == 0 ? QStringLiteral("、控除の対象外")
+                               : QStringLiteral("、%1年間、控除率 %2％、借入限度額 %3（国税庁の表による）")
+                                     .arg(tax.years)
+                                     .arg(PercentText(tax.rate), plan::Yen(tax.limit));
+        if (tax.house->buildingPrice) text += QStringLiteral("、建物の価格 %1").arg(plan::Yen(*tax.house->buildingPrice));
+        if (tax.cap) text += QStringLiteral("、控除できる税額 %1／年").arg(plan::Yen(*tax.cap));
+        pages.text(text + QStringLiteral("。"), ReportFont(9));
+    } else if (input.tax)
         pages.text(QStringLiteral("住宅ローン控除：%1年入居、%2年間、控除率 %3％、借入限度額 %4%5。")
                        .arg(input.tax->moveIn)
                        .arg(input.tax->years)
@@ -147,6 +170,9 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
                    ReportFont(9));
     else
         pages.text(QStringLiteral("住宅ローン控除は計算に含めていません。"), ReportFont(9));
+    if (input.borrower)
+        pages.text(QStringLiteral("借りる人：%1生まれ、年収 %2。").arg(MonthName(input.borrower->birth), plan::Yen(input.borrower->income)),
+                   ReportFont(9));
 
     pages.heading(QStringLiteral("借り換え先"));
     for (int i = 0; i < static_cast<int>(input.offers.size()); ++i) {
@@ -157,7 +183,29 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
                     .arg(FeeName(offer.handling), FeeName(offer.guarantee), plan::Yen(offer.registration),
                          offer.stamp ? plan::Yen(*offer.stamp) : QStringLiteral("表から"),
                          offer.financed ? QStringLiteral("、諸費用を借入に含める") : QString());
+        if (!offer.discounts.empty()) text += QStringLiteral("、当初の引き下げ %1").arg(DiscountsText(offer.discounts));
+        const Eligibility& lender = offer.eligibility;
+        text += QStringLiteral("、審査の目安：完済時 %1歳まで・%2年まで・審査金利 %3％で返済負担率 %4％まで")
+                    .arg(lender.ageLimit)
+                    .arg(lender.maxYears)
+                    .arg(PercentText(lender.screeningRate), PercentText(lender.maxRatio));
         pages.text(text, ReportFont(8.5), 0.6);
+    }
+    if (!input.prepayments.empty()) {
+        pages.heading(QStringLiteral("繰上返済と比べる"));
+        for (int p = 0; p < static_cast<int>(input.prepayments.size()); ++p) {
+            const Prepayment& prepayment = input.prepayments[static_cast<std::size_t>(p)];
+            QString text = QStringLiteral("%1 %2、%3%4")
+                               .arg(OfferTitle(input, static_cast<int>(input.offers.size()) + p),
+                                    prepayment.kind == PrepaymentKind::Shorten ? QStringLiteral("期間短縮型")
+                                                                               : QStringLiteral("返済額軽減型"),
+                                    plan::Yen(prepayment.amount),
+                                    prepayment.like ? QStringLiteral("（%1の現金と同じ）").arg(OfferTitle(input, *prepayment.like))
+                                                    : QString());
+            if (prepayment.times > 1) text += QStringLiteral("を%1か月ごとに%2回").arg(prepayment.every).arg(prepayment.times);
+            text += QStringLiteral("、手数料 %1").arg(plan::Yen(prepayment.fee));
+            pages.text(text, ReportFont(8.5), 0.6);
+        }
     }
     pages.heading(QStringLiteral("金利のシナリオ"));
     for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) {
@@ -191,6 +239,20 @@ void PaintChart(Pages& pages, const ComparisonInput& input, int scenario) {
     pages.advance(kChartHeightMm + 2);
 }
 
+// A result table as the window shows it: its row and column titles and its cells.
+void PaintModel(Pages& pages, const QString& heading, const QAbstractItemModel& model) {
+    pages.heading(heading);
+    QStringList titles{QString()};
+    for (int c = 0; c < model.columnCount(); ++c) titles << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    QList<QStringList> rows;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        QStringList cells{model.headerData(i, Qt::Vertical, Qt::DisplayRole).toString()};
+        for (int c = 0; c < model.columnCount(); ++c) cells << model.index(i, c).data(Qt::DisplayRole).toString();
+        rows << cells;
+    }
+    pages.table(titles, rows, 32);
+}
+
 }  // namespace
 
 QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& input, const ComparisonResult& result) {
@@ -203,7 +265,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
     pages.text(QStringLiteral("借り換え先の比較"), ReportFont(16, true), 3);
     pages.text(AnswerSentence(input, result), ReportFont(11, true), 2);
 
-    pages.heading(QStringLiteral("借り換えの得失（諸費用と控除の差を含む。★ はそのシナリオで最も有利）"));
+    pages.heading(QStringLiteral("いまのローンのままと比べた得失（諸費用と控除の差を含む。★ はそのシナリオで控除後の総負担が最も少ない選択）"));
     GridModel grid;
     grid.setComparison(input, result);
     QStringList titles{QString()};
@@ -216,7 +278,7 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
     }
     pages.table(titles, rows, 32);
 
-    pages.heading(QStringLiteral("借り換え先ごとの内訳"));
+    pages.heading(QStringLiteral("選択ごとの内訳"));
     DetailsModel details;
     details.setComparison(input, result);
     titles = QStringList{QString()};
@@ -228,9 +290,16 @@ QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& 
         rows << cells;
     }
     pages.table(titles, rows, 32);
+
+    CostsModel costs;
+    costs.setComparison(input, result);
+    PaintModel(pages, QStringLiteral("最も悪い場合（控除後の総負担は、返済額と諸費用から住宅ローン控除を差し引いた額）"), costs);
+    CreditModel credits;
+    credits.setComparison(input, result);
+    if (credits.columnCount() > 0) PaintModel(pages, QStringLiteral("住宅ローン控除（借り換える月から受けられる合計）"), credits);
     QStringList warnings;
-    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
-        for (const QString& warning : OfferWarnings(input, result, i)) warnings << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    for (const DocumentWarning& warning : DocumentWarnings(input)) warnings << ToQString(warning.message);
+    warnings << AllWarnings(input, result);
     if (!warnings.isEmpty()) {
         pages.heading(QStringLiteral("注意"));
         for (const QString& warning : warnings) pages.text(QStringLiteral("・") + warning, ReportFont(9), 0.5);

@@ -2,20 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "comparison_wording.h"
 
+#include "advice_text.h"
+#include "comparison_form.h"
 #include "plan_wording.h"
 #include "qt_text.h"
-#include "visible_text.h"
 
 namespace tavrelo::comparison {
 
-QString OfferTitle(const ComparisonInput& input, int offer) {
-    const QString name = ToQString(WithControlPictures(input.offers[offer].name));
-    return QStringLiteral("『%1』").arg(name.isEmpty() ? QStringLiteral("借り換え先%1").arg(offer + 1) : name);
-}
+QString OfferTitle(const ComparisonInput& input, int offer) { return ToQString(tavrelo::OfferName(input, offer)); }
 
-QString ScenarioTitle(const ComparisonInput& input, int scenario) {
-    const QString name = ToQString(WithControlPictures(input.scenarios[scenario].name));
-    return name.isEmpty() ? QStringLiteral("シナリオ%1").arg(scenario + 1) : name;
+QString ScenarioTitle(const ComparisonInput& input, int scenario) { return ToQString(ScenarioName(input, scenario)); }
+
+QString AlternativeTitle(const ComparisonInput& input, const ComparisonResult& result, int alternative) {
+    return ToQString(AlternativeName(input, result, alternative));
 }
 
 QString AdvantageText(std::int64_t advantage) { return plan::NetSavingText(advantage); }
@@ -27,52 +26,40 @@ QString BreakEvenName(const std::optional<MonthIndex>& month) {
     return MonthName(*month) + QStringLiteral("から得");
 }
 
-bool EveryOfferLoses(const ComparisonResult& result) {
-    for (const OfferOutcome& offer : result.offers)
-        for (const OfferScenarioOutcome& scenario : offer.scenarios)
-            if (scenario.advantage >= 0) return false;
-    return true;
+QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& result) {
+    return ToQString(AdviceSentence(input, result));
 }
 
-QString AnswerSentence(const ComparisonInput& input, const ComparisonResult& result) {
-    if (result.offers.empty() || result.best.empty()) return {};
-    const int robust = result.robust;
-    const std::int64_t worst = result.offers[robust].worst;
-    QStringList tied;
-    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
-        if (i != robust && result.offers[i].worst == worst) tied << OfferTitle(input, i);
-    const QString also = tied.isEmpty() ? QString() : QStringLiteral("（%1も同じ）").arg(tied.join(QStringLiteral("・")));
-    const bool several = result.best.size() > 1;
-
-    if (EveryOfferLoses(result)) {
-        return QStringLiteral("どの借り換え先も、%1損になります。いまのローンを続けるほうが有利です"
-                              "（損が最も小さいのは%2%3で、%4%5の損）。")
-            .arg(several ? QStringLiteral("どのシナリオでも") : QString(), OfferTitle(input, robust), also,
-                 several ? QStringLiteral("最も悪い場合で ") : QString(), plan::Yen(-worst));
+QStringList EligibilityWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer) {
+    QStringList warnings;
+    const Eligibility& lender = input.offers[offer].eligibility;
+    for (const OfferWarning& warning : result.offers[offer].warnings) {
+        switch (warning.kind) {
+            case WarningKind::Age:
+                warnings << QStringLiteral("最後の返済（%1）のとき %2 歳で、完済時の年齢の上限 %3 歳を超えます。借りられないことがあります。")
+                                .arg(MonthName(warning.month)).arg(warning.value).arg(warning.limit);
+                break;
+            case WarningKind::Term: {
+                const QString term = warning.value % 12 == 0
+                                         ? QStringLiteral("%1年").arg(warning.value / 12)
+                                         : QStringLiteral("%1年%2か月").arg(warning.value / 12).arg(warning.value % 12);
+                warnings << QStringLiteral("返済期間 %1 が最長の返済期間 %2 年より長くなります。借りられないことがあります。")
+                                .arg(term).arg(warning.limit);
+                break;
+            }
+            case WarningKind::Ratio:
+                warnings << QStringLiteral("審査金利 %1％ での年間返済額 %2 は年収の %3％ で、返済負担率の上限 %4％（%5）を超えます。"
+                                           "借りられないことがあります。")
+                                .arg(PercentText(lender.screeningRate), plan::Yen(warning.value), PercentText(warning.ratio),
+                                     PercentText(lender.maxRatio), plan::Yen(warning.limit));
+                break;
+        }
     }
-    QString text;
-    if (several) {
-        if (worst < 0)
-            text = QStringLiteral("金利が上がっても損が最も小さいのは%1%2です（最も悪い場合で %3の損）。")
-                       .arg(OfferTitle(input, robust), also, plan::Yen(-worst));
-        else
-            text = QStringLiteral("金利が上がっても得が最も大きいのは%1%2です（最も悪い場合でも %3 得）。")
-                       .arg(OfferTitle(input, robust), also, plan::Yen(worst));
-    }
-    const int best = result.best[0];
-    const std::int64_t advantage = result.offers[best].scenarios[0].advantage;
-    const QString when = input.scenarios[0].changes.empty()
-                             ? QStringLiteral("金利が変わらなければ")
-                             : QStringLiteral("「%1」の場合、").arg(ScenarioTitle(input, 0));
-    if (advantage >= 0)
-        text += QStringLiteral("%1%2が %3 得です。").arg(when, OfferTitle(input, best), plan::Yen(advantage));
-    else
-        text += QStringLiteral("%1最も損が小さい%2でも %3の損です。").arg(when, OfferTitle(input, best), plan::Yen(-advantage));
-    return text;
+    return warnings;
 }
 
 QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer) {
-    QStringList warnings;
+    QStringList warnings = EligibilityWarnings(input, result, offer);
     const OfferOutcome& outcome = result.offers[offer];
     int unpaidScenario = -1;
     int lumpScenario = -1;
@@ -96,6 +83,36 @@ QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& 
     if (input.tax && outcome.costs.financed > 0)
         warnings << QStringLiteral("借入に含めた諸費用 %1 は住宅ローン控除の対象になりません。").arg(plan::Yen(outcome.costs.financed));
     return warnings;
+}
+
+QStringList PrepaymentWarnings(const ComparisonInput& input, const ComparisonResult& result, int prepayment) {
+    QStringList warnings;
+    const PrepaymentOutcome& outcome = result.prepayments[static_cast<std::size_t>(prepayment)];
+    for (const PrepaymentWarning& warning : outcome.warnings) {
+        if (warning.kind == PrepaymentWarning::Kind::TenYearUnchecked) {
+            warnings << QStringLiteral("期間短縮で返済期間が最初の返済から10年未満になると、住宅ローン控除は受けられなくなります。"
+                                       "「最初の返済の月」が空欄のため、確かめていません。");
+            continue;
+        }
+        QStringList scenarios;
+        for (int s : warning.scenarios) scenarios << QStringLiteral("「%1」").arg(ScenarioTitle(input, s));
+        const bool every = static_cast<std::size_t>(warning.scenarios.size()) == input.scenarios.size();
+        warnings << QStringLiteral("返済期間が最初の返済から10年未満になるため、%1年から住宅ローン控除を受けられなくなります%2。")
+                        .arg(warning.year)
+                        .arg(every ? QString() : QStringLiteral("（%1の場合）").arg(scenarios.join(QStringLiteral("・"))));
+    }
+    return warnings;
+}
+
+QStringList AllWarnings(const ComparisonInput& input, const ComparisonResult& result) {
+    QStringList lines;
+    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
+        for (const QString& warning : OfferWarnings(input, result, i)) lines << OfferTitle(input, i) + QStringLiteral("：") + warning;
+    const int offers = static_cast<int>(result.offers.size());
+    for (int p = 0; p < static_cast<int>(result.prepayments.size()); ++p)
+        for (const QString& warning : PrepaymentWarnings(input, result, p))
+            lines << OfferTitle(input, offers + p) + QStringLiteral("：") + warning;
+    return lines;
 }
 
 }  // namespace tavrelo::comparison

@@ -29,6 +29,11 @@ QString* TextOf(OfferTexts& offer, int column) {
         case OfferGuarantee: return &offer.guarantee;
         case OfferRegistration: return &offer.registration;
         case OfferStamp: return &offer.stamp;
+        case OfferDiscounts: return &offer.discounts;
+        case OfferAgeLimit: return &offer.ageLimit;
+        case OfferMaxYears: return &offer.maxYears;
+        case OfferScreeningRate: return &offer.screeningRate;
+        case OfferMaxRatio: return &offer.maxRatio;
         default: return nullptr;
     }
 }
@@ -174,6 +179,12 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
             if (role == Qt::DisplayRole && text.isEmpty()) {
                 if (column == OfferMonths) return QStringLiteral("（いまと同じ）");
                 if (column == OfferStamp) return QStringLiteral("（表から）");
+                if (column == OfferDiscounts) return QStringLiteral("（なし）");
+                const Eligibility usual;
+                if (column == OfferAgeLimit) return QStringLiteral("（%1）").arg(usual.ageLimit);
+                if (column == OfferMaxYears) return QStringLiteral("（%1）").arg(usual.maxYears);
+                if (column == OfferScreeningRate) return QStringLiteral("（%1）").arg(PercentText(usual.screeningRate));
+                if (column == OfferMaxRatio) return QStringLiteral("（%1）").arg(PercentText(usual.maxRatio));
             }
             if (role == Qt::AccessibleTextRole && text.isEmpty()) return QStringLiteral("空欄");
             return text;
@@ -183,7 +194,7 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
             if (column == OfferFinanced) return offer.financed ? Qt::Checked : Qt::Unchecked;
             return {};
         case Qt::TextAlignmentRole:
-            if (column == OfferName || IsList(column) || IsTick(column))
+            if (column == OfferName || column == OfferDiscounts || IsList(column) || IsTick(column))
                 return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::ForegroundRole:
@@ -198,6 +209,20 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
             if (column == OfferMonths) return QStringLiteral("空欄は、いまのローンの残りの返済回数と同じです。");
             if (column == OfferStamp) return QStringLiteral("空欄は印紙税額の表から決めます。電子契約なら0円です。");
             if (column == OfferAddOn) return QStringLiteral("団信の特約や金利に含まれる保証料として、毎月の金利に足す分。");
+            if (column == OfferDiscounts)
+                return QStringLiteral("最初の返済から金利を引き下げる期間。「0.25%×60か月」、続けるときは「0.25%×60か月、0.1%×60か月」。"
+                                      "固定の間に引き下げが終わると返済額を計算し直します。");
+            if (column == OfferAgeLimit)
+                return QStringLiteral("最後の返済の月に、この年齢を超えると注意を出します。空欄は80歳（81歳の誕生月より前に完済）。");
+            if (column == OfferMaxYears) return QStringLiteral("この年数より長い返済回数に注意を出します。空欄は35年。");
+            if (column == OfferScreeningRate)
+                return QStringLiteral("返済負担率を計算する審査用の金利。空欄は3％。");
+            if (column == OfferMaxRatio)
+                return QStringLiteral("審査金利での年間返済額が年収のこの割合を超えると注意を出します。空欄は35％。");
+            if (column == OfferHandling || column == OfferHandlingUnit || column == OfferGuarantee ||
+                column == OfferGuaranteeUnit)
+                return QStringLiteral("％は、諸費用を現金で払うときは借り換え時の残高に、借入に含めるときは"
+                                      "諸費用を含めた借入額に対する割合です。");
             return {};
     }
     return {};

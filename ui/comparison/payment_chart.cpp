@@ -45,7 +45,7 @@ void PaymentChart::clear() {
 void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
     // The lines are kept from one comparison to the next: only their points and names change,
     // which spares the chart its layout of new series.
-    const int count = static_cast<int>(input.offers.size()) + 1;
+    const int count = static_cast<int>(input.offers.size() + input.prepayments.size()) + 1;
     bool added = false;
     while (lines_.size() > count) {
         QLineSeries* line = lines_.takeLast();

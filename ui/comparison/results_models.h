@@ -1,11 +1,15 @@
-// What the comparison shows as tables: the grid of offers × scenarios (advantage after costs
-// and credit, break-even month, each scenario's best offer marked), each offer's figures, and
-// the month-by-month schedule of one loan under one scenario. Every figure comes from the core.
+// What the comparison shows as tables: the grid of the choices × scenarios (staying as the
+// baseline, each offer's and early repayment's advantage after costs and credit and its
+// break-even month, each
+// scenario's cheapest choice marked), each choice's costs and payments, and the month-by-month
+// schedule of one loan under one scenario (each choice's worst case and tax credit are in
+// costs_model.h). Every figure comes from the core.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <optional>
 #include <vector>
 
 #include "comparison_input.h"
@@ -14,7 +18,22 @@
 
 namespace tavrelo::comparison {
 
-// The month-by-month rows of the current loan (offer < 0) or of an offer under a scenario.
+// Staying's cell in the grid and its worst case: 「0円（基準）」.
+inline QString BaselineText() { return QStringLiteral("0円（基準）"); }
+
+// Each scenario's loan figures of alternative a: the current loan's for staying.
+std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, int alternative);
+// Alternative a's outcome against staying in a scenario (an offer's or an early repayment's);
+// none for staying.
+const OfferScenarioOutcome* ChoiceOutcome(const ComparisonResult& result, int alternative, int scenario);
+// Its lowest advantage over the scenarios; none for staying.
+std::optional<std::int64_t> WorstAdvantage(const ComparisonResult& result, int alternative);
+// The loan PrepareLoan runs for alternative a: −1 staying, the offer's index, or an early
+// repayment's offers.size() + p.
+int LoanOf(const ComparisonResult& result, int alternative);
+
+// The month-by-month rows of the current loan (offer < 0), of an offer or, from offers.size() on,
+// of an early repayment under a scenario.
 std::vector<LedgerMonth> LoanRows(const ComparisonInput& input, int scenario, int offer);
 
 class GridModel : public QAbstractTableModel {
@@ -33,8 +52,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The cell's text as a line of a report: "advantage（break-even）".
-    QString cellText(int offer, int scenario) const;
+    // Row r is the result's alternative r: staying first, then each offer, then each early repayment.
+    // The cell's text as a line of a report: "advantage（break-even）", 「0円（基準）」 for staying.
+    QString cellText(int row, int scenario) const;
 
 private:
     ComparisonInput input_;
@@ -46,7 +66,8 @@ private:
 class DetailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Cash, Principal, FirstPayment, HighestPayment, Worst, ColumnCount };
+    // Row r is the result's alternative r, staying first.
+    enum Column { Cash, Principal, FirstPayment, HighestPayment, Lender, ColumnCount };
     using QAbstractTableModel::QAbstractTableModel;
 
     void setComparison(const ComparisonInput& input, const ComparisonResult& result);

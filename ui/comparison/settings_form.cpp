@@ -55,6 +55,12 @@ QByteArray FormToJson(const ComparisonForm& form) {
     root.insert(QStringLiteral("kind"), static_cast<int>(form.currentKind));
     root.insert(QStringLiteral("rule"), static_cast<int>(form.currentRule));
     root.insert(QStringLiteral("tax"), form.tax);
+    root.insert(QStringLiteral("taxByHouse"), form.taxByHouse);
+    root.insert(QStringLiteral("taxHouse"), static_cast<int>(form.taxHouse));
+    root.insert(QStringLiteral("taxHousehold"), static_cast<int>(form.taxHousehold));
+    root.insert(QStringLiteral("taxConsumption"), form.taxConsumption);
+    root.insert(QStringLiteral("taxPermit"), form.taxPermit);
+    root.insert(QStringLiteral("taxContract"), form.taxContract);
     QJsonArray offers;
     for (const OfferTexts& offer : form.offers) {
         offers.append(QJsonObject{
@@ -74,6 +80,11 @@ QByteArray FormToJson(const ComparisonForm& form) {
             {QStringLiteral("stamp"), offer.stamp},
             {QStringLiteral("electronic"), offer.electronic},
             {QStringLiteral("financed"), offer.financed},
+            {QStringLiteral("discounts"), offer.discounts},
+            {QStringLiteral("ageLimit"), offer.ageLimit},
+            {QStringLiteral("maxYears"), offer.maxYears},
+            {QStringLiteral("screeningRate"), offer.screeningRate},
+            {QStringLiteral("maxRatio"), offer.maxRatio},
         });
     }
     root.insert(QStringLiteral("offers"), offers);
@@ -84,6 +95,21 @@ QByteArray FormToJson(const ComparisonForm& form) {
         scenarios.append(QJsonObject{{QStringLiteral("name"), scenario.name}, {QStringLiteral("changes"), changes}});
     }
     root.insert(QStringLiteral("scenarios"), scenarios);
+    if (!form.prepayments.isEmpty()) {
+        QJsonArray prepayments;
+        for (const PrepaymentTexts& prepayment : form.prepayments) {
+            prepayments.append(QJsonObject{
+                {QStringLiteral("name"), prepayment.name},
+                {QStringLiteral("amount"), prepayment.amount},
+                {QStringLiteral("like"), prepayment.like},
+                {QStringLiteral("kind"), prepayment.kind == PrepaymentKind::Shorten ? 0 : 1},
+                {QStringLiteral("fee"), prepayment.fee},
+                {QStringLiteral("every"), prepayment.every},
+                {QStringLiteral("times"), prepayment.times},
+            });
+        }
+        root.insert(QStringLiteral("prepayments"), prepayments);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -99,14 +125,22 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
         return false;
     ComparisonForm read;
     const QJsonObject texts = root.value(QStringLiteral("texts")).toObject();
-    for (const QList<BoxField>* boxes : {&LoanBoxes(), &TaxBoxes()})
+    for (const QList<BoxField>* boxes : {&LoanBoxes(), &TaxBoxes(), &BorrowerBoxes()})
         for (const BoxField& box : *boxes) {
             const QString text = Text(texts, box.key);
             if (!text.isEmpty()) read.texts.insert(QString::fromLatin1(box.key), text);
         }
-    read.currentKind = Choice(root, "kind", 1) == 1 ? RateKind::Variable : RateKind::Fixed;
+    read.currentKind = static_cast<RateKind>(Choice(root, "kind", 2));
     read.currentRule = static_cast<ReviewRuleKind>(Choice(root, "rule", 1));
     read.tax = Flag(root, "tax");
+    read.taxByHouse = Flag(root, "taxByHouse");
+    read.taxHouse = static_cast<HouseKind>(Choice(root, "taxHouse", kHouseKindCount - 1));
+    read.taxHousehold = static_cast<Household>(Choice(root, "taxHousehold", 1));
+    // -1 (as the rule assumes) or a rate of the consumption tax; anything else is the default.
+    const int consumption = root.value(QStringLiteral("taxConsumption")).toInt(-1);
+    read.taxConsumption = consumption == 0 || consumption == 5 || consumption == 8 || consumption == 10 ? consumption : -1;
+    read.taxPermit = Flag(root, "taxPermit");
+    read.taxContract = Flag(root, "taxContract");
     for (const QJsonValue& value : offers) {
         const QJsonObject object = value.toObject();
         OfferTexts offer;
@@ -126,6 +160,11 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
         offer.stamp = Text(object, "stamp");
         offer.electronic = Flag(object, "electronic");
         offer.financed = Flag(object, "financed");
+        offer.discounts = Text(object, "discounts");
+        offer.ageLimit = Text(object, "ageLimit");
+        offer.maxYears = Text(object, "maxYears");
+        offer.screeningRate = Text(object, "screeningRate");
+        offer.maxRatio = Text(object, "maxRatio");
         read.offers << offer;
     }
     for (const QJsonValue& value : scenarios) {
@@ -139,6 +178,22 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
             scenario.changes << ChangeTexts{pair[0].toString(), pair[1].toString()};
         }
         read.scenarios << scenario;
+    }
+    // Early repayments past the four a comparison holds, or naming an offer that is not there,
+    // are left out; the rest of the form is kept.
+    const QJsonArray prepayments = root.value(QStringLiteral("prepayments")).toArray();
+    for (qsizetype p = 0; p < std::min<qsizetype>(prepayments.size(), kMaxPrepaymentRows); ++p) {
+        const QJsonObject object = prepayments[p].toObject();
+        PrepaymentTexts prepayment;
+        prepayment.name = Text(object, "name");
+        prepayment.amount = Text(object, "amount");
+        const int like = object.value(QLatin1String("like")).toInt(-1);
+        prepayment.like = like >= 0 && like < read.offers.size() ? like : -1;
+        prepayment.kind = Choice(object, "kind", 1) == 0 ? PrepaymentKind::Shorten : PrepaymentKind::Lower;
+        prepayment.fee = Text(object, "fee");
+        prepayment.every = Text(object, "every");
+        prepayment.times = Text(object, "times");
+        read.prepayments << prepayment;
     }
     form = read;
     return true;
@@ -188,6 +243,16 @@ FormState LoadFormState(QSettings& settings) {
             document.size() > kMaxJson ? DocumentReading{std::nullopt, "大きすぎます。", ""}
                                        : ReadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (reading.input) {
+            // The texts as typed when they give this very comparison (the user's own way of
+            // writing a figure kept); the document's otherwise.
+            ComparisonForm typed;
+            if (FormFromJson(json.toUtf8(), typed)) {
+                const FormReading again = ReadForm(typed);
+                if (again.input && WriteDocument(*again.input) == WriteDocument(*reading.input)) {
+                    state.form = typed;
+                    return state;
+                }
+            }
             state.form = FormOf(*reading.input);
             return state;
         }

@@ -13,7 +13,9 @@ namespace tavrelo::plan {
 namespace {
 
 // Qt's own interface for a line edit is not public, so the box has its own: the text and
-// editing interfaces a screen reader reads and types through, and the state with `invalid`.
+// editing interfaces a screen reader reads and types through. A failing check is told by the
+// description, which holds its message: Qt 6.4 has no state for an invalid entry (its `invalid`
+// means an object that is gone, and a screen reader may drop such a box).
 class BoxInterface : public QAccessibleWidget,
                      public QAccessibleTextInterface,
                      public QAccessibleEditableTextInterface {
@@ -40,7 +42,6 @@ public:
         state.editable = !box()->isReadOnly();
         state.readOnly = box()->isReadOnly();
         state.selectableText = true;
-        state.invalid = box()->isFailing();
         return state;
     }
 
@@ -133,10 +134,6 @@ void PlanBox::setFailing(bool failing, const QString& message) {
         } else {
             setPalette(QPalette());
         }
-        QAccessible::State changed;
-        changed.invalid = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
     }
     setAccessibleDescription(failing ? message : QString());
 }

@@ -1,6 +1,5 @@
 // A text box of the plan window whose check can fail: marked with a warning icon and the alert
-// colour, and reported to a screen reader as invalid with the check's message as its
-// description.
+// colour, and telling a screen reader the check's message as its description.
 // SPDX-License-Identifier: MIT
 #pragma once
 

@@ -21,6 +21,7 @@
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
+#include "costs_model.h"
 #include "offers_model.h"
 #include "plan_look.h"
 #include "no_print_server.h"
@@ -65,6 +66,7 @@ private slots:
     void fileAtStartShowsTheFace();
     void csvIsTheDriversBytes();
     void pdfHoldsTheSentenceAndTheGrid();
+    void pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits();
     void nothingIsWrittenWhileACheckFails();
     void printDoesNotFreezeOnASilentPrintServer();
 
@@ -266,7 +268,7 @@ void ComparisonFilesTest::fileAtStartShowsTheFace() {
     const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedExample);
     QCOMPARE(OpenComparisonAtStart(fixture_->window(), path), QString());
     QVERIFY(fixture_->window().faceShown());
-    QCOMPARE(fixture_->face().gridModel()->index(0, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
+    QCOMPARE(fixture_->face().gridModel()->index(1, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("★ 1,948,448円"));
 }
 
@@ -306,10 +308,39 @@ void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
     for (int j = 0; j < grid.columnCount(); ++j)
         QVERIFY(squeezed.contains(Squeezed(grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString())));
     QVERIFY(squeezed.contains(Squeezed(QStringLiteral("『全期間固定』：借入に含めた諸費用"))));
+    // Each choice's worst total cost and tax credit, as the window shows them.
+    for (const QAbstractItemModel* model : {static_cast<const QAbstractItemModel*>(face.costsModel()),
+                                            static_cast<const QAbstractItemModel*>(face.creditModel())}) {
+        QVERIFY(model->columnCount() > 0);
+        for (int i = 0; i < model->rowCount(); ++i)
+            for (int c = 0; c < model->columnCount(); ++c)
+                QVERIFY2(squeezed.contains(Squeezed(model->index(i, c).data().toString())),
+                         qPrintable(model->index(i, c).data().toString()));
+    }
+    QVERIFY(squeezed.contains(Squeezed(QStringLiteral("いまのローンのまま"))));
     QVERIFY(squeezed.contains(QStringLiteral("毎月の返済額")));
     const QByteArray info = Run(QStringLiteral(PDFINFO_EXECUTABLE), {path});
     QVERIFY2(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)"))),
              info.constData());  // A4
+}
+
+// The report states what was typed of the current loan's fixed period, an offer's discounts,
+// the borrower, and the warning of an offer a lender may not grant.
+void ComparisonFilesTest::pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits() {
+    ComparisonFace& face = fixture_->face();
+    QCOMPARE(fixture_->open(R"({"refinance":"2027-01","current":{"balance":30000000,"months":300,"rate":0.85,)"
+                            R"("kind":"fixed_period","fixed_until":"2029-12","after_rate":1.6},)"
+                            R"("offers":[{"name":"F","rate":1.9,"discounts":[{"months":60,"less":0.25}],"max_years":20}],)"
+                            R"("borrower":{"birth":"1980-04","income":6000000}})"),
+             QString());
+    const QString path = fixture_->path(QStringLiteral("期間.pdf"));
+    QCOMPARE(face.savePdf(path), QString());
+    const QString squeezed = Squeezed(QString::fromUtf8(
+        Run(QStringLiteral(PDFTOTEXT_EXECUTABLE), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})));
+    for (const QString& expected : {QStringLiteral("固定期間中 0.85％（2029年12月まで、その後 1.6％）"),
+                                    QStringLiteral("当初の引き下げ 0.25%×60か月"), QStringLiteral("借りる人：1980年4月生まれ"),
+                                    QStringLiteral("『F』：返済期間 25年 が最長の返済期間 20 年より長くなります。")})
+        QVERIFY2(squeezed.contains(Squeezed(expected)), qPrintable(expected));
 }
 
 void ComparisonFilesTest::nothingIsWrittenWhileACheckFails() {

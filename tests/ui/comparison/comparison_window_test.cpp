@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -25,6 +27,7 @@
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
+#include "costs_model.h"
 #include "help_viewer.h"
 #include "input_panel.h"
 #include "offers_model.h"
@@ -82,7 +85,12 @@ private slots:
     void offersAreAddedDuplicatedRemovedAndMoved();
     void scenariosComeFromPresetsOrAreWritten();
     void taxPresetFillsTheBoxes();
+    void houseFormOffersTheYearsKinds_data();
+    void houseFormOffersTheYearsKinds();
+    void houseFormReadsTheCoresFigures();
     void warningsOfAnOffer();
+    void fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes();
+    void pastRisesOfThePrimeRateArePresets();
     void lastComparisonComesBack();
     void damagedSettingsGiveTheExample();
     void largeComparisonComesBackWhole();
@@ -101,9 +109,12 @@ private:
 void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("sentence");  // %1: the robust offer's worst, %2: the first scenario's best
+    // The worked example: staying costs 28,863,587 yen in every scenario (29,988,287 less the
+    // credit of 1,124,700), 変動 gains 1,948,448 if rates stay and loses 2,792,240 if they rise.
     QTest::newRow("worked example") << QByteArray(kWorkedExample)
-                                    << QStringLiteral("金利が上がっても損が最も小さいのは『10年固定』です（最も悪い場合で "
-                                                      "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。");
+                                    << QStringLiteral("いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても "
+                                                      "28,863,587円）。金利が変わらなければ、『変動』に借り換えると 1,948,448円 得ですが、"
+                                                      "「毎年7月に+0.25%（8回）」の場合は 2,792,240円の損です。");
     QTest::newRow("every offer loses")
         << Document(kLowFixed, {Offer("A", "fixed", 2.0), Offer("B", "variable", 1.5, R"(,"handling":"2.2%")")}, kTwoScenarios)
         << QStringLiteral("どの借り換え先も、どのシナリオでも損になります。いまのローンを続けるほうが有利です"
@@ -111,8 +122,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
     QTest::newRow("a tie goes to the first")
         << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("A", "fixed", 1.0), Offer("B", "fixed", 1.0)},
                     kTwoScenarios)
-        << QStringLiteral("金利が上がっても得が最も大きいのは『A』（『B』も同じ）です（最も悪い場合でも %1 得）。"
-                          "金利が変わらなければ『A』が %2 得です。");
+        << QStringLiteral("『A』（『B』も同じ）なら、どのシナリオでも %1 得です。");
     // The chart's path through bonus payments, a review month, borrowed costs and a capped credit
     // (the sentence is checked by the rows above).
     QTest::newRow("bonus part, variable loan, capped credit")
@@ -127,7 +137,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
         << QString();
     QTest::newRow("one scenario, an offer without a name")
         << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("", "variable", 0.7)}, QByteArray())
-        << QStringLiteral("金利が変わらなければ『借り換え先1』が %2 得です。");
+        << QStringLiteral("金利が変わらなければ、『借り換え先1』に借り換えると %2 得です。");
 }
 
 void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
@@ -140,26 +150,53 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     const GridModel& grid = *face.gridModel();
-    QCOMPARE(grid.rowCount(), static_cast<int>(result.offers.size()));
+    // Staying's row first, then one per offer.
+    QCOMPARE(grid.rowCount(), static_cast<int>(result.offers.size()) + 1);
     QCOMPARE(grid.columnCount(), static_cast<int>(result.best.size()));
-    for (int i = 0; i < grid.rowCount(); ++i)
+    QCOMPARE(grid.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("いまのローンのまま"));
+    for (int j = 0; j < grid.columnCount(); ++j) {
+        const QString text = grid.index(0, j).data(Qt::DisplayRole).toString();
+        QVERIFY2(text.contains(QStringLiteral("0円（基準）")), qPrintable(text));
+        QCOMPARE(text.startsWith(QStringLiteral("★")), result.advice.best[j] == kStaying);
+        QVERIFY(!grid.index(0, j).data(Qt::ForegroundRole).isValid());
+    }
+    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
         for (int j = 0; j < grid.columnCount(); ++j) {
             const OfferScenarioOutcome& outcome = result.offers[i].scenarios[j];
-            const QString text = grid.index(i, j).data(Qt::DisplayRole).toString();
+            const QModelIndex cell = grid.index(OfferAlternative(i), j);
+            const QString text = cell.data(Qt::DisplayRole).toString();
             QVERIFY2(text.contains(Advantage(outcome.advantage)), qPrintable(text));
-            QCOMPARE(text.startsWith(QStringLiteral("★")), result.best[j] == i);
+            const bool starred = text.startsWith(QStringLiteral("★"));
+            QCOMPARE(starred, result.advice.best[j] == OfferAlternative(i));
+            // ★ is never on a loss: where every offer loses, it is on staying's row.
+            if (starred) QVERIFY2(outcome.advantage > 0, qPrintable(text));
             if (outcome.breakEven)
                 QVERIFY(text.contains(QStringLiteral("%1年%2月から得").arg(YearOf(*outcome.breakEven)).arg(MonthOf(*outcome.breakEven))));
             // A screen reader hears the figure with its row and column.
-            QVERIFY(grid.index(i, j).data(Qt::AccessibleTextRole).toString().contains(Advantage(outcome.advantage)));
-            QVERIFY(!grid.headerData(i, Qt::Vertical, Qt::DisplayRole).toString().isEmpty());
+            QVERIFY(cell.data(Qt::AccessibleTextRole).toString().contains(Advantage(outcome.advantage)));
+            QVERIFY(!grid.headerData(OfferAlternative(i), Qt::Vertical, Qt::DisplayRole).toString().isEmpty());
             QVERIFY(!grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
             // A loss in red, a gain in the ordinary colour.
-            QCOMPARE(grid.index(i, j).data(Qt::ForegroundRole).isValid(), outcome.advantage < 0);
+            QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), outcome.advantage < 0);
+        }
+    // Each choice's worst advantage beside its worst total cost, staying's too; the credit.
+    const CostsModel& costs = *face.costsModel();
+    QCOMPARE(costs.rowCount(), grid.rowCount());
+    QCOMPARE(costs.index(0, CostsModel::Worst).data().toString(), QStringLiteral("0円（基準）"));
+    for (int a = 0; a < costs.rowCount(); ++a) {
+        QCOMPARE(costs.index(a, CostsModel::WorstCost).data().toString(), Grouped(result.alternatives[a].worstCost) + QStringLiteral("円"));
+        if (a > 0) QCOMPARE(costs.index(a, CostsModel::Worst).data().toString(), Advantage(result.offers[a - 1].worst));
+    }
+    const CreditModel& credits = *face.creditModel();
+    QCOMPARE(credits.columnCount() > 0, input.tax.has_value());
+    for (int a = 0; a < credits.rowCount(); ++a)
+        for (int j = 0; j < credits.columnCount(); ++j) {
+            const std::int64_t credit = a == 0 ? result.current[j].credit : result.offers[a - 1].scenarios[j].loan.credit;
+            QCOMPARE(credits.index(a, j).data().toString(), Grouped(credit) + QStringLiteral("円"));
         }
     // The positions the chart's cumulative line of each offer draws end at the grid's advantage
     // and first stay at or above zero in its break-even month.
-    for (int i = 0; i < grid.rowCount(); ++i)
+    for (int i = 0; i < static_cast<int>(result.offers.size()); ++i)
         for (int j = 0; j < grid.columnCount(); ++j) {
             std::vector<std::int64_t> path;
             PositionsOf(input, j, i, path);
@@ -172,7 +209,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
             QCOMPARE(from, result.offers[i].scenarios[j].breakEven);
         }
     face.updateChartNow();
-    QCOMPARE(face.chart()->cumulative().size(), grid.rowCount());
+    QCOMPARE(face.chart()->cumulative().size(), static_cast<int>(result.offers.size()));
     QVERIFY(face.chart()->cumulative().first()->count() > 0);
     const std::int64_t worst = result.offers[result.robust].worst;
     const std::int64_t best = result.offers[result.best[0]].scenarios[0].advantage;
@@ -185,18 +222,21 @@ void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     plan::PlanWindow& window = fixture_->window();
     // The example shipped with the program, as `tavrelo-plan docs/examples/compare.json` opens it.
     QCOMPARE(OpenComparisonAtStart(window, QStringLiteral(TAVRELO_EXAMPLE_COMPARISON)), QString());
-    QCOMPARE(fixture_->face().sentence(),
-             QStringLiteral("金利が上がっても損が最も小さいのは『10年固定』です（最も悪い場合で "
-                            "1,823,214円の損）。金利が変わらなければ『変動』が 1,948,448円 得です。"));
+    QVERIFY(fixture_->face().sentence().startsWith(QStringLiteral("いまのローンのままが最も安全です")));
     window.resize(1366, 768);
     QVERIFY(window.faceShown());
     QTableView* grid = fixture_->face().gridView();
     QVERIFY(grid->isVisible());
     // The grid's rows are on the first screen, without scrolling the window.
-    const QPoint bottom = grid->mapTo(&window, QPoint(0, grid->rowViewportPosition(2) + grid->rowHeight(2) + grid->horizontalHeader()->height()));
+    const QPoint bottom = grid->mapTo(&window, QPoint(0, grid->rowViewportPosition(3) + grid->rowHeight(3) + grid->horizontalHeader()->height()));
     QVERIFY2(bottom.y() < window.height(), qPrintable(QString::number(bottom.y())));
-    QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
-    QCOMPARE(fixture_->face().detailsModel()->index(2, DetailsModel::Principal).data().toString(), QStringLiteral("26,163,456円"));
+    // Row 0 is staying: no cash, its balance, its payments.
+    QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("0円"));
+    QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Principal).data().toString(), QStringLiteral("25,304,369円"));
+    QCOMPARE(fixture_->face().detailsModel()->index(1, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
+    QCOMPARE(fixture_->face().detailsModel()->index(3, DetailsModel::Principal).data().toString(), QStringLiteral("26,180,988円"));
+    // 10年固定's worst total cost: 28,863,587 + 1,823,214.
+    QCOMPARE(fixture_->face().costsModel()->index(2, CostsModel::WorstCost).data().toString(), QStringLiteral("30,686,801円"));
 }
 
 // A homeowner types their own loan over the example. The example's offers have no term of
@@ -489,8 +529,8 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(names(), (QStringList{"変動", "10年固定", "10年固定B", "全期間固定"}));
     // The grid follows every edit, row for row, once the window has painted it.
     QTRY_VERIFY(!face.recalculationPending());
-    QCOMPARE(face.gridModel()->rowCount(), 4);
-    QCOMPARE(face.gridModel()->headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
+    QCOMPARE(face.gridModel()->rowCount(), 5);  // staying and four offers
+    QCOMPARE(face.gridModel()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
     QCOMPARE(face.result().offers[2].scenarios[0].advantage, face.result().offers[1].scenarios[0].advantage);
     // Eight at most; one at least.
     for (int i = 0; i < 10; ++i) click("cmdOfferAdd");
@@ -499,7 +539,7 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(offers.rowCount(), 1);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
-    QCOMPARE(face.gridModel()->rowCount(), 1);
+    QCOMPARE(face.gridModel()->rowCount(), 2);
 }
 
 void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
@@ -536,6 +576,7 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2024"));
     auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
     QVERIFY(house->itemText(1).contains(QStringLiteral("4,500万円")));
+    QCOMPARE(house->itemData(2).toInt(), static_cast<int>(HouseKind::NewZeh));
     house->setCurrentIndex(2);  // ZEH
     QMetaObject::invokeMethod(house, "activated", Q_ARG(int, 2));
     QCOMPARE(face.box(QStringLiteral("tax.limit"))->text(), QStringLiteral("35,000,000"));
@@ -544,6 +585,17 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->tax->limit, 35'000'000);
+    // The list shows its prompt again, whole: another year's figures are never left showing.
+    QCOMPARE(house->currentIndex(), 0);
+    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2022"));
+    QVERIFY(house->itemText(2).contains(QStringLiteral("4,500万円")));
+    QCOMPARE(house->currentIndex(), 0);
+    QStyleOptionComboBox option;
+    option.initFrom(house);
+    option.rect = QRect(QPoint(), house->sizeHint());
+    const QRect field = house->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, house);
+    QVERIFY2(field.width() >= house->fontMetrics().horizontalAdvance(house->currentText()),
+             qPrintable(QStringLiteral("%1 px for %2").arg(field.width()).arg(house->currentText())));
     // The figure stays editable.
     face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
     QTRY_VERIFY(!face.recalculationPending());
@@ -554,6 +606,91 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QVERIFY(!face.reading().input->tax);
+}
+
+// The kinds of a move-in, as the tax office's tables have them: ZEH and 省エネ kinds from 2022
+// (a 2022 move-in under a 2021 contract keeps 2021's kinds).
+void ComparisonWindowTest::houseFormOffersTheYearsKinds_data() {
+    QTest::addColumn<QString>("moveIn");
+    QTest::addColumn<bool>("contract2021");
+    QTest::addColumn<QList<int>>("kinds");
+    const QList<int> before2022 = {0, 3, 4, 5, 6};
+    const QList<int> all = {0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("2019-09") << QStringLiteral("2019-09") << false << before2022;
+    QTest::newRow("2019-10") << QStringLiteral("2019-10") << false << before2022;
+    QTest::newRow("2022-01") << QStringLiteral("2022-01") << false << all;
+    QTest::newRow("2022-06, 2021 contract") << QStringLiteral("2022-06") << true << before2022;
+    QTest::newRow("2027-12") << QStringLiteral("2027-12") << false << all;
+    QTest::newRow("2013-12, outside the table") << QStringLiteral("2013-12") << false << all;
+}
+
+void ComparisonWindowTest::houseFormOffersTheYearsKinds() {
+    QFETCH(QString, moveIn);
+    QFETCH(bool, contract2021);
+    QFETCH(QList<int>, kinds);
+    ComparisonFace& face = fixture_->face();
+    auto* how = face.findChild<QComboBox*>(QStringLiteral("cboCmpTaxForm"));
+    how->setCurrentIndex(how->findData(true));
+    face.findChild<QCheckBox*>(QStringLiteral("chkCmpContract2021"))->setChecked(contract2021);
+    face.box(QStringLiteral("tax.move_in"))->setText(moveIn);
+    auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
+    QList<int> offered;
+    for (int i = 0; i < house->count(); ++i) offered << house->itemData(i).toInt();
+    QCOMPARE(offered, kinds);
+    // The typed figures give way to the house's facts.
+    QVERIFY(!face.box(QStringLiteral("tax.limit"))->isVisibleTo(&face));
+    QVERIFY(face.findChild<QComboBox*>(QStringLiteral("cboCmpHousehold"))->isVisibleTo(&face));
+    QVERIFY(face.findChild<QComboBox*>(QStringLiteral("cboCmpConsumptionTax"))->isVisibleTo(&face));
+    QVERIFY(face.box(QStringLiteral("tax.building_price"))->isVisibleTo(&face));
+    // Shown, every row of the house has its height (rows shown again once kept a height of 0).
+    fixture_->window().showFace(true);
+    for (const char* name : {"cboCmpHouse", "cboCmpHousehold", "cboCmpConsumptionTax", "chkCmpPermit2023",
+                             "chkCmpContract2021", "txtCmpBuildingPrice"}) {
+        QWidget* row = face.findChild<QWidget*>(QLatin1String(name));
+        QTRY_VERIFY2(row->height() >= row->minimumSizeHint().height(), name);
+    }
+    // And back to the figures typed: their rows have theirs.
+    how->setCurrentIndex(how->findData(false));
+    for (const char* key : {"tax.years", "tax.rate", "tax.limit", "tax.cap"}) {
+        QLineEdit* row = face.box(QLatin1String(key));
+        QTRY_VERIFY2(row->isVisible() && row->height() >= row->minimumSizeHint().height(), key);
+    }
+}
+
+// The figures are the core's (2026: a new 省エネ house of a household raising children,
+// 3,000万円 for 13 years at 0.7 %); a house of no credit is warned of; the form comes back.
+void ComparisonWindowTest::houseFormReadsTheCoresFigures() {
+    ComparisonFace& face = fixture_->face();
+    auto* how = face.findChild<QComboBox*>(QStringLiteral("cboCmpTaxForm"));
+    how->setCurrentIndex(how->findData(true));
+    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2026-04"));
+    auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
+    house->setCurrentIndex(house->findData(static_cast<int>(HouseKind::NewEnergy)));
+    auto* household = face.findChild<QComboBox*>(QStringLiteral("cboCmpHousehold"));
+    household->setCurrentIndex(household->findData(static_cast<int>(Household::ChildOrYoung)));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY(face.resultsCurrent());
+    const TaxCredit& tax = *face.reading().input->tax;
+    QCOMPARE(tax.limit, 30'000'000);
+    QCOMPARE(tax.years, 13);
+    QCOMPARE(tax.rate, 700);
+    QVERIFY(tax.house.has_value());
+    QCOMPARE(face.findChild<QLabel*>(QStringLiteral("lblCmpTaxFigures"))->text(),
+             QStringLiteral("借入限度額 3,000万円・13年間・控除率 0.7％"));
+    const ComparisonForm typed = face.form();
+    fixture_->reopen();
+    QCOMPARE(fixture_->face().form(), typed);
+    QCOMPARE(FormOf(*fixture_->face().reading().input).taxHouse, HouseKind::NewEnergy);
+
+    ComparisonFace& again = fixture_->face();
+    again.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2025-02"));
+    auto* kinds = again.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
+    kinds->setCurrentIndex(kinds->findData(static_cast<int>(HouseKind::NewOther)));
+    QTRY_VERIFY(!again.recalculationPending());
+    QVERIFY(again.resultsCurrent());
+    QCOMPARE(again.reading().input->tax->limit, 0);
+    QVERIFY2(again.warningsLabel()->text().contains(QStringLiteral("住宅ローン控除を受けられません")),
+             qPrintable(again.warningsLabel()->text()));
 }
 
 void ComparisonWindowTest::warningsOfAnOffer() {
@@ -574,6 +711,75 @@ void ComparisonWindowTest::warningsOfAnOffer() {
     QVERIFY(!warnings.contains(QStringLiteral("『F』：未払利息")));
     const ComparisonResult result = Compare(Read(document));
     QVERIFY(warnings.contains(Grouped(result.offers[0].scenarios[0].loan.maxUnpaid) + QStringLiteral("円")));
+}
+
+// A current loan in its fixed period, an offer's discounted first years and the borrower, typed
+// as a homeowner types them; a discount that is not one is named at its cell; all of it kept
+// across a restart.
+void ComparisonWindowTest::fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes() {
+    ComparisonFace& face = fixture_->face();
+    auto* kind = face.findChild<QComboBox*>(QStringLiteral("cboCmpKind"));
+    // Without the borrower only the term is judged, and the column says so.
+    QTRY_VERIFY(!face.recalculationPending());
+    // Row 0 is staying, judged by no lender.
+    QCOMPARE(face.detailsModel()->index(0, DetailsModel::Lender).data().toString(), QStringLiteral("—"));
+    QCOMPARE(face.detailsModel()->index(1, DetailsModel::Lender).data().toString(), QStringLiteral("期間は上限の内"));
+    kind->setCurrentIndex(kind->findData(static_cast<int>(RateKind::FixedPeriod)));
+    QVERIFY(face.box(QStringLiteral("current.fixed_until"))->isEnabled());
+    QVERIFY(!face.box(QStringLiteral("current.reset"))->isEnabled());
+    face.box(QStringLiteral("current.fixed_until"))->setText(QStringLiteral("2029年12月"));
+    face.box(QStringLiteral("current.after_rate"))->setText(QStringLiteral("１．６"));
+    OffersModel& offers = *face.offersModel();
+    offers.setData(offers.index(2, OfferDiscounts), QStringLiteral("0.25%×60か月、０．１％ｘ12ヶ月"), Qt::EditRole);
+    face.box(QStringLiteral("borrower.birth"))->setText(QStringLiteral("1960-04"));
+    face.box(QStringLiteral("borrower.income"))->setText(QStringLiteral("4,000,000円"));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message));
+    const ComparisonInput& input = *face.reading().input;
+    QCOMPARE(input.current.kind, RateKind::FixedPeriod);
+    QCOMPARE(input.current.fixedUntil, MakeMonthIndex(2029, 12));
+    QCOMPARE(input.current.afterRate, 1600);
+    QCOMPARE(input.offers[2].discounts.size(), std::size_t{2});
+    QCOMPARE(input.offers[2].discounts[1].months, 12);
+    QCOMPARE(input.offers[2].discounts[1].less, 100);
+    QVERIFY(input.borrower.has_value());
+    // Born 1960-04, the last of 279 payments in 2050-03: 89 years old, above every offer's 80.
+    const QString warnings = face.warningsLabel()->text();
+    QVERIFY2(warnings.contains(QStringLiteral("『変動』：最後の返済（2050年3月）のとき 89 歳で、完済時の年齢の上限 80 歳を超えます。")),
+             qPrintable(warnings));
+    QVERIFY(face.detailsModel()->index(1, DetailsModel::Lender).data().toString().startsWith(QStringLiteral("注意（年齢")));
+    const QString sentence = face.sentence();
+    QVERIFY2(sentence.contains(QStringLiteral("借りられないことがあります")), qPrintable(sentence));
+    const ComparisonForm typed = face.form();
+    fixture_->window().showFace(true);
+    fixture_->reopen();
+    QCOMPARE(fixture_->face().form(), typed);
+
+    ComparisonFace& again = fixture_->face();
+    again.offersModel()->setData(again.offersModel()->index(2, OfferDiscounts), QStringLiteral("0.25%"), Qt::EditRole);
+    QTRY_VERIFY(!again.recalculationPending());
+    QCOMPARE(again.failingField(), QStringLiteral("offers[2].discounts"));
+    again.offersModel()->setData(again.offersModel()->index(2, OfferDiscounts), QStringLiteral("0.25%×0か月"), Qt::EditRole);
+    QTRY_VERIFY(!again.recalculationPending());
+    QCOMPARE(again.failingField(), QStringLiteral("offers[2].discounts[0].months"));
+    QVERIFY(again.offersModel()->index(2, OfferDiscounts).data(Qt::ToolTipRole).toString().contains(QStringLiteral("1 から 600")));
+}
+
+// The presets replay the short-term prime rate's rises from the refinancing month.
+void ComparisonWindowTest::pastRisesOfThePrimeRateArePresets() {
+    ComparisonFace& face = fixture_->face();
+    auto* presets = face.findChild<QComboBox*>(QStringLiteral("cboCmpPreset"));
+    const int rise = presets->findText(QStringLiteral("1989"), Qt::MatchContains);
+    QVERIFY(rise >= 0);
+    QVERIFY(presets->findText(QStringLiteral("2006"), Qt::MatchContains) >= 0);
+    QVERIFY(presets->findText(QStringLiteral("2024"), Qt::MatchContains) >= 0);
+    face.box(QStringLiteral("refinance"))->setText(QStringLiteral("2028-04"));
+    presets->setCurrentIndex(rise);
+    QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
+    const ScenarioTexts& added = face.scenariosModel()->scenarios().last();
+    QCOMPARE(added.changes,
+             (QList<ChangeTexts>{{QStringLiteral("2028-09"), QStringLiteral("+0.625")}, {QStringLiteral("2029-02"), QStringLiteral("+0.875")},
+                                 {QStringLiteral("2029-04"), QStringLiteral("+0.5")}, {QStringLiteral("2029-06"), QStringLiteral("+0.875")}}));
 }
 
 void ComparisonWindowTest::lastComparisonComesBack() {
@@ -779,7 +985,7 @@ void ComparisonWindowTest::lossesAndMessagesReadOnLightAndDark() {
         face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
         face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
         // A loss in the grid and a failing box's text, on the table's and the box's background.
-        const QModelIndex loss = face.gridModel()->index(0, 1);
+        const QModelIndex loss = face.gridModel()->index(1, 1);
         QVERIFY(loss.data().toString().contains(QStringLiteral("（損）")));
         const QColor red = loss.data(Qt::ForegroundRole).value<QColor>();
         QVERIFY2(Contrast(red, face.gridView()->palette().color(QPalette::Base)) >= 4.5,
@@ -799,6 +1005,9 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     QCOMPARE(face.chart()->lines().size(), 4);
     // An offer added while the chart is out of view: the chart shows it once it is painted.
     face.offersModel()->addOffer(0);
+    // Scrolled to once the new row has grown the tables above it.
+    QTRY_VERIFY(!face.recalculationPending());
+    QCOMPARE(face.chart()->lines().size(), 4);
     QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
     // Scrolled to again until it is in view: the offer's row moves it down once laid out.
@@ -841,19 +1050,31 @@ void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
     QVERIFY(grid);
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->rowCount(), 4);
     QCOMPARE(table->columnCount(), 3);
-    QAccessibleInterface* cell = table->cellAt(1, 1);  // 『10年固定』 in the rising scenario
+    QAccessibleInterface* cell = table->cellAt(2, 1);  // 『10年固定』 in the rising scenario
     QVERIFY(cell);
     QVERIFY2(cell->text(QAccessible::Name).contains(QStringLiteral("-1,823,214円（損）")), qPrintable(cell->text(QAccessible::Name)));
     QAccessibleTableCellInterface* where = cell->tableCellInterface();
     QVERIFY(where);
     // Its offer and scenario, as the screen reader's table navigation reads them.
-    QCOMPARE(where->rowIndex(), 1);
+    QCOMPARE(where->rowIndex(), 2);
     QCOMPARE(where->columnIndex(), 1);
-    QCOMPARE(face.gridModel()->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
+    QCOMPARE(face.gridModel()->headerData(2, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
     QCOMPARE(face.gridModel()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
              QStringLiteral("毎年 +0.25 %（8年）"));
+
+    // A failing offer's cell tells why in its description, as a failing box does; every box
+    // says what it wants (いまの金利 too).
+    face.offersModel()->setData(face.offersModel()->index(1, OfferRate), QStringLiteral("1.2x"), Qt::EditRole);
+    QTRY_VERIFY(!face.recalculationPending());
+    QAccessibleInterface* offers = QAccessible::queryAccessibleInterface(face.offersView());
+    QVERIFY(offers && offers->tableInterface());
+    QAccessibleInterface* failing = offers->tableInterface()->cellAt(1, OfferRate);
+    QVERIFY(failing);
+    QCOMPARE(failing->text(QAccessible::Description), face.reading().message);
+    QAccessibleInterface* rate = QAccessible::queryAccessibleInterface(face.findChild<QLineEdit*>(QStringLiteral("txtCmpRate")));
+    QVERIFY(!rate->text(QAccessible::Description).isEmpty());
 }
 
 void ComparisonWindowTest::f1OpensTheHelpAtTheComparisonPage() {

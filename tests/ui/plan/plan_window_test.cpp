@@ -501,10 +501,10 @@ void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
     QVERIFY(reader);
     QCOMPARE(reader->role(), QAccessible::EditableText);
-    QVERIFY(!reader->state().invalid);
     fixture_->type("txtKinri2", QStringLiteral("2"));
     const QString message = QString::fromStdString(fixture_->window().outcome().failure->message);
-    QVERIFY(reader->state().invalid);
+    // Told by the description; never as `invalid`, which is Qt's word for a defunct object.
+    QVERIFY(!reader->state().invalid);
     QCOMPARE(reader->text(QAccessible::Description), message);
     // The box still reads and edits as a text box.
     QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("2"));
@@ -514,7 +514,6 @@ void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
     QCOMPARE(box->text(), QStringLiteral("0.6"));
     fixture_->waitForResults();
     QVERIFY(fixture_->window().resultsCurrent());
-    QVERIFY(!reader->state().invalid);
     QCOMPARE(reader->text(QAccessible::Description), QString());
     // The fee units are labelled after their fee (on Linux a list's name is its current item;
     // its label comes from the label relation).
