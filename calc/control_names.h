@@ -24,7 +24,7 @@ constexpr std::string_view ControlName(InputField field) {
 inline constexpr std::string_view kSimTypeList = "cboSimType";
 
 // The pattern list's entries, indexed by the pattern (0 lower every payment, 1 shorten the
-// term); the plan names its patterns by the same texts.
+// term).
 inline constexpr std::array<std::string_view, 2> kSimTypeEntries = {
     "毎回の返済額を軽減！",
     "残り返済期間を短縮！",

@@ -11,18 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "calendar_month.h"
 #include "level_payment.h"
 #include "loan_ledger.h"
 #include "tax_credit_rules.h"
 
 namespace tavrelo {
-
-// A calendar month as a month count: year × 12 + (month − 1).
-using MonthIndex = int;
-
-inline MonthIndex MakeMonthIndex(int year, int month) { return year * 12 + (month - 1); }
-inline int YearOf(MonthIndex m) { return m / 12; }
-inline int MonthOf(MonthIndex m) { return m % 12 + 1; }
 
 enum class RateKind { Fixed, Variable, FixedPeriod };
 enum class ReviewRuleKind { FiveYear, Recompute };

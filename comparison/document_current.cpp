@@ -12,12 +12,6 @@
 
 namespace tavrelo::document {
 
-// The first month t ≥ 0 of the loan that is a bonus month, or −1 without a bonus month.
-int FirstBonusMonth(MonthIndex refinance, int bonusMonth) {
-    if (bonusMonth == 0) return -1;
-    return ((bonusMonth - 1 - MonthOf(refinance) + 1) % 12 + 12) % 12 % 6;
-}
-
 void ReadCurrent(const Checker& c, const Value* value, ComparisonInput& input) {
     const std::string path = "current";
     constexpr std::string_view label = "現在の借入（current）";

@@ -37,8 +37,4 @@ void ReadOffers(const Checker& c, const Value* value, ComparisonInput& input);
 // "prepayments": none without the section; the offers must already be read.
 void ReadPrepayments(const Checker& c, const Value* value, ComparisonInput& input);
 
-// The first month t ≥ 0 of the loan that is a bonus month, or −1 without a bonus month: the
-// current loan's and each offer's term must reach it when there is a bonus balance.
-int FirstBonusMonth(MonthIndex refinance, int bonusMonth);
-
 }  // namespace tavrelo::document

@@ -59,7 +59,7 @@ bool FieldOfWay(PlanField field, LoanWay way) {
 }
 
 void CheckPattern(const Plan& plan, const PatternPlan& p) {
-    const std::string problem = ResultTableProblem(p.result, p.simType == ReducePayment);
+    const std::string problem = ResultTableProblem(p.result, p.pattern == PlanPattern::ReducePayment);
     if (!problem.empty()) InvariantFailed("result table: " + problem);
     Require(!p.schedule.empty(), "an empty schedule");
     std::int64_t current = 0;

@@ -101,10 +101,7 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
     const int lastBonus = bonusCount > 0 ? terms.firstBonus + 6 * (bonusCount - 1) : -1;
     int nextBonus = bonusCount > 0 ? terms.firstBonus : -1;  // the next bonus month within the term
     // The next five-year review month (they follow every 60 months from firstReview); −1: none.
-    int nextReview = -1;
-    if (terms.review == PaymentReview::FiveYear) {
-        nextReview = terms.firstReview >= 0 ? terms.firstReview : (terms.firstReview % 60 + 60) % 60;
-    }
+    int nextReview = terms.review == PaymentReview::FiveYear ? terms.firstReview : -1;
     const bool onRateChange = terms.review == PaymentReview::OnRateChange;
     bool bonusReviewCapped = false;    // a five-year review waits for the next bonus payment
     bool bonusReviewUncapped = false;  // the end of the fixed period does

@@ -66,7 +66,7 @@ struct LoanTerms {
     // payment here at another rate is worked out again, as at any later change. Absent: the
     // given payments hold at the first payment.
     std::optional<MilliPercent> rateBefore;
-    int firstReview = 60;  // FiveYear: the first review month; reviews then follow every 60
+    int firstReview = 60;  // FiveYear: the first review month (≥ 0); reviews then follow every 60
     // The month after a fixed period: both parts' payments are worked out again there (the
     // bonus part at its first payment on or after it), uncapped. −1: none.
     int fixedPeriodEnd = -1;

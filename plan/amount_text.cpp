@@ -1,4 +1,4 @@
-// Reading amounts written with grouping separators, full-width digits and units.
+// Reading numbers written with grouping separators, full-width digits and units.
 // SPDX-License-Identifier: MIT
 #include "amount_text.h"
 
@@ -69,6 +69,42 @@ std::string WithoutGrouping(std::string_view text) {
     }
     out += text.substr(end);
     return out;
+}
+
+std::optional<std::string> ReadTypedNumber(std::string_view typed, TextKind kind) {
+    std::string text = AsciiAmountText(typed);
+    const auto cut = [&text](std::string_view unit) {
+        if (text.ends_with(unit)) text.resize(text.size() - unit.size());
+    };
+    switch (kind) {
+        case TextKind::Percent:
+        case TextKind::Change: cut("%"); break;
+        case TextKind::ManYen: cut("万円"); break;
+        case TextKind::Yen: cut("円"); break;
+        case TextKind::Count: break;
+        case TextKind::Month:
+        case TextKind::Discounts: return std::nullopt;
+    }
+    text = AsciiAmountText(text);  // blanks before the unit
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.erase(0, 1);
+    }
+    if (kind == TextKind::ManYen || kind == TextKind::Yen) text = WithoutGrouping(text);
+    const bool point = kind == TextKind::Percent || kind == TextKind::Change || kind == TextKind::ManYen;
+    if (!IsPlainDecimal(text, point)) return std::nullopt;
+    if (text.back() == '.') text.pop_back();
+    if (text.front() == '.') text = "0" + text;
+    return negative ? "-" + text : text;
+}
+
+std::size_t FractionDigits(std::string_view plain) {
+    const std::size_t point = plain.find('.');
+    if (point == std::string_view::npos) return 0;
+    std::string_view fraction = plain.substr(point + 1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    return fraction.size();
 }
 
 bool IsPlainDecimal(std::string_view text, bool pointAllowed) {

@@ -1,51 +1,42 @@
-// Reading the plan window's loan boxes whole, and the checks against today and the balance.
+// Reading a plan's loan boxes whole, the rates at most in thousandths of a percent.
 // SPDX-License-Identifier: MIT
 #include "box_texts.h"
 
 #include <array>
 
 #include "amount_text.h"
-#include "values.h"
 
 namespace tavrelo {
 
 namespace {
 
-using K = BoxKind;
+using K = TextKind;
 
 // By InputField.
 constexpr std::array<BoxRule, kLoanFieldCount> kContractRules = {{
     {K::ManYen, "借入額"},
     {K::ManYen, "うちボーナス分", false, true},
-    {K::Rate, "金利"},
-    {K::Whole, "返済期間"},
-    {K::Whole, "契約した年"},
-    {K::Whole, "契約した月"},
-    {K::Whole, "借り換え予定の年"},
-    {K::Whole, "借り換え予定の月"},
-    {K::Rate, "借り換え後の金利"},
+    {K::Percent, "金利"},
+    {K::Count, "返済期間"},
+    {K::Count, "契約した年"},
+    {K::Count, "契約した月"},
+    {K::Count, "借り換え予定の年"},
+    {K::Count, "借り換え予定の月"},
+    {K::Percent, "借り換え後の金利", false, false, "借換後金利"},
 }};
 
 // By StatementField.
 constexpr std::array<BoxRule, kLoanFieldCount> kStatementRules = {{
     {K::Yen, "残高"},
     {K::Yen, "うちボーナス分", false, true},
-    {K::Whole, "残り返済期間の年数"},
-    {K::Whole, "残り返済期間の月数"},
-    {K::Rate, "金利"},
-    {K::Whole, "ボーナス返済月", true},
-    {K::Whole, "借り換え予定の年"},
-    {K::Whole, "借り換え予定の月"},
-    {K::Rate, "借り換え後の金利"},
+    {K::Count, "残り返済期間の年数"},
+    {K::Count, "残り返済期間の月数"},
+    {K::Percent, "金利"},
+    {K::Count, "ボーナス返済月", true},
+    {K::Count, "借り換え予定の年"},
+    {K::Count, "借り換え予定の月"},
+    {K::Percent, "借り換え後の金利", false, false, "借換後金利"},
 }};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool EndsWithCut(std::string& text, std::string_view suffix) {
-    if (!text.ends_with(suffix)) return false;
-    text.resize(text.size() - suffix.size());
-    return true;
-}
 
 std::string Message(const BoxRule& rule, bool empty) {
     const std::string name(rule.name);
@@ -54,57 +45,29 @@ std::string Message(const BoxRule& rule, bool empty) {
         return name + "を入力してください";
     }
     switch (rule.kind) {
-        case K::Whole: return name + "は整数（半角または全角の数字）で入力してください";
-        case K::Rate:
+        case K::Count: return name + "は整数（半角または全角の数字）で入力してください";
+        case K::Percent:
+        case K::Change:
             return name + "は 1.5 のように数字で入力してください（小数点は「.」です）";
         case K::ManYen:
             return name + "は万円単位の数字で入力してください（例：3000、3,000）";
         case K::Yen:
             return name + "は円単位の整数で入力してください（例：25304369、25,304,369円）";
+        case K::Month:
+        case K::Discounts: break;  // no box of the plan reads these
     }
     return name;
 }
 
-// The text in the plan core's form, or none when it is not read whole.
-std::optional<std::string> Plain(std::string_view typed, BoxKind kind) {
-    std::string text = AsciiAmountText(typed);
-    switch (kind) {
-        case K::Rate: EndsWithCut(text, "%"); break;
-        case K::ManYen: EndsWithCut(text, "万円"); break;
-        case K::Yen: EndsWithCut(text, "円"); break;
-        case K::Whole: break;
-    }
-    text = AsciiAmountText(text);  // blanks before the unit
-    std::string sign;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        if (text.front() == '-') sign = "-";
-        text.erase(0, 1);
-    }
-    if (kind == K::ManYen || kind == K::Yen) text = WithoutGrouping(text);
-    const bool point = kind == K::Rate || kind == K::ManYen;
-    if (!IsPlainDecimal(text, point)) return std::nullopt;
-    // A lone point ("5.") reads as the number before it; ".5" as the number after.
-    if (text.back() == '.') text.pop_back();
-    if (text.front() == '.') text = "0" + text;
-    if (!IsDigit(text.front())) return std::nullopt;
-    return sign + text;
+// A rate finer than the thousandths of a percent the ledgers reckon interest in.
+std::string StepMessage(const BoxRule& rule) {
+    const std::string_view name = rule.stepName.empty() ? rule.name : rule.stepName;
+    return std::string(name) + "は 0.001％ 単位（小数点以下3桁まで）で入力してください";
 }
 
 PlanField FieldOf(LoanWay way, std::size_t index) {
     if (way == LoanWay::Contract) return ToPlanField(static_cast<InputField>(index));
     return ToPlanField(static_cast<StatementField>(index));
-}
-
-int MonthIndex(YearMonth month) { return month.year * 12 + month.month - 1; }
-
-std::string Grouped(std::int64_t value) {
-    const std::string digits = IntToText(value < 0 ? -value : value);
-    std::string out = value < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
 }
 
 }  // namespace
@@ -122,30 +85,18 @@ std::optional<PlanFailure> ReadBoxTexts(LoanWay way, const LoanTexts& typed, Loa
             out[i] = std::string(1, '0');  // not a literal: GCC 12 warns falsely on it
             continue;
         }
-        const std::optional<std::string> text = Plain(typed[i], rule.kind);
+        const std::optional<std::string> text = ReadTypedNumber(typed[i], rule.kind);
         if (!text) return PlanFailure{Message(rule, false), FieldOf(way, i)};
         out[i] = *text;
     }
     plain = out;
-    return std::nullopt;
-}
-
-std::optional<PlanFailure> CheckPlanAgainst(const Plan& plan, YearMonth today) {
-    const YearMonth refinancing = plan.loan.refinancing;
-    if (MonthIndex(refinancing) < MonthIndex(today)) {
-        return PlanFailure{"借り換え予定は今月（" + std::to_string(today.year) + "年" +
-                               std::to_string(today.month) + "月）以降の年月で入力してください",
-                           refinancing.year < today.year ? PlanField::KariYYYY : PlanField::KariMM};
-    }
-    const auto balance = static_cast<std::int64_t>(Floor(plan.balance));
-    if (plan.costs.refund > balance) {
-        return PlanFailure{"保証料の戻りは借り換え時の残高（" + Grouped(balance) +
-                               "円）以下で入力してください",
-                           PlanField::Refund};
+    // Once every box reads as a number: the rates, in field order, at most in thousandths.
+    for (std::size_t i = 0; i < kLoanFieldCount; ++i) {
+        const BoxRule& rule = LoanBoxRule(way, i);
+        if (rule.kind == K::Percent && FractionDigits(out[i]) > 3)
+            return PlanFailure{StepMessage(rule), FieldOf(way, i)};
     }
     return std::nullopt;
 }
-
-bool RefundAboveCosts(const PlanCosts& costs) { return costs.Net() < 0; }
 
 }  // namespace tavrelo

@@ -59,28 +59,24 @@ bool AtMost100(std::string_view text) {
     return parts.fraction.find_first_not_of('0') == std::string_view::npos;
 }
 
+// A text ending in "%" is a percentage whatever the unit says, one ending in "円" whole yen.
 CostReading ReadCostText(std::string_view typed, FeeUnit unit, bool percentAllowed) {
     CostReading r;
-    std::string text = AsciiAmountText(typed);
+    const std::string text = AsciiAmountText(typed);
     if (text.empty()) {
         r.valid = r.empty = true;
         return r;
     }
-    if (text.ends_with('%')) {
-        r.percentSign = true;
-        text.pop_back();
-    } else if (text.ends_with(kYenSign)) {
-        text.resize(text.size() - kYenSign.size());
-    }
-    text = AsciiAmountText(text);  // blanks before the sign
-    r.percent = r.percentSign || unit == FeeUnit::Percent;
+    r.percentSign = text.ends_with('%');
+    r.percent = r.percentSign || (unit == FeeUnit::Percent && !text.ends_with(kYenSign));
     if (r.percent && !percentAllowed) return r;
-    // A yen amount may group its digits; a percentage is a plain decimal.
-    if (!r.percent) text = WithoutGrouping(text);
-    if (!IsPlainDecimal(text, r.percent)) return r;
-    r.number = TextToNumber(text);
-    if (r.percent) r.digits = text;
-    r.valid = r.percent ? AtMost100(text) : r.number <= static_cast<double>(kMaxCostYen);
+    const std::optional<std::string> number =
+        ReadTypedNumber(text, r.percent ? TextKind::Percent : TextKind::Yen);
+    // A cost is never negative, nor written with a sign.
+    if (!number || number->front() == '-' || text.front() == '+') return r;
+    r.number = TextToNumber(*number);
+    if (r.percent) r.digits = *number;
+    r.valid = r.percent ? AtMost100(*number) : r.number <= static_cast<double>(kMaxCostYen);
     return r;
 }
 
@@ -144,7 +140,9 @@ std::optional<PlanFailure> ReadCosts(const CostTexts& texts, std::int64_t balanc
             written.texts[i] = NumberToText(r.number) + (r.percentSign ? "%" : "");
             yen[i] = PercentOf(balance, r.digits);
         } else {
-            written.texts[i] = IntToText(static_cast<std::int64_t>(r.number));
+            // Under ％ the sign that made it yen is kept, so that the text reads the same again.
+            written.texts[i] = IntToText(static_cast<std::int64_t>(r.number)) +
+                               std::string(unit == FeeUnit::Percent ? kYenSign : "");
             yen[i] = static_cast<std::int64_t>(r.number);
         }
     }

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "amount_text.h"
 #include "annuity.h"
 #include "input_messages.h"
+#include "loan_ledger.h"
 #include "sim_result.h"
 #include "values.h"
 
@@ -31,154 +31,26 @@ constexpr std::string_view kBnsMonth = "ボーナス返済の月が正しく入�
 constexpr std::string_view kNoBonusMonth =
     "残り返済期間にボーナス返済月がありません。ボーナス分残高は 0 にしてください";
 
-constexpr std::string_view kDecimalComma =
-    "小数点は「.」で入力してください（「,」は3桁ごとの区切りにだけ使えます）";
-constexpr std::string_view kDebtUnit = "借入額は万円単位で入力してください（例: 3,000）";
-constexpr std::string_view kDebtBnsUnit =
-    "うちボーナス分の借入額は万円単位で入力してください（例: 1,000）";
-constexpr std::string_view kRestDebtUnit =
-    "残高は円単位の整数で入力してください（例: 25,304,369）";
-constexpr std::string_view kRestDebtBnsUnit =
-    "うちボーナス分の残高は円単位の整数で入力してください（例: 6,000,000）";
-constexpr std::string_view kKinriStep =
-    "金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
-constexpr std::string_view kKinri2Step =
-    "借換後金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
-
 std::optional<PlanFailure> Fail(std::string_view message, PlanField field) {
     return PlanFailure{std::string(message), field};
 }
 
 bool RateOutside(double rate) { return rate < kPlanMinRate || rate > kPlanMaxRate; }
 
-// Index of a calendar month: year × 12 + month, as the month indexes of SimInput.
-int MonthIndex(int year, int month) { return year * 12 + month; }
-
-int Mod6(int n) { return ((n % 6) + 6) % 6; }
-
 const std::string& TextOf(const LoanTexts& texts, StatementField field) {
     return texts[static_cast<std::size_t>(field)];
-}
-
-double ReadAmount(const LoanTexts& texts, StatementField field) {
-    return TextToNumber(WithoutGrouping(AsciiAmountText(TextOf(texts, field))));
 }
 
 std::int16_t ReadInt16(const LoanTexts& texts, StatementField field) {
     return RoundToInt16(TextToNumber(TextOf(texts, field)));
 }
 
-// The unit an amount is written in.
-enum class AmountUnit { None, Yen, ManYen, OkuYen };
-
-// The unit at the end of the text, taken off it.
-AmountUnit TakeUnit(std::string& text) {
-    struct Suffix {
-        std::string_view text;
-        AmountUnit unit;
-    };
-    constexpr std::array<Suffix, 5> kSuffixes = {{
-        {"万円", AmountUnit::ManYen},
-        {"億円", AmountUnit::OkuYen},
-        {"円", AmountUnit::Yen},
-        {"万", AmountUnit::ManYen},
-        {"億", AmountUnit::OkuYen},
-    }};
-    for (const Suffix& suffix : kSuffixes) {
-        if (text.ends_with(suffix.text)) {
-            text.resize(text.size() - suffix.text.size());
-            text = AsciiAmountText(text);  // blanks before the unit
-            return suffix.unit;
-        }
-    }
-    return AmountUnit::None;
-}
-
-// The text as the value services read it: wide forms as ASCII and digits grouped by three read
-// whole. A comma that groups nothing is a decimal comma, refused rather than read as the end
-// of the number.
-std::optional<PlanFailure> Ungrouped(std::string& text, PlanField field) {
-    text = WithoutGrouping(text);
-    if (text.find(',') != std::string::npos) return Fail(kDecimalComma, field);
-    return std::nullopt;
-}
-
-// An amount box in its unit: the unit may be written, another unit is refused. A yen box takes
-// whole yen.
-std::optional<PlanFailure> ReadAmountText(std::string& text, AmountUnit boxUnit,
-                                          std::string_view unitMessage, PlanField field) {
-    text = AsciiAmountText(text);
-    const AmountUnit unit = TakeUnit(text);
-    if (unit != AmountUnit::None && unit != boxUnit) return Fail(unitMessage, field);
-    if (auto failure = Ungrouped(text, field)) return failure;
-    if (boxUnit == AmountUnit::Yen) {
-        const double yen = TextToNumber(text);
-        if (yen != Floor(yen)) return Fail(unitMessage, field);
-    }
-    return std::nullopt;
-}
-
-// The digits of the fraction of the number the text starts with, trailing zeros not counted.
-std::size_t FractionDigits(std::string_view text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string_view::npos) return 0;
-    std::size_t end = point + 1;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-    std::string_view fraction = text.substr(point + 1, end - point - 1);
-    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    return fraction.size();
-}
-
-// A rate box: a decimal point, not a comma, and at most thousandths of a percent, the unit the
-// ledgers reckon interest in.
-std::optional<PlanFailure> ReadRateText(std::string& text, std::string_view stepMessage,
-                                        PlanField field) {
-    text = AsciiAmountText(text);
-    if (auto failure = Ungrouped(text, field)) return failure;
-    if (FractionDigits(text) > 3) return Fail(stepMessage, field);
-    return std::nullopt;
-}
-
-std::string& Text(LoanTexts& texts, InputField field) {
-    return texts[static_cast<std::size_t>(field)];
-}
-std::string& Text(LoanTexts& texts, StatementField field) {
-    return texts[static_cast<std::size_t>(field)];
-}
-
-// The amount and rate texts of either way made ready for reading, or the first refused.
-std::optional<PlanFailure> PrepareContractTexts(LoanTexts& t) {
-    if (auto f = ReadAmountText(Text(t, InputField::Debt), AmountUnit::ManYen, kDebtUnit,
-                                PlanField::Debt)) {
-        return f;
-    }
-    if (auto f = ReadAmountText(Text(t, InputField::DebtBns), AmountUnit::ManYen, kDebtBnsUnit,
-                                PlanField::DebtBns)) {
-        return f;
-    }
-    if (auto f = ReadRateText(Text(t, InputField::Kinri), kKinriStep, PlanField::Kinri)) return f;
-    return ReadRateText(Text(t, InputField::Kinri2), kKinri2Step, PlanField::Kinri2);
-}
-
-std::optional<PlanFailure> PrepareStatementTexts(LoanTexts& t) {
-    if (auto f = ReadAmountText(Text(t, StatementField::RestDebt), AmountUnit::Yen, kRestDebtUnit,
-                                PlanField::RestDebt)) {
-        return f;
-    }
-    if (auto f = ReadAmountText(Text(t, StatementField::RestDebtBns), AmountUnit::Yen,
-                                kRestDebtBnsUnit, PlanField::RestDebtBns)) {
-        return f;
-    }
-    if (auto f = ReadRateText(Text(t, StatementField::Kinri), kKinriStep, PlanField::Kinri)) return f;
-    return ReadRateText(Text(t, StatementField::Kinri2), kKinri2Step, PlanField::Kinri2);
-}
-
 }  // namespace
 
 StatementInput ReadStatementInput(const LoanTexts& texts) {
     StatementInput in;
-    in.RestDebt = ReadAmount(texts, StatementField::RestDebt);
-    in.RestDebtBns = ReadAmount(texts, StatementField::RestDebtBns);
+    in.RestDebt = TextToNumber(TextOf(texts, StatementField::RestDebt));
+    in.RestDebtBns = TextToNumber(TextOf(texts, StatementField::RestDebtBns));
     in.RestYer = ReadInt16(texts, StatementField::RestYer);
     in.RestMon = ReadInt16(texts, StatementField::RestMon);
     in.Kinri = TextToNumber(TextOf(texts, StatementField::Kinri));
@@ -199,10 +71,9 @@ LoanTexts NormalisedTexts(const StatementInput& in) {
 
 int BonusMonthsWithin(const StatementInput& in) {
     if (in.BnsMM < 1 || in.BnsMM > 12) return 0;
-    const int months = in.RemainingMonths();
     // The first bonus month at or after the refinancing month, then one every six months.
-    const int first = Mod6(in.BnsMM - in.KariMM);
-    return months > first ? (months - first + 5) / 6 : 0;
+    return BonusPaymentCount(FirstBonusMonth(MakeMonthIndex(in.KariYYYY, in.KariMM), in.BnsMM),
+                             in.RemainingMonths());
 }
 
 std::optional<PlanFailure> CheckPlanContract(const SimInput& in, int currentYear) {
@@ -263,7 +134,7 @@ LoanAtRefinancing ContractLoan(const SimInput& in) {
     loan.kinri2 = in.Kinri2;
     loan.refinancing = {in.KariYYYY, in.KariMM};
     // Bonus months fall every six months from the contract month.
-    loan.bonusPhase = Mod6(in.LoanIdx());
+    loan.bonusMonth = in.LoanMM;
     return loan;
 }
 
@@ -281,27 +152,20 @@ LoanAtRefinancing StatementLoan(const StatementInput& in) {
     loan.kinri = in.Kinri;
     loan.kinri2 = in.Kinri2;
     loan.refinancing = {in.KariYYYY, in.KariMM};
-    if (in.BnsMM >= 1) loan.bonusPhase = Mod6(MonthIndex(0, in.BnsMM));
+    loan.bonusMonth = in.BnsMM;
     return loan;
 }
 
 std::optional<PlanFailure> ReadLoan(LoanWay way, const LoanTexts& texts, int currentYear,
                                     LoanTexts& written, LoanAtRefinancing& loan) {
-    LoanTexts ready = texts;
-    const auto refused =
-        way == LoanWay::Contract ? PrepareContractTexts(ready) : PrepareStatementTexts(ready);
-    if (refused) {
-        written = texts;  // kept as typed
-        return refused;
-    }
     if (way == LoanWay::Contract) {
-        const SimInput in = ReadSimInput(ready, ReducePayment);
+        const SimInput in = ReadSimInput(texts, ReducePayment);
         written = NormalisedTexts(in);
         auto failure = CheckPlanContract(in, currentYear);
         if (!failure) loan = ContractLoan(in);
         return failure;
     }
-    const StatementInput in = ReadStatementInput(ready);
+    const StatementInput in = ReadStatementInput(texts);
     written = NormalisedTexts(in);
     auto failure = CheckPlanStatement(in, currentYear);
     if (!failure) loan = StatementLoan(in);

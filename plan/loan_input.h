@@ -48,8 +48,9 @@ std::optional<PlanFailure> CheckPlanStatement(const StatementInput& input, int c
 LoanAtRefinancing ContractLoan(const SimInput& input);
 LoanAtRefinancing StatementLoan(const StatementInput& input);
 
-// Reads the texts of the way, writes their normalised form into written, checks them and, when
-// they pass, fills loan.
+// Reads the texts of the way as ReadBoxTexts leaves them (plain digits), writes their
+// normalised form into written (which may be texts itself), checks them and, when they pass,
+// fills loan.
 std::optional<PlanFailure> ReadLoan(LoanWay way, const LoanTexts& texts, int currentYear,
                                     LoanTexts& written, LoanAtRefinancing& loan);
 

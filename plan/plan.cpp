@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "plan.h"
 
+#include "box_texts.h"
 #include "loan_input.h"
+#include "values.h"
 
 namespace tavrelo {
 
@@ -27,8 +29,8 @@ ScheduleTotals TotalsOf(const std::vector<ScheduleRow>& schedule) {
 }
 
 // The table as the main window lays it out, its totals those of the ledgers.
-ResultCells TableCells(const SimValues& v, std::int16_t simType, const ScheduleTotals& totals) {
-    ResultCells cells = CalcResultCells(v, simType);
+ResultCells TableCells(const SimValues& v, PlanPattern pattern, const ScheduleTotals& totals) {
+    ResultCells cells = CalcResultCells(v, ToSimType(pattern));
     auto total = [&cells](std::size_t column) -> ResultCell& {
         return cells[static_cast<std::size_t>(ResultRow::PayAll)][column];
     };
@@ -38,27 +40,51 @@ ResultCells TableCells(const SimValues& v, std::int16_t simType, const ScheduleT
     return cells;
 }
 
-}  // namespace
-
-std::string_view PatternName(std::int16_t simType) {
-    return kSimTypeEntries[simType == ReducePayment ? ReducePayment : ShortenTerm];
+// Digits grouped by three: 25,304,369.
+std::string Grouped(std::int64_t value) {
+    const std::string digits = IntToText(value < 0 ? -value : value);
+    std::string out = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
-PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear) {
+}  // namespace
+
+std::optional<PlanFailure> CheckPlanAgainst(const Plan& plan, std::optional<YearMonth> today) {
+    const YearMonth refinancing = plan.loan.refinancing;
+    if (today && MakeMonthIndex(refinancing) < MakeMonthIndex(*today)) {
+        return PlanFailure{"借り換え予定は今月（" + std::to_string(today->year) + "年" +
+                               std::to_string(today->month) + "月）以降の年月で入力してください",
+                           refinancing.year < today->year ? PlanField::KariYYYY : PlanField::KariMM};
+    }
+    const auto balance = static_cast<std::int64_t>(Floor(plan.balance));
+    if (plan.costs.refund > balance) {
+        return PlanFailure{"保証料の戻りは借り換え時の残高（" + Grouped(balance) +
+                               "円）以下で入力してください",
+                           PlanField::Refund};
+    }
+    return std::nullopt;
+}
+
+PlanOutcome CalculatePlan(const PlanTexts& texts, PlanToday today) {
     PlanOutcome outcome;
-    CalculatePlan(texts, currentYear, outcome);
+    CalculatePlan(texts, today, outcome);
     return outcome;
 }
 
-void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome) {
-    outcome.written = texts;
+void CalculatePlan(const PlanTexts& texts, PlanToday today, PlanOutcome& outcome) {
+    outcome.written = texts;  // a text refused is kept as typed
     Plan& plan = outcome.plan;
     plan.loan = LoanAtRefinancing{};
-    outcome.failure = ReadLoan(texts.way, texts.loan, currentYear, outcome.written.loan, plan.loan);
+    LoanTexts& loanTexts = outcome.written.loan;
+    outcome.failure = ReadBoxTexts(texts.way, texts.loan, loanTexts);
+    if (!outcome.failure)
+        outcome.failure = ReadLoan(texts.way, loanTexts, today.year, loanTexts, plan.loan);
     if (outcome.failure) {
-        const LoanAtRefinancing loan = plan.loan;  // what was read of it before the failure
         plan = Plan{};
-        plan.loan = loan;
         return;
     }
 
@@ -66,6 +92,9 @@ void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome
     plan.balance = static_cast<double>(LedgerStartBalances(plan.loan).Sum());
     outcome.failure = ReadCosts(texts.costs, LedgerStartBalances(plan.loan).Sum(), plan.costs,
                                 outcome.written.costs);
+    if (!outcome.failure) outcome.failure = CheckPlanAgainst(plan, today.month != 0
+                                                                    ? YearMonth{today.year, today.month}
+                                                                    : std::optional<YearMonth>());
     if (outcome.failure) {
         plan = Plan{};
         return;
@@ -73,19 +102,20 @@ void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome
 
     const std::int64_t netCost = plan.costs.Net();
     BuildSchedules(plan.loan, plan.patterns[0].schedule, plan.patterns[1].schedule);
-    for (const std::int16_t simType : {std::int16_t{ReducePayment}, std::int16_t{ShortenTerm}}) {
-        PatternPlan& p = plan.patterns[simType == ReducePayment ? 0 : 1];
-        p.simType = simType;
+    for (std::size_t i = 0; i < kPlanPatterns.size(); ++i) {
+        const PlanPattern pattern = kPlanPatterns[i];
+        PatternPlan& p = plan.patterns[i];
+        p.pattern = pattern;
         const ScheduleTotals totals = TotalsOf(p.schedule);
         // The shortened loan's term: the months until both its parts are repaid.
-        if (simType == ShortenTerm) v.NewTrm = static_cast<std::int16_t>(totals.newMonths);
-        p.result = FormatResultCells(TableCells(v, simType, totals));
+        if (pattern == PlanPattern::ShortenTerm) v.NewTrm = static_cast<std::int16_t>(totals.newMonths);
+        p.result = FormatResultCells(TableCells(v, pattern, totals));
         // D in the last month is every payment of the current loan less every payment of the
         // new one: the PayAll saving.
         p.saving = totals.current - totals.next;
         p.netSaving = p.saving - netCost;
         p.breakEven = BreakEvenMonth(p.schedule, netCost);
-        p.shortens = simType != ReducePayment && v.NewTrm < v.RestMon;
+        p.shortens = pattern == PlanPattern::ShortenTerm && v.NewTrm < v.RestMon;
     }
 }
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "costs.h"
+#include "plan_pattern.h"
 #include "plan_texts.h"
 #include "schedule.h"
 #include "sim_result.h"
@@ -18,7 +18,7 @@
 namespace tavrelo {
 
 struct PatternPlan {
-    std::int16_t simType = ReducePayment;  // ReducePayment or ShortenTerm
+    PlanPattern pattern = PlanPattern::ReducePayment;
     SimResult result;                      // the fifteen texts, as the main window shows them
     std::int64_t saving = 0;               // the PayAll saving (column 2) as a number, yen
     std::int64_t netSaving = 0;            // saving less the net cost
@@ -37,9 +37,11 @@ struct Plan {
     // where the ledgers start and what percentage fees and stamp duty are reckoned on.
     double balance = 0;
     PlanCosts costs;
-    std::array<PatternPlan, 2> patterns;  // [ReducePayment], [ShortenTerm]
+    std::array<PatternPlan, 2> patterns;  // in the order of kPlanPatterns
 
-    const PatternPlan& Pattern(std::int16_t simType) const { return patterns[simType == ReducePayment ? 0 : 1]; }
+    const PatternPlan& Pattern(PlanPattern pattern) const {
+        return patterns[pattern == PlanPattern::ReducePayment ? 0 : 1];
+    }
 };
 
 struct PlanOutcome {
@@ -48,14 +50,29 @@ struct PlanOutcome {
     Plan plan;                           // meaningful only without a failure
 };
 
-// The pattern's name as the main window's list shows it.
-std::string_view PatternName(std::int16_t simType);
+// The day a plan is made on, as far as its checks need it.
+struct PlanToday {
+    PlanToday(int year, int month = 0) : year(year), month(month) {}
 
-// Reads and checks the loan (its way's checks in order), then the costs; on the first failure
-// computes nothing. currentYear bounds the contract year (contract way) or the refinancing
-// year (statement way) to within 50 years.
-PlanOutcome CalculatePlan(const PlanTexts& texts, int currentYear);
+    // Bounds the contract year (contract way) or the refinancing year (statement way) to
+    // within 50 years.
+    int year;
+    // 1-12: a refinancing month before this one is refused (the plan window, where a plan is
+    // made to be carried out); 0: not checked, a past month is planned too (the driver, where
+    // a plan may replay one made earlier).
+    int month;
+};
+
+// The checks on a plan whose loan and costs were read: the refinancing month is this month or
+// later (when today is given); the guarantee refund is at most the balance at refinancing.
+std::optional<PlanFailure> CheckPlanAgainst(const Plan& plan, std::optional<YearMonth> today);
+
+// The one way into a plan, for the window and the driver alike: reads every loan box whole
+// (ReadBoxTexts), checks the loan (its way's checks in order), reads the costs, then checks
+// the refinancing month against today and the guarantee refund against the balance at
+// refinancing (CheckPlanAgainst); on the first failure the plan is empty.
+PlanOutcome CalculatePlan(const PlanTexts& texts, PlanToday today);
 // The same into outcome, whose storage (texts, schedules) is reused from plan to plan.
-void CalculatePlan(const PlanTexts& texts, int currentYear, PlanOutcome& outcome);
+void CalculatePlan(const PlanTexts& texts, PlanToday today, PlanOutcome& outcome);
 
 }  // namespace tavrelo

@@ -30,7 +30,7 @@ LoanTerms Terms(const LoanAtRefinancing& loan, std::int64_t monthlyPayment, std:
     terms.months = loan.values.RestMon;
     terms.monthly = {LedgerStartBalances(loan).monthly, monthlyPayment};
     terms.bonus = {LedgerStartBalances(loan).bonus, bonusPayment};
-    terms.firstBonus = FirstBonusMonth(loan);
+    terms.firstBonus = FirstBonusMonth(MakeMonthIndex(loan.refinancing), loan.bonusMonth);
     terms.newLoan = newLoan;
     return terms;
 }
@@ -45,15 +45,9 @@ PartBalances LedgerStartBalances(const LoanAtRefinancing& loan) {
     return {WholeYen(loan.values.RestDebtMon), WholeYen(loan.values.RestDebtBns)};
 }
 
-int FirstBonusMonth(const LoanAtRefinancing& loan) {
-    if (!loan.bonusPhase) return -1;
-    const int start = loan.refinancing.year * 12 + loan.refinancing.month;
-    return ((*loan.bonusPhase - start) % 6 + 6) % 6;
-}
-
-std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType) {
+std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, PlanPattern pattern) {
     std::vector<ScheduleRow> rows;
-    BuildSchedule(loan, simType, rows);
+    BuildSchedule(loan, pattern, rows);
     return rows;
 }
 
@@ -69,27 +63,25 @@ void RunCurrentLoan(const LoanAtRefinancing& loan, LedgerScratch& scratch) {
 }
 
 // The new loan of the pattern beside the current one's ledger, into rows.
-void RunPattern(const LoanAtRefinancing& loan, std::int16_t simType, LedgerScratch& scratch,
+void RunPattern(const LoanAtRefinancing& loan, PlanPattern pattern, LedgerScratch& scratch,
                 std::vector<ScheduleRow>& rows) {
     const SimValues& v = loan.values;
     // The lower payments, or the current ones kept: each part then ends with the payment that
     // repays it, and the new loan's term is the months until both are repaid.
-    const LoanTerms next = simType == ReducePayment
+    const LoanTerms next = pattern == PlanPattern::ReducePayment
                                ? Terms(loan, WholeYen(v.NewMonPay), WholeYen(v.NewBnsPay), true)
                                : Terms(loan, WholeYen(v.MonPay), WholeYen(v.BnsPay), true);
     RunLedger(next, scratch.newRates, scratch.next);
 
     const std::size_t length = scratch.current.size();
     rows.resize(length);
-    // Months counted from year 0 January, so that division gives the calendar month.
-    const int start = loan.refinancing.year * 12 + loan.refinancing.month - 1;
+    const MonthIndex start = MakeMonthIndex(loan.refinancing);
     std::int64_t difference = 0;
     for (std::size_t m = 0; m < length; ++m) {
         const LedgerMonth& now = scratch.current[m];
         const LedgerMonth& then = scratch.next[m];
         ScheduleRow& row = rows[m];
-        const int index = start + static_cast<int>(m);
-        row.when = {index / 12, index % 12 + 1};
+        row.when = ToYearMonth(start + static_cast<MonthIndex>(m));
         row.currentMonthly = now.monthlyPayment;
         row.currentBonus = now.bonusPayment;
         row.newMonthly = then.monthlyPayment;
@@ -105,18 +97,18 @@ void RunPattern(const LoanAtRefinancing& loan, std::int16_t simType, LedgerScrat
 
 }  // namespace
 
-void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows) {
+void BuildSchedule(const LoanAtRefinancing& loan, PlanPattern pattern, std::vector<ScheduleRow>& rows) {
     thread_local LedgerScratch scratch;
     RunCurrentLoan(loan, scratch);
-    RunPattern(loan, simType, scratch, rows);
+    RunPattern(loan, pattern, scratch, rows);
 }
 
 void BuildSchedules(const LoanAtRefinancing& loan, std::vector<ScheduleRow>& reduce,
                     std::vector<ScheduleRow>& shorten) {
     thread_local LedgerScratch scratch;
     RunCurrentLoan(loan, scratch);
-    RunPattern(loan, ReducePayment, scratch, reduce);
-    RunPattern(loan, ShortenTerm, scratch, shorten);
+    RunPattern(loan, PlanPattern::ReducePayment, scratch, reduce);
+    RunPattern(loan, PlanPattern::ShortenTerm, scratch, shorten);
 }
 
 std::int64_t Position(const ScheduleRow& row, std::int64_t netCost) {

@@ -9,18 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "calendar_month.h"
 #include "level_payment.h"
+#include "plan_pattern.h"
 #include "sim_input.h"
 #include "sim_result.h"
 
 namespace tavrelo {
-
-struct YearMonth {
-    int year = 0;
-    int month = 0;  // 1-12
-
-    bool operator==(const YearMonth&) const = default;
-};
 
 struct ScheduleRow {
     YearMonth when;
@@ -40,9 +35,9 @@ struct LoanAtRefinancing {
     double kinri = 0;          // current annual rate, percent
     double kinri2 = 0;         // new annual rate, percent
     YearMonth refinancing;     // the first month of the schedule
-    // Month indexes (year × 12 + month) of bonus months are congruent to this modulo 6; none
-    // when the loan has no bonus calendar (a statement without a bonus part or month).
-    std::optional<int> bonusPhase;
+    // A month of the year (1-12) in which the loan pays a bonus, the other six months later;
+    // 0 when the loan has no bonus calendar (a statement without a bonus part or month).
+    int bonusMonth = 0;
 };
 
 // The rate of a ledger: a percentage typed with at most three decimals, in thousandths.
@@ -58,19 +53,15 @@ struct PartBalances {
 };
 PartBalances LedgerStartBalances(const LoanAtRefinancing& loan);
 
-// The month, counted from the refinancing month (0), of the first bonus payment on or after
-// it; −1 without a bonus calendar.
-int FirstBonusMonth(const LoanAtRefinancing& loan);
-
 // Both patterns' schedules run the current loan's remaining months from the refinancing month,
 // each loan as its lender runs it: interest floored each payment, the bonus part apart, each
 // part's last payment settling what is left. The new loan's payments are the lower ones
-// (ReducePayment) or the current ones until each part is repaid (ShortenTerm), so the new loan
-// never outlasts the current one. Their payment totals are the plan's PayAll figures.
-std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType);
+// (ReducePayment) or the current ones until each part is repaid (ShortenTerm), so the new
+// loan never outlasts the current one. Their payment totals are the plan's PayAll figures.
+std::vector<ScheduleRow> BuildSchedule(const LoanAtRefinancing& loan, PlanPattern pattern);
 // The same into rows, whose storage is reused, as is this thread's scratch for the balances:
 // no allocation once the storage is large enough.
-void BuildSchedule(const LoanAtRefinancing& loan, std::int16_t simType, std::vector<ScheduleRow>& rows);
+void BuildSchedule(const LoanAtRefinancing& loan, PlanPattern pattern, std::vector<ScheduleRow>& rows);
 // Both patterns' schedules at once, the current loan's ledger run once for both.
 void BuildSchedules(const LoanAtRefinancing& loan, std::vector<ScheduleRow>& reduce,
                     std::vector<ScheduleRow>& shorten);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "schedule_csv.h"
 
+#include "schedule_columns.h"
 #include "values.h"
 
 namespace tavrelo {
@@ -10,11 +11,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeaderStart = "パターン,年,月";
-constexpr std::string_view kFigureTitles[kScheduleFigureCount] = {
-    "ボーナス月",         "現状の毎月返済額",           "現状のボーナス返済額",
-    "借り換え後の毎月返済額", "借り換え後のボーナス返済額", "現状の残高",
-    "借り換え後の残高",   "累計差額",
-};
 constexpr std::string_view kBonusMark = "○";
 
 void AppendNumber(std::string& out, std::int64_t value) {
@@ -22,31 +18,25 @@ void AppendNumber(std::string& out, std::int64_t value) {
     out += IntToText(value);
 }
 
-void AppendRow(std::string& out, std::string_view pattern, const ScheduleRow& row) {
+// Every figure written, whether the month shows it or not: a spreadsheet adds the columns up.
+void AppendRow(std::string& out, std::string_view pattern, const ScheduleRow& row, std::int64_t netCost) {
     out += pattern;
     AppendNumber(out, row.when.year);
     AppendNumber(out, row.when.month);
-    out += ',';
-    if (row.bonusMonth) out += kBonusMark;
-    AppendNumber(out, row.currentMonthly);
-    AppendNumber(out, row.currentBonus);
-    AppendNumber(out, row.newMonthly);
-    AppendNumber(out, row.newBonus);
-    AppendNumber(out, static_cast<std::int64_t>(Floor(row.currentBalance)));
-    AppendNumber(out, static_cast<std::int64_t>(Floor(row.newBalance)));
-    AppendNumber(out, row.difference);
+    for (const ScheduleColumn& column : kScheduleColumns) {
+        if (!column.inCsv) continue;
+        const std::int64_t value = column.value(row, netCost);
+        if (!column.mark) {
+            AppendNumber(out, value);
+        } else {
+            out += ',';
+            if (value != 0) out += kBonusMark;
+        }
+    }
     out += kLineEnd;
 }
 
 }  // namespace
-
-std::string_view ScheduleFigureTitle(ScheduleFigure figure) {
-    return kFigureTitles[static_cast<std::size_t>(figure)];
-}
-
-std::string_view PatternCaption(std::int16_t simType) {
-    return simType == ReducePayment ? "毎回の返済額を軽減" : "残り返済期間を短縮";
-}
 
 void AppendCsvComment(std::string& out, std::string_view text) {
     out += "# ";
@@ -61,14 +51,16 @@ void AppendScheduleCsv(std::string& out, const PlanOutcome& outcome) {
         return;
     }
     out += kHeaderStart;
-    for (std::string_view title : kFigureTitles) {
+    for (const ScheduleColumn& column : kScheduleColumns) {
+        if (!column.inCsv) continue;
         out += ',';
-        out += title;
+        out += column.title;
     }
     out += kLineEnd;
+    const std::int64_t netCost = outcome.plan.costs.Net();
     for (const PatternPlan& pattern : outcome.plan.patterns) {
-        const std::string_view name = PatternCaption(pattern.simType);
-        for (const ScheduleRow& row : pattern.schedule) AppendRow(out, name, row);
+        const std::string_view name = PatternTitle(pattern.pattern);
+        for (const ScheduleRow& row : pattern.schedule) AppendRow(out, name, row, netCost);
     }
 }
 

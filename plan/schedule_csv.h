@@ -13,21 +13,6 @@ namespace tavrelo {
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// The schedule's figures, in the order the CSV writes them after the pattern, year and month.
-enum class ScheduleFigure {
-    BonusMonth, CurrentMonthly, CurrentBonus, NewMonthly, NewBonus, CurrentBalance, NewBalance,
-    Difference,
-};
-inline constexpr std::size_t kScheduleFigureCount = 8;
-
-// The title of a figure's column: the CSV's header, the plan window's schedule and the report
-// all use these words.
-std::string_view ScheduleFigureTitle(ScheduleFigure figure);
-
-// The pattern as the plan window, its CSV and its report name it: 「毎回の返済額を軽減」,
-// 「残り返済期間を短縮」.
-std::string_view PatternCaption(std::int16_t simType);
-
 // One scenario: the header row and the rows of both patterns (reduce first), or, for a failure,
 // one comment line "# <message> (<field name>)". No byte-order mark, no blank line.
 void AppendScheduleCsv(std::string& out, const PlanOutcome& outcome);

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "plan_io.h"
 
-#include "box_texts.h"
-
 #include <array>
 
 #include "json_util.h"
@@ -48,7 +46,7 @@ void Pattern(json::Writer& writer, const PatternPlan& pattern) {
     } else {
         writer.Null();
     }
-    if (pattern.simType != ReducePayment) {
+    if (pattern.pattern == PlanPattern::ShortenTerm) {
         writer.Key("shortens");
         writer.Bool(pattern.shortens);
     }
@@ -113,12 +111,6 @@ void WritePlanJson(std::string& out, const PlanOutcome& outcome, rapidjson::Stri
 
 }  // namespace
 
-void AppendPlanJson(std::string& out, const PlanOutcome& outcome) {
-    rapidjson::StringBuffer buffer;
-    json::Writer writer(buffer);
-    WritePlanJson(out, outcome, buffer, writer);
-}
-
 void AppendPlanOutputStart(std::string& out, PlanMode mode) {
     if (mode.schedule) out += kUtf8ByteOrderMark;
 }
@@ -146,14 +138,9 @@ bool PlanLineWriter::Append(std::string& out, std::string_view line, std::size_t
         return false;
     }
     if (mode.schedule && !first) out += kCsvScenarioSeparator;
-    // Every loan field is read whole, as the plan window reads its boxes: letters, a decimal
-    // comma or a unit that contradicts the field are named, never read as another number.
-    if (auto failure = ReadBoxTexts(texts_.way, texts_.loan, texts_.loan)) {
-        outcome_.written = texts_;
-        outcome_.failure = std::move(failure);
-    } else {
-        CalculatePlan(texts_, currentYear, outcome_);
-    }
+    // Read, calculated and checked as the plan window does, but for the month: a plan for a
+    // month already past is made too.
+    CalculatePlan(texts_, PlanToday(currentYear), outcome_);
     if (mode.schedule) {
         AppendScheduleCsv(out, outcome_);
     } else {

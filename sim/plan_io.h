@@ -25,9 +25,6 @@ inline constexpr std::size_t kPlanLineFieldCount = kLoanFieldCount + kCostFieldC
 // end in "%". On a malformed line returns false and says why.
 bool ParsePlanLine(std::string_view line, LoanWay way, PlanTexts& texts, std::string& error);
 
-// {"texts":[…],"balance":…,"costs":{…},"plans":[{…},{…}]} or {"texts":[…],"failure":{…}}
-void AppendPlanJson(std::string& out, const PlanOutcome& outcome);
-
 // What the output starts with before any line: the byte-order mark of the CSV.
 void AppendPlanOutputStart(std::string& out, PlanMode mode);
 
@@ -35,7 +32,8 @@ void AppendPlanOutputStart(std::string& out, PlanMode mode);
 // line that separates it from an earlier scenario unless first is set).
 void AppendPlanError(std::string& out, std::string_view error, PlanMode mode, bool first);
 
-// One input line's output, appended: a JSON line, or the scenario's CSV block (preceded by
+// One input line's output, appended: a JSON line ({"texts":[…],"balance":…,"costs":{…},
+// "plans":[{…},{…}]} or {"texts":[…],"failure":{…}}), or the scenario's CSV block (preceded by
 // the blank line that separates it from an earlier one unless first is set); a malformed line
 // as {"error":"line N: …"} or a CSV comment. Returns whether the line was well formed.
 bool AppendPlanLine(std::string& out, std::string_view line, std::size_t lineNumber, PlanMode mode,

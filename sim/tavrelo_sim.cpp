@@ -99,7 +99,7 @@ constexpr std::string_view kUsage =
     "--plan or --schedule). A line longer than 1 MiB (1048576 bytes, its LF or CRLF line end\n"
     "not counted) is answered with an error and skipped.\n"
     "--today fixes the date the year checks use (default: the system clock): a four-digit year\n"
-    "and a month 1-12.\n"
+    "and a month 1-12. A plan for a month before it is still made.\n"
     "--jobs N computes on N threads (default 1; 0: one per processor core; at most 256); the\n"
     "output is the same, in input order, whatever N.\n"
     "Exit status: 0 when every line was well formed, 1 when a line was malformed,\n"

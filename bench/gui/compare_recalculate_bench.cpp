@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QChartView>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <algorithm>
@@ -15,12 +16,17 @@
 #include "comparison_face.h"
 #include "plan_look.h"
 #include "plan_window.h"
-#include "payment_chart.h"
-#include "results_models.h"
 
 namespace {
 
 tavrelo::Date May2026() { return {2026, 5, 15}; }
+
+// The chart's lines of each offer's gain so far.
+qsizetype GainLines(const tavrelo::comparison::ComparisonFace& face) {
+    const QList<QAbstractSeries*> series = face.findChild<QChartView*>(QStringLiteral("chtCmp"))->chart()->series();
+    return std::count_if(series.begin(), series.end(),
+                         [](const QAbstractSeries* line) { return line->objectName() == QLatin1String("serCmpGain"); });
+}
 
 double Percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
@@ -58,7 +64,7 @@ void Recalculate(benchmark::State& state, tavrelo::comparison::ComparisonFace* f
         area->ensureWidgetVisible(face->findChild<QWidget*>(QStringLiteral("chtCmp")));
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
-    QLineEdit* rate = face->box(QStringLiteral("current.rate"));
+    auto* rate = face->findChild<QLineEdit*>(QStringLiteral("txtCmpRate"));
     static int step = 0;  // kept across repetitions, one run each
     for (auto _ : state) {
         // Alternate between two rates so every run changes every figure.
@@ -71,7 +77,7 @@ void Recalculate(benchmark::State& state, tavrelo::comparison::ComparisonFace* f
     if (!face->resultsCurrent() || face->result().offers.size() != 8 || face->result().best.size() != 4 ||
         face->reading().input->current.months != 600)
         state.SkipWithError("the recalculation gave no 8 × 4 comparison over 50 years");
-    if (chartInView && face->chart()->cumulative().size() != 8)
+    if (chartInView && GainLines(*face) != 8)
         state.SkipWithError("the chart in view did not follow the recalculation");
 }
 

@@ -1,5 +1,5 @@
-// Reading the plan window's loan boxes whole: each kind of box against a table of texts, the
-// box a failure names, and the checks against today's month and the balance.
+// Reading the plan's loan boxes whole: each kind of box against a table of texts, and the box
+// a failure names.
 // SPDX-License-Identifier: MIT
 #include "box_texts.h"
 
@@ -118,61 +118,6 @@ TEST(ReadBoxTexts, TheFirstFailingBoxInFieldOrderIsNamed) {
     const auto failure = ReadBoxTexts(S, typed, plain);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->field, PlanField::RestYer);
-}
-
-Plan PlanFor(YearMonth refinancing, std::int64_t refund, double balance) {
-    Plan plan;
-    plan.loan.refinancing = refinancing;
-    plan.balance = balance;
-    plan.costs.refund = refund;
-    return plan;
-}
-
-struct AgainstCase {
-    const char* name;
-    YearMonth refinancing;
-    std::int64_t refund;
-    std::optional<PlanField> field;
-};
-
-class CheckAgainst : public ::testing::TestWithParam<AgainstCase> {};
-
-TEST_P(CheckAgainst, NamesTheFieldToFix) {
-    const AgainstCase& c = GetParam();
-    const auto failure = CheckPlanAgainst(PlanFor(c.refinancing, c.refund, 25'304'369.7), {2026, 12});
-    ASSERT_EQ(failure.has_value(), c.field.has_value());
-    if (failure) {
-        EXPECT_EQ(failure->field, *c.field) << failure->message;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Plans, CheckAgainst,
-    ::testing::Values(AgainstCase{"this month", {2026, 12}, 0, std::nullopt},
-                      AgainstCase{"later", {2027, 1}, 0, std::nullopt},
-                      AgainstCase{"an earlier year", {2020, 12}, 0, PlanField::KariYYYY},
-                      AgainstCase{"an earlier month", {2026, 11}, 0, PlanField::KariMM},
-                      AgainstCase{"refund the whole balance", {2027, 1}, 25'304'369, std::nullopt},
-                      AgainstCase{"refund above the balance", {2027, 1}, 25'304'370,
-                                  PlanField::Refund}),
-    [](const ::testing::TestParamInfo<AgainstCase>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
-
-TEST(CheckPlanAgainst, SaysFromWhichMonthAPlanMayStart) {
-    const auto failure = CheckPlanAgainst(PlanFor({2020, 12}, 0, 1e7), {2026, 12});
-    ASSERT_TRUE(failure);
-    EXPECT_NE(failure->message.find("2026年12月"), std::string::npos) << failure->message;
-}
-
-TEST(RefundAboveCosts, OnlyWhenTheNetCostIsNegative) {
-    PlanCosts costs{55'000, 0, 150'000, 20'000, 0, 225'000};
-    EXPECT_FALSE(RefundAboveCosts(costs));
-    costs.refund = 225'001;
-    EXPECT_TRUE(RefundAboveCosts(costs));
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"55000", "1234567", "300000", "", "33000", ""}},
         CostCase{"Blanks", {" 55000 ", "\xE3\x80\x80" "0", "", "", "", ""}, kYen, kYen,
                  {55000, 0, 0, 20000, 0, 0}, {"55000", "0", "", "", "", ""}},
+        // A trailing "円" is yen whatever the unit says, as a trailing "%" is a percentage:
+        // "5円" under ％ is 5 yen, not 5 % of the balance (1,265,218 yen).
+        CostCase{"YenSignUnderPercent", {"5円", "55,000 円", "", "", "", ""}, kPct, kPct,
+                 {5, 55000, 0, 20000, 0, 0}, {"5円", "55000円", "", "", "", ""}},
         CostCase{"Largest", {"999999999", "", "", "", "", ""}, kYen, kYen,
                  {999999999, 0, 0, 20000, 0, 0}, {"999999999", "", "", "", "", ""}},
         CostCase{"RefundLargerThanCosts", {"10000", "", "", "0", "", "250000"}, kYen, kYen,
@@ -186,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectCase{"StampPoint", CostField::Stamp, ".", kYen},
                     RejectCase{"EarlyYenAndPercent", CostField::Early, "5円%", kYen},
                     RejectCase{"RefundNegative", CostField::Refund, "-5000", kYen},
+                    RejectCase{"RefundSigned", CostField::Refund, "+5000", kYen},
+                    RejectCase{"GuaranteeSignedPercent", CostField::Guarantee, "+1", kPct},
                     RejectCase{"RefundHuge", CostField::Refund, "99999999999999999999999", kYen}),
     [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
 

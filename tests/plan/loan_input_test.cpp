@@ -54,11 +54,13 @@ const char* const kRate2 = "計算可能な借換後金利の範囲は 0.01～20
 const char* const kRestDebt = "計算可能な借入残高の範囲は 10,000円～999,990,000円 です";
 const char* const kRestTerm = "計算可能な残り返済期間の範囲は 1か月～50年 です";
 const char* const kNotLower = "現在のローンより低い金利に対してのみ計算可能です";
-const char* const kDecimalComma = "小数点は「.」で入力してください（「,」は3桁ごとの区切りにだけ使えます）";
-const char* const kDebtUnit = "借入額は万円単位で入力してください（例: 3,000）";
-const char* const kDebtBnsUnit = "うちボーナス分の借入額は万円単位で入力してください（例: 1,000）";
-const char* const kRestDebtUnit = "残高は円単位の整数で入力してください（例: 25,304,369）";
-const char* const kRestDebtBnsUnit = "うちボーナス分の残高は円単位の整数で入力してください（例: 6,000,000）";
+// What the plan window and the driver say of a box that does not read as its kind of number.
+const char* const kDebtUnit = "借入額は万円単位の数字で入力してください（例：3000、3,000）";
+const char* const kDebtBnsUnit = "うちボーナス分は万円単位の数字で入力してください（例：3000、3,000）";
+const char* const kRestDebtUnit = "残高は円単位の整数で入力してください（例：25304369、25,304,369円）";
+const char* const kRestDebtBnsUnit = "うちボーナス分は円単位の整数で入力してください（例：25304369、25,304,369円）";
+const char* const kRateComma = "金利は 1.5 のように数字で入力してください（小数点は「.」です）";
+const char* const kRate2Comma = "借り換え後の金利は 1.5 のように数字で入力してください（小数点は「.」です）";
 const char* const kRateStep = "金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
 const char* const kRate2Step = "借換後金利は 0.001％ 単位（小数点以下3桁まで）で入力してください";
 
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BalanceAbove", kS, Set(SF::RestDebt, "999,990,001"),
                   F(kRestDebt, PlanField::RestDebt)},
         CheckCase{"CommaBadlyGrouped", kS, Set(SF::RestDebt, "25,30,4369"),
-                  F(kDecimalComma, PlanField::RestDebt)},
+                  F(kRestDebtUnit, PlanField::RestDebt)},
         CheckCase{"FullWidthDigits", kS, Set(SF::RestDebt, "２５，３０４，３６９円"), kPasses},
         CheckCase{"BonusHalf", kS,
                   Two(Two(Set(SF::RestDebt, "25304368"), Set(SF::RestDebtBns, "12652184")),
@@ -144,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Amounts and rates as people write them: grouped digits read whole, the box's own unit
 // allowed; another unit, a decimal comma or a rate finer than the ledgers' thousandths of a
-// percent refused, naming the box, never read as something else.
+// percent refused with the message the window and the driver show, naming the box, never
+// read as something else.
 INSTANTIATE_TEST_SUITE_P(
     Reading, PlanLoanCheckTest,
     testing::Values(
@@ -153,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DebtInYen", kC, Set(IF::Debt, "8,000,000円"), F(kDebtUnit, PlanField::Debt)},
         CheckCase{"DebtInOku", kC, Set(IF::Debt, "1億"), F(kDebtUnit, PlanField::Debt)},
         CheckCase{"BonusDebtInYen", kC, Set(IF::DebtBns, "400 円"), F(kDebtBnsUnit, PlanField::DebtBns)},
-        CheckCase{"ContractDecimalComma", kC, Set(IF::Kinri, "5,7"), F(kDecimalComma, PlanField::Kinri)},
-        CheckCase{"WideDecimalComma", kC, Set(IF::Kinri2, "２，３７"), F(kDecimalComma, PlanField::Kinri2)},
+        CheckCase{"ContractDecimalComma", kC, Set(IF::Kinri, "5,7"), F(kRateComma, PlanField::Kinri)},
+        CheckCase{"WideDecimalComma", kC, Set(IF::Kinri2, "２，３７"), F(kRate2Comma, PlanField::Kinri2)},
         CheckCase{"ContractRateTooFine", kC, Set(IF::Kinri, "5.7001"), F(kRateStep, PlanField::Kinri)},
         CheckCase{"TrailingZeros", kC, Set(IF::Kinri2, "2.375000"), kPasses},
         CheckCase{"BalanceInManYen", kS, Set(SF::RestDebt, "2,530万円"), F(kRestDebtUnit, PlanField::RestDebt)},
@@ -162,7 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BalanceFraction", kS, Set(SF::RestDebt, "25304369.5"), F(kRestDebtUnit, PlanField::RestDebt)},
         CheckCase{"BonusBalanceInManYen", kS, Two(Set(SF::RestDebtBns, "600万円"), Set(SF::BnsMM, "6")),
                   F(kRestDebtBnsUnit, PlanField::RestDebtBns)},
-        CheckCase{"StatementDecimalComma", kS, Set(SF::Kinri, "1,5"), F(kDecimalComma, PlanField::Kinri)},
+        CheckCase{"StatementDecimalComma", kS, Set(SF::Kinri, "1,5"), F(kRateComma, PlanField::Kinri)},
+        // The step is checked once every box reads as a number: a box after the rate that
+        // does not is named first.
+        CheckCase{"StepAfterEveryBoxReads", kC,
+                  Two(Set(IF::Kinri, "5.7001"), Set(IF::KariMM, "八")),
+                  F("借り換え予定の月は整数（半角または全角の数字）で入力してください", PlanField::KariMM)},
+        CheckCase{"WideRateTooFine", kS, Set(SF::Kinri, "１．５００１％"), F(kRateStep, PlanField::Kinri)},
         CheckCase{"StatementRateTooFine", kS, Set(SF::Kinri2, "0.6125"), F(kRate2Step, PlanField::Kinri2)},
         CheckCase{"ThousandthsOfAPercent", kS, Set(SF::Kinri2, "0.625"), kPasses}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });

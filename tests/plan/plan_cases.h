@@ -29,7 +29,7 @@ inline PlanTexts StatementPlanTexts() {
     return t;
 }
 
-inline const PatternPlan& Reduce(const PlanOutcome& o) { return o.plan.Pattern(ReducePayment); }
-inline const PatternPlan& Shorten(const PlanOutcome& o) { return o.plan.Pattern(ShortenTerm); }
+inline const PatternPlan& Reduce(const PlanOutcome& o) { return o.plan.Pattern(PlanPattern::ReducePayment); }
+inline const PatternPlan& Shorten(const PlanOutcome& o) { return o.plan.Pattern(PlanPattern::ShortenTerm); }
 
 }  // namespace tavrelo

@@ -1,4 +1,5 @@
-// Whole plans: every figure of the worked example and of a statement, worked out by hand.
+// Whole plans: every figure of the worked example and of a statement, worked out by hand, and
+// the checks against today's month and the balance at refinancing.
 // SPDX-License-Identifier: MIT
 #include "plan.h"
 
@@ -241,6 +242,40 @@ TEST(CalculatePlanTest, LoanChecksComeBeforeTheCosts) {
     EXPECT_EQ(o.written.loan[static_cast<std::size_t>(InputField::Kinri2)], "6");
 }
 
+struct TodayCase {
+    const char* name;
+    PlanToday today;
+    const char* refund;
+    std::optional<PlanField> field;  // none: the plan is made
+    friend void PrintTo(const TodayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PlanTodayTest : public testing::TestWithParam<TodayCase> {};
+
+// The worked example, refinanced in August 2002, against today as the window gives it (a year
+// and a month) and as the driver does (a year): the balance at refinancing is 5,210,858 yen.
+TEST_P(PlanTodayTest, RefinancingMonthAndRefundChecked) {
+    const TodayCase& c = GetParam();
+    PlanTexts t = WorkedPlanTexts();
+    t.costs.Text(CostField::Refund) = c.refund;
+    const PlanOutcome o = CalculatePlan(t, c.today);
+    ASSERT_EQ(o.failure.has_value(), c.field.has_value()) << (o.failure ? o.failure->message : "");
+    if (!o.failure) return;
+    EXPECT_EQ(o.failure->field, *c.field);
+    EXPECT_TRUE(Reduce(o).schedule.empty());  // nothing is computed from a refused plan
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, PlanTodayTest,
+    testing::Values(TodayCase{"ThisMonth", {2002, 8}, "", std::nullopt},
+                    TodayCase{"AMonthLater", {2002, 9}, "", PlanField::KariMM},
+                    TodayCase{"AYearLater", {2003, 1}, "", PlanField::KariYYYY},
+                    TodayCase{"YearOnlyPlansAPastMonth", PlanToday(2003), "", std::nullopt},
+                    TodayCase{"RefundTheWholeBalance", PlanToday(2002), "5210858", std::nullopt},
+                    TodayCase{"RefundAboveTheBalance", PlanToday(2002), "5210859", PlanField::Refund},
+                    TodayCase{"RefundAboveInTheWindow", {2002, 8}, "30,000,000", PlanField::Refund}),
+    [](const testing::TestParamInfo<TodayCase>& info) { return std::string(info.param.name); });
+
 TEST(CalculatePlanTest, TodaysRatesFitTheWiderRanges) {
     // The main window refuses a new rate below 1 %; the plan takes it.
     PlanTexts t = WorkedPlanTexts();
@@ -248,6 +283,64 @@ TEST(CalculatePlanTest, TodaysRatesFitTheWiderRanges) {
     const PlanOutcome o = CalculatePlan(t, 2002);
     ASSERT_FALSE(o.failure) << o.failure->message;
     EXPECT_EQ(Reduce(o).result.Text(ResultRow::PayMon, 1), "21,890");
+}
+
+Plan PlanFor(YearMonth refinancing, std::int64_t refund, double balance) {
+    Plan plan;
+    plan.loan.refinancing = refinancing;
+    plan.balance = balance;
+    plan.costs.refund = refund;
+    return plan;
+}
+
+struct AgainstCase {
+    const char* name;
+    YearMonth refinancing;
+    std::int64_t refund;
+    std::optional<PlanField> field;
+};
+
+class CheckAgainst : public ::testing::TestWithParam<AgainstCase> {};
+
+TEST_P(CheckAgainst, NamesTheFieldToFix) {
+    const AgainstCase& c = GetParam();
+    const auto failure =
+        CheckPlanAgainst(PlanFor(c.refinancing, c.refund, 25'304'369.7), YearMonth{2026, 12});
+    ASSERT_EQ(failure.has_value(), c.field.has_value());
+    if (failure) {
+        EXPECT_EQ(failure->field, *c.field) << failure->message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, CheckAgainst,
+    ::testing::Values(AgainstCase{"this month", {2026, 12}, 0, std::nullopt},
+                      AgainstCase{"later", {2027, 1}, 0, std::nullopt},
+                      AgainstCase{"an earlier year", {2020, 12}, 0, PlanField::KariYYYY},
+                      AgainstCase{"an earlier month", {2026, 11}, 0, PlanField::KariMM},
+                      AgainstCase{"refund the whole balance", {2027, 1}, 25'304'369, std::nullopt},
+                      AgainstCase{"refund above the balance", {2027, 1}, 25'304'370,
+                                  PlanField::Refund}),
+    [](const ::testing::TestParamInfo<AgainstCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+TEST(CheckPlanAgainst, SaysFromWhichMonthAPlanMayStart) {
+    const auto failure = CheckPlanAgainst(PlanFor({2020, 12}, 0, 1e7), YearMonth{2026, 12});
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->message.find("2026年12月"), std::string::npos) << failure->message;
+}
+
+// Without today's month (the driver) a past month is planned; the refund is still checked.
+TEST(CheckPlanAgainst, WithoutTodayOnlyTheRefund) {
+    EXPECT_FALSE(CheckPlanAgainst(PlanFor({2002, 8}, 0, 1e7), std::nullopt));
+    const auto failure = CheckPlanAgainst(PlanFor({2002, 8}, 10'000'001, 1e7), std::nullopt);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->field, PlanField::Refund);
+    EXPECT_EQ(failure->message, "保証料の戻りは借り換え時の残高（10,000,000円）以下で入力してください");
 }
 
 }  // namespace

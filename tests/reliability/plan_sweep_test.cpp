@@ -52,7 +52,7 @@ std::string BalanceProblem(double before, double after, std::int64_t paid, Milli
 
 std::string ScheduleProblem(const Plan& plan, const PatternPlan& p, const SimResult& window) {
     const SimValues& v = plan.loan.values;
-    const bool reduce = p.simType == ReducePayment;
+    const bool reduce = p.pattern == PlanPattern::ReducePayment;
     const Totals t = Add(p.schedule);
     const std::int64_t payAll[3] = {FigureValue(p.result.Text(ResultRow::PayAll, 0)),
                                     FigureValue(p.result.Text(ResultRow::PayAll, 1)),
@@ -125,13 +125,13 @@ TEST(PlanSweep, LedgersThatAddUpToTheTables) {
             report(in, "refused: " + o.failure->message);
             return;
         }
-        for (const std::int16_t pattern : {std::int16_t{ReducePayment}, std::int16_t{ShortenTerm}}) {
-            in.SimType = pattern;
+        for (const PlanPattern pattern : kPlanPatterns) {
+            in.SimType = ToSimType(pattern);
             const PatternPlan& p = o.plan.Pattern(pattern);
             rows += p.schedule.size();
             shortened += p.shortens;
             if (std::string problem = ScheduleProblem(o.plan, p, CalcSimResult(in)); !problem.empty()) {
-                report(in, "pattern " + std::to_string(pattern) + ": " + problem);
+                report(in, "pattern " + std::to_string(in.SimType) + ": " + problem);
             }
         }
     });

@@ -229,7 +229,6 @@ void ComparisonFace::calculate() {
 
 QString ComparisonFace::sentence() const { return sentenceText_; }
 
-QString ComparisonFace::failureMessage() const { return failingField_.isEmpty() && resultsCurrent() ? QString() : reading_.message; }
 
 
 void ComparisonFace::applyLook() {

@@ -69,7 +69,6 @@ public:
     void updateChartNow();
     void updateScheduleNow();
     QString failingField() const { return failingField_; }
-    QString failureMessage() const;
 
     // The files; an empty text on success, otherwise the Japanese message the commands show.
     // A file that fails leaves the comparison on screen as it was.
@@ -90,26 +89,6 @@ public:
     // The way radio buttons at the top: 0, 1 the plan's two ways, 2 this face.
     void setWayChecked(int way);
     QList<QWidget*> focusChain() const { return focusChain_; }
-
-    QLineEdit* box(const QString& key) const { return boxes_.value(key); }
-    QTableView* offersView() const { return offersView_; }
-    OffersModel* offersModel() const { return offers_; }
-    QTableView* prepaymentsView() const { return prepaymentsView_; }
-    PrepaymentsModel* prepaymentsModel() const { return prepayments_; }
-    ScenariosModel* scenariosModel() const { return scenarios_; }
-    ChangesModel* changesModel() const { return changes_; }
-    QTableView* scenariosView() const { return scenariosView_; }
-    QTableView* gridView() const { return gridView_; }
-    GridModel* gridModel() const { return grid_; }
-    DetailsModel* detailsModel() const { return details_; }
-    CostsModel* costsModel() const { return costs_; }
-    QTableView* costsView() const { return costsView_; }
-    CreditModel* creditModel() const { return credits_; }
-    QTableView* creditView() const { return creditsView_; }
-    LoanScheduleModel* scheduleModel() const { return schedule_; }
-    plan::ScheduleView* scheduleView() const { return scheduleView_; }
-    PaymentChart* chart() const { return chart_.get(); }
-    QLabel* warningsLabel() const { return warnings_; }
 
 public slots:
     // Brings the results up to date now: a waiting recalculation runs, or a new one.

@@ -32,6 +32,7 @@ QString Message(TextKind kind) {
         case TextKind::Discounts:
             return QStringLiteral("引き下げ幅と月数を「0.25%×60か月」のように入力してください。"
                                   "続く期間は「0.25%×60か月、0.1%×60か月」のように「、」で区切ります。");
+        case TextKind::ManYen: break;  // no box of the comparison is in 万円
     }
     return {};
 }

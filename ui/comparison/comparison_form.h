@@ -11,20 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "amount_text.h"
 #include "comparison_input.h"
 #include "comparison_result.h"
 
 namespace tavrelo::comparison {
-
-// How a box's text is read.
-enum class TextKind {
-    Yen,      // whole yen: "25,304,369", "25304369円", full-width digits
-    Count,    // a whole number: payments, years, a month of the year
-    Percent,  // a rate in %: "1.5", "1.5%"
-    Change,   // a rate change in %: "+0.25", "-0.1"
-    Month,    // "2027-01", "2027/1", "2027年1月"
-    Discounts,  // "0.25%×60か月、0.1%×60か月"
-};
 
 // One box of the current loan, its lender's costs or the tax credit: its key is the path of the
 // document's field it gives ("current.rate").
@@ -34,7 +25,7 @@ struct BoxField {
     QString caption;  // with its access key
     QString unit;
     QString accessibleName;
-    TextKind kind;
+    TextKind kind;  // Yen, Count, Percent or Month
     bool optional;  // empty means "left out" (its default)
     QString hint;   // the tool tip
 };

@@ -25,6 +25,7 @@ PaymentChart::PaymentChart(QChart* chart) : chart_(chart) {
     payments_ = axes.left;
     gains_ = axes.right;
     zero_ = new QLineSeries(chart_);
+    zero_->setObjectName(QStringLiteral("serCmpZero"));
     zero_->setName(QStringLiteral("得失 0"));
     chart_->addSeries(zero_);
     zero_->attachAxis(years_);
@@ -54,6 +55,7 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
     }
     while (lines_.size() < count) {
         auto* line = new QLineSeries(chart_);
+        line->setObjectName(QStringLiteral("serCmpPayment"));
         chart_->addSeries(line);
         line->attachAxis(years_);
         line->attachAxis(payments_);
@@ -67,6 +69,7 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
     }
     while (cumulative_.size() < count - 1) {
         auto* line = new QLineSeries(chart_);
+        line->setObjectName(QStringLiteral("serCmpGain"));
         chart_->addSeries(line);
         line->attachAxis(years_);
         line->attachAxis(gains_);

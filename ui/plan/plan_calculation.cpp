@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "box_texts.h"
 #include "qt_text.h"
 #include "values.h"
 
@@ -58,16 +57,7 @@ QString BoxKey(LoanWay way, PlanField field) {
 }
 
 PlanOutcome Recalculate(const PlanInputs& inputs, YearMonth today) {
-    PlanTexts texts = ToPlanTexts(inputs);
-    if (auto failure = ReadBoxTexts(texts.way, texts.loan, texts.loan)) {
-        PlanOutcome outcome;
-        outcome.written = texts;
-        outcome.failure = std::move(failure);
-        return outcome;
-    }
-    PlanOutcome outcome = CalculatePlan(texts, today.year);
-    if (!outcome.failure) outcome.failure = CheckPlanAgainst(outcome.plan, today);
-    return outcome;
+    return CalculatePlan(ToPlanTexts(inputs), {today.year, today.month});
 }
 
 void SetStatementFromPlan(PlanInputs& inputs, const Plan& plan) {
@@ -79,13 +69,11 @@ void SetStatementFromPlan(PlanInputs& inputs, const Plan& plan) {
     inputs.setText("txtRestYer", ToQString(IntToText(values.RestMon / 12)));
     inputs.setText("txtRestMon", ToQString(IntToText(values.RestMon % 12)));
     inputs.setText("txtRestKinri", ToQString(NumberToText(plan.loan.kinri)));
-    const int refinancing = plan.loan.refinancing.year * 12 + plan.loan.refinancing.month;
-    if (plan.loan.bonusPhase) {
-        // The bonus month of the statement: the first bonus month from the refinancing on.
-        int month = refinancing;
-        while (((month - *plan.loan.bonusPhase) % 6 + 6) % 6 != 0) ++month;
-        inputs.setText("txtBnsMM", ToQString(IntToText((month - 1) % 12 + 1)));
-    }
+    const MonthIndex refinancing = MakeMonthIndex(plan.loan.refinancing);
+    const int firstBonus = FirstBonusMonth(refinancing, plan.loan.bonusMonth);
+    // The bonus month of the statement: the first bonus month from the refinancing on.
+    if (firstBonus >= 0)
+        inputs.setText("txtBnsMM", ToQString(IntToText(MonthOf(refinancing + firstBonus))));
 }
 
 }  // namespace tavrelo::plan

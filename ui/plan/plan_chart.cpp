@@ -64,8 +64,8 @@ PlanChart::PlanChart(QChart* chart) : chart_(chart) {
 }
 
 void PlanChart::setPlan(const Plan& plan) {
-    const std::vector<ScheduleRow>& reduce = plan.Pattern(ReducePayment).schedule;
-    const std::vector<ScheduleRow>& shorten = plan.Pattern(ShortenTerm).schedule;
+    const std::vector<ScheduleRow>& reduce = plan.Pattern(PlanPattern::ReducePayment).schedule;
+    const std::vector<ScheduleRow>& shorten = plan.Pattern(PlanPattern::ShortenTerm).schedule;
     QList<QPointF> current, reduceBalance, shortenBalance, reduceDifference, shortenDifference;
     double highBalance = plan.balance / kManYen;
     const double cost = static_cast<double>(plan.costs.Net()) / kManYen;

@@ -13,9 +13,8 @@ void PlanInputs::setText(std::string_view key, const QString& text) {
 }
 
 PlanInputs ExampleInputs(YearMonth today) {
-    const int todayIndex = today.year * 12 + (today.month - 1);
-    const int contract = todayIndex - 120;
-    const int refinancing = todayIndex + 1;
+    const MonthIndex contract = MakeMonthIndex(today) - 120;
+    const MonthIndex refinancing = MakeMonthIndex(today) + 1;
 
     PlanInputs inputs;
     inputs.way = LoanWay::Contract;
@@ -23,10 +22,10 @@ PlanInputs ExampleInputs(YearMonth today) {
     inputs.setText("txtDebtBns", QStringLiteral("0"));
     inputs.setText("txtKinri", QStringLiteral("1.5"));
     inputs.setText("txtPayTrm", QStringLiteral("35"));
-    inputs.setText("txtLoanYYYY", QString::number(contract / 12));
-    inputs.setText("txtLoanMM", QString::number(contract % 12 + 1));
-    inputs.setText("txtKariYYYY", QString::number(refinancing / 12));
-    inputs.setText("txtKariMM", QString::number(refinancing % 12 + 1));
+    inputs.setText("txtLoanYYYY", QString::number(YearOf(contract)));
+    inputs.setText("txtLoanMM", QString::number(MonthOf(contract)));
+    inputs.setText("txtKariYYYY", QString::number(YearOf(refinancing)));
+    inputs.setText("txtKariMM", QString::number(MonthOf(refinancing)));
     inputs.setText("txtKinri2", QStringLiteral("0.6"));
     inputs.setText(kHandlingFee, QStringLiteral("2.2"));
     inputs.handlingUnit = FeeUnit::Percent;

@@ -187,7 +187,7 @@ void PaintSummaryPage(Pages& pages, const ReportData& data) {
     pages.heading(QStringLiteral("結果（二つのパターンの比較）"));
     const QFont bold = ReportFont(9.5, true);
     const QList<double> widths = {50, 42, 44, 44};
-    pages.row({QString(), QStringLiteral("現状"), PatternTitle(ReducePayment), PatternTitle(ShortenTerm)}, widths,
+    pages.row({QString(), QStringLiteral("現状"), ToQString(PatternTitle(PlanPattern::ReducePayment)), ToQString(PatternTitle(PlanPattern::ShortenTerm))}, widths,
               bold, kLineMm + 0.6);
     pages.rule();
     for (int line = 0; line < kResultLineCount; ++line) {
@@ -197,8 +197,8 @@ void PaintSummaryPage(Pages& pages, const ReportData& data) {
         const bool strong = kind == ResultLine::NetSaving || kind == ResultLine::BreakEven;
         pages.row(cells, widths, strong ? bold : body, kLineMm);
     }
-    if (!plan.Pattern(ShortenTerm).shortens)
-        pages.text(QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm)),
+    if (!plan.Pattern(PlanPattern::ShortenTerm).shortens)
+        pages.text(QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(ToQString(PatternTitle(PlanPattern::ShortenTerm))),
                    body);
 
     pages.heading(QStringLiteral("諸費用"));
@@ -277,10 +277,10 @@ PaperTable LayOutSchedule(Pages& pages, const ScheduleModel& model) {
     }
 }
 
-void PaintScheduleHeader(Pages& pages, const PaperTable& table, std::int16_t pattern, const QString& role,
+void PaintScheduleHeader(Pages& pages, const PaperTable& table, PlanPattern pattern, const QString& role,
                          bool continued) {
     pages.text(QStringLiteral("返済予定表（%1）%2%3")
-                   .arg(PatternTitle(pattern), role, continued ? QStringLiteral("（続き）") : QString()),
+                   .arg(ToQString(PatternTitle(pattern)), role, continued ? QStringLiteral("（続き）") : QString()),
                ReportFont(10.5, true), 0.5);
     QStringList titles;
     for (int column : table.columns) titles << ScheduleModel::columnTitle(column);
@@ -290,9 +290,9 @@ void PaintScheduleHeader(Pages& pages, const PaperTable& table, std::int16_t pat
 
 // The patterns whose schedules the report lists: the one that saves more after the costs,
 // then the one shown on the schedule tab when that is the other.
-QList<std::int16_t> ListedPatterns(const ReportData& data) {
-    const std::int16_t recommended = RecommendedPattern(data.plan, data.schedulePattern);
-    QList<std::int16_t> listed{recommended};
+QList<PlanPattern> ListedPatterns(const ReportData& data) {
+    const PlanPattern recommended = RecommendedPattern(data.plan, data.schedulePattern);
+    QList<PlanPattern> listed{recommended};
     if (data.schedulePattern != recommended) listed << data.schedulePattern;
     return listed;
 }
@@ -312,7 +312,7 @@ int ReportPageCount(const std::vector<std::size_t>& rows) {
 
 std::vector<std::size_t> ReportScheduleRows(const ReportData& data) {
     std::vector<std::size_t> rows;
-    for (std::int16_t pattern : ListedPatterns(data)) rows.push_back(data.plan.Pattern(pattern).schedule.size());
+    for (const PlanPattern pattern : ListedPatterns(data)) rows.push_back(data.plan.Pattern(pattern).schedule.size());
     return rows;
 }
 
@@ -325,7 +325,7 @@ QString PaintReport(QPagedPaintDevice& device, const ReportData& data) {
         return QStringLiteral("報告書のページを書き始められませんでした。");
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QList<std::int16_t> listed = ListedPatterns(data);
+    const QList<PlanPattern> listed = ListedPatterns(data);
     const int pageCount = ReportPageCount(ReportScheduleRows(data));
     Pages pages(painter, device, pageCount);
     PaintSummaryPage(pages, data);
@@ -333,8 +333,8 @@ QString PaintReport(QPagedPaintDevice& device, const ReportData& data) {
     PaintChart(pages, data.plan);
 
     for (qsizetype each = 0; each < listed.size(); ++each) {
-        const std::int16_t simType = listed[each];
-        const PatternPlan& pattern = data.plan.Pattern(simType);
+        const PlanPattern shown = listed[each];
+        const PatternPlan& pattern = data.plan.Pattern(shown);
         const QString role = each == 0 && data.plan.patterns[0].netSaving != data.plan.patterns[1].netSaving
                                  ? QStringLiteral("：諸費用を差し引いて得が大きいパターン")
                                  : QString();
@@ -342,13 +342,13 @@ QString PaintReport(QPagedPaintDevice& device, const ReportData& data) {
         model.setSchedule(pattern.schedule, pattern.breakEven, data.plan.costs.Net());
         const PaperTable table = LayOutSchedule(pages, model);
         if (each > 0 && !pages.newPage()) return QStringLiteral("報告書の次のページを始められませんでした。");
-        PaintScheduleHeader(pages, table, simType, role, false);
+        PaintScheduleHeader(pages, table, shown, role, false);
         int onPage = 0;
         int capacity = each == 0 ? kScheduleRowsUnderChart : kScheduleRowsPerPage;
         for (int row = 0; row < model.rowCount(); ++row) {
             if (onPage == capacity) {
                 if (!pages.newPage()) return QStringLiteral("報告書の次のページを始められませんでした。");
-                PaintScheduleHeader(pages, table, simType, role, true);
+                PaintScheduleHeader(pages, table, shown, role, true);
                 onPage = 0;
                 capacity = kScheduleRowsPerPage;
             }

@@ -23,7 +23,7 @@ struct ReportData {
     Plan plan;
     // The pattern shown on the schedule tab: listed after the one that saves more when it is
     // the other, and the one listed when both save the same.
-    std::int16_t schedulePattern = ReducePayment;
+    PlanPattern schedulePattern = PlanPattern::ReducePayment;
     QDate made;                                    // the date printed on it
 };
 

@@ -31,6 +31,7 @@
 #include "plan_chart.h"
 #include "plan_window_parts.h"
 #include "plan_wording.h"
+#include "qt_text.h"
 #include "results_panel.h"
 #include "schedule_model.h"
 #include "schedule_view.h"
@@ -188,8 +189,7 @@ QWidget* PlanWindow::buildTabs(QWidget* parent) {
                         QStringLiteral("lblSchedulePattern"), QStringLiteral("表示するパターン"));
     schedulePattern_ = Named(new QComboBox(schedule), QStringLiteral("cboSchedulePattern"),
                              QStringLiteral("返済予定表に表示するパターン"));
-    schedulePattern_->addItem(PatternTitle(ReducePayment), int(ReducePayment));
-    schedulePattern_->addItem(PatternTitle(ShortenTerm), int(ShortenTerm));
+    for (const PlanPattern pattern : kPlanPatterns) schedulePattern_->addItem(ToQString(PatternTitle(pattern)));
     label->setBuddy(schedulePattern_);
     choice->addWidget(label);
     choice->addWidget(schedulePattern_);

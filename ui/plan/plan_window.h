@@ -85,7 +85,7 @@ public:
     // waits to be recalculated.
     bool resultsCurrent() const;
     bool recalculationPending() const;
-    std::int16_t schedulePattern() const;
+    PlanPattern schedulePattern() const;
     ReportData reportData() const;
     InputPanel* inputPanel() const { return inputs_; }
     ResultsPanel* resultsPanel() const { return results_; }

@@ -92,8 +92,9 @@ void PlanWindow::showOutcome() {
     emit resultsShown();
 }
 
-std::int16_t PlanWindow::schedulePattern() const {
-    return static_cast<std::int16_t>(schedulePattern_->currentData().toInt());
+PlanPattern PlanWindow::schedulePattern() const {
+    // The list holds kPlanPatterns in order; the settings restore an index within it.
+    return schedulePattern_->currentIndex() == 1 ? PlanPattern::ShortenTerm : PlanPattern::ReducePayment;
 }
 
 void PlanWindow::showSchedule() {

@@ -33,8 +33,6 @@ QString WithYen(const QString& figure) { return figure + QStringLiteral("円"); 
 
 }  // namespace
 
-QString PatternTitle(std::int16_t simType) { return ToQString(PatternCaption(simType)); }
-
 QString Yen(std::int64_t yen) { return Grouped(yen) + QStringLiteral("円"); }
 
 QString FlooredYen(double yen) { return Yen(static_cast<std::int64_t>(Floor(yen))); }
@@ -60,17 +58,15 @@ QString Outcome(std::int64_t netSaving) {
     return QStringLiteral("得も損もなし");
 }
 
-int MonthIndex(YearMonth month) { return month.year * 12 + month.month; }
-
 // From when each pattern is ahead, and whether the one that saves more is ahead later.
 QString AheadSentence(const PatternPlan& better, const PatternPlan& other) {
-    const QString b = PatternTitle(better.simType);
-    const QString o = PatternTitle(other.simType);
+    const QString b = ToQString(PatternTitle(better.pattern));
+    const QString o = ToQString(PatternTitle(other.pattern));
     if (!better.breakEven) return {};
     if (!other.breakEven)
         return QStringLiteral("「%1」は%2から得になります（「%3」は諸費用を回収できません）。")
             .arg(b, MonthText(*better.breakEven), o);
-    if (MonthIndex(*better.breakEven) > MonthIndex(*other.breakEven))
+    if (MakeMonthIndex(*better.breakEven) > MakeMonthIndex(*other.breakEven))
         return QStringLiteral("ただし、得になるのは「%1」のほうが早く、%2からです（「%3」は%4から）。")
             .arg(o, MonthText(*other.breakEven), b, MonthText(*better.breakEven));
     if (*better.breakEven == *other.breakEven)
@@ -81,16 +77,16 @@ QString AheadSentence(const PatternPlan& better, const PatternPlan& other) {
 
 }  // namespace
 
-std::int16_t RecommendedPattern(const Plan& plan, std::int16_t tie) {
-    const std::int64_t reduce = plan.Pattern(ReducePayment).netSaving;
-    const std::int64_t shorten = plan.Pattern(ShortenTerm).netSaving;
+PlanPattern RecommendedPattern(const Plan& plan, PlanPattern tie) {
+    const std::int64_t reduce = plan.Pattern(PlanPattern::ReducePayment).netSaving;
+    const std::int64_t shorten = plan.Pattern(PlanPattern::ShortenTerm).netSaving;
     if (reduce == shorten) return tie;
-    return reduce > shorten ? ReducePayment : ShortenTerm;
+    return reduce > shorten ? PlanPattern::ReducePayment : PlanPattern::ShortenTerm;
 }
 
 QString SummaryText(const Plan& plan) {
-    const PatternPlan& reduce = plan.Pattern(ReducePayment);
-    const PatternPlan& shorten = plan.Pattern(ShortenTerm);
+    const PatternPlan& reduce = plan.Pattern(PlanPattern::ReducePayment);
+    const PatternPlan& shorten = plan.Pattern(PlanPattern::ShortenTerm);
     // A loss is said as a loss of so many yen, never as a negative figure.
     if (reduce.netSaving == shorten.netSaving) {
         if (reduce.netSaving < 0)
@@ -100,7 +96,7 @@ QString SummaryText(const Plan& plan) {
             return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得も損もありません。");
         // Equal in the end; the one ahead sooner is named.
         const PatternPlan& sooner = reduce.breakEven && shorten.breakEven &&
-                                            MonthIndex(*shorten.breakEven) < MonthIndex(*reduce.breakEven)
+                                            MakeMonthIndex(*shorten.breakEven) < MakeMonthIndex(*reduce.breakEven)
                                         ? shorten
                                         : reduce;
         return QStringLiteral("諸費用を差し引いた節約額は、どちらのパターンも%1で同じです。")
@@ -113,15 +109,15 @@ QString SummaryText(const Plan& plan) {
     if (better.netSaving < 0)
         return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません。"
                               "損が少ないのは「%1」で、%2の損です。")
-            .arg(PatternTitle(better.simType), Yen(-better.netSaving));
+            .arg(ToQString(PatternTitle(better.pattern)), Yen(-better.netSaving));
     if (better.netSaving == 0)
         return QStringLiteral("諸費用を差し引くと、どちらのパターンでも得になりません。"
                               "「%1」なら得も損もありません。")
-            .arg(PatternTitle(better.simType));
+            .arg(ToQString(PatternTitle(better.pattern)));
     return QStringLiteral("諸費用を差し引くと、最後までに「%1」のほうが%2多く得になります"
                           "（「%1」は%3、「%4」は%5）。")
-               .arg(PatternTitle(better.simType), Yen(margin), Outcome(better.netSaving),
-                    PatternTitle(other.simType), Outcome(other.netSaving)) +
+               .arg(ToQString(PatternTitle(better.pattern)), Yen(margin), Outcome(better.netSaving),
+                    ToQString(PatternTitle(other.pattern)), Outcome(other.netSaving)) +
            AheadSentence(better, other);
 }
 
@@ -141,7 +137,7 @@ QString ResultLineCaption(ResultLine line) {
 
 QString ResultLineText(const Plan& plan, ResultLine line, int column) {
     // Column 0 is the current loan, the same in both tables; its saving and cost rows are empty.
-    const PatternPlan& pattern = plan.Pattern(column == 2 ? ShortenTerm : ReducePayment);
+    const PatternPlan& pattern = plan.Pattern(column == 2 ? PlanPattern::ShortenTerm : PlanPattern::ReducePayment);
     const SimResult& result = pattern.result;
     const int tableColumn = column == 0 ? 0 : 1;
     switch (line) {

@@ -13,7 +13,6 @@
 namespace tavrelo::plan {
 
 // 「毎回の返済額を軽減」 or 「残り返済期間を短縮」.
-QString PatternTitle(std::int16_t simType);
 
 // "1,234,567円"; negative amounts with "-".
 QString Yen(std::int64_t yen);
@@ -27,7 +26,7 @@ QString BreakEvenText(const std::optional<YearMonth>& month);
 QString NetSavingText(std::int64_t netSaving);
 
 // The pattern whose net saving is the larger; `tie` when both are the same.
-std::int16_t RecommendedPattern(const Plan& plan, std::int16_t tie);
+PlanPattern RecommendedPattern(const Plan& plan, PlanPattern tie);
 
 // One line saying which pattern saves more after the costs and by how much.
 QString SummaryText(const Plan& plan);

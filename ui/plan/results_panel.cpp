@@ -17,6 +17,7 @@
 #include "kept_text_label.h"
 #include "measured_label.h"
 #include "plan_palette.h"
+#include "qt_text.h"
 
 namespace tavrelo::plan {
 namespace {
@@ -27,7 +28,7 @@ constexpr const char* kLineNames[kResultLineCount] = {
 constexpr const char* kColumnNames[3] = {"Current", "Reduce", "Shorten"};
 
 QString ColumnTitle(int column) {
-    return column == 0 ? QStringLiteral("現状") : PatternTitle(column == 1 ? ReducePayment : ShortenTerm);
+    return column == 0 ? QStringLiteral("現状") : ToQString(PatternTitle(column == 1 ? PlanPattern::ReducePayment : PlanPattern::ShortenTerm));
 }
 
 QLabel* TextLabel(QWidget* parent, const QString& name) {
@@ -222,18 +223,18 @@ void ResultsPanel::setPlan(const Plan& plan) {
             cell->setText(text);
         }
     }
-    netSavings_ = {plan.Pattern(ReducePayment).netSaving, plan.Pattern(ShortenTerm).netSaving};
+    netSavings_ = {plan.Pattern(PlanPattern::ReducePayment).netSaving, plan.Pattern(PlanPattern::ShortenTerm).netSaving};
     // The one line a screen reader hears when the results change: its name changes once, the
     // figures' names quietly.
     const QString summary = SummaryText(plan);
     summary_->setText(WrappedForDisplay(summary));
     if (summary_->accessibleName() != summary) summary_->setAccessibleName(summary);
-    const PatternPlan& shorten = plan.Pattern(ShortenTerm);
+    const PatternPlan& shorten = plan.Pattern(PlanPattern::ShortenTerm);
     shortenNote_->setVisible(!shorten.shortens);
-    const QString note = QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(PatternTitle(ShortenTerm));
+    const QString note = QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(ToQString(PatternTitle(PlanPattern::ShortenTerm)));
     shortenNote_->setText(WrappedForDisplay(note));
     shortenNote_->setAccessibleName(note);
-    breakEvenNote_->setVisible(plan.Pattern(ReducePayment).breakEven || shorten.breakEven);
+    breakEvenNote_->setVisible(plan.Pattern(PlanPattern::ReducePayment).breakEven || shorten.breakEven);
     balance_->setText(QStringLiteral("借り換え時の残高：%1").arg(FlooredYen(plan.balance)));
     // Each cost with its amount kept on one line: 「保証料の戻り 0円」, never 「保／証料」.
     QStringList parts;

@@ -11,15 +11,19 @@
 #include "plan_palette.h"
 #include "plan_wording.h"
 #include "qt_text.h"
-#include "schedule_csv.h"
+#include "schedule_columns.h"
 #include "values.h"
 
 namespace tavrelo::plan {
 namespace {
 
-// Bonus payments show only in the months that have them.
-QString BonusYen(const ScheduleRow& row, std::int64_t yen) {
-    return row.bonusMonth || yen != 0 ? Yen(yen) : QString();
+// The figures' columns, Bonus to Position, are those of the core's table, in its order.
+static_assert(ScheduleModel::Position - ScheduleModel::Bonus + 1 == int(kScheduleColumns.size()));
+static_assert(ScheduleModel::Bonus == 1 && ScheduleModel::Note == ScheduleModel::Position + 1);
+
+const ScheduleColumn* FigureColumn(int column) {
+    if (column < ScheduleModel::Bonus || column > ScheduleModel::Position) return nullptr;
+    return &kScheduleColumns[static_cast<std::size_t>(column - ScheduleModel::Bonus)];
 }
 
 }  // namespace
@@ -62,40 +66,25 @@ int ScheduleModel::columnCount(const QModelIndex& parent) const {
 
 QString ScheduleModel::cellText(int row, int column) const {
     const ScheduleRow& r = rows_[static_cast<std::size_t>(row)];
-    switch (column) {
-        case Month: return MonthText(r.when);
-        case Bonus: return r.bonusMonth ? QStringLiteral("○") : QString();
-        case CurrentMonthly: return Yen(r.currentMonthly);
-        case CurrentBonus: return BonusYen(r, r.currentBonus);
-        case NewMonthly: return Yen(r.newMonthly);
-        case NewBonus: return BonusYen(r, r.newBonus);
-        case CurrentBalance: return FlooredYen(r.currentBalance);
-        case NewBalance: return FlooredYen(r.newBalance);
-        case Difference: return Yen(r.difference);
-        case Position: return Yen(tavrelo::Position(r, netCost_));
-        case Note: return row == breakEvenRow_ ? QStringLiteral("諸費用を回収") : QString();
-        default: return {};
-    }
+    if (column == Month) return MonthText(r.when);
+    if (column == Note) return row == breakEvenRow_ ? QStringLiteral("諸費用を回収") : QString();
+    const ScheduleColumn* figure = FigureColumn(column);
+    if (!figure || !Shown(*figure, r)) return {};
+    const std::int64_t value = figure->value(r, netCost_);
+    if (figure->mark) return value != 0 ? QStringLiteral("○") : QString();
+    return Yen(value);
 }
 
 int ScheduleModel::longestFigureRow(int column) const {
-    if (rows_.empty() || column < CurrentMonthly || column > Position) return -1;
-    const auto amount = [this, column](const ScheduleRow& r) -> double {
-        switch (column) {
-            case CurrentMonthly: return static_cast<double>(r.currentMonthly);
-            case CurrentBonus: return r.bonusMonth ? static_cast<double>(r.currentBonus) : 0.0;
-            case NewMonthly: return static_cast<double>(r.newMonthly);
-            case NewBonus: return r.bonusMonth ? static_cast<double>(r.newBonus) : 0.0;
-            case CurrentBalance: return r.currentBalance;
-            case NewBalance: return r.newBalance;
-            case Difference: return static_cast<double>(r.difference);
-            default: return static_cast<double>(tavrelo::Position(r, netCost_));
-        }
+    const ScheduleColumn* figure = FigureColumn(column);
+    if (rows_.empty() || !figure || figure->mark) return -1;
+    const auto amount = [this, figure](const ScheduleRow& r) -> std::int64_t {
+        return Shown(*figure, r) ? figure->value(r, netCost_) : 0;
     };
     std::size_t largest = 0, smallest = 0;
-    double high = amount(rows_.front()), low = high;
+    std::int64_t high = amount(rows_.front()), low = high;
     for (std::size_t i = 1; i < rows_.size(); ++i) {
-        const double value = amount(rows_[i]);
+        const std::int64_t value = amount(rows_[i]);
         if (value > high) std::tie(high, largest) = std::make_pair(value, i);
         if (value < low) std::tie(low, smallest) = std::make_pair(value, i);
     }
@@ -106,19 +95,9 @@ int ScheduleModel::longestFigureRow(int column) const {
 
 QString ScheduleModel::plainText(int row, int column) const {
     const ScheduleRow& r = rows_[static_cast<std::size_t>(row)];
-    const auto number = [](std::int64_t value) { return QString::number(value); };
-    const auto floored = [](double value) { return QString::number(static_cast<std::int64_t>(Floor(value))); };
-    switch (column) {
-        case CurrentMonthly: return number(r.currentMonthly);
-        case CurrentBonus: return BonusYen(r, r.currentBonus).isEmpty() ? QString() : number(r.currentBonus);
-        case NewMonthly: return number(r.newMonthly);
-        case NewBonus: return BonusYen(r, r.newBonus).isEmpty() ? QString() : number(r.newBonus);
-        case CurrentBalance: return floored(r.currentBalance);
-        case NewBalance: return floored(r.newBalance);
-        case Difference: return number(r.difference);
-        case Position: return number(tavrelo::Position(r, netCost_));
-        default: return cellText(row, column);
-    }
+    const ScheduleColumn* figure = FigureColumn(column);
+    if (!figure || figure->mark) return cellText(row, column);
+    return Shown(*figure, r) ? QString::number(figure->value(r, netCost_)) : QString();
 }
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
@@ -159,19 +138,16 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
 }
 
 QString ScheduleModel::columnTitle(int column) {
-    // The figures' columns follow the CSV's order and titles.
-    static_assert(Difference - Bonus + 1 == int(kScheduleFigureCount));
     if (column == Month) return QStringLiteral("年月");
     if (column == Note) return QStringLiteral("備考");
-    if (column == Position) return QStringLiteral("この月に完済した場合の得");
-    if (column >= Bonus && column <= Difference)
-        return ToQString(ScheduleFigureTitle(static_cast<ScheduleFigure>(column - Bonus)));
+    if (const ScheduleColumn* figure = FigureColumn(column)) return ToQString(figure->title).remove(QLatin1Char('\n'));
     return {};
 }
 
 QString ScheduleModel::headerTitle(int column) {
-    // After the first 「の」: 「借り換え後の」 over 「ボーナス返済額」.
-    if (column == Position) return QStringLiteral("この月に完済\nした場合の得");
+    // Where the title breaks, or after its first 「の」: 「借り換え後の」 over 「ボーナス返済額」.
+    if (const ScheduleColumn* figure = FigureColumn(column); figure && figure->title.find('\n') != std::string_view::npos)
+        return ToQString(figure->title);
     QString title = columnTitle(column);
     const qsizetype no = title.indexOf(QStringLiteral("の"));
     if (no > 0 && no + 1 < title.size()) title.insert(no + 1, QLatin1Char('\n'));

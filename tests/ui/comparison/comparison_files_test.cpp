@@ -78,13 +78,13 @@ void ComparisonFilesTest::savedComparisonOpensTheSame() {
     ComparisonFace& face = fixture_->face();
     // Every kind of value: a variable current loan with its review, a bonus part, fees in yen
     // and in %, an electronic contract, a stamp given, an add-on, a written scenario, a cap.
-    face.box(QStringLiteral("current.bonus_balance"))->setText(QStringLiteral("3,000,000"));
-    face.box(QStringLiteral("current.bonus_month"))->setText(QStringLiteral("7"));
+    Box(face, QStringLiteral("current.bonus_balance"))->setText(QStringLiteral("3,000,000"));
+    Box(face, QStringLiteral("current.bonus_month"))->setText(QStringLiteral("7"));
     face.findChild<QComboBox*>(QStringLiteral("cboCmpKind"))->setCurrentIndex(1);
-    face.box(QStringLiteral("current.reset"))->setText(QStringLiteral("2029/4"));
-    face.box(QStringLiteral("current.payment"))->setText(QStringLiteral("１０５，０００"));
-    face.box(QStringLiteral("tax.cap"))->setText(QStringLiteral("200000"));
-    OffersModel& offers = *face.offersModel();
+    Box(face, QStringLiteral("current.reset"))->setText(QStringLiteral("2029/4"));
+    Box(face, QStringLiteral("current.payment"))->setText(QStringLiteral("１０５，０００"));
+    Box(face, QStringLiteral("tax.cap"))->setText(QStringLiteral("200000"));
+    OffersModel& offers = *Offers(face);
     offers.setData(offers.index(0, OfferAddOn), QStringLiteral("0.2"), Qt::EditRole);
     offers.setData(offers.index(0, OfferElectronic), Qt::Checked, Qt::CheckStateRole);
     offers.setData(offers.index(1, OfferStamp), QStringLiteral("10,000"), Qt::EditRole);
@@ -168,14 +168,14 @@ void ComparisonFilesTest::changeBeforeTheRefinancingMonthIsMarked() {
     ComparisonFace& face = fixture_->face();
     QCOMPARE(fixture_->open(QByteArray(kWorkedExample).replace(R"(["2032-01",1.5])", R"(["2020-01",1.5])")), QString());
     QTRY_VERIFY(face.resultsCurrent());
-    face.scenariosView()->setCurrentIndex(face.scenariosModel()->index(2, 0));
-    QCOMPARE(face.changesModel()->scenario(), 2);
-    const QModelIndex month = face.changesModel()->index(0, ChangesModel::Month);
+    ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(2, 0));
+    QCOMPARE(Changes(face)->scenario(), 2);
+    const QModelIndex month = Changes(face)->index(0, ChangesModel::Month);
     QVERIFY(!month.data(Qt::DecorationRole).value<QIcon>().isNull());
     QVERIFY2(month.data(Qt::ToolTipRole).toString().contains(QStringLiteral("借り換えの月より前")),
              qPrintable(month.data(Qt::ToolTipRole).toString()));
     QVERIFY(month.data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("借り換えの月より前")));
-    face.changesModel()->setData(month, QStringLiteral("2032-01"), Qt::EditRole);
+    Changes(face)->setData(month, QStringLiteral("2032-01"), Qt::EditRole);
     QTRY_VERIFY(face.resultsCurrent());
     QVERIFY(month.data(Qt::DecorationRole).value<QIcon>().isNull());
     QVERIFY(!month.data(Qt::ToolTipRole).toString().contains(QStringLiteral("借り換えの月より前")));
@@ -268,13 +268,13 @@ void ComparisonFilesTest::fileAtStartShowsTheFace() {
     const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedExample);
     QCOMPARE(OpenComparisonAtStart(fixture_->window(), path), QString());
     QVERIFY(fixture_->window().faceShown());
-    QCOMPARE(fixture_->face().gridModel()->index(1, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
+    QCOMPARE(Grid(fixture_->face())->index(1, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("★ 1,948,448円"));
 }
 
 void ComparisonFilesTest::csvIsTheDriversBytes() {
     ComparisonFace& face = fixture_->face();
-    face.offersModel()->setData(face.offersModel()->index(0, OfferName), QStringLiteral("=変動,\"A\""), Qt::EditRole);
+    Offers(face)->setData(Offers(face)->index(0, OfferName), QStringLiteral("=変動,\"A\""), Qt::EditRole);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     const QString path = fixture_->path(QStringLiteral("schedule.csv"));
@@ -298,7 +298,7 @@ void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
         Run(QStringLiteral(PDFTOTEXT_EXECUTABLE), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
     const QString squeezed = Squeezed(text);
     QVERIFY2(squeezed.contains(Squeezed(face.sentence())), qPrintable(text.left(2000)));
-    const GridModel& grid = *face.gridModel();
+    const GridModel& grid = *Grid(face);
     for (int i = 0; i < grid.rowCount(); ++i) {
         QVERIFY(squeezed.contains(Squeezed(grid.headerData(i, Qt::Vertical, Qt::DisplayRole).toString())));
         for (int j = 0; j < grid.columnCount(); ++j)
@@ -309,8 +309,8 @@ void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
         QVERIFY(squeezed.contains(Squeezed(grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString())));
     QVERIFY(squeezed.contains(Squeezed(QStringLiteral("『全期間固定』：借入に含めた諸費用"))));
     // Each choice's worst total cost and tax credit, as the window shows them.
-    for (const QAbstractItemModel* model : {static_cast<const QAbstractItemModel*>(face.costsModel()),
-                                            static_cast<const QAbstractItemModel*>(face.creditModel())}) {
+    for (const QAbstractItemModel* model : {static_cast<const QAbstractItemModel*>(Costs(face)),
+                                            static_cast<const QAbstractItemModel*>(Credits(face))}) {
         QVERIFY(model->columnCount() > 0);
         for (int i = 0; i < model->rowCount(); ++i)
             for (int c = 0; c < model->columnCount(); ++c)
@@ -345,7 +345,7 @@ void ComparisonFilesTest::pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits
 
 void ComparisonFilesTest::nothingIsWrittenWhileACheckFails() {
     ComparisonFace& face = fixture_->face();
-    face.box(QStringLiteral("current.months"))->setText(QStringLiteral("0"));
+    Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("0"));
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(!face.resultsCurrent());
     for (const auto& save : {&ComparisonFace::saveFile, &ComparisonFace::saveCsv, &ComparisonFace::savePdf}) {

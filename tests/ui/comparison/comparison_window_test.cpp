@@ -149,7 +149,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
     ComparisonFace& face = fixture_->face();
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
-    const GridModel& grid = *face.gridModel();
+    const GridModel& grid = *Grid(face);
     // Staying's row first, then one per offer.
     QCOMPARE(grid.rowCount(), static_cast<int>(result.offers.size()) + 1);
     QCOMPARE(grid.columnCount(), static_cast<int>(result.best.size()));
@@ -180,14 +180,14 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
             QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), outcome.advantage < 0);
         }
     // Each choice's worst advantage beside its worst total cost, staying's too; the credit.
-    const CostsModel& costs = *face.costsModel();
+    const CostsModel& costs = *Costs(face);
     QCOMPARE(costs.rowCount(), grid.rowCount());
     QCOMPARE(costs.index(0, CostsModel::Worst).data().toString(), QStringLiteral("0円（基準）"));
     for (int a = 0; a < costs.rowCount(); ++a) {
         QCOMPARE(costs.index(a, CostsModel::WorstCost).data().toString(), Grouped(result.alternatives[a].worstCost) + QStringLiteral("円"));
         if (a > 0) QCOMPARE(costs.index(a, CostsModel::Worst).data().toString(), Advantage(result.offers[a - 1].worst));
     }
-    const CreditModel& credits = *face.creditModel();
+    const CreditModel& credits = *Credits(face);
     QCOMPARE(credits.columnCount() > 0, input.tax.has_value());
     for (int a = 0; a < credits.rowCount(); ++a)
         for (int j = 0; j < credits.columnCount(); ++j) {
@@ -209,8 +209,8 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore() {
             QCOMPARE(from, result.offers[i].scenarios[j].breakEven);
         }
     face.updateChartNow();
-    QCOMPARE(face.chart()->cumulative().size(), static_cast<int>(result.offers.size()));
-    QVERIFY(face.chart()->cumulative().first()->count() > 0);
+    QCOMPARE(ChartLines(face, "serCmpGain").size(), static_cast<int>(result.offers.size()));
+    QVERIFY(ChartLines(face, "serCmpGain").first()->count() > 0);
     const std::int64_t worst = result.offers[result.robust].worst;
     const std::int64_t best = result.offers[result.best[0]].scenarios[0].advantage;
     if (sentence.isEmpty()) return;
@@ -225,18 +225,18 @@ void ComparisonWindowTest::workedExampleOnTheFirstScreen() {
     QVERIFY(fixture_->face().sentence().startsWith(QStringLiteral("いまのローンのままが最も安全です")));
     window.resize(1366, 768);
     QVERIFY(window.faceShown());
-    QTableView* grid = fixture_->face().gridView();
+    QTableView* grid = GridView(fixture_->face());
     QVERIFY(grid->isVisible());
     // The grid's rows are on the first screen, without scrolling the window.
     const QPoint bottom = grid->mapTo(&window, QPoint(0, grid->rowViewportPosition(3) + grid->rowHeight(3) + grid->horizontalHeader()->height()));
     QVERIFY2(bottom.y() < window.height(), qPrintable(QString::number(bottom.y())));
     // Row 0 is staying: no cash, its balance, its payments.
-    QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("0円"));
-    QCOMPARE(fixture_->face().detailsModel()->index(0, DetailsModel::Principal).data().toString(), QStringLiteral("25,304,369円"));
-    QCOMPARE(fixture_->face().detailsModel()->index(1, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
-    QCOMPARE(fixture_->face().detailsModel()->index(3, DetailsModel::Principal).data().toString(), QStringLiteral("26,180,988円"));
+    QCOMPARE(Details(fixture_->face())->index(0, DetailsModel::Cash).data().toString(), QStringLiteral("0円"));
+    QCOMPARE(Details(fixture_->face())->index(0, DetailsModel::Principal).data().toString(), QStringLiteral("25,304,369円"));
+    QCOMPARE(Details(fixture_->face())->index(1, DetailsModel::Cash).data().toString(), QStringLiteral("909,696円"));
+    QCOMPARE(Details(fixture_->face())->index(3, DetailsModel::Principal).data().toString(), QStringLiteral("26,180,988円"));
     // 10年固定's worst total cost: 28,863,587 + 1,823,214.
-    QCOMPARE(fixture_->face().costsModel()->index(2, CostsModel::WorstCost).data().toString(), QStringLiteral("30,686,801円"));
+    QCOMPARE(Costs(fixture_->face())->index(2, CostsModel::WorstCost).data().toString(), QStringLiteral("30,686,801円"));
 }
 
 // A homeowner types their own loan over the example. The example's offers have no term of
@@ -251,8 +251,8 @@ void ComparisonWindowTest::theExampleNeverStaysBehindUnsaid() {
     auto* note = face.findChild<QWidget*>(QStringLiteral("pnlCmpExample"));
     QVERIFY(note);
     QVERIFY(!note->isVisible());
-    for (int row = 0; row < face.offersModel()->rowCount(); ++row)
-        QCOMPARE(face.offersModel()->index(row, OfferMonths).data(Qt::DisplayRole).toString(), QStringLiteral("（いまと同じ）"));
+    for (int row = 0; row < Offers(face)->rowCount(); ++row)
+        QCOMPARE(Offers(face)->index(row, OfferMonths).data(Qt::DisplayRole).toString(), QStringLiteral("（いまと同じ）"));
 
     auto* months = face.findChild<QLineEdit*>(QStringLiteral("txtCmpMonths"));
     months->setFocus();
@@ -289,8 +289,8 @@ void ComparisonWindowTest::theExampleNeverStaysBehindUnsaid() {
     QCOMPARE(months->text(), QStringLiteral("300"));
     QCOMPARE(face.findChild<QLineEdit*>(QStringLiteral("txtCmpBalance"))->text(), QStringLiteral("25,304,3690"));
     QCOMPARE(face.findChild<QLineEdit*>(QStringLiteral("txtCmpEarly"))->text(), QString());
-    QCOMPARE(face.offersModel()->rowCount(), 1);
-    QCOMPARE(face.offersModel()->index(0, OfferName).data(Qt::EditRole).toString(), QString());
+    QCOMPARE(Offers(face)->rowCount(), 1);
+    QCOMPARE(Offers(face)->index(0, OfferName).data(Qt::EditRole).toString(), QString());
     QVERIFY(!face.findChild<QCheckBox*>(QStringLiteral("chkCmpTax"))->isChecked());
     QVERIFY(ExampleValuesLeft(face.form()).isEmpty());
 }
@@ -303,7 +303,7 @@ void ComparisonWindowTest::aBurstOfKeysIsRecalculatedOnceAfterItsEcho() {
     fixture_->window().showFace(true);
     QTRY_VERIFY(!face.recalculationPending());
     QSignalSpy recalculated(&face, &ComparisonFace::status);
-    QLineEdit* rate = face.box(QStringLiteral("current.rate"));
+    QLineEdit* rate = Box(face, QStringLiteral("current.rate"));
     rate->setFocus();
     rate->end(false);
     QTest::keyClick(rate, Qt::Key_2);
@@ -359,24 +359,24 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QString before;
     const auto set = [&](const QString& value) {
         if (parts[0] == QStringLiteral("offer")) {
-            const QModelIndex index = face.offersModel()->index(parts[1].toInt(), parts[2].toInt());
-            face.offersModel()->setData(index, value, Qt::EditRole);
+            const QModelIndex index = Offers(face)->index(parts[1].toInt(), parts[2].toInt());
+            Offers(face)->setData(index, value, Qt::EditRole);
         } else if (parts[0] == QStringLiteral("change")) {
-            face.scenariosView()->setCurrentIndex(face.scenariosModel()->index(parts[1].toInt(), 0));
-            face.changesModel()->setData(face.changesModel()->index(parts[2].toInt(), parts[3].toInt()), value, Qt::EditRole);
+            ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(parts[1].toInt(), 0));
+            Changes(face)->setData(Changes(face)->index(parts[2].toInt(), parts[3].toInt()), value, Qt::EditRole);
         } else {
-            face.box(where)->setText(value);
+            Box(face, where)->setText(value);
         }
     };
     const auto get = [&]() -> QString {
         if (parts[0] == QStringLiteral("offer"))
-            return face.offersModel()->index(parts[1].toInt(), parts[2].toInt()).data(Qt::EditRole).toString();
+            return Offers(face)->index(parts[1].toInt(), parts[2].toInt()).data(Qt::EditRole).toString();
         if (parts[0] == QStringLiteral("change"))
-            return face.changesModel()->index(parts[2].toInt(), parts[3].toInt()).data(Qt::EditRole).toString();
-        return face.box(where)->text();
+            return Changes(face)->index(parts[2].toInt(), parts[3].toInt()).data(Qt::EditRole).toString();
+        return Box(face, where)->text();
     };
     if (parts[0] == QStringLiteral("change"))
-        face.scenariosView()->setCurrentIndex(face.scenariosModel()->index(parts[1].toInt(), 0));
+        ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(parts[1].toInt(), 0));
     before = get();
     set(text);
     QTRY_VERIFY(!face.recalculationPending());  // once the window has painted the edit
@@ -391,30 +391,30 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpSentence"))->accessibleName().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!face.findChild<QPushButton*>(QStringLiteral("cmdCmpSave"))->isEnabled());
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpStale"))->isVisibleTo(&face));
-    for (int row = 0; row < face.gridModel()->rowCount(); ++row) {
-        for (int column = 0; column < face.gridModel()->columnCount(); ++column) {
-            const QModelIndex cell = face.gridModel()->index(row, column);
+    for (int row = 0; row < Grid(face)->rowCount(); ++row) {
+        for (int column = 0; column < Grid(face)->columnCount(); ++column) {
+            const QModelIndex cell = Grid(face)->index(row, column);
             QVERIFY(!cell.data(Qt::DisplayRole).toString().contains(QStringLiteral("★")));
             QVERIFY(cell.data(Qt::FontRole).value<QFont>().italic());
             QVERIFY(cell.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("（最新ではありません）")));
         }
     }
-    QVERIFY(face.detailsModel()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
-    QVERIFY(face.gridView()->isEnabled());  // readable, not greyed
+    QVERIFY(Details(face)->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(GridView(face)->isEnabled());  // readable, not greyed
     // The message is at its box: below it, or below its table.
     QLabel* label = nullptr;
     if (parts[0] == QStringLiteral("offer")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpOffers"));
     else if (parts[0] == QStringLiteral("change")) label = face.findChild<QLabel*>(QStringLiteral("msgCmpScenarios"));
-    else label = face.findChild<QLabel*>(QStringLiteral("msg") + face.box(where)->objectName().mid(3));
+    else label = face.findChild<QLabel*>(QStringLiteral("msg") + Box(face, where)->objectName().mid(3));
     QVERIFY(label);
     QVERIFY(label->isVisibleTo(&face));
     QVERIFY(label->text().contains(face.reading().message));
     if (parts[0] == QStringLiteral("offer")) {
-        const QModelIndex cell = face.offersModel()->index(parts[1].toInt(), parts[2].toInt());
+        const QModelIndex cell = Offers(face)->index(parts[1].toInt(), parts[2].toInt());
         QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), face.reading().message);
         QVERIFY(cell.data(Qt::DecorationRole).isValid());
     } else if (parts[0] != QStringLiteral("change")) {
-        QCOMPARE(face.box(where)->accessibleDescription(), face.reading().message);
+        QCOMPARE(Box(face, where)->accessibleDescription(), face.reading().message);
     }
     set(before);
     QTRY_VERIFY(!face.recalculationPending());
@@ -422,7 +422,7 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
     QCOMPARE(face.sentence(), sentence);
-    QVERIFY(!face.gridModel()->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(!Grid(face)->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
 }
 
 // Messages come and go below their boxes as the homeowner types: every box and its caption
@@ -499,8 +499,8 @@ void ComparisonWindowTest::resultsGoUnderTheInputsWhenNarrow() {
 
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     ComparisonFace& face = fixture_->face();
-    OffersModel& offers = *face.offersModel();
-    QTableView* view = face.offersView();
+    OffersModel& offers = *Offers(face);
+    QTableView* view = OffersView(face);
     const auto click = [&face](const char* name) { QTest::mouseClick(face.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton); };
     const auto names = [&offers] {
         QStringList list;
@@ -529,8 +529,8 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(names(), (QStringList{"変動", "10年固定", "10年固定B", "全期間固定"}));
     // The grid follows every edit, row for row, once the window has painted it.
     QTRY_VERIFY(!face.recalculationPending());
-    QCOMPARE(face.gridModel()->rowCount(), 5);  // staying and four offers
-    QCOMPARE(face.gridModel()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
+    QCOMPARE(Grid(face)->rowCount(), 5);  // staying and four offers
+    QCOMPARE(Grid(face)->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("『全期間固定』"));
     QCOMPARE(face.result().offers[2].scenarios[0].advantage, face.result().offers[1].scenarios[0].advantage);
     // Eight at most; one at least.
     for (int i = 0; i < 10; ++i) click("cmdOfferAdd");
@@ -539,12 +539,12 @@ void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
     QCOMPARE(offers.rowCount(), 1);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
-    QCOMPARE(face.gridModel()->rowCount(), 2);
+    QCOMPARE(Grid(face)->rowCount(), 2);
 }
 
 void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
     ComparisonFace& face = fixture_->face();
-    ScenariosModel& scenarios = *face.scenariosModel();
+    ScenariosModel& scenarios = *Scenarios(face);
     auto* presets = face.findChild<QComboBox*>(QStringLiteral("cboCmpPreset"));
     presets->setCurrentIndex(3);  // 毎年 −0.1 %
     QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
@@ -553,41 +553,41 @@ void ComparisonWindowTest::scenariosComeFromPresetsOrAreWritten() {
     QCOMPARE(falling.changes.size(), 8);
     QCOMPARE(falling.changes.first(), (ChangeTexts{QStringLiteral("2027-07"), QStringLiteral("-0.1")}));
     QTRY_VERIFY(!face.recalculationPending());
-    QCOMPARE(face.gridModel()->columnCount(), 4);
+    QCOMPARE(Grid(face)->columnCount(), 4);
     // An own scenario: typed into the blank row of its changes.
     presets->setCurrentIndex(presets->count() - 1);
     QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
-    QCOMPARE(face.changesModel()->scenario(), 4);
-    QCOMPARE(face.changesModel()->rowCount(), 1);
-    face.changesModel()->setData(face.changesModel()->index(0, ChangesModel::Month), QStringLiteral("２０３０年４月"), Qt::EditRole);
+    QCOMPARE(Changes(face)->scenario(), 4);
+    QCOMPARE(Changes(face)->rowCount(), 1);
+    Changes(face)->setData(Changes(face)->index(0, ChangesModel::Month), QStringLiteral("２０３０年４月"), Qt::EditRole);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(!face.resultsCurrent());  // a month without its change
-    face.changesModel()->setData(face.changesModel()->index(0, ChangesModel::Delta), QStringLiteral("＋２"), Qt::EditRole);
+    Changes(face)->setData(Changes(face)->index(0, ChangesModel::Delta), QStringLiteral("＋２"), Qt::EditRole);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->scenarios[4].changes.size(), std::size_t{1});
     QCOMPARE(face.reading().input->scenarios[4].changes[0].from, MakeMonthIndex(2030, 4));
     QCOMPARE(face.reading().input->scenarios[4].changes[0].delta, 2000);
-    QCOMPARE(face.changesModel()->rowCount(), 2);
+    QCOMPARE(Changes(face)->rowCount(), 2);
 }
 
 void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     ComparisonFace& face = fixture_->face();
-    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2024"));
+    Box(face, QStringLiteral("tax.move_in"))->setText(QStringLiteral("2024"));
     auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
     QVERIFY(house->itemText(1).contains(QStringLiteral("4,500万円")));
     QCOMPARE(house->itemData(2).toInt(), static_cast<int>(HouseKind::NewZeh));
     house->setCurrentIndex(2);  // ZEH
     QMetaObject::invokeMethod(house, "activated", Q_ARG(int, 2));
-    QCOMPARE(face.box(QStringLiteral("tax.limit"))->text(), QStringLiteral("35,000,000"));
-    QCOMPARE(face.box(QStringLiteral("tax.years"))->text(), QStringLiteral("13"));
-    QCOMPARE(face.box(QStringLiteral("tax.rate"))->text(), QStringLiteral("0.7"));
+    QCOMPARE(Box(face, QStringLiteral("tax.limit"))->text(), QStringLiteral("35,000,000"));
+    QCOMPARE(Box(face, QStringLiteral("tax.years"))->text(), QStringLiteral("13"));
+    QCOMPARE(Box(face, QStringLiteral("tax.rate"))->text(), QStringLiteral("0.7"));
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->tax->limit, 35'000'000);
     // The list shows its prompt again, whole: another year's figures are never left showing.
     QCOMPARE(house->currentIndex(), 0);
-    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2022"));
+    Box(face, QStringLiteral("tax.move_in"))->setText(QStringLiteral("2022"));
     QVERIFY(house->itemText(2).contains(QStringLiteral("4,500万円")));
     QCOMPARE(house->currentIndex(), 0);
     QStyleOptionComboBox option;
@@ -597,12 +597,12 @@ void ComparisonWindowTest::taxPresetFillsTheBoxes() {
     QVERIFY2(field.width() >= house->fontMetrics().horizontalAdvance(house->currentText()),
              qPrintable(QStringLiteral("%1 px for %2").arg(field.width()).arg(house->currentText())));
     // The figure stays editable.
-    face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
+    Box(face, QStringLiteral("tax.limit"))->setText(QStringLiteral("45,000,000"));
     QTRY_VERIFY(!face.recalculationPending());
     QCOMPARE(face.reading().input->tax->limit, 45'000'000);
     // Without the credit the boxes may be anything: they are not read.
     face.findChild<QCheckBox*>(QStringLiteral("chkCmpTax"))->setChecked(false);
-    face.box(QStringLiteral("tax.limit"))->setText(QStringLiteral("x"));
+    Box(face, QStringLiteral("tax.limit"))->setText(QStringLiteral("x"));
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     QVERIFY(!face.reading().input->tax);
@@ -632,16 +632,16 @@ void ComparisonWindowTest::houseFormOffersTheYearsKinds() {
     auto* how = face.findChild<QComboBox*>(QStringLiteral("cboCmpTaxForm"));
     how->setCurrentIndex(how->findData(true));
     face.findChild<QCheckBox*>(QStringLiteral("chkCmpContract2021"))->setChecked(contract2021);
-    face.box(QStringLiteral("tax.move_in"))->setText(moveIn);
+    Box(face, QStringLiteral("tax.move_in"))->setText(moveIn);
     auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
     QList<int> offered;
     for (int i = 0; i < house->count(); ++i) offered << house->itemData(i).toInt();
     QCOMPARE(offered, kinds);
     // The typed figures give way to the house's facts.
-    QVERIFY(!face.box(QStringLiteral("tax.limit"))->isVisibleTo(&face));
+    QVERIFY(!Box(face, QStringLiteral("tax.limit"))->isVisibleTo(&face));
     QVERIFY(face.findChild<QComboBox*>(QStringLiteral("cboCmpHousehold"))->isVisibleTo(&face));
     QVERIFY(face.findChild<QComboBox*>(QStringLiteral("cboCmpConsumptionTax"))->isVisibleTo(&face));
-    QVERIFY(face.box(QStringLiteral("tax.building_price"))->isVisibleTo(&face));
+    QVERIFY(Box(face, QStringLiteral("tax.building_price"))->isVisibleTo(&face));
     // Shown, every row of the house has its height (rows shown again once kept a height of 0).
     fixture_->window().showFace(true);
     for (const char* name : {"cboCmpHouse", "cboCmpHousehold", "cboCmpConsumptionTax", "chkCmpPermit2023",
@@ -652,7 +652,7 @@ void ComparisonWindowTest::houseFormOffersTheYearsKinds() {
     // And back to the figures typed: their rows have theirs.
     how->setCurrentIndex(how->findData(false));
     for (const char* key : {"tax.years", "tax.rate", "tax.limit", "tax.cap"}) {
-        QLineEdit* row = face.box(QLatin1String(key));
+        QLineEdit* row = Box(face, QLatin1String(key));
         QTRY_VERIFY2(row->isVisible() && row->height() >= row->minimumSizeHint().height(), key);
     }
 }
@@ -663,7 +663,7 @@ void ComparisonWindowTest::houseFormReadsTheCoresFigures() {
     ComparisonFace& face = fixture_->face();
     auto* how = face.findChild<QComboBox*>(QStringLiteral("cboCmpTaxForm"));
     how->setCurrentIndex(how->findData(true));
-    face.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2026-04"));
+    Box(face, QStringLiteral("tax.move_in"))->setText(QStringLiteral("2026-04"));
     auto* house = face.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
     house->setCurrentIndex(house->findData(static_cast<int>(HouseKind::NewEnergy)));
     auto* household = face.findChild<QComboBox*>(QStringLiteral("cboCmpHousehold"));
@@ -683,14 +683,14 @@ void ComparisonWindowTest::houseFormReadsTheCoresFigures() {
     QCOMPARE(FormOf(*fixture_->face().reading().input).taxHouse, HouseKind::NewEnergy);
 
     ComparisonFace& again = fixture_->face();
-    again.box(QStringLiteral("tax.move_in"))->setText(QStringLiteral("2025-02"));
+    Box(again, QStringLiteral("tax.move_in"))->setText(QStringLiteral("2025-02"));
     auto* kinds = again.findChild<QComboBox*>(QStringLiteral("cboCmpHouse"));
     kinds->setCurrentIndex(kinds->findData(static_cast<int>(HouseKind::NewOther)));
     QTRY_VERIFY(!again.recalculationPending());
     QVERIFY(again.resultsCurrent());
     QCOMPARE(again.reading().input->tax->limit, 0);
-    QVERIFY2(again.warningsLabel()->text().contains(QStringLiteral("住宅ローン控除を受けられません")),
-             qPrintable(again.warningsLabel()->text()));
+    QVERIFY2(Warnings(again)->text().contains(QStringLiteral("住宅ローン控除を受けられません")),
+             qPrintable(Warnings(again)->text()));
 }
 
 void ComparisonWindowTest::warningsOfAnOffer() {
@@ -703,7 +703,7 @@ void ComparisonWindowTest::warningsOfAnOffer() {
                                 R"("scenarios":[{"name":"急上昇","changes":[["2027-02",6]]}],)"
                                 R"("tax":{"move_in":2020,"years":13,"rate":1.0,"limit":40000000}})";
     QCOMPARE(fixture_->open(document), QString());
-    const QString warnings = fixture_->face().warningsLabel()->text();
+    const QString warnings = Warnings(fixture_->face())->text();
     QVERIFY2(warnings.contains(QStringLiteral("『V』：未払利息が発生します")), qPrintable(warnings));
     QVERIFY(warnings.contains(QStringLiteral("『V』：最終回にまとめて")));
     QVERIFY(warnings.contains(QStringLiteral("『S』：返済期間が10年未満")));
@@ -722,17 +722,17 @@ void ComparisonWindowTest::fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes()
     // Without the borrower only the term is judged, and the column says so.
     QTRY_VERIFY(!face.recalculationPending());
     // Row 0 is staying, judged by no lender.
-    QCOMPARE(face.detailsModel()->index(0, DetailsModel::Lender).data().toString(), QStringLiteral("—"));
-    QCOMPARE(face.detailsModel()->index(1, DetailsModel::Lender).data().toString(), QStringLiteral("期間は上限の内"));
+    QCOMPARE(Details(face)->index(0, DetailsModel::Lender).data().toString(), QStringLiteral("—"));
+    QCOMPARE(Details(face)->index(1, DetailsModel::Lender).data().toString(), QStringLiteral("期間は上限の内"));
     kind->setCurrentIndex(kind->findData(static_cast<int>(RateKind::FixedPeriod)));
-    QVERIFY(face.box(QStringLiteral("current.fixed_until"))->isEnabled());
-    QVERIFY(!face.box(QStringLiteral("current.reset"))->isEnabled());
-    face.box(QStringLiteral("current.fixed_until"))->setText(QStringLiteral("2029年12月"));
-    face.box(QStringLiteral("current.after_rate"))->setText(QStringLiteral("１．６"));
-    OffersModel& offers = *face.offersModel();
+    QVERIFY(Box(face, QStringLiteral("current.fixed_until"))->isEnabled());
+    QVERIFY(!Box(face, QStringLiteral("current.reset"))->isEnabled());
+    Box(face, QStringLiteral("current.fixed_until"))->setText(QStringLiteral("2029年12月"));
+    Box(face, QStringLiteral("current.after_rate"))->setText(QStringLiteral("１．６"));
+    OffersModel& offers = *Offers(face);
     offers.setData(offers.index(2, OfferDiscounts), QStringLiteral("0.25%×60か月、０．１％ｘ12ヶ月"), Qt::EditRole);
-    face.box(QStringLiteral("borrower.birth"))->setText(QStringLiteral("1960-04"));
-    face.box(QStringLiteral("borrower.income"))->setText(QStringLiteral("4,000,000円"));
+    Box(face, QStringLiteral("borrower.birth"))->setText(QStringLiteral("1960-04"));
+    Box(face, QStringLiteral("borrower.income"))->setText(QStringLiteral("4,000,000円"));
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message));
     const ComparisonInput& input = *face.reading().input;
@@ -744,10 +744,10 @@ void ComparisonWindowTest::fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes()
     QCOMPARE(input.offers[2].discounts[1].less, 100);
     QVERIFY(input.borrower.has_value());
     // Born 1960-04, the last of 279 payments in 2050-03: 89 years old, above every offer's 80.
-    const QString warnings = face.warningsLabel()->text();
+    const QString warnings = Warnings(face)->text();
     QVERIFY2(warnings.contains(QStringLiteral("『変動』：最後の返済（2050年3月）のとき 89 歳で、完済時の年齢の上限 80 歳を超えます。")),
              qPrintable(warnings));
-    QVERIFY(face.detailsModel()->index(1, DetailsModel::Lender).data().toString().startsWith(QStringLiteral("注意（年齢")));
+    QVERIFY(Details(face)->index(1, DetailsModel::Lender).data().toString().startsWith(QStringLiteral("注意（年齢")));
     const QString sentence = face.sentence();
     QVERIFY2(sentence.contains(QStringLiteral("借りられないことがあります")), qPrintable(sentence));
     const ComparisonForm typed = face.form();
@@ -756,13 +756,13 @@ void ComparisonWindowTest::fixedPeriodDiscountsAndTheLendersLimitsFromTheBoxes()
     QCOMPARE(fixture_->face().form(), typed);
 
     ComparisonFace& again = fixture_->face();
-    again.offersModel()->setData(again.offersModel()->index(2, OfferDiscounts), QStringLiteral("0.25%"), Qt::EditRole);
+    Offers(again)->setData(Offers(again)->index(2, OfferDiscounts), QStringLiteral("0.25%"), Qt::EditRole);
     QTRY_VERIFY(!again.recalculationPending());
     QCOMPARE(again.failingField(), QStringLiteral("offers[2].discounts"));
-    again.offersModel()->setData(again.offersModel()->index(2, OfferDiscounts), QStringLiteral("0.25%×0か月"), Qt::EditRole);
+    Offers(again)->setData(Offers(again)->index(2, OfferDiscounts), QStringLiteral("0.25%×0か月"), Qt::EditRole);
     QTRY_VERIFY(!again.recalculationPending());
     QCOMPARE(again.failingField(), QStringLiteral("offers[2].discounts[0].months"));
-    QVERIFY(again.offersModel()->index(2, OfferDiscounts).data(Qt::ToolTipRole).toString().contains(QStringLiteral("1 から 600")));
+    QVERIFY(Offers(again)->index(2, OfferDiscounts).data(Qt::ToolTipRole).toString().contains(QStringLiteral("1 から 600")));
 }
 
 // The presets replay the short-term prime rate's rises from the refinancing month.
@@ -773,10 +773,10 @@ void ComparisonWindowTest::pastRisesOfThePrimeRateArePresets() {
     QVERIFY(rise >= 0);
     QVERIFY(presets->findText(QStringLiteral("2006"), Qt::MatchContains) >= 0);
     QVERIFY(presets->findText(QStringLiteral("2024"), Qt::MatchContains) >= 0);
-    face.box(QStringLiteral("refinance"))->setText(QStringLiteral("2028-04"));
+    Box(face, QStringLiteral("refinance"))->setText(QStringLiteral("2028-04"));
     presets->setCurrentIndex(rise);
     QTest::mouseClick(face.findChild<QPushButton*>(QStringLiteral("cmdScenarioAdd")), Qt::LeftButton);
-    const ScenarioTexts& added = face.scenariosModel()->scenarios().last();
+    const ScenarioTexts& added = Scenarios(face)->scenarios().last();
     QCOMPARE(added.changes,
              (QList<ChangeTexts>{{QStringLiteral("2028-09"), QStringLiteral("+0.625")}, {QStringLiteral("2029-02"), QStringLiteral("+0.875")},
                                  {QStringLiteral("2029-04"), QStringLiteral("+0.5")}, {QStringLiteral("2029-06"), QStringLiteral("+0.875")}}));
@@ -784,9 +784,9 @@ void ComparisonWindowTest::pastRisesOfThePrimeRateArePresets() {
 
 void ComparisonWindowTest::lastComparisonComesBack() {
     ComparisonFace& face = fixture_->face();
-    face.box(QStringLiteral("current.balance"))->setText(QStringLiteral("30,000,000"));
-    face.offersModel()->setData(face.offersModel()->index(0, OfferName), QStringLiteral("ネット銀行"), Qt::EditRole);
-    face.box(QStringLiteral("current.rate"))->setText(QStringLiteral("1.2345"));  // kept though it fails
+    Box(face, QStringLiteral("current.balance"))->setText(QStringLiteral("30,000,000"));
+    Offers(face)->setData(Offers(face)->index(0, OfferName), QStringLiteral("ネット銀行"), Qt::EditRole);
+    Box(face, QStringLiteral("current.rate"))->setText(QStringLiteral("1.2345"));  // kept though it fails
     const ComparisonForm typed = face.form();
     fixture_->window().showFace(true);
     fixture_->reopen();
@@ -821,7 +821,7 @@ void ComparisonWindowTest::damagedSettingsGiveTheExample() {
         {QStringLiteral("format"), QStringLiteral("7")},
     };
     for (const auto& [key, value] : damaged) {
-        fixture_->face().box(QStringLiteral("current.balance"))->setText(QStringLiteral("1,000"));
+        Box(fixture_->face(), QStringLiteral("current.balance"))->setText(QStringLiteral("1,000"));
         fixture_->close();
         {
             QSettings settings(fixture_->settingsFile(), QSettings::IniFormat);
@@ -842,7 +842,7 @@ void ComparisonWindowTest::damagedSettingsGiveTheExample() {
     }
     // The document unreadable but the texts as typed whole: they come back, with a word that
     // names what the document had wrong.
-    fixture_->face().box(QStringLiteral("current.balance"))->setText(QStringLiteral("2,000,000"));
+    Box(fixture_->face(), QStringLiteral("current.balance"))->setText(QStringLiteral("2,000,000"));
     const ComparisonForm typed = fixture_->face().form();
     fixture_->close();
     {
@@ -868,8 +868,8 @@ void ComparisonWindowTest::damagedSettingsGiveTheExample() {
         settings.setValue(QStringLiteral("comparison/form"), form);
     }
     fixture_->open();
-    QCOMPARE(fixture_->face().box(QStringLiteral("current.balance"))->text(), QString(500, QLatin1Char('9')));
-    QCOMPARE(fixture_->face().box(QStringLiteral("current.rate"))->text(), QStringLiteral("1\u0007.5"));
+    QCOMPARE(Box(fixture_->face(), QStringLiteral("current.balance"))->text(), QString(500, QLatin1Char('9')));
+    QCOMPARE(Box(fixture_->face(), QStringLiteral("current.rate"))->text(), QStringLiteral("1\u0007.5"));
     QCOMPARE(fixture_->face().failingField(), QStringLiteral("current.rate"));
     QCOMPARE(fixture_->face().restoreNotice(), QString());
 }
@@ -956,7 +956,7 @@ void ComparisonWindowTest::everyControlIsNamedAndAccessKeysDoNotClash() {
     const QList<QWidget*> chain = face.focusChain();
     for (qsizetype i = 1; i < chain.size(); ++i)
         if (chain[i - 1]->focusPolicy() & Qt::TabFocus) QCOMPARE(chain[i - 1]->nextInFocusChain() != nullptr, true);
-    QCOMPARE(face.box(QStringLiteral("refinance"))->nextInFocusChain(), face.box(QStringLiteral("current.balance")));
+    QCOMPARE(Box(face, QStringLiteral("refinance"))->nextInFocusChain(), Box(face, QStringLiteral("current.balance")));
 }
 
 namespace {
@@ -982,19 +982,19 @@ void ComparisonWindowTest::lossesAndMessagesReadOnLightAndDark() {
     dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
     for (const QPalette& palette : {QApplication::palette(), dark}) {
         face.setPalette(palette);
-        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
-        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
+        Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("x"));
+        Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("279"));
         // A loss in the grid and a failing box's text, on the table's and the box's background.
-        const QModelIndex loss = face.gridModel()->index(1, 1);
+        const QModelIndex loss = Grid(face)->index(1, 1);
         QVERIFY(loss.data().toString().contains(QStringLiteral("（損）")));
         const QColor red = loss.data(Qt::ForegroundRole).value<QColor>();
-        QVERIFY2(Contrast(red, face.gridView()->palette().color(QPalette::Base)) >= 4.5,
-                 qPrintable(red.name() + QStringLiteral(" on ") + face.gridView()->palette().color(QPalette::Base).name()));
+        QVERIFY2(Contrast(red, GridView(face)->palette().color(QPalette::Base)) >= 4.5,
+                 qPrintable(red.name() + QStringLiteral(" on ") + GridView(face)->palette().color(QPalette::Base).name()));
         QVERIFY(Contrast(red, face.palette().color(QPalette::Window)) >= 4.5);
-        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("x"));
+        Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("x"));
         QLabel* message = face.findChild<QLabel*>(QStringLiteral("msgCmpMonths"));
         QVERIFY(Contrast(message->palette().color(QPalette::WindowText), message->palette().color(QPalette::Window)) >= 4.5);
-        face.box(QStringLiteral("current.months"))->setText(QStringLiteral("279"));
+        Box(face, QStringLiteral("current.months"))->setText(QStringLiteral("279"));
     }
 }
 
@@ -1002,17 +1002,17 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     ComparisonFace& face = fixture_->face();
     fixture_->window().showFace(true);
     face.updateChartNow();
-    QCOMPARE(face.chart()->lines().size(), 4);
+    QCOMPARE(ChartLines(face, "serCmpPayment").size(), 4);
     // An offer added while the chart is out of view: the chart shows it once it is painted.
-    face.offersModel()->addOffer(0);
+    Offers(face)->addOffer(0);
     // Scrolled to once the new row has grown the tables above it.
     QTRY_VERIFY(!face.recalculationPending());
-    QCOMPARE(face.chart()->lines().size(), 4);
+    QCOMPARE(ChartLines(face, "serCmpPayment").size(), 4);
     QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
     // Scrolled to again until it is in view: the offer's row moves it down once laid out.
-    QTRY_VERIFY((area->ensureWidgetVisible(chart), face.chart()->lines().size() == 5));
-    QCOMPARE(face.chart()->lines().at(2)->name(), QStringLiteral("『変動』"));
+    QTRY_VERIFY((area->ensureWidgetVisible(chart), ChartLines(face, "serCmpPayment").size() == 5));
+    QCOMPARE(ChartLines(face, "serCmpPayment").at(2)->name(), QStringLiteral("『変動』"));
 }
 
 void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
@@ -1025,8 +1025,8 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     face.findChild<QComboBox*>(QStringLiteral("cboCmpScheduleScenario"))->setCurrentIndex(1);  // rising
     const ComparisonInput& input = *face.reading().input;
     const std::vector<LedgerMonth> rows = LoanRows(input, 1, 0);
-    QTRY_COMPARE(face.scheduleModel()->rowCount(), static_cast<int>(rows.size()));
-    const LoanScheduleModel& model = *face.scheduleModel();
+    QTRY_COMPARE(LoanSchedule(face)->rowCount(), static_cast<int>(rows.size()));
+    const LoanScheduleModel& model = *LoanSchedule(face);
     // July 2032, after the first review: the payment, its interest and principal, the balance.
     const int t = 66;
     QCOMPARE(model.index(t, LoanScheduleModel::Month).data().toString(), QStringLiteral("2032-07"));
@@ -1037,8 +1037,8 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     QCOMPARE(model.index(t, LoanScheduleModel::Rate).data().toString(), QStringLiteral("2.1"));  // 0.6 % and six rises of 0.25
     // Copied as tab-separated rows with the column titles, the figures as plain numbers that a
     // spreadsheet reads.
-    face.scheduleView()->selectRow(t);
-    const QString copied = face.scheduleView()->selectionText();
+    ScheduleViewOf(face)->selectRow(t);
+    const QString copied = ScheduleViewOf(face)->selectionText();
     QVERIFY(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）")));
     QVERIFY2(copied.contains(QStringLiteral("2032-07\t2.1\t") + QString::number(rows[t].Payment()) + QLatin1Char('\t')), qPrintable(copied));
 }
@@ -1046,7 +1046,7 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
 void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
     ComparisonFace& face = fixture_->face();
     fixture_->window().showFace(true);
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(face.gridView());
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(GridView(face));
     QVERIFY(grid);
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table);
@@ -1060,15 +1060,15 @@ void ComparisonWindowTest::screenReaderHearsRowColumnAndValue() {
     // Its offer and scenario, as the screen reader's table navigation reads them.
     QCOMPARE(where->rowIndex(), 2);
     QCOMPARE(where->columnIndex(), 1);
-    QCOMPARE(face.gridModel()->headerData(2, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
-    QCOMPARE(face.gridModel()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+    QCOMPARE(Grid(face)->headerData(2, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("『10年固定』"));
+    QCOMPARE(Grid(face)->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
              QStringLiteral("毎年 +0.25 %（8年）"));
 
     // A failing offer's cell tells why in its description, as a failing box does; every box
     // says what it wants (いまの金利 too).
-    face.offersModel()->setData(face.offersModel()->index(1, OfferRate), QStringLiteral("1.2x"), Qt::EditRole);
+    Offers(face)->setData(Offers(face)->index(1, OfferRate), QStringLiteral("1.2x"), Qt::EditRole);
     QTRY_VERIFY(!face.recalculationPending());
-    QAccessibleInterface* offers = QAccessible::queryAccessibleInterface(face.offersView());
+    QAccessibleInterface* offers = QAccessible::queryAccessibleInterface(OffersView(face));
     QVERIFY(offers && offers->tableInterface());
     QAccessibleInterface* failing = offers->tableInterface()->cellAt(1, OfferRate);
     QVERIFY(failing);

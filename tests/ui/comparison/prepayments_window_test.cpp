@@ -49,7 +49,7 @@ private:
 // rates rise (the figures, checked by hand in the core's tests).
 void PrepaymentsWindowTest::sameMoneyRowWeighsTheBestOffersCash() {
     ComparisonFace& face = fixture_->face();
-    PrepaymentsModel& prepayments = *face.prepaymentsModel();
+    PrepaymentsModel& prepayments = *Prepayments(face);
     QCOMPARE(prepayments.rowCount(), 0);
     clickButton("cmdPrepaymentSame");
     QCOMPARE(prepayments.rowCount(), 1);
@@ -60,7 +60,7 @@ void PrepaymentsWindowTest::sameMoneyRowWeighsTheBestOffersCash() {
     QCOMPARE(prepayments.index(0, PrepaymentLike).data().toString(), QStringLiteral("「変動」の現金と同じ"));
     settle();
     QVERIFY(face.resultsCurrent());
-    const GridModel& grid = *face.gridModel();
+    const GridModel& grid = *Grid(face);
     // The amount it repays, shown beside the offer it follows.
     QCOMPARE(prepayments.index(0, PrepaymentAmount).data().toString(), QStringLiteral("（909,696）"));
     // Staying's row first, then the offers, then the early repayment.
@@ -75,26 +75,26 @@ void PrepaymentsWindowTest::sameMoneyRowWeighsTheBestOffersCash() {
     QVERIFY2(face.sentence().startsWith(QStringLiteral("『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円 得です。")),
              qPrintable(face.sentence()));
     // The details: the cash it takes and the payment that stays.
-    const DetailsModel& details = *face.detailsModel();
+    const DetailsModel& details = *Details(face);
     QCOMPARE(details.rowCount(), 5);
     QCOMPARE(details.index(4, DetailsModel::Cash).data().toString(), Grouped(909'696) + QStringLiteral("円"));
     QCOMPARE(details.index(4, DetailsModel::FirstPayment).data().toString(), Grouped(107'485) + QStringLiteral("円"));
     // No first payment's month: the ten-year rule was not checked, and the face says so; given,
     // 2018-03 leaves 374 months, and the warning goes.
-    QVERIFY2(face.warningsLabel()->text().contains(QStringLiteral("確かめていません")), qPrintable(face.warningsLabel()->text()));
-    face.box(QStringLiteral("current.first_payment"))->setText(QStringLiteral("2018-03"));
+    QVERIFY2(Warnings(face)->text().contains(QStringLiteral("確かめていません")), qPrintable(Warnings(face)->text()));
+    Box(face, QStringLiteral("current.first_payment"))->setText(QStringLiteral("2018-03"));
     settle();
-    QVERIFY(!face.warningsLabel()->text().contains(QStringLiteral("10年未満")));
+    QVERIFY(!Warnings(face)->text().contains(QStringLiteral("10年未満")));
     // The table holds four.
     for (int i = 0; i < 6; ++i) clickButton("cmdPrepaymentAdd");
     QCOMPARE(prepayments.rowCount(), kMaxPrepaymentRows);
-    face.prepaymentsView()->setCurrentIndex(prepayments.index(1, PrepaymentName));
+    PrepaymentsView(face)->setCurrentIndex(prepayments.index(1, PrepaymentName));
     clickButton("cmdPrepaymentRemove");
     QCOMPARE(prepayments.rowCount(), kMaxPrepaymentRows - 1);
     clickButton("cmdPrepaymentDuplicate");
     QCOMPARE(prepayments.rowCount(), kMaxPrepaymentRows);
     settle();
-    QCOMPARE(face.gridModel()->rowCount(), 1 + 3 + kMaxPrepaymentRows);
+    QCOMPARE(Grid(face)->rowCount(), 1 + 3 + kMaxPrepaymentRows);
 }
 
 // Where no offer gains if rates stay, the row takes the offer with the least cash of at least
@@ -112,7 +112,7 @@ void PrepaymentsWindowTest::sameMoneyFallsBackToTheLeastCash() {
     QVERIFY(face.result().offers[1].scenarios[0].advantage < 0);
     QCOMPARE(face.result().offers[1].costs.cash, 130'000);
     clickButton("cmdPrepaymentSame");
-    QCOMPARE(face.prepaymentsModel()->prepayments()[0].like, 1);
+    QCOMPARE(Prepayments(face)->prepayments()[0].like, 1);
     settle();
     QVERIFY(face.resultsCurrent());
     QCOMPARE(face.reading().input->prepayments[0].amount, 130'000);
@@ -122,7 +122,7 @@ void PrepaymentsWindowTest::sameMoneyFallsBackToTheLeastCash() {
 // January's principal of 75,855 円, by hand) is refused at the amount's cell, in words.
 void PrepaymentsWindowTest::refusedAmountIsShownAtItsCell() {
     ComparisonFace& face = fixture_->face();
-    PrepaymentsModel& prepayments = *face.prepaymentsModel();
+    PrepaymentsModel& prepayments = *Prepayments(face);
     clickButton("cmdPrepaymentAdd");
     prepayments.setData(prepayments.index(0, PrepaymentAmount), QStringLiteral("25,228,515"), Qt::EditRole);
     settle();
@@ -132,7 +132,7 @@ void PrepaymentsWindowTest::refusedAmountIsShownAtItsCell() {
     QVERIFY(message->isVisibleTo(&face));
     QVERIFY2(message->text().startsWith(QStringLiteral("1行目の「金額（円）」：")), qPrintable(message->text()));
     QVERIFY2(message->text().contains(QStringLiteral("25,228,514 円を超えます")), qPrintable(message->text()));
-    QCOMPARE(prepayments.index(0, PrepaymentAmount).data(Qt::ToolTipRole).toString(), face.failureMessage());
+    QCOMPARE(prepayments.index(0, PrepaymentAmount).data(Qt::ToolTipRole).toString(), face.reading().message);
     // What was typed stays; a smaller amount is read.
     QCOMPARE(prepayments.prepayments()[0].amount, QStringLiteral("25,228,515"));
     prepayments.setData(prepayments.index(0, PrepaymentAmount), QStringLiteral("25,228,514"), Qt::EditRole);
@@ -149,8 +149,8 @@ void PrepaymentsWindowTest::refusedAmountIsShownAtItsCell() {
 // it is moved; when its own offer is removed, it names none and asks for an amount.
 void PrepaymentsWindowTest::anOffersCashFollowsItsOffer() {
     ComparisonFace& face = fixture_->face();
-    PrepaymentsModel& prepayments = *face.prepaymentsModel();
-    OffersModel& offers = *face.offersModel();
+    PrepaymentsModel& prepayments = *Prepayments(face);
+    OffersModel& offers = *Offers(face);
     PrepaymentTexts row;
     row.like = 1;
     QVERIFY(prepayments.addPrepayment(-1, row));
@@ -183,7 +183,7 @@ void PrepaymentsWindowTest::scheduleShowsTheRepaymentsMonths() {
     auto* loans = face.findChild<QComboBox*>(QStringLiteral("cboCmpScheduleLoan"));
     QCOMPARE(loans->count(), 5);
     loans->setCurrentIndex(4);
-    const LoanScheduleModel& model = *face.scheduleModel();
+    const LoanScheduleModel& model = *LoanSchedule(face);
     QTRY_COMPARE(model.rowCount(), (2049 - 2027) * 12 + 4);
     QCOMPARE(model.index(0, LoanScheduleModel::Month).data().toString(), QStringLiteral("2027-01 繰上返済 909,696"));
     const int last = model.rowCount() - 1;
@@ -195,7 +195,7 @@ void PrepaymentsWindowTest::scheduleShowsTheRepaymentsMonths() {
 // A saved comparison and a restart give the early repayments back as typed.
 void PrepaymentsWindowTest::filesAndRestartKeepThem() {
     ComparisonFace& face = fixture_->face();
-    PrepaymentsModel& prepayments = *face.prepaymentsModel();
+    PrepaymentsModel& prepayments = *Prepayments(face);
     PrepaymentTexts yearly;
     yearly.name = QStringLiteral("毎年50万円");
     yearly.amount = QStringLiteral("500,000");
@@ -205,7 +205,7 @@ void PrepaymentsWindowTest::filesAndRestartKeepThem() {
     yearly.times = QStringLiteral("5");
     QVERIFY(prepayments.addPrepayment(-1, yearly));
     clickButton("cmdPrepaymentSame");
-    face.box(QStringLiteral("current.first_payment"))->setText(QStringLiteral("2019-04"));
+    Box(face, QStringLiteral("current.first_payment"))->setText(QStringLiteral("2019-04"));
     settle();
     QVERIFY(face.resultsCurrent());
     const ComparisonForm typed = face.form();
@@ -220,7 +220,7 @@ void PrepaymentsWindowTest::filesAndRestartKeepThem() {
     QCOMPARE(again.saveFile(path), QString());
     again.restoreExample();
     settle();
-    QCOMPARE(again.prepaymentsModel()->rowCount(), 0);
+    QCOMPARE(Prepayments(again)->rowCount(), 0);
     QCOMPARE(again.openFile(path), QString());
     settle();
     QCOMPARE(again.form().prepayments.size(), 2);

@@ -23,6 +23,7 @@
 #include "plan_wording.h"
 #include "save_file.h"
 #include "schedule_model.h"
+#include "qt_text.h"
 #include "no_print_server.h"
 #include "silent_print_server.h"
 #include "small_disk.h"
@@ -222,7 +223,7 @@ void PlanExportTest::pdfHoldsTheReport() {
             QVERIFY2(text.contains(title), qPrintable(QStringLiteral("%1 on page %2").arg(title).arg(page)));
         QCOMPARE(text.contains(QStringLiteral("ボーナス返済額")), bonus);
         const PatternPlan& shown = *listed[page > 8 ? 1 : 0];
-        QVERIFY(text.contains(QStringLiteral("返済予定表（%1）").arg(PatternTitle(shown.simType))));
+        QVERIFY(text.contains(QStringLiteral("返済予定表（%1）").arg(ToQString(PatternTitle(shown.pattern)))));
         QVERIFY(text.contains(QStringLiteral("%1 / %2 ページ").arg(page).arg(pages)));
         for (const QRegularExpressionMatch& m : month.globalMatch(text)) months << m.captured(0);
     }

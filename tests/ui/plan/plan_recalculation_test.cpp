@@ -250,7 +250,7 @@ void PlanRecalculationTest::chartIsMadeAndUpdatedWhenItShows() {
         return qobject_cast<QXYSeries*>(window.chart()->chart()->series().value(0))->count();
     };
     const auto months = [&window] {
-        return static_cast<int>(window.outcome().plan.Pattern(ReducePayment).schedule.size());
+        return static_cast<int>(window.outcome().plan.Pattern(PlanPattern::ReducePayment).schedule.size());
     };
 
     fixture.type("txtPayTrm", QStringLiteral("30"));

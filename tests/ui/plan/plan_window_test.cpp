@@ -214,7 +214,7 @@ void PlanWindowTest::summarySaysWhichPatternSavesMore() {
     const std::int64_t margin = std::abs(reduce.netSaving - shorten.netSaving);
     auto* summary = fixture_->window().findChild<QLabel*>(QStringLiteral("lblSummary"));
     QVERIFY(summary->isVisible());
-    QVERIFY2(Shown(summary).contains(QStringLiteral("「%1」のほうが%2多く得").arg(PatternTitle(better.simType), Yen(margin))),
+    QVERIFY2(Shown(summary).contains(QStringLiteral("「%1」のほうが%2多く得").arg(ToQString(PatternTitle(better.pattern)), Yen(margin))),
              qPrintable(Shown(summary)));
 }
 
@@ -299,10 +299,10 @@ void PlanWindowTest::summaryWording() {
         return YearMonth{text.left(4).toInt(), text.mid(5).toInt()};
     };
     Plan plan;
-    plan.patterns[0].simType = ReducePayment;
+    plan.patterns[0].pattern = PlanPattern::ReducePayment;
     plan.patterns[0].netSaving = reduce;
     plan.patterns[0].breakEven = month(reduceAhead);
-    plan.patterns[1].simType = ShortenTerm;
+    plan.patterns[1].pattern = PlanPattern::ShortenTerm;
     plan.patterns[1].netSaving = shorten;
     plan.patterns[1].breakEven = month(shortenAhead);
     QCOMPARE(SummaryText(plan), expected);
@@ -335,7 +335,7 @@ void PlanWindowTest::aShortenPatternThatDoesNotShortenSaysSo() {
     QVERIFY(!note->isVisible());
     fixture_->type("txtKinri2", QStringLiteral("1.499"));
     QVERIFY(fixture_->window().resultsCurrent());
-    QVERIFY(!fixture_->window().outcome().plan.Pattern(ShortenTerm).shortens);
+    QVERIFY(!fixture_->window().outcome().plan.Pattern(PlanPattern::ShortenTerm).shortens);
     QVERIFY(note->isVisible());
     QVERIFY(Shown(note).contains(QStringLiteral("短くなりません")));
     QCOMPARE(note->accessibleName(), Shown(note));
