@@ -67,7 +67,8 @@ template <std::size_t Width>
 
 // The loops in vector lanes as wide as the processor has, chosen when the program starts:
 // IEEE multiplication is correctly rounded whatever the width, and nothing is fused.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Not under ThreadSanitizer: the clones' resolver runs before its runtime has started.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define TAVRELO_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define TAVRELO_VECTOR_CLONES

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document_texts.h"
+#include "visible_text.h"
 
 namespace tavrelo {
 
@@ -205,19 +206,21 @@ std::string LowestIfRatesRise(const ComparisonInput& input, const ComparisonResu
 
 std::string OfferName(const ComparisonInput& input, int offer) {
     if (At(offer) >= input.offers.size()) return PrepaymentName(input, offer - static_cast<int>(input.offers.size()));
-    const std::string& name = input.offers[At(offer)].name;
+    // A control character typed in a name is shown as its picture, never as the character.
+    const std::string name = WithControlPictures(input.offers[At(offer)].name);
     return "『" + (name.empty() ? "借り換え先" + std::to_string(offer + 1) : name) + "』";
 }
 
 std::string PrepaymentName(const ComparisonInput& input, int prepayment) {
     const Prepayment& chosen = input.prepayments[At(prepayment)];
-    if (!chosen.name.empty()) return "『" + chosen.name + "』";
+    if (!chosen.name.empty()) return "『" + WithControlPictures(chosen.name) + "』";
     return "『繰上返済" + std::to_string(prepayment + 1) +
            (chosen.kind == PrepaymentKind::Shorten ? "（期間短縮）』" : "（返済額軽減）』");
 }
 
 std::string ScenarioName(const ComparisonInput& input, int scenario) {
-    const std::string name = At(scenario) < input.scenarios.size() ? input.scenarios[At(scenario)].name : "";
+    const std::string name =
+        At(scenario) < input.scenarios.size() ? WithControlPictures(input.scenarios[At(scenario)].name) : "";
     return name.empty() ? "シナリオ" + std::to_string(scenario + 1) : name;
 }
 

@@ -81,8 +81,22 @@ LoanTerms CurrentTerms(const ComparisonInput& input) {
         current.rule == ReviewRuleKind::Recompute ? PaymentReview::OnRateChange : PaymentReview::FiveYear;
     if (current.kind == RateKind::Variable) {
         terms.review = rule;
-        if (rule == PaymentReview::FiveYear) {
+        if (rule == PaymentReview::OnRateChange) {
+            // The statement's payments were set at the current rate: a change in force from the
+            // refinancing month (or dated before it) works them out again there.
+            terms.rateBefore = current.rate;
+        } else {
             terms.firstReview = current.reset ? std::max(*current.reset - input.refinance, 1) : 60;
+            // The payments in force were set at the current rate and hold until the review: a
+            // scenario's change in the refinancing month (or dated before it) moves the rate,
+            // not the payments left out of the statement.
+            if (!terms.monthly.payment) {
+                terms.monthly.payment = LevelPayment(terms.monthly.balance, current.rate, current.months, 12);
+            }
+            if (!terms.bonus.payment && terms.firstBonus >= 0) {
+                terms.bonus.payment = LevelPayment(terms.bonus.balance, current.rate,
+                                                   BonusPaymentCount(terms.firstBonus, current.months), 2);
+            }
         }
     } else if (current.kind == RateKind::FixedPeriod) {
         // As an offer's fixed period: the payment worked out again the month after it, then

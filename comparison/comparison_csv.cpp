@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "schedule_csv.h"
+#include "visible_text.h"
 
 namespace tavrelo {
 
@@ -70,10 +71,12 @@ void AppendLoan(std::string& out, const ComparisonInput& input, const std::strin
 void AppendCsvText(std::string& out, std::string_view text) {
     const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) !=
                                               std::string_view::npos;
-    const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+    const bool quoted = text.find_first_of(",\"\r\n\t") != std::string_view::npos;
     if (quoted) out += '"';
     if (formula) out += '\'';
-    for (char c : text) {
+    // Line ends and tabs are data in a quoted field; any other control character (a NUL saved
+    // as \u0000) is written as its picture rather than as the byte.
+    for (char c : WithControlPictures(text, "\r\n\t")) {
         if (c == '"') out += '"';
         out += c;
     }

@@ -31,8 +31,9 @@ void AppendComparisonCsv(std::string& out, const ComparisonInput& input,
 // One comment line "# <message> (<field>)".
 void AppendComparisonCsvFailure(std::string& out, const DocumentFailure& failure);
 
-// A text as one CSV field: quoted when it holds a comma, a quote or a line end, and kept from
-// being taken for a formula (a leading =, +, -, @, TAB or CR gets a ' before it).
+// A text as one CSV field: quoted when it holds a comma, a quote, a line end or a tab, kept from
+// being taken for a formula (a leading =, +, -, @, TAB or CR gets a ' before it), any other
+// control character written as its picture (visible_text.h).
 void AppendCsvText(std::string& out, std::string_view text);
 
 }  // namespace tavrelo

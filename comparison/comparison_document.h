@@ -32,10 +32,16 @@ inline constexpr int kMaxDocumentDepth = 16;
 // term hold some 15,000. A thread reading a hostile line so needs a megabyte or two.
 inline constexpr std::size_t kMaxDocumentValues = 20'000;
 
+// Where a document comes from, for what a malformed one's message advises: a line of the
+// driver's input ("1 行に 1 つ…", the place as a byte of the line) or a file of its own (the
+// place as a line of the file).
+enum class DocumentSource { Line, File };
+
 // Reads one document (UTF-8, no byte-order mark). On Read fills input; otherwise fills
 // failure and leaves input in an unspecified state. Never reads more than text.
 DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& input,
-                                      DocumentFailure& failure);
+                                      DocumentFailure& failure,
+                                      DocumentSource source = DocumentSource::Line);
 
 // The input as a pretty-printed document (two-space indent, a final '\n'): only the values
 // that apply to each loan's kind, defaults written out, so that ReadComparisonDocument gives
@@ -45,7 +51,8 @@ std::string WriteComparisonDocument(const ComparisonInput& input);
 // The result as one JSON object without a line end:
 // {"current":{"scenarios":[…],"worst_cost":…},"offers":[…],"best":[…],"robust":i,
 //  "advice":{"best":[…],"robust":…}} (the advice's offers by index, staying as null;
-// the offers' names come from the input).
+// the offers' names come from the input), with "warnings":[…] at the end when the document
+// has any (document_warnings.h).
 void AppendComparisonResultJson(std::string& out, const ComparisonInput& input,
                                 const ComparisonResult& result);
 

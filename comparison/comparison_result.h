@@ -17,7 +17,7 @@ namespace tavrelo {
 struct LoanOutcome {
     std::int64_t total = 0;       // all payments
     std::int64_t final = 0;       // the last month's payment, both parts
-    std::int64_t maxPayment = 0;  // the highest monthly payment in force before the last month
+    std::int64_t maxPayment = 0;  // the highest monthly payment paid before the last month
     std::int64_t maxUnpaid = 0;   // the highest unpaid interest carried
     std::int64_t credit = 0;      // the tax credit earned over the years counted
 };

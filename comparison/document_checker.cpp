@@ -145,7 +145,14 @@ MilliPercent Checker::Rate(const Value& value, const std::string& path, std::str
 
 std::string Checker::Text(const Value& value, const std::string& path, std::string_view label) const {
     if (!value.IsString()) RejectType(path, label, "文字列", value);
-    return std::string(value.GetString(), value.GetStringLength());
+    std::string text(value.GetString(), value.GetStringLength());
+    // A lone \uD800–\uDFFF escape is no character; the parser gives it as the bytes of one.
+    if (HasSurrogate(text)) {
+        RejectValue(path, label, "文字列",
+                    "対になっていないサロゲートが書かれています。\\uD800～\\uDFFF は上位（\\uD800～\\uDBFF）と"
+                    "下位（\\uDC00～\\uDFFF）を続けた組で 1 文字です。");
+    }
+    return text;
 }
 
 MonthIndex Checker::Month(const Value& value, const std::string& path, std::string_view label,

@@ -7,6 +7,7 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "comparison_document.h"
@@ -101,15 +102,55 @@ std::string SyntaxProblem(rapidjson::ParseErrorCode code) {
     }
 }
 
-}  // namespace
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
-bool ParseDocument(std::string_view text, rapidjson::Document& document, NumberTexts& numbers,
-                   std::string& problem) {
-    // The reader would take a NUL byte for the end of the text.
-    if (text.find('\0') != std::string_view::npos) {
-        problem = "NUL 文字（0 のバイト）があります。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
-        return false;
+// The code unit of the \uXXXX escape at text[i], or −1.
+int EscapedUnit(std::string_view text, std::size_t i) {
+    if (i + 6 > text.size() || text[i] != '\\' || text[i + 1] != 'u') return -1;
+    int unit = 0;
+    for (std::size_t k = i + 2; k < i + 6; ++k) {
+        const int digit = HexDigit(text[k]);
+        if (digit < 0) return -1;
+        unit = unit * 16 + digit;
     }
+    return unit;
+}
+
+// The text with each lone high surrogate escape (\uD800–\uDBFF not followed by a low one)
+// written as a lone low one, \uDC00, of the same length. The parser rejects the first kind as
+// bad syntax but takes the second as a string, which the check of its field then refuses: a
+// lone surrogate of either kind is so reported at its field.
+std::string LowForLoneHigh(std::string_view text) {
+    std::string mended(text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') continue;
+        const int unit = EscapedUnit(text, i);
+        if (unit < 0) {
+            ++i;  // an escape of one character: \" or \\ never starts another
+            continue;
+        }
+        const int next = EscapedUnit(text, i + 6);
+        if (unit >= 0xD800 && unit <= 0xDBFF && !(next >= 0xDC00 && next <= 0xDFFF)) {
+            mended.replace(i + 2, 4, "DC00");
+        } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+            i += 6;  // the pair's low half
+        }
+        i += 5;
+    }
+    return mended;
+}
+
+// One parse of text into the document; `surrogate` tells whether it failed at a lone high
+// surrogate escape.
+bool ParseOnce(std::string_view text, rapidjson::Document& document, NumberTexts& numbers,
+               std::string& problem, bool file, bool& surrogate) {
+    numbers.bytes.clear();
+    numbers.spans.clear();
     rapidjson::MemoryStream bytes(text.data(), text.size());
     rapidjson::Reader reader;
     DocumentBuilder builder(document, numbers);
@@ -117,21 +158,45 @@ bool ParseDocument(std::string_view text, rapidjson::Document& document, NumberT
         return !reader.Parse<kParseFlags>(bytes, builder).IsError();
     };
     document.Populate(parse);
-    if (reader.HasParseError() || document.HasParseError()) {
-        if (builder.TooMany()) {
-            problem = "値が多すぎます（" + Grouped(static_cast<std::int64_t>(kMaxDocumentValues)) +
-                      " 個まで）。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
-        } else if (builder.TooDeep()) {
-            problem = "入れ子が深すぎます（" + std::to_string(kMaxDocumentDepth) +
-                      " 段まで）。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
-        } else {
-            problem = SyntaxProblem(reader.GetParseErrorCode()) + "（" +
-                      std::to_string(reader.GetErrorOffset() + 1) +
-                      " バイト目）。1 行に 1 つの比較の JSON オブジェクトを書いてください。";
-        }
+    surrogate = false;
+    if (!reader.HasParseError() && !document.HasParseError()) return true;
+    if (builder.TooMany()) {
+        problem = "値が多すぎます（" + Grouped(static_cast<std::int64_t>(kMaxDocumentValues)) + " 個まで）。";
+    } else if (builder.TooDeep()) {
+        problem = "入れ子が深すぎます（" + std::to_string(kMaxDocumentDepth) + " 段まで）。";
+    } else {
+        surrogate = reader.GetParseErrorCode() == rapidjson::kParseErrorStringUnicodeSurrogateInvalid;
+        const std::size_t offset = reader.GetErrorOffset();
+        const std::string place =
+            file ? std::to_string(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(
+                                                                      std::min(offset, text.size())),
+                                             '\n') + 1) + " 行目"
+                 : std::to_string(offset + 1) + " バイト目";
+        problem = SyntaxProblem(reader.GetParseErrorCode()) + "（" + place + "）。";
+    }
+    problem += MalformedAdvice(file);
+    return false;
+}
+
+}  // namespace
+
+std::string_view MalformedAdvice(bool file) {
+    return file ? "比較のファイルには JSON オブジェクト {…} を 1 つだけ書いてください。"
+                : "1 行に 1 つの比較の JSON オブジェクトを書いてください。";
+}
+
+bool ParseDocument(std::string_view text, rapidjson::Document& document, NumberTexts& numbers,
+                   std::string& problem, bool file) {
+    // The reader would take a NUL byte for the end of the text.
+    if (text.find('\0') != std::string_view::npos) {
+        problem = "NUL 文字（0 のバイト）があります。" + std::string(MalformedAdvice(file));
         return false;
     }
-    return true;
+    bool surrogate = false;
+    if (ParseOnce(text, document, numbers, problem, file, surrogate)) return true;
+    if (!surrogate) return false;
+    const std::string mended = LowForLoneHigh(text);
+    return mended != text && ParseOnce(mended, document, numbers, problem, file, surrogate);
 }
 
 }  // namespace tavrelo::document

@@ -30,6 +30,9 @@ struct NumberTexts {
 // numbers, nesting and the count of values bounded (kMaxDocumentDepth, kMaxDocumentValues).
 // false when the text is not one JSON value: problem then says why, and where, in Japanese.
 bool ParseDocument(std::string_view text, rapidjson::Document& document, NumberTexts& numbers,
-                   std::string& problem);
+                   std::string& problem, bool file = false);
+
+// What a malformed document's message ends with: how to write one, on a line or in a file.
+std::string_view MalformedAdvice(bool file);
 
 }  // namespace tavrelo::document

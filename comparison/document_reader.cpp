@@ -53,7 +53,8 @@ void ReadDocument(const Checker& c, const Value& root, ComparisonInput& input) {
 }  // namespace
 
 DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& input,
-                                      DocumentFailure& failure) {
+                                      DocumentFailure& failure, DocumentSource source) {
+    const bool file = source == DocumentSource::File;
     // Storage kept by each thread from one document to the next: a document of the usual size
     // is read without a call to the allocator.
     struct Scratch {
@@ -74,15 +75,16 @@ DocumentStatus ReadComparisonDocument(std::string_view text, ComparisonInput& in
     rapidjson::MemoryPoolAllocator<> valueAllocator(scratch.values, sizeof scratch.values);
     rapidjson::Document document(&valueAllocator);
     std::string problem;
-    if (!ParseDocument(text, document, numbers, problem)) {
+    if (!ParseDocument(text, document, numbers, problem, file)) {
         failure.field.clear();
         failure.message = std::move(problem);
         return DocumentStatus::Malformed;
     }
     if (!document.IsObject()) {
         failure.field.clear();
-        failure.message = std::string(TypeName(document)) +
-                          "が書かれています。1 行に 1 つの比較の JSON オブジェクト {…} を書いてください。";
+        failure.message = std::string(TypeName(document)) + "が書かれています。" +
+                          (file ? std::string(MalformedAdvice(true))
+                                : "1 行に 1 つの比較の JSON オブジェクト {…} を書いてください。");
         return DocumentStatus::Malformed;
     }
     try {

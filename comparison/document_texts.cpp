@@ -53,12 +53,22 @@ std::string CountRange(int low, int high, std::string_view unit) {
            std::string(unit) + "）";
 }
 
+bool HasSurrogate(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (lead == 0xED && next >= 0xA0 && next <= 0xBF) return true;
+    }
+    return false;
+}
+
 std::string Echo(std::string_view text) {
     constexpr std::size_t kLongest = 24;
     if (text.size() > kLongest) return "";
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7F) return "";
     }
+    if (HasSurrogate(text)) return "";
     return std::string(text);
 }
 

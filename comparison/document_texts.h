@@ -29,6 +29,10 @@ std::string CountRange(int low, int high, std::string_view unit);
 
 inline constexpr std::string_view kMonthAccepted = "年月の文字列 \"YYYY-MM\"";
 
+// Whether UTF-8 text holds the bytes of a surrogate code point (ED A0–BF …), which the parser
+// gives for a lone \uD800–\uDFFF escape and which is no character.
+bool HasSurrogate(std::string_view text);
+
 // A short, printable echo of what was written, or "" when it would not be one.
 std::string Echo(std::string_view text);
 

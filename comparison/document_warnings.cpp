@@ -2,13 +2,35 @@
 // SPDX-License-Identifier: MIT
 #include "document_warnings.h"
 
+#include <cstddef>
+
 #include "comparison_document.h"
 #include "tax_credit_rules.h"
 
 namespace tavrelo {
 
+namespace {
+
+// A change dated before the refinancing month moves the rate from that month on.
+void EarlyChanges(const ComparisonInput& input, std::vector<DocumentWarning>& warnings) {
+    for (std::size_t j = 0; j < input.scenarios.size(); ++j) {
+        const std::vector<RateChange>& changes = input.scenarios[j].changes;
+        for (std::size_t k = 0; k < changes.size(); ++k) {
+            if (changes[k].from >= input.refinance) continue;
+            warnings.push_back({"change_before_refinance",
+                                "scenarios[" + std::to_string(j) + "].changes[" + std::to_string(k) + "]",
+                                MonthText(changes[k].from) + " は借り換えの月より前の月です。借り換えの月 " +
+                                    MonthText(input.refinance) + " から金利が動くものとして計算しています。",
+                                static_cast<int>(j), static_cast<int>(k)});
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<DocumentWarning> DocumentWarnings(const ComparisonInput& input) {
     std::vector<DocumentWarning> warnings;
+    EarlyChanges(input, warnings);
     if (!input.tax || !input.tax->house) return warnings;
     const TaxCredit& tax = *input.tax;
     const HouseFacts& facts = tax.house->facts;

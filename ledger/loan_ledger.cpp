@@ -124,7 +124,8 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
 
         const bool monthlyOwing = !monthly.Settled();
         if (!monthly.started) {
-            monthly.payment = terms.monthly.payment ? *terms.monthly.payment : LevelPayment(monthly.balance, rate, n, 12);
+            const bool moved = onRateChange && terms.rateBefore && rate != *terms.rateBefore;
+            monthly.payment = terms.monthly.payment && !moved ? *terms.monthly.payment : LevelPayment(monthly.balance, rate, n, 12);
             monthly.started = true;
         } else if (periodEnd || (onRateChange && rate != monthly.lastRate)) {
             monthly.payment = LevelPayment(monthly.balance + monthly.unpaid, rate, monthlyEnd + 1 - t, 12);
@@ -137,10 +138,11 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
         bonusReviewUncapped = bonusReviewUncapped || periodEnd;
         row->rate = rate;
         row->monthlyInForce = monthlyOwing ? monthly.payment : 0;
-        if (t < monthlyEnd && monthlyOwing) totals.maxPayment = std::max(totals.maxPayment, monthly.payment);
 
         Split split;
         row->monthlyPayment = Pay(monthly, rate, 1, t == monthlyEnd, split);
+        // What was paid: a payment in force larger than what is owed repays the part and no more.
+        if (t < monthlyEnd && monthlyOwing) totals.maxPayment = std::max(totals.maxPayment, row->monthlyPayment);
 
         row->bonusMonth = t == nextBonus;
         row->bonusPayment = 0;
@@ -149,7 +151,8 @@ LedgerTotals RunLedger(const LoanTerms& terms, std::span<const MilliPercent> rat
             const int left = (lastBonus - t) / 6 + 1;
             const bool first = !bonus.started;
             if (first) {
-                bonus.payment = terms.bonus.payment ? *terms.bonus.payment : LevelPayment(bonus.balance, rate, left, 2);
+                const bool moved = onRateChange && terms.rateBefore && rate != *terms.rateBefore;
+                bonus.payment = terms.bonus.payment && !moved ? *terms.bonus.payment : LevelPayment(bonus.balance, rate, left, 2);
                 bonus.started = true;
                 // A running loan reviewed before its first bonus month here: the statement's
                 // bonus payment is reviewed at that bonus payment, as any later one would be.

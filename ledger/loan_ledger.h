@@ -62,6 +62,10 @@ struct LoanTerms {
     // since it began (t + 1). A running loan's bonus payments always carry six months.
     bool newLoan = false;
     PaymentReview review = PaymentReview::None;
+    // OnRateChange, a running loan: the rate its given payments were set at. A part's first
+    // payment here at another rate is worked out again, as at any later change. Absent: the
+    // given payments hold at the first payment.
+    std::optional<MilliPercent> rateBefore;
     int firstReview = 60;  // FiveYear: the first review month (≥ 0); reviews then follow every 60
     // The month after a fixed period: both parts' payments are worked out again there (the
     // bonus part at its first payment on or after it), uncapped. −1: none.
@@ -93,8 +97,9 @@ struct LedgerTotals {
     std::int64_t total = 0;       // every payment
     // The payment of month n−1, both parts; with early repayments, that of the last month paid.
     std::int64_t final = 0;
-    // The highest monthly payment in force over t = 0 … n−2 (with early repayments, the months
-    // before the monthly part's last payment).
+    // The highest monthly payment paid over t = 0 … n−2 (the one in force, or what was owed
+    // when that was less; with early repayments, the months before the monthly part's last
+    // payment).
     std::int64_t maxPayment = 0;
     std::int64_t maxUnpaid = 0;   // the highest unpaid interest carried after any month
     int paidOff = 0;              // the months until both parts are repaid (last payment's t + 1)

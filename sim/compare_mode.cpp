@@ -80,6 +80,7 @@ LineMode CompareLineMode(CompareMode mode) {
     LineMode lineMode;
     lineMode.linesPerBlock = mode.schedule ? kSchedulesPerBlock : kDocumentsPerBlock;
     if (mode.schedule) lineMode.prologue = kUtf8ByteOrderMark;
+    lineMode.lineAnswers = !mode.schedule;
     // Each thread's copy of the function holds its own work storage: a shared_ptr would
     // share it, so the storage is created on the copy's first call.
     lineMode.lines = [mode, work = std::optional<CompareWork>()](

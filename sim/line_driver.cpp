@@ -41,6 +41,16 @@ int WriteFailure(const DriverIo& io, int error) {
     return ReportIoError(io, "write the output", error);
 }
 
+// A failed write: a regular file is cut back to its complete answers, and says how many.
+int WriteFailure(const DriverIo& io, OutputSink& sink, const LineMode& mode) {
+    const int status = WriteFailure(io, sink.Error());
+    if (const std::optional<std::uint64_t> answers = sink.CutToCompleteAnswers(mode.lineAnswers)) {
+        std::fprintf(stderr, "%s: the output file was cut back to its %llu complete answers\n", io.program,
+                     static_cast<unsigned long long>(*answers));
+    }
+    return status;
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A run of consecutive input lines and, once answered, their answers. The reader only copies
@@ -148,6 +158,13 @@ void WriteDiagnostics(const Block& block) {
     }
 }
 
+// The answers a block's output holds: one for each line given to the mode that is not skipped.
+std::uint64_t AnswersIn(const Block& block) {
+    std::uint64_t answers = 0;
+    for (const InputLine& line : block.lines) answers += line.tooLong || !IsSkippedLine(line.text) ? 1 : 0;
+    return answers;
+}
+
 void Answer(const LineMode& mode, Block& block) {
     CutLines(block);
     block.output.clear();
@@ -155,23 +172,25 @@ void Answer(const LineMode& mode, Block& block) {
     block.wellFormed = mode.lines(block.lines, block.output, block.diagnostics);
 }
 
-int Finish(const DriverIo& io, const LineReader& reader, OutputSink& sink, bool wellFormed) {
-    if (!sink.Flush()) return WriteFailure(io, sink.Error());
+int Finish(const DriverIo& io, const LineReader& reader, OutputSink& sink, const LineMode& mode, bool wellFormed) {
+    if (!sink.Flush()) return WriteFailure(io, sink, mode);
     if (reader.Error() != 0) return ReadFailure(io, reader.Error());
     return wellFormed ? kStatusSuccess : kStatusMalformed;
 }
 
 int RunOneThread(const LineMode& mode, LineReader& reader, OutputSink& sink, const DriverIo& io) {
     bool wellFormed = true;
+    std::uint64_t answers = 0;
     Block block;
     ReadState state;
     while (ReadBlock(reader, mode.linesPerBlock, state, block)) {
         Answer(mode, block);
         wellFormed &= block.wellFormed;
-        if (!sink.Write(block.output)) return WriteFailure(io, sink.Error());
+        if (!sink.Write(block.output)) return WriteFailure(io, sink, mode);
+        sink.MarkAnswers(answers += AnswersIn(block));
         WriteDiagnostics(block);
     }
-    return Finish(io, reader, sink, wellFormed);
+    return Finish(io, reader, sink, mode, wellFormed);
 }
 
 // The reader (the calling thread) hands blocks to the workers; the writer takes them back in
@@ -210,8 +229,8 @@ public:
         blockAnswered_.notify_all();
         writer.join();
         for (std::thread& worker : workers_) worker.join();
-        if (sink.Failed()) return WriteFailure(io, sink.Error());
-        return Finish(io, reader, sink, wellFormed_);
+        if (sink.Failed()) return WriteFailure(io, sink, mode_);
+        return Finish(io, reader, sink, mode_, wellFormed_);
     }
 
 private:
@@ -283,6 +302,7 @@ private:
                     }
                     blockFreed_.notify_all();
                 } else {
+                    sink.MarkAnswers(answers_ += AnswersIn(*block));
                     WriteDiagnostics(*block);
                 }
             }
@@ -305,6 +325,7 @@ private:
     bool reading_ = true;
     std::atomic<bool> failed_ = false;  // a write failed: stop
     bool wellFormed_ = true;
+    std::uint64_t answers_ = 0;  // the writer's: the answers handed to the sink
 };
 
 }  // namespace
@@ -329,6 +350,7 @@ int RunLines(const LineMode& mode, unsigned jobs, DriverIo io) {
     LineReader reader(io.input);
     OutputSink sink(io.output);
     sink.Write(mode.prologue);
+    sink.MarkAnswers(0);
     if (jobs <= 1) return RunOneThread(mode, reader, sink, io);
     Pipeline pipeline(mode, jobs);
     return pipeline.Run(reader, sink, io);

@@ -42,6 +42,9 @@ struct LineMode {
     std::size_t linesPerBlock = 1024;
     // What the output starts with, whatever the input.
     std::string prologue;
+    // Each answer is one line (the JSON modes): a file cut back after a failed write keeps
+    // every whole line.
+    bool lineAnswers = false;
 };
 
 // Whether a line carries nothing to answer: blank (spaces only) or a comment starting with "#".

@@ -19,6 +19,7 @@ LineMode PlanLineMode(PlanMode mode, std::optional<Date> fixedToday) {
     LineMode lineMode;
     lineMode.linesPerBlock = mode.schedule ? kSchedulesPerBlock : kPlansPerBlock;
     AppendPlanOutputStart(lineMode.prologue, mode);
+    lineMode.lineAnswers = !mode.schedule;
     lineMode.lines = [mode, year = CurrentYear(fixedToday), writer = PlanLineWriter()](
                          std::span<const InputLine> lines, std::string& out, std::string&) mutable {
         bool wellFormed = true;

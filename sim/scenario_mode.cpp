@@ -49,6 +49,7 @@ void AnswerTooLong(const InputLine& line, std::string& out, std::string& diagnos
 
 LineMode ScenarioMode(std::optional<Date> fixedToday) {
     LineMode mode;
+    mode.lineAnswers = true;
     mode.lines = [year = CurrentYear(fixedToday), general = GeneralPath()](
                      std::span<const InputLine> lines, std::string& out,
                      std::string& diagnostics) mutable {
@@ -91,6 +92,7 @@ LineMode ScenarioMode(std::optional<Date> fixedToday) {
 
 LineMode GeneralScenarioMode(std::optional<Date> fixedToday) {
     LineMode mode;
+    mode.lineAnswers = true;
     mode.lines = [year = CurrentYear(fixedToday), general = GeneralPath()](
                      std::span<const InputLine> lines, std::string& out,
                      std::string& diagnostics) mutable {

@@ -104,9 +104,9 @@ constexpr std::string_view kUsage =
     "output is the same, in input order, whatever N.\n"
     "Exit status: 0 when every line was well formed, 1 when a line was malformed,\n"
     "2 on a usage error, 3 when reading the input or writing the output failed (the\n"
-    "cause on standard error; the lines answered before the failure are written). A reader\n"
-    "that closes the pipe early ends the driver by SIGPIPE, as any filter, unless SIGPIPE\n"
-    "is ignored (then the status is 3).\n";
+    "cause on standard error; an output file is cut back to its last complete answer and\n"
+    "the count of answers it holds is said). A reader that closes the pipe early ends the\n"
+    "driver by SIGPIPE, as any filter, unless SIGPIPE is ignored (then the status is 3).\n";
 
 // A four-digit year, "-", and a month 1-12 of one or two digits.
 std::optional<tavrelo::Date> ParseYearMonth(std::string_view text) {

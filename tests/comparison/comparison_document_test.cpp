@@ -203,6 +203,9 @@ const Rejected kRejections[] = {
     {"UnknownKey", Patched({{"\"refinance\"", "\"refinace\":1,\"refinance\""}}),
      "refinace",
      "\"refinace\" という項目はありません。比較の文書に書ける項目は refinance, current, costs, offers, scenarios, tax, borrower, prepayments です。"},
+    {"KeyLoneSurrogate", Patched({{"\"refinance\"", "\"\\udc00\":1,\"refinance\""}}),
+     "?",
+     "この値という項目はありません。比較の文書に書ける項目は refinance, current, costs, offers, scenarios, tax, borrower, prepayments です。"},
     {"RepeatedKey", Patched({{"\"costs\":{", "\"costs\":{},\"costs\":{"}}),
      "costs",
      "\"costs\" が 2 回書かれています。項目は 1 回だけ書いてください。"},
@@ -356,6 +359,14 @@ const Rejected kRejections[] = {
     {"ScenarioNameNumber", Patched({{"\"name\":\"上昇\"", "\"name\":1"}}),
      "scenarios[0].name",
      "シナリオの名前（name）は文字列で書いてください。数が書かれています。"},
+    // A lone surrogate of either kind is no character: refused at its field (the parser would
+    // give a lone low one as the bytes ED B0 80, which are not UTF-8).
+    {"ScenarioNameLoneLowSurrogate", Patched({{"\"name\":\"上昇\"", "\"name\":\"a\\udc00\""}}),
+     "scenarios[0].name",
+     "シナリオの名前（name）は文字列で書いてください。対になっていないサロゲートが書かれています。\\uD800～\\uDFFF は上位（\\uD800～\\uDBFF）と下位（\\uDC00～\\uDFFF）を続けた組で 1 文字です。"},
+    {"ScenarioNameLoneHighSurrogate", Patched({{"\"name\":\"上昇\"", "\"name\":\"\\ud800x\""}}),
+     "scenarios[0].name",
+     "シナリオの名前（name）は文字列で書いてください。対になっていないサロゲートが書かれています。\\uD800～\\uDFFF は上位（\\uD800～\\uDBFF）と下位（\\uDC00～\\uDFFF）を続けた組で 1 文字です。"},
     {"ChangesNotArray", Patched({{"\"changes\":[[\"2027-07\",0.25],[\"2028-07\",-0.125]]", "\"changes\":{}"}}),
      "scenarios[0].changes",
      "金利の変化（changes）は [\"YYYY-MM\", 変化幅] の配列で書いてください。オブジェクトが書かれています。"},
@@ -438,6 +449,12 @@ const Rejected kRejections[] = {
     {"OfferNameNumber", Patched({{"\"name\":\"変動\"", "\"name\":null"}}),
      "offers[0].name",
      "案の名前（name）は文字列で書いてください。null が書かれています。"},
+    {"OfferNameLoneHighSurrogateThenEscape", Patched({{"\"name\":\"変動\"", "\"name\":\"\\uD83D\\u0041\""}}),
+     "offers[0].name",
+     "案の名前（name）は文字列で書いてください。対になっていないサロゲートが書かれています。\\uD800～\\uDFFF は上位（\\uD800～\\uDBFF）と下位（\\uDC00～\\uDFFF）を続けた組で 1 文字です。"},
+    {"OfferNameLoneLowAfterPair", Patched({{"\"name\":\"変動\"", "\"name\":\"\\ud83d\\ude00\\ude00\""}}),
+     "offers[0].name",
+     "案の名前（name）は文字列で書いてください。対になっていないサロゲートが書かれています。\\uD800～\\uDFFF は上位（\\uD800～\\uDBFF）と下位（\\uDC00～\\uDFFF）を続けた組で 1 文字です。"},
     {"OfferKindUnknown", Patched({{"\"kind\":\"fixed_period\"", "\"kind\":\"fixed-period\""}}),
      "offers[1].kind",
      "金利の種類（kind）は \"fixed\"（全期間固定）、\"variable\"（変動金利）か \"fixed_period\"（固定期間選択）で書いてください。\"fixed-period\" は使えません。"},
@@ -651,8 +668,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "オブジェクトの後に余分な文字があります（4 バイト目）" + std::string(kOneObject)},
         MalformedCase{"InvalidUtf8", "{\"refinance\":\"2027-01\xC0\xAF\"}",
                       "UTF-8 として正しくないバイトがあります（22 バイト目）" + std::string(kOneObject)},
-        MalformedCase{"LoneSurrogate", R"({"a":"\ud800"})",
-                      "\\u のサロゲートペアが正しくありません（7 バイト目）" + std::string(kOneObject)},
         MalformedCase{"NotANumber", R"({"a":NaN})",
                       "値として読めない文字があります（6 バイト目）" + std::string(kOneObject)},
         MalformedCase{"Deep", std::string(17, '[') + std::string(17, ']'),
@@ -732,6 +747,30 @@ void ExpectSame(const ComparisonInput& a, const ComparisonInput& b) {
     ASSERT_EQ(a.borrower.has_value(), b.borrower.has_value());
     if (a.borrower) {
         EXPECT_EQ(std::tie(a.borrower->birth, a.borrower->income), std::tie(b.borrower->birth, b.borrower->income));
+    }
+}
+
+// A document that is a file of its own is told of in the file's words: where, as a line of the
+// file; what to write, one object in the file (not the driver's one a line).
+TEST(ComparisonDocument, MalformedFileSpeaksOfTheFile) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    constexpr std::string_view kInFile = "。比較のファイルには JSON オブジェクト {…} を 1 つだけ書いてください。";
+    const Case cases[] = {
+        {"{\n  \"refinance\": \"2027-01\",\n  \"current\": {\n    \"rate\": 1.5,,\n  }\n}\n",
+         "項目の名前（\"…\"）がありません（4 行目）" + std::string(kInFile)},
+        {"{\n}\n{\n}\n", "オブジェクトの後に余分な文字があります（3 行目）" + std::string(kInFile)},
+        {"", "JSON がありません（1 行目）" + std::string(kInFile)},
+        {"[1,\n2]", "配列が書かれています" + std::string(kInFile)},
+    };
+    for (const Case& c : cases) {
+        ComparisonInput input;
+        DocumentFailure failure;
+        EXPECT_EQ(ReadComparisonDocument(c.text, input, failure, DocumentSource::File), DocumentStatus::Malformed);
+        EXPECT_EQ(failure.message, c.message) << c.text;
+        EXPECT_EQ(failure.message.find("1 行に 1 つ"), std::string::npos);
     }
 }
 

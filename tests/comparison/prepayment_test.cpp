@@ -360,7 +360,10 @@ RefRun RefLedger(const RefLoan& loan, const std::optional<RefPrepayment>& pre) {
         if (t >= loan.firstBonus && loan.firstBonus >= 0 && (t - loan.firstBonus) % 6 == 0 && t <= lastBonus) {
             const int left = (lastBonus - t) / 6 + 1;
             if (!bonusStarted) {
-                pay[1] = RefLevel(b[1], r, left, 2);
+                // The statement's bonus payment, set at the current rate (that of t = 0, which
+                // these scenarios never move): it holds until a review, whatever the rate of
+                // the bonus month.
+                pay[1] = RefLevel(b[1], loan.rate[0], left, 2);
                 bonusStarted = true;
             }
             if (reviewWaiting) pay[1] = std::min(RefLevel(b[1] + u[1], r, left, 2), pay[1] * 5 / 4);

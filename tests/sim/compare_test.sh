@@ -4,7 +4,8 @@
 # level that is not an object, 300,000 values) gets one error line naming it, and the exit
 # status 1, within a bound on memory; a huge but well-formed line is answered; and --jobs 2, 8
 # and 0 give the bytes, the stderr and the exit status of one thread, for --compare and
-# --compare --schedule, on a generated batch of random documents mixed with the hostile lines.
+# --compare --schedule, on a generated batch of random documents mixed with the hostile lines;
+# at a file-size limit the file is cut back to its whole answers, and their count said.
 # SPDX-License-Identifier: MIT
 #
 #   compare_test.sh SIM MAKE_COMPARE_BATCH
@@ -19,10 +20,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Memory stays bounded whatever the line (not under AddressSanitizer, which reserves far more
-# address space up front).
+# Memory stays bounded whatever the line (not under AddressSanitizer or ThreadSanitizer, which
+# reserve far more address space up front).
 limit=
-[ -z "${ASAN_OPTIONS:-}" ] && limit=1000000  # KiB of address space: about 1 GB
+[ -z "${ASAN_OPTIONS:-}" ] && [ -z "${TSAN_OPTIONS:-}" ] && limit=1000000  # KiB of address space: about 1 GB
 
 valid='{"refinance":"2027-01","current":{"balance":1000000,"months":24,"rate":1},"offers":[{"rate":0.5}]}'
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }
@@ -108,6 +109,33 @@ expected_status=1
 [ "$one" -eq 0 ] || fail "a valid document gave status $one"
 "$sim" --compare <"$work/batch.jsonl" >/dev/null 2>&1
 [ $? -eq "$expected_status" ] || fail "the batch with malformed lines did not give status 1"
+
+# A file-size limit: the file is cut back to its last whole answer (for --schedule, to its
+# last group of answers written whole), a start of the full answer, and the driver says how
+# many answers it holds.
+for mode in "--compare" "--compare --schedule"; do
+    read -r -a args <<<"$mode"
+    # KiB: some 80 answers, or some 10 schedules of 400 kB.
+    blocks=200
+    [ "$mode" = "--compare" ] || blocks=4000
+    "$sim" "${args[@]}" <"$work/batch.jsonl" >"$work/full" 2>/dev/null
+    for jobs in 1 8; do
+        (
+            trap '' XFSZ
+            ulimit -f "$blocks"
+            "$sim" "${args[@]}" --jobs "$jobs" <"$work/batch.jsonl" >"$work/cut" 2>"$work/cut.err"
+        )
+        status=$?
+        size=$(stat -c %s "$work/cut")
+        said=$(sed -n 's/^tavrelo-sim: the output file was cut back to its \([0-9]*\) complete answers$/\1/p' "$work/cut.err")
+        if [ "$mode" = "--compare" ]; then whole=$(wc -l <"$work/cut"); else whole=$(sed '1s/^\xEF\xBB\xBF//' "$work/cut" | grep -c '^\(# \|シナリオ,借入,\)'); fi
+        if [ "$status" -ne 3 ] || [ "$size" -ge $((blocks * 1024)) ] || [ "$whole" -lt 1 ] || [ -z "$said" ] || [ "$said" -ne "$whole" ] ||
+            ! cmp -s "$work/cut" <(head -c "$size" "$work/full") ||
+            ! cmp -s <(tail -c 1 "$work/cut") <(printf '\n'); then
+            fail "$mode --jobs $jobs at a file-size limit: status $status, $size bytes, said \"$said\", $whole answers"
+        fi
+    done
+done
 
 # Options that do not go with --compare.
 for bad in "--compare --from-balance" "--compare --today 2027-01" "--plan --compare"; do

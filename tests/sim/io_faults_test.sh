@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The scenario driver's read and write failures, case by case: each gives its exit status and
 # one line on stderr naming the cause, and whatever was written before the fault is exactly
-# the start of the full answer.
+# the start of the full answer (a regular file cut back to its last whole answer, said on a
+# second line).
 # SPDX-License-Identifier: MIT
 #
 #   io_faults_test.sh SIM [ARGS...]    (ARGS: options given to the driver in every case)
@@ -49,6 +50,11 @@ run_reader_gone_default() {
     return "$(cat "$work/status")"
 }
 run_size_limit() { (trap '' XFSZ; ulimit -f 1000; "$sim" "${args[@]}" <"$work/many.tsv" >"$out"); }
+# Appended to a file that holds something already: what it held stays, then the whole answers.
+run_size_limit_append() {
+    printf 'kept\n' >"$out"
+    (trap '' XFSZ; ulimit -f 1000; "$sim" "${args[@]}" <"$work/many.tsv" >>"$out")
+}
 run_input_directory() { "$sim" "${args[@]}" </ >"$out"; }
 run_input_closed() { "$sim" "${args[@]}" <&- >"$out"; }
 run_overlong() { "$sim" "${args[@]}" <"$work/overlong.tsv" >"$out"; }
@@ -61,7 +67,9 @@ cases=(
     "output closed|run_output_closed|3|cannot write the output: Bad file descriptor|none"
     "reader gone, SIGPIPE ignored|run_reader_gone|3|cannot write the output: Broken pipe|prefix"
     "reader gone, SIGPIPE at its default|run_reader_gone_default|141||prefix"
-    "output file at its size limit|run_size_limit|3|cannot write the output: File too large|prefix"
+    # A regular file is cut back to its last whole answer, and the driver says how many it holds.
+    "output file at its size limit|run_size_limit|3|cannot write the output: File too large\\ntavrelo-sim: the output file was cut back to its @LINES@ complete answers|whole"
+    "output appended to a file at its size limit|run_size_limit_append|3|cannot write the output: File too large\\ntavrelo-sim: the output file was cut back to its @ANSWERS@ complete answers|appended"
     "input a directory|run_input_directory|3|cannot read the input: Is a directory|none"
     "input closed|run_input_closed|3|cannot read the input: Bad file descriptor|none"
     "lines over the bound, between valid lines|run_overlong|1|line 2 is longer than 1048576 bytes\\ntavrelo-sim: line 4 is longer than 1048576 bytes|overlong"
@@ -77,6 +85,8 @@ for entry in "${cases[@]}"; do
     problem=
     if [ "$got" -ne "$status" ]; then problem="exit status $got, expected $status"; fi
     errors=$(cat "$work/err")
+    message=${message//@LINES@/$(wc -l <"$out")}
+    message=${message//@ANSWERS@/$(($(wc -l <"$out") - 1))}
     if [ -z "$message" ]; then
         [ -z "$errors" ] || problem+=" stderr not empty: $errors"
     elif [ "$errors" != "$(printf 'tavrelo-sim: %b' "$message")" ]; then
@@ -88,6 +98,16 @@ for entry in "${cases[@]}"; do
             size=$(stat -c %s "$out")
             [ "$size" -gt 0 ] || problem+=" nothing written before the fault"
             cmp -s "$out" <(head -c "$size" "$work/many.expected") || problem+=" output is not a start of the full answer" ;;
+        whole)
+            size=$(stat -c %s "$out")
+            [ "$size" -gt 0 ] || problem+=" nothing written before the fault"
+            [ "$(tail -c 1 "$out" | od -An -c | tr -d ' ')" = '\n' ] || problem+=" the last answer is cut off"
+            cmp -s "$out" <(head -c "$size" "$work/many.expected") || problem+=" output is not a start of the full answer" ;;
+        appended)
+            size=$(stat -c %s "$out")
+            [ "$(head -n 1 "$out")" = kept ] || problem+=" what the file held is gone"
+            [ "$(tail -c 1 "$out" | od -An -c | tr -d ' ')" = '\n' ] || problem+=" the last answer is cut off"
+            cmp -s <(tail -c +6 "$out") <(head -c $((size - 5)) "$work/many.expected") || problem+=" output is not a start of the full answer" ;;
         none) [ ! -s "$out" ] || problem+=" output written" ;;
         overlong) cmp -s "$out" "$work/overlong.expected" || problem+=" output differs: $(head -c 300 "$out")" ;;
     esac

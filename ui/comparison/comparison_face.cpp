@@ -211,17 +211,20 @@ void ComparisonFace::calculate() {
         showStale(true);
         tabs_->setEnabled(false);
         for (QPushButton* button : exportButtons_) button->setEnabled(false);
+        showWarnings();
         emit status(reading.message);
         return;
     }
     clearFailure();
     reading_ = std::move(reading);
+    showWarnings();
     Compare(*reading_.input, result_);
     showStale(false);
     showResults();
     tabs_->setEnabled(true);
     for (QPushButton* button : exportButtons_) button->setEnabled(true);
-    emit status(QString());
+    emit status(pendingNotice_);
+    pendingNotice_.clear();
 }
 
 QString ComparisonFace::sentence() const { return sentenceText_; }

@@ -83,6 +83,8 @@ public:
     void remember(QSettings& settings, bool shown) const;
     // Restores what remember() wrote; false (and the example kept) when nothing usable is there.
     bool restore(QSettings& settings, bool* shown = nullptr);
+    // What the last restore() could not bring back, in Japanese; empty when it brought all.
+    QString restoreNotice() const { return restoreNotice_; }
 
     // The way radio buttons at the top: 0, 1 the plan's two ways, 2 this face.
     void setWayChecked(int way);
@@ -129,6 +131,7 @@ private:
     QLineEdit* addBox(QFormLayout* form, const BoxField& box, QWidget* parent);
     void showFailure(const QString& field, const QString& message);
     void clearFailure();
+    void showWarnings();  // the document's warnings on the cells they are about
     bool showPrepaymentFailure(int index, const QString& rest, const QString& message, const QColor& alert,
                                const QIcon& mark);
     void clearPrepaymentFailure();
@@ -158,6 +161,9 @@ private:
     ComparisonResult result_;
     QString failingField_;
     QString saveFolder_;
+    QString restoreNotice_;
+    QString pendingNotice_;  // shown by the next calculation, which would clear it
+    std::optional<ComparisonForm> unrestored_;  // the form shown for a comparison not restored
     bool quiet_ = false;
     plan::DeferredWork* recalculation_ = nullptr;
     bool chartStale_ = false;

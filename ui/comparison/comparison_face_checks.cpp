@@ -13,6 +13,7 @@
 
 #include "offers_model.h"
 #include "plan_palette.h"
+#include "document_warnings.h"
 #include "scenarios_model.h"
 
 namespace tavrelo::comparison {
@@ -140,6 +141,26 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
         return;
     }
     show(messages_.value(QStringLiteral("refinance")), message);
+}
+
+void ComparisonFace::showWarnings() {
+    QHash<int, QHash<int, QString>> rows;
+    if (reading_.input) {
+        const QList<ScenarioTexts>& scenarios = scenarios_->scenarios();
+        for (const DocumentWarning& warning : DocumentWarnings(*reading_.input)) {
+            if (warning.scenario < 0 || warning.scenario >= scenarios.size()) continue;
+            // The document leaves out the blank rows of the table: the k-th change is the k-th
+            // row with text.
+            const QList<ChangeTexts>& changes = scenarios[warning.scenario].changes;
+            for (int row = 0, k = 0; row < changes.size(); ++row) {
+                if (changes[row].month.trimmed().isEmpty() && changes[row].delta.trimmed().isEmpty()) continue;
+                if (k++ != warning.change) continue;
+                rows[warning.scenario][row] = QString::fromStdString(warning.message);
+                break;
+            }
+        }
+    }
+    changes_->setWarnings(rows, style()->standardIcon(QStyle::SP_MessageBoxInformation));
 }
 
 void ComparisonFace::clearFailure() {

@@ -18,6 +18,7 @@
 #include "csv_file.h"
 #include "document_access.h"
 #include "plan_settings.h"
+#include "read_file.h"
 #include "save_file.h"
 #include "window_printer.h"
 #include "settings_form.h"
@@ -35,13 +36,14 @@ QString ComparisonFace::openFile(const QString& path) {
     const auto failure = [&shown](const QString& what) {
         return QStringLiteral("ファイル「%1」を開けませんでした。%2\n画面の比較はそのままです。").arg(shown, what);
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failure(QStringLiteral("（%1）").arg(file.errorString()));
-    if (file.size() > kMaxFileBytes) return failure(QStringLiteral("比較のファイルとしては大きすぎます（1 MB まで）。"));
-    QByteArray bytes = file.read(kMaxFileBytes + 1);
+    // Only a regular file is read (a named pipe would keep the window waiting for a writer).
+    QByteArray bytes;
+    const QString cause = plan::ReadRegularFile(path, kMaxFileBytes, bytes);
+    if (!cause.isEmpty()) return failure(cause);
     // A file saved by an editor that starts UTF-8 with a byte-order mark is read without it.
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    const DocumentReading reading = ReadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const DocumentReading reading =
+        ReadDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.input) {
         QString what = QString::fromStdString(reading.message);
         if (!reading.field.empty()) what = QStringLiteral("「%1」：").arg(QString::fromStdString(reading.field)) + what;
@@ -154,17 +156,24 @@ void ComparisonFace::showHelp() { emit helpRequested(QStringLiteral("plan_compar
 void ComparisonFace::restoreExample() { setForm(ExampleForm()); }
 
 void ComparisonFace::remember(QSettings& settings, bool shown) const {
+    // A comparison that could not be restored is not written over while the example shown in
+    // its place is untouched: a later version, or a mended file, may still read it.
+    if (unrestored_ && form() == *unrestored_) return;
     SaveFormState(settings, form(), shown, saveFolder_);
 }
 
 bool ComparisonFace::restore(QSettings& settings, bool* shown) {
-    ComparisonForm restored;
-    bool wasShown = false;
-    QString folder;
-    if (!LoadFormState(settings, restored, wasShown, folder)) return false;
-    if (shown) *shown = wasShown;
-    if (!folder.isEmpty()) saveFolder_ = folder;
-    setForm(restored);
+    const FormState state = LoadFormState(settings);
+    restoreNotice_ = state.notice;
+    pendingNotice_ = state.notice;
+    unrestored_.reset();
+    if (!state.form) {
+        if (!state.notice.isEmpty()) unrestored_ = form();
+        return false;
+    }
+    if (shown) *shown = state.shown;
+    if (!state.folder.isEmpty()) saveFolder_ = state.folder;
+    setForm(*state.form);
     return true;
 }
 

@@ -7,11 +7,13 @@
 
 namespace tavrelo::comparison {
 
-DocumentReading ReadDocument(std::string_view json) {
+namespace {
+
+DocumentReading Read(std::string_view json, DocumentSource source) {
     DocumentReading reading;
     ComparisonInput input;
     DocumentFailure failure;
-    if (ReadComparisonDocument(json, input, failure) == DocumentStatus::Read) {
+    if (ReadComparisonDocument(json, input, failure, source) == DocumentStatus::Read) {
         reading.input = std::move(input);
     } else {
         reading.message = failure.message;
@@ -19,6 +21,12 @@ DocumentReading ReadDocument(std::string_view json) {
     }
     return reading;
 }
+
+}  // namespace
+
+DocumentReading ReadDocument(std::string_view json) { return Read(json, DocumentSource::Line); }
+
+DocumentReading ReadDocumentFile(std::string_view json) { return Read(json, DocumentSource::File); }
 
 std::string WriteDocument(const ComparisonInput& input) { return WriteComparisonDocument(input); }
 

@@ -19,6 +19,9 @@ struct DocumentReading {
 };
 
 DocumentReading ReadDocument(std::string_view json);
+// The same, for a document that is a file of its own: a malformed one's message speaks of the
+// file and its lines rather than of the driver's lines.
+DocumentReading ReadDocumentFile(std::string_view json);
 
 // The document of `input`, pretty-printed; ReadDocument gives `input` back.
 std::string WriteDocument(const ComparisonInput& input);

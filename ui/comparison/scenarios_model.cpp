@@ -151,6 +151,13 @@ void ChangesModel::clearFailure() {
     if (row < rowCount()) emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
+void ChangesModel::setWarnings(const QHash<int, QHash<int, QString>>& rowsByScenario, const QIcon& mark) {
+    if (rowsByScenario == warnings_) return;
+    warnings_ = rowsByScenario;
+    warningMark_ = mark;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 int ChangesModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || scenario_ < 0) return 0;
     return static_cast<int>(changes().size()) + 1;  // and the blank row to type a new change into
@@ -162,6 +169,7 @@ QVariant ChangesModel::data(const QModelIndex& index, int role) const {
     const QList<ChangeTexts> list = changes();
     const ChangeTexts change = index.row() < list.size() ? list[index.row()] : ChangeTexts{};
     const bool failing = index.row() == failingRow_;
+    const QString warning = failing ? QString() : warnings_.value(scenario_).value(index.row());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -172,10 +180,14 @@ QVariant ChangesModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::ForegroundRole: return failing ? QVariant(alert_) : QVariant();
-        case Qt::DecorationRole: return failing && index.column() == Month ? QVariant(mark_) : QVariant();
+        case Qt::DecorationRole:
+            if (index.column() != Month) return {};
+            if (failing) return QVariant(mark_);
+            return warning.isEmpty() ? QVariant() : QVariant(warningMark_);
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
             if (failing) return failingMessage_;
+            if (!warning.isEmpty()) return warning;
             return index.column() == Month ? QStringLiteral("この月から金利が変わります（例：2027-07）。")
                                            : QStringLiteral("それまでの金利からの変化幅（％、例：+0.25、-0.1）。変化は積み重なります。");
     }

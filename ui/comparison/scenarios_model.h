@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QColor>
 #include <QIcon>
 
@@ -27,6 +28,8 @@ public:
 
     void setFailure(int row, const QString& message, const QColor& alert, const QIcon& mark);
     void clearFailure();
+    // The rows of each scenario read with a warning (the document's own), marked with `mark`.
+    void setWarnings(const QHash<int, QHash<int, QString>>& rowsByScenario, const QIcon& mark);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -59,6 +62,8 @@ public:
 
     void setFailure(int row, const QString& message, const QColor& alert, const QIcon& mark);
     void clearFailure();
+    // The rows of each scenario read with a warning (the document's own), marked with `mark`.
+    void setWarnings(const QHash<int, QHash<int, QString>>& rowsByScenario, const QIcon& mark);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -76,6 +81,8 @@ private:
     QString failingMessage_;
     QColor alert_;
     QIcon mark_;
+    QHash<int, QHash<int, QString>> warnings_;  // scenario → row → message
+    QIcon warningMark_;
 };
 
 }  // namespace tavrelo::comparison

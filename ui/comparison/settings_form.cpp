@@ -9,40 +9,27 @@
 #include <QJsonObject>
 #include <QSettings>
 
+#include "document_access.h"
 #include "plan_settings.h"
 
 namespace tavrelo::comparison {
 namespace {
 
 const QString kGroup = QStringLiteral("comparison");
-constexpr int kFormat = 1;
-constexpr qsizetype kMaxText = 64;
-constexpr qsizetype kMaxChanges = 120;
-constexpr qsizetype kMaxJson = 256 * 1024;
+// 2: the comparison as its document (the same JSON as a saved file) and the texts as typed;
+// 1: the texts alone (still read).
+constexpr int kFormat = 2;
+constexpr int kOldFormat = 1;
+// A bound against a settings file that is not ours, far above any comparison: the document's
+// own limits (its values, its nesting) are its reader's.
+constexpr qsizetype kMaxJson = 16 * 1024 * 1024;
 
-// A text as a person could have typed it into a box: short, no control characters.
-bool IsBoxText(const QJsonValue& value) {
-    if (!value.isString()) return false;
-    const QString text = value.toString();
-    if (text.size() > kMaxText) return false;
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
-    return true;
-}
+// A text as typed: any string the box held.
+bool IsBoxText(const QJsonValue& value) { return value.isString(); }
 
 QString Text(const QJsonObject& object, const char* key) {
     const QJsonValue value = object.value(QLatin1String(key));
     return IsBoxText(value) ? value.toString() : QString();
-}
-
-// A cell that lists up to eight periods ("0.25%×60か月、…"): longer than one box's text.
-QString ListText(const QJsonObject& object, const char* key) {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isString() || value.toString().size() > 8 * kMaxText) return {};
-    const QString text = value.toString();
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return {};
-    return text;
 }
 
 int Choice(const QJsonObject& object, const char* key, int high) {
@@ -173,7 +160,7 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
         offer.stamp = Text(object, "stamp");
         offer.electronic = Flag(object, "electronic");
         offer.financed = Flag(object, "financed");
-        offer.discounts = ListText(object, "discounts");
+        offer.discounts = Text(object, "discounts");
         offer.ageLimit = Text(object, "ageLimit");
         offer.maxYears = Text(object, "maxYears");
         offer.screeningRate = Text(object, "screeningRate");
@@ -185,7 +172,7 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
         ScenarioTexts scenario;
         scenario.name = Text(object, "name");
         const QJsonArray changes = object.value(QStringLiteral("changes")).toArray();
-        for (qsizetype k = 0; k < std::min(changes.size(), kMaxChanges); ++k) {
+        for (qsizetype k = 0; k < changes.size(); ++k) {
             const QJsonArray pair = changes[k].toArray();
             if (pair.size() != 2 || !IsBoxText(pair[0]) || !IsBoxText(pair[1])) continue;
             scenario.changes << ChangeTexts{pair[0].toString(), pair[1].toString()};
@@ -216,6 +203,10 @@ void SaveFormState(QSettings& settings, const ComparisonForm& form, bool shown, 
     settings.remove(kGroup);
     settings.beginGroup(kGroup);
     settings.setValue(QStringLiteral("format"), QString::number(kFormat));
+    // The comparison as its document when every check passes, so that whatever the document
+    // holds comes back; the texts as typed in any case (a check that fails keeps its text).
+    const FormReading reading = ReadForm(form);
+    if (reading.input) settings.setValue(QStringLiteral("document"), QString::fromStdString(WriteDocument(*reading.input)));
     settings.setValue(QStringLiteral("form"), QString::fromUtf8(FormToJson(form)));
     settings.setValue(QStringLiteral("shown"), shown ? QStringLiteral("1") : QStringLiteral("0"));
     if (!folder.isEmpty()) settings.setValue(QStringLiteral("saveFolder"), folder);
@@ -225,22 +216,58 @@ void SaveFormState(QSettings& settings, const ComparisonForm& form, bool shown, 
 
 bool FormStateShown(QSettings& settings) {
     if (settings.status() != QSettings::NoError) return false;
-    return SettingsText(settings, kGroup + QStringLiteral("/format")) == QString::number(kFormat) &&
+    const QString format = SettingsText(settings, kGroup + QStringLiteral("/format"));
+    return (format == QString::number(kFormat) || format == QString::number(kOldFormat)) &&
            SettingsText(settings, kGroup + QStringLiteral("/shown")) == QStringLiteral("1");
 }
 
-bool LoadFormState(QSettings& settings, ComparisonForm& form, bool& shown, QString& folder) {
-    if (settings.status() != QSettings::NoError) return false;
+FormState LoadFormState(QSettings& settings) {
+    FormState state;
+    if (settings.status() != QSettings::NoError) return state;
     settings.beginGroup(kGroup);
     const auto text = [&settings](const QString& key) { return SettingsText(settings, key); };
-    const bool ours = text(QStringLiteral("format")) == QString::number(kFormat);
+    const QString format = text(QStringLiteral("format"));
+    const bool hasDocument = settings.contains(QStringLiteral("document"));
+    const QString document = text(QStringLiteral("document"));
     const QString json = text(QStringLiteral("form"));
-    shown = text(QStringLiteral("shown")) == QStringLiteral("1");
+    state.shown = text(QStringLiteral("shown")) == QStringLiteral("1");
     const QString remembered = text(QStringLiteral("saveFolder"));
     settings.endGroup();
-    if (!ours || !FormFromJson(json.toUtf8(), form)) return false;
-    if (remembered.size() <= 4096 && QDir::isAbsolutePath(remembered) && QFileInfo(remembered).isDir()) folder = remembered;
-    return true;
+    if (format != QString::number(kFormat) && format != QString::number(kOldFormat)) return state;
+    if (remembered.size() <= 4096 && QDir::isAbsolutePath(remembered) && QFileInfo(remembered).isDir())
+        state.folder = remembered;
+    const QString lost = QStringLiteral("前回の比較を元どおりには戻せませんでした。");
+    if (hasDocument) {
+        const QByteArray bytes = document.toUtf8();
+        const DocumentReading reading =
+            document.size() > kMaxJson ? DocumentReading{std::nullopt, "大きすぎます。", ""}
+                                       : ReadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        if (reading.input) {
+            // The texts as typed when they give this very comparison (the user's own way of
+            // writing a figure kept); the document's otherwise.
+            ComparisonForm typed;
+            if (FormFromJson(json.toUtf8(), typed)) {
+                const FormReading again = ReadForm(typed);
+                if (again.input && WriteDocument(*again.input) == WriteDocument(*reading.input)) {
+                    state.form = typed;
+                    return state;
+                }
+            }
+            state.form = FormOf(*reading.input);
+            return state;
+        }
+        QString what = QString::fromStdString(reading.message);
+        if (!reading.field.empty()) what = QStringLiteral("「%1」：").arg(QString::fromStdString(reading.field)) + what;
+        state.notice = lost + QStringLiteral("保存されていた比較の文書が読めません（%1）。").arg(what);
+    }
+    ComparisonForm form;
+    if (FormFromJson(json.toUtf8(), form)) {
+        state.form = form;
+        if (!state.notice.isEmpty()) state.notice += QStringLiteral("入力したときの文字のまま戻しました。");
+    } else if (hasDocument || !json.isEmpty()) {
+        state.notice = lost + QStringLiteral("例の比較を表示しています。");
+    }
+    return state;
 }
 
 }  // namespace tavrelo::comparison

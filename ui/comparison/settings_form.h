@@ -1,10 +1,12 @@
-// What the comparison face remembers between runs (QSettings): the texts as typed, even those
-// that fail a check, whether the face was shown, and the folder of its last file. Read back
-// entry by entry: an entry of the wrong type or size is left out, never trusted.
+// What the comparison face remembers between runs (QSettings): the comparison as its document
+// (the same JSON as a saved file, read back by the document's own reader with its limits
+// only), the texts as typed (for a check that fails, and in case the document cannot be
+// read), whether the face was shown, and the folder of its last file.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "comparison_form.h"
 
@@ -17,8 +19,13 @@ void SaveFormState(QSettings& settings, const ComparisonForm& form, bool shown, 
 // Whether the face was shown at the end of the run that saved this comparison.
 bool FormStateShown(QSettings& settings);
 
-// False when the settings hold no comparison this version wrote; `form` is then untouched.
-bool LoadFormState(QSettings& settings, ComparisonForm& form, bool& shown, QString& folder);
+struct FormState {
+    std::optional<ComparisonForm> form;  // absent: nothing usable (the example stays)
+    bool shown = false;
+    QString folder;
+    QString notice;  // what could not be restored, in Japanese; empty when all of it was
+};
+FormState LoadFormState(QSettings& settings);
 
 // The form as JSON texts and back; FormFromJson is false for anything that is not such a form.
 QByteArray FormToJson(const ComparisonForm& form);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "save_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <optional>
 
 namespace tavrelo::plan {
@@ -71,14 +74,6 @@ SaveError SystemFailure(const QString& path, int error) {
     }
 }
 
-QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("フォルダ");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("デバイス");
-    if (S_ISFIFO(mode)) return QStringLiteral("名前付きパイプ");
-    if (S_ISSOCK(mode)) return QStringLiteral("ソケット");
-    return QStringLiteral("特殊なファイル");
-}
-
 // Where the bytes go: `path`, or the file its chain of symbolic links ends at (which need not
 // exist yet); its status when it exists.
 struct Target {
@@ -117,13 +112,50 @@ Target ResolveTarget(const QString& path) {
     }
 }
 
-// Opens a new file beside `target`, with the permissions a new file gets (the umask applies).
+// Whether `entry` is the name of a temporary file of `file` (".NAME.xxxx.tmp").
+bool IsTemporaryOf(const QByteArray& entry, const QByteArray& file) {
+    const QByteArray stem = '.' + file + '.';
+    if (!entry.startsWith(stem) || !entry.endsWith(".tmp")) return false;
+    const QByteArray middle = entry.mid(stem.size(), entry.size() - stem.size() - 4);
+    if (middle.isEmpty() || middle.size() > 7) return false;  // a 32-bit number in base 36
+    return std::all_of(middle.begin(), middle.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// Removes the temporary files of `target` that a save killed on the way left beside it. A
+// save holds a lock on its temporary file while it writes: one that can be locked, and was
+// last written a minute ago or more (not one just made, before its lock), is no save's any more.
+void RemoveStaleTemporaries(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? target.left(slash) : QByteArray("/");
+    const QByteArray file = target.mid(slash + 1);
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr) return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!IsTemporaryOf(name, file)) continue;
+        const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+            status.st_mtime + 60 <= ::time(nullptr) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(dirFd, name.constData(), 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Opens a new file beside `target`, with the permissions a new file gets (the umask applies),
+// locked for as long as it is open.
 int CreateBeside(const QByteArray& target, QByteArray& name) {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray stem = target.left(slash + 1) + '.' + target.mid(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = stem + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -159,15 +191,24 @@ int FinishFile(int fd, const struct stat* replaced) {
 
 }  // namespace
 
+QString FileKindName(unsigned mode) {
+    if (S_ISDIR(mode)) return QStringLiteral("フォルダ");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("デバイス");
+    if (S_ISFIFO(mode)) return QStringLiteral("名前付きパイプ");
+    if (S_ISSOCK(mode)) return QStringLiteral("ソケット");
+    return QStringLiteral("特殊なファイル");
+}
+
 SaveError SaveBytes(const QString& path, const QByteArray& bytes) {
     const Target target = ResolveTarget(path);
     if (target.error != 0) return SystemFailure(path, target.error);
     if (target.status && !S_ISREG(target.status->st_mode)) {
         return Failure(path, QStringLiteral("「%1」は%2で、通常のファイルではありません。"
                                             "通常のファイルにだけ保存できます。別の名前を指定してください。")
-                                 .arg(Native(QFile::decodeName(target.path)), KindOf(target.status->st_mode)));
+                                 .arg(Native(QFile::decodeName(target.path)), FileKindName(target.status->st_mode)));
     }
 
+    RemoveStaleTemporaries(target.path);
     QByteArray temporary;
     const int fd = CreateBeside(target.path, temporary);
     if (fd < 0) return SystemFailure(path, errno);

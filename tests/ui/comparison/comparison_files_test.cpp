@@ -1,10 +1,17 @@
 // The comparison's files: saved and opened again, broken and foreign files refused with the
 // comparison on screen kept, the CSV equal to the driver's bytes, the PDF's text.
 // SPDX-License-Identifier: MIT
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTableView>
 #include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
@@ -19,6 +26,7 @@
 #include "plan_look.h"
 #include "no_print_server.h"
 #include "results_models.h"
+#include "scenarios_model.h"
 #include "silent_print_server.h"
 #include "window_printer.h"
 
@@ -51,6 +59,10 @@ private slots:
     void savedComparisonOpensTheSame();
     void brokenFileKeepsTheComparison_data();
     void brokenFileKeepsTheComparison();
+    void changeBeforeTheRefinancingMonthIsMarked();
+    void namedPipeChosenInTheDialogIsRefused();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
     void fileAtStartShowsTheFace();
     void csvIsTheDriversBytes();
     void pdfHoldsTheSentenceAndTheGrid();
@@ -123,6 +135,10 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison_data() {
     QTest::newRow("invalid UTF-8") << QByteArray(kWorkedExample).replace("変動", "\xff\xfe") << "";
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("too large") << QByteArray(2 << 20, ' ') << "1 MB";
+    QTest::newRow("a lone low surrogate") << QByteArray(kWorkedExample).replace("変動", "\\udc00") << "offers[0].name";
+    QTest::newRow("a lone high surrogate") << QByteArray(kWorkedExample).replace("変動", "a\\ud800") << "offers[0].name";
+    // A file of several lines is told of by its line, not as the driver's one document a line.
+    QTest::newRow("several lines") << QByteArray("{\n  \"refinance\": \"2027-01\",\n  \"current\": ,\n}\n") << "3 行目";
 }
 
 void ComparisonFilesTest::brokenFileKeepsTheComparison() {
@@ -137,12 +153,113 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison() {
     QVERIFY2(error.contains(QStringLiteral("「%1」").arg(path)), qPrintable(error));
     QVERIFY2(error.contains(says), qPrintable(error));
     QVERIFY(error.contains(QStringLiteral("画面の比較はそのままです")));
+    QVERIFY2(!error.contains(QStringLiteral("1 行に 1 つ")), qPrintable(error));
     QCOMPARE(face.form(), before);
     QCOMPARE(face.sentence(), sentence);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
     // A file that is not there.
     QVERIFY(face.openFile(fixture_->path(QStringLiteral("ない.json"))).contains(QStringLiteral("開けませんでした")));
+}
+
+// A saved file with a change dated before the refinancing month opens; the change's cell
+// carries the document's warning, and a change moved into the term loses it.
+void ComparisonFilesTest::changeBeforeTheRefinancingMonthIsMarked() {
+    ComparisonFace& face = fixture_->face();
+    QCOMPARE(fixture_->open(QByteArray(kWorkedExample).replace(R"(["2032-01",1.5])", R"(["2020-01",1.5])")), QString());
+    QTRY_VERIFY(face.resultsCurrent());
+    ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(2, 0));
+    QCOMPARE(Changes(face)->scenario(), 2);
+    const QModelIndex month = Changes(face)->index(0, ChangesModel::Month);
+    QVERIFY(!month.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY2(month.data(Qt::ToolTipRole).toString().contains(QStringLiteral("借り換えの月より前")),
+             qPrintable(month.data(Qt::ToolTipRole).toString()));
+    QVERIFY(month.data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("借り換えの月より前")));
+    Changes(face)->setData(month, QStringLiteral("2032-01"), Qt::EditRole);
+    QTRY_VERIFY(face.resultsCurrent());
+    QVERIFY(month.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!month.data(Qt::ToolTipRole).toString().contains(QStringLiteral("借り換えの月より前")));
+}
+
+// 比較を開く on a named pipe: the dialog closes, the window says what the file is and goes on
+// (it waited for a writer before).
+void ComparisonFilesTest::namedPipeChosenInTheDialogIsRefused() {
+    const QString pipe = fixture_->path(QStringLiteral("pipe.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ComparisonFace& face = fixture_->face();
+    const ComparisonForm before = face.form();
+    QString said;
+    QStringList others;  // any other box on the way (the dialog's own), answered
+    int ticks = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++ticks > 1000) {  // 10 s: whatever is open is closed, and the test fails below
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->text().contains(QStringLiteral("開けませんでした"))) {
+                said = box->text();
+                answer.stop();
+            } else {
+                others << box->text();
+            }
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("dlgCmpOpen"));
+            // The dialog lists no named pipe: its name is typed, as a user would.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(pipe);
+            static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+        }
+    });
+    answer.start();
+    face.openFileAs();
+    QVERIFY2(said.contains(QStringLiteral("名前付きパイプで、通常のファイルではありません")),
+             qPrintable(said + others.join(QLatin1Char('|'))));
+    QCOMPARE(face.form(), before);
+}
+
+// A named pipe, a folder or a loop of links is refused by what it is, before anything is read:
+// opening a named pipe for reading would wait for a writer, with the window frozen.
+void ComparisonFilesTest::onlyARegularFileIsRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("named pipe") << "fifo" << "名前付きパイプで、通常のファイルではありません";
+    QTest::newRow("link to a named pipe") << "link to fifo" << "名前付きパイプで、通常のファイルではありません";
+    QTest::newRow("folder") << "folder" << "フォルダで、通常のファイルではありません";
+    QTest::newRow("loop of links") << "loop" << "シンボリックリンクをたどりきれません";
+}
+
+void ComparisonFilesTest::onlyARegularFileIsRead() {
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    const QString path = fixture_->path(QStringLiteral("比較.json"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("link to fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(fixture_->path(QStringLiteral("pipe"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(fixture_->path(QStringLiteral("pipe")), path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QCOMPARE(::symlink("loop.json", name.constData()), 0);
+        QCOMPARE(::symlink("比較.json", QFile::encodeName(fixture_->path(QStringLiteral("loop.json"))).constData()), 0);
+    }
+    ComparisonFace& face = fixture_->face();
+    const ComparisonForm before = face.form();
+    const QString error = face.openFile(path);
+    QVERIFY2(error.contains(says), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("画面の比較はそのままです")), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("Too many")), qPrintable(error));
+    QCOMPARE(face.form(), before);
+    // The same by name on the command line.
+    fixture_->window().showFace(false);
+    QVERIFY(OpenComparisonAtStart(fixture_->window(), path).contains(says));
 }
 
 void ComparisonFilesTest::fileAtStartShowsTheFace() {

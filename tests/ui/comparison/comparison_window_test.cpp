@@ -93,6 +93,7 @@ private slots:
     void pastRisesOfThePrimeRateArePresets();
     void lastComparisonComesBack();
     void damagedSettingsGiveTheExample();
+    void largeComparisonComesBackWhole();
     void theThirdWayLeadsToTheFaceAndBack();
     void everyControlIsNamedAndAccessKeysDoNotClash();
     void chartFollowsWhenItComesIntoView();
@@ -811,6 +812,8 @@ void ComparisonWindowTest::lastComparisonComesBack() {
 
 void ComparisonWindowTest::damagedSettingsGiveTheExample() {
     const ComparisonForm example = ExampleForm();
+    // Both the document and the texts damaged (or of another format): the example, and a word
+    // when there was a comparison that could not be brought back.
     const QList<QPair<QString, QString>> damaged = {
         {QStringLiteral("form"), QStringLiteral("{not json")},
         {QStringLiteral("form"), QStringLiteral("[1,2,3]")},
@@ -823,24 +826,83 @@ void ComparisonWindowTest::damagedSettingsGiveTheExample() {
         {
             QSettings settings(fixture_->settingsFile(), QSettings::IniFormat);
             settings.setValue(QStringLiteral("comparison/") + key, value);
+            settings.setValue(QStringLiteral("comparison/document"), QStringLiteral("{\"refinance\":"));
         }
         fixture_->open();
         QCOMPARE(fixture_->face().form(), example);
+        if (key == QLatin1String("form")) {
+            QVERIFY2(fixture_->face().restoreNotice().contains(QStringLiteral("戻せませんでした")),
+                     qPrintable(fixture_->face().restoreNotice()));
+            // Closed without a change, the entries it could not read stay as they were.
+            fixture_->close();
+            QCOMPARE(QSettings(fixture_->settingsFile(), QSettings::IniFormat).value(QStringLiteral("comparison/form")).toString(),
+                     value);
+            fixture_->open();
+        }
     }
-    // A text too long for any box, or with control characters, is left out.
+    // The document unreadable but the texts as typed whole: they come back, with a word that
+    // names what the document had wrong.
+    Box(fixture_->face(), QStringLiteral("current.balance"))->setText(QStringLiteral("2,000,000"));
+    const ComparisonForm typed = fixture_->face().form();
     fixture_->close();
     {
         QSettings settings(fixture_->settingsFile(), QSettings::IniFormat);
+        QString document = settings.value(QStringLiteral("comparison/document")).toString();
+        QVERIFY(document.contains(QStringLiteral("\"rate\": 1.5")));
+        document.replace(QStringLiteral("\"rate\": 1.5"), QStringLiteral("\"rate\": 99"));
+        settings.setValue(QStringLiteral("comparison/document"), document);
+    }
+    fixture_->open();
+    QCOMPARE(fixture_->face().form(), typed);
+    QVERIFY2(fixture_->face().restoreNotice().contains(QStringLiteral("current.rate")),
+             qPrintable(fixture_->face().restoreNotice()));
+    // Texts as typed are kept whatever they hold: a long one, one with a control character.
+    fixture_->close();
+    {
+        QSettings settings(fixture_->settingsFile(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("comparison/document"));
         QString form = settings.value(QStringLiteral("comparison/form")).toString();
-        QVERIFY(form.contains(QStringLiteral("25,304,369")));
-        form.replace(QStringLiteral("25,304,369"), QString(500, QLatin1Char('9')));
+        QVERIFY(form.contains(QStringLiteral("\"1.5\"")));
+        form.replace(QStringLiteral("\"2,000,000\""), QStringLiteral("\"%1\"").arg(QString(500, QLatin1Char('9'))));
         form.replace(QStringLiteral("\"1.5\""), QStringLiteral("\"1\\u0007.5\""));
         settings.setValue(QStringLiteral("comparison/form"), form);
     }
     fixture_->open();
-    QCOMPARE(Box(fixture_->face(), QStringLiteral("current.balance"))->text(), QString());
-    QCOMPARE(Box(fixture_->face(), QStringLiteral("current.rate"))->text(), QString());
-    QCOMPARE(fixture_->face().failingField(), QStringLiteral("current.balance"));
+    QCOMPARE(Box(fixture_->face(), QStringLiteral("current.balance"))->text(), QString(500, QLatin1Char('9')));
+    QCOMPARE(Box(fixture_->face(), QStringLiteral("current.rate"))->text(), QStringLiteral("1\u0007.5"));
+    QCOMPARE(fixture_->face().failingField(), QStringLiteral("current.rate"));
+    QCOMPARE(fixture_->face().restoreNotice(), QString());
+}
+
+// A comparison beyond what any box is for comes back as it was closed: 200 monthly changes,
+// eight names of 12,000 characters (36 kB each in UTF-8), a name of 100 characters, one with a
+// tab, one with a NUL. Before, the settings kept the first 120 changes, texts of 64 characters
+// without control characters, and 256 kB in all (past that, the example came back).
+void ComparisonWindowTest::largeComparisonComesBackWhole() {
+    QByteArray changes;
+    for (int k = 0; k < 200; ++k) {
+        changes += (k ? "," : "") + QStringLiteral(R"(["%1",0.05])").arg(MonthBoxText(MakeMonthIndex(2027, 2) + k)).toUtf8();
+    }
+    const QByteArray longName = QString(12000, QChar(0x5909)).toUtf8();  // 変 × 12,000
+    QByteArray scenarios;
+    for (int j = 0; j < 8; ++j) {
+        scenarios += (j ? "," : "") + QByteArray(R"({"name":")") + longName + QByteArray::number(j) + R"(","changes":[)" +
+                     (j == 0 ? changes : QByteArray()) + "]}";
+    }
+    const QByteArray document =
+        R"({"refinance":"2027-01","current":{"balance":25304369,"months":279,"rate":1.5},)"
+        R"("offers":[{"name":")" + QByteArray(100, 'a') + R"(","kind":"variable","rate":0.6},)"
+        R"({"name":"tab\there","rate":1.2},{"name":"nul\u0000here","rate":1.3}],"scenarios":[)" + scenarios + "]}";
+    QCOMPARE(fixture_->open(document), QString());
+    QTRY_VERIFY(fixture_->face().resultsCurrent());
+    const ComparisonInput input = *fixture_->face().reading().input;
+    const ComparisonResult result = fixture_->face().result();
+    QCOMPARE(input.scenarios[0].changes.size(), std::size_t{200});
+    fixture_->reopen();
+    QTRY_VERIFY(fixture_->face().resultsCurrent());
+    QCOMPARE(fixture_->face().restoreNotice(), QString());
+    QCOMPARE(WriteComparisonDocument(*fixture_->face().reading().input), WriteComparisonDocument(input));
+    QCOMPARE(fixture_->face().result().offers[0].scenarios[0].advantage, result.offers[0].scenarios[0].advantage);
 }
 
 void ComparisonWindowTest::theThirdWayLeadsToTheFaceAndBack() {
