@@ -16,11 +16,14 @@
 #include "comparison.h"
 #include "comparison_csv.h"
 #include "comparison_document.h"
+#include "document_texts.h"
 #include "form_document.h"
 #include "loan_ledger.h"
 #include "offer_warnings.h"
+#include "scenario_presets.h"
 #include "schedule_csv.h"
 #include "tax_credit_rules.h"
+#include "typed_texts.h"
 
 namespace tavrelo::web {
 namespace {
@@ -201,6 +204,38 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_tax_kinds() {
     }
     writer.EndArray();
     writer.EndObject();
+    return Answer(std::string(buffer.GetString(), buffer.GetSize()));
+}
+
+// The scenarios to start from, dated from the refinancing month typed (「2027-01」 or any form
+// a box takes; today's example month when it does not read as one):
+// [{"name":"毎年 +0.25 %（8年）","changes":[["2027-07","+0.25"],…]},…], the changes as a box
+// shows them.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_scenario_presets(const char* refinance, std::size_t length) {
+    const MonthIndex from = TypedMonth(std::string_view(refinance, length)).value_or(MakeMonthIndex(2027, 1));
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    const auto text = [&](const std::string& value) {
+        writer.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+    };
+    writer.StartArray();
+    for (const RateScenario& preset : ScenarioPresets(from)) {
+        writer.StartObject();
+        writer.Key("name");
+        text(preset.name);
+        writer.Key("changes");
+        writer.StartArray();
+        for (const RateChange& change : preset.changes) {
+            writer.StartArray();
+            text(MonthBoxText(change.from));
+            const std::string delta = document::RateText(change.delta);
+            text(change.delta < 0 ? delta : "+" + delta);
+            writer.EndArray();
+        }
+        writer.EndArray();
+        writer.EndObject();
+    }
+    writer.EndArray();
     return Answer(std::string(buffer.GetString(), buffer.GetSize()));
 }
 

@@ -267,6 +267,39 @@ describe("typing", () => {
     await page.close();
   });
 
+  // A preset of the core (here the 1989–90 rise of the short-term prime rate, moved to the
+  // refinancing month) adds its scenario; the page's answer is then the driver's for the
+  // document the page saves.
+  test("a scenario preset adds the core's scenario, computed as the driver does", async () => {
+    const page = await openPage();
+    const names = await page.$$eval("#cboScenarioPreset option", (options) => options.map((o) => o.textContent));
+    assert.deepEqual(names.slice(0, 4), ["据え置き", "毎年 +0.25 %（8年）", "5年後 +1.5 %", "毎年 −0.1 %（8年）"]);
+    const rise = names.findIndex((name) => name.startsWith("1989"));
+    assert.ok(rise >= 0, names.join("、"));
+    const computed = await page.evaluate(() => globalThis.tavrelo.computed);
+    await page.select("#cboScenarioPreset", String(rise));
+    await page.click("#cmdAddPreset");
+    await page.waitForFunction((n) => globalThis.tavrelo.computed > n, {}, computed);
+    const downloads = mkdtempSync(join(tmpdir(), "tavrelo-downloads-"));
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
+    await page.click("#cmdSave");
+    const file = join(downloads, "借り換えの比較.json");
+    for (let i = 0; i < 100 && !readdirSync(downloads).includes("借り換えの比較.json"); ++i) {
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    const saved = JSON.parse(readFileSync(file, "utf8"));
+    const added = saved.scenarios[saved.scenarios.length - 1];
+    assert.equal(added.name, names[rise]);
+    // The 1989–90 replay from a refinancing in 2027-01: steps in 2027-06, 2027-11, 2028-01, 2028-03.
+    assert.deepEqual(added.changes.map(([month]) => month), ["2027-06", "2027-11", "2028-01", "2028-03"]);
+    assert.equal(await page.evaluate(() => globalThis.tavrelo.result),
+                 runDriver(["--compare"], JSON.stringify(saved)).toString().trimEnd());
+    rmSync(downloads, {recursive: true, force: true});
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   // Each bad value: the box marked with the message of the core (its typed-text reader or the
   // document's checks), the advice hidden; mending the value brings the results back.
   const BAD_VALUES = [

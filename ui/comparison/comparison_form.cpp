@@ -12,8 +12,8 @@
 
 #include "amount_text.h"
 #include "document_access.h"
-#include "prime_rate_history.h"
 #include "qt_text.h"
+#include "scenario_presets.h"
 
 namespace tavrelo::comparison {
 namespace {
@@ -685,24 +685,12 @@ QString DiscountsText(const std::vector<Discount>& discounts) {
 }
 
 QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance) {
-    const auto yearly = [refinance](const QString& name, const QString& delta) {
-        ScenarioTexts scenario{name, {}};
-        for (int year = 0; year < 8; ++year) scenario.changes << ChangeTexts{MonthBoxText(refinance + 6 + 12 * year), delta};
-        return scenario;
-    };
-    QList<ScenarioPreset> presets = {
-        {QStringLiteral("据え置き"), ScenarioTexts{QStringLiteral("据え置き"), {}}},
-        {QStringLiteral("毎年 +0.25 %（8年）"), yearly(QStringLiteral("毎年 +0.25 %（8年）"), QStringLiteral("+0.25"))},
-        {QStringLiteral("5年後 +1.5 %"),
-         ScenarioTexts{QStringLiteral("5年後 +1.5 %"), {ChangeTexts{MonthBoxText(refinance + 60), QStringLiteral("+1.5")}}}},
-        {QStringLiteral("毎年 −0.1 %（8年）"), yearly(QStringLiteral("毎年 −0.1 %（8年）"), QStringLiteral("-0.1"))},
-    };
-    // The short-term prime rate's past rises, from the refinancing month.
-    for (const PrimeRateRise& rise : PrimeRateRises()) {
-        const RateScenario replayed = ReplayedRise(rise, refinance);
-        ScenarioTexts scenario{ToQString(replayed.name), {}};
-        for (const RateChange& change : replayed.changes) {
-            scenario.changes << ChangeTexts{MonthBoxText(change.from), QLatin1Char('+') + PercentText(change.delta)};
+    QList<ScenarioPreset> presets;
+    for (const RateScenario& preset : tavrelo::ScenarioPresets(refinance)) {
+        ScenarioTexts scenario{ToQString(preset.name), {}};
+        for (const RateChange& change : preset.changes) {
+            const QString delta = PercentText(change.delta);
+            scenario.changes << ChangeTexts{MonthBoxText(change.from), change.delta < 0 ? delta : QLatin1Char('+') + delta};
         }
         presets << ScenarioPreset{scenario.name, scenario};
     }

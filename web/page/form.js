@@ -208,6 +208,8 @@ export class ComparisonForm {
       });
     });
     document.querySelector("#cmdAddScenario").disabled = this.scenarios.children.length >= MAX_SCENARIOS;
+    const preset = document.querySelector("#cmdAddPreset");
+    if (preset) preset.disabled = this.scenarios.children.length >= MAX_SCENARIOS;
   }
 
   addOffer(offer) {

@@ -44,6 +44,20 @@ globalThis.tavrelo = state;  // what the page last computed, as the core wrote i
 
 const form = new ComparisonForm(document, () => compute(), JSON.parse(call("tavrelo_tax_kinds")));
 
+// The scenarios to start from, the core's, dated from the refinancing month typed.
+function scenarioPresets() {
+  return JSON.parse(call("tavrelo_scenario_presets", form.box("refinance").value));
+}
+$("#cboScenarioPreset").replaceChildren(...scenarioPresets().map((p, i) => new Option(p.name, String(i))));
+$("#cmdAddPreset").addEventListener("click", () => {
+  const preset = scenarioPresets()[Number($("#cboScenarioPreset").value)];
+  if (!preset) return;
+  form.addScenario(preset);
+  form.renumber();
+  compute();
+  form.focusLast(form.scenarios);
+});
+
 function names(document_) {
   return ["いまのローン", ...document_.offers.map((o, i) => o.name || `借り換え先${i + 1}`)];
 }
