@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +22,22 @@ enum class DocumentStatus {
     Malformed,  // not one JSON object (bad syntax, encoding, nesting): failure.field is empty
 };
 
+// What was wrong with a value, for a face that words the failure for the homeowner.
+enum class FailureProblem { Other, Missing, WrongType, NotInteger, TooManyDecimals, OutOfRange, BadMonth };
+
 struct DocumentFailure {
+    DocumentFailure() = default;
+    DocumentFailure(std::string field, std::string message, FailureProblem problem = FailureProblem::Other,
+                    std::string accepted = {}, std::string value = {})
+        : field(std::move(field)), message(std::move(message)), problem(problem), accepted(std::move(accepted)),
+          value(std::move(value)) {}
+
     std::string field;    // the value's path: "current.rate", "offers[1].handling", …
     std::string message;  // in Japanese: what is wrong and what is accepted
+    // The parts of the message, as the checks found them:
+    FailureProblem problem = FailureProblem::Other;
+    std::string accepted;  // what the value accepts, in the document's terms ("" when not said)
+    std::string value;     // a short echo of the value as written ("" when none)
 };
 
 // Nesting deeper than this is malformed: a document needs five levels.

@@ -77,20 +77,23 @@ void Checker::Reject(const std::string& path, std::string message) const {
 }
 
 void Checker::RejectValue(const std::string& path, std::string_view label,
-                          const Accepted& accepted, const std::string& cause) const {
-    std::string message = std::string(label) + "は" + Spaced(accepted.Text()) + "で書いてください。";
+                          const Accepted& accepted, const std::string& cause,
+                          FailureProblem problem, std::string_view value) const {
+    const std::string acceptedText = accepted.Text();
+    std::string message = std::string(label) + "は" + Spaced(acceptedText) + "で書いてください。";
     message += cause;
-    Reject(path, std::move(message));
+    throw Rejection{DocumentFailure{path, std::move(message), problem, acceptedText, Echo(value)}};
 }
 
 void Checker::RejectType(const std::string& path, std::string_view label,
                          const Accepted& accepted, const Value& value) const {
-    RejectValue(path, label, accepted, std::string(TypeName(value)) + "が書かれています。");
+    RejectValue(path, label, accepted, std::string(TypeName(value)) + "が書かれています。",
+                FailureProblem::WrongType);
 }
 
 void Checker::RejectMissing(const std::string& path, std::string_view label,
                             const Accepted& accepted) const {
-    RejectValue(path, label, accepted, "値がありません。");
+    RejectValue(path, label, accepted, "値がありません。", FailureProblem::Missing);
 }
 
 std::string Checker::QuotedText(std::string_view text) const {
@@ -113,15 +116,18 @@ std::int64_t Checker::Number(const Value& value, const std::string& path, std::s
     if (!value.IsUint64()) RejectType(path, label, accepted, value);
     const std::string_view text = NumberText(value);
     if (integer && !IsIntegerText(text)) {
-        RejectValue(path, label, accepted, Quoted(text) + "は整数ではありません。");
+        RejectValue(path, label, accepted, Quoted(text) + "は整数ではありません。",
+                    FailureProblem::NotInteger, text);
     }
     std::int64_t scaled = 0;
     const NumberProblem problem = ScaledValue(text, scale, scaled);
     if (problem == NumberProblem::TooManyDecimals) {
-        RejectValue(path, label, accepted, Quoted(text) + "は小数が 4 桁以上あります。");
+        RejectValue(path, label, accepted, Quoted(text) + "は小数が 4 桁以上あります。",
+                    FailureProblem::TooManyDecimals, text);
     }
     if (problem == NumberProblem::OutOfRange || scaled < low || scaled > high) {
-        RejectValue(path, label, accepted, Quoted(text) + "は範囲の外です。");
+        RejectValue(path, label, accepted, Quoted(text) + "は範囲の外です。",
+                    FailureProblem::OutOfRange, text);
     }
     return scaled;
 }
@@ -167,7 +173,8 @@ MonthIndex Checker::Month(const Value& value, const std::string& path, std::stri
     const int month = shaped ? std::stoi(std::string(text.substr(5, 2))) : 0;
     if (!shaped || month < 1 || month > 12) {
         RejectValue(path, label, accepted,
-                    QuotedText(text) + "は年月 \"YYYY-MM\" として読めません。");
+                    QuotedText(text) + "は年月 \"YYYY-MM\" として読めません。",
+                    FailureProblem::BadMonth, text);
     }
     return MakeMonthIndex(year, month);
 }

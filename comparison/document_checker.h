@@ -63,7 +63,9 @@ public:
 
     // "{label}は{accepted}で書いてください。{cause}"
     [[noreturn]] void RejectValue(const std::string& path, std::string_view label,
-                                  const Accepted& accepted, const std::string& cause) const;
+                                  const Accepted& accepted, const std::string& cause,
+                                  FailureProblem problem = FailureProblem::Other,
+                                  std::string_view value = {}) const;
 
     [[noreturn]] void RejectType(const std::string& path, std::string_view label,
                                  const Accepted& accepted, const Value& value) const;

@@ -117,8 +117,7 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
                                        QLatin1String(OfferColumnField(c)))
                 column = c;
         if (index >= 0) offers_->setFailure(index, column, message, alert, mark);
-        show(offersMessage_, index >= 0 ? QStringLiteral("%1行目の「%2」：%3").arg(index + 1).arg(OfferColumnTitle(column), message)
-                                        : message);
+        show(offersMessage_, message);
         return;
     }
     if (SplitPath(field, QStringLiteral("prepayments"), index, rest) || field == QStringLiteral("prepayments")) {
@@ -134,10 +133,8 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
                 if (changes_->scenario() != index) scenariosView_->setCurrentIndex(scenarios_->index(index, 0));
                 changes_->setFailure(change, message, alert, mark);
             }
-            show(scenariosMessage_, QStringLiteral("シナリオ%1：%2").arg(index + 1).arg(message));
-        } else {
-            show(scenariosMessage_, message);
         }
+        show(scenariosMessage_, message);
         return;
     }
     show(messages_.value(QStringLiteral("refinance")), message);

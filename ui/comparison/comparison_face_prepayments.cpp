@@ -137,10 +137,8 @@ bool ComparisonFace::showPrepaymentFailure(int index, const QString& rest, const
     QPalette palette = prepaymentsMessage_->palette();
     palette.setColor(QPalette::WindowText, alert);
     prepaymentsMessage_->setPalette(palette);
-    const QString text =
-        index >= 0 ? QStringLiteral("%1行目の「%2」：%3").arg(index + 1).arg(PrepaymentColumnTitle(column), message) : message;
-    prepaymentsMessage_->setText(text);
-    prepaymentsMessage_->setAccessibleName(text);
+    prepaymentsMessage_->setText(message);
+    prepaymentsMessage_->setAccessibleName(message);
     prepaymentsMessage_->show();
     return true;
 }

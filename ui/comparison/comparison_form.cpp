@@ -12,6 +12,7 @@
 
 #include "amount_text.h"
 #include "document_access.h"
+#include "failure_words.h"
 #include "qt_text.h"
 #include "scenario_presets.h"
 
@@ -19,8 +20,6 @@ namespace tavrelo::comparison {
 namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
-
-QString Message(TextKind kind) { return ToQString(TypedKindMessage(kind)); }
 
 // The JSON text of a box's number, or false when the text is not one.
 bool NumberText(const QString& typed, TextKind kind, std::string& out) {
@@ -39,13 +38,13 @@ struct Reader {
         std::string json;
         if (kind == TextKind::Month) {
             const std::optional<MonthIndex> month = ReadMonth(text);
-            if (!month) return fail(kind, path);
+            if (!month) return fail(kind, path, text);
             json = MonthBoxText(*month).toStdString();
             writer.Key(key);
             writer.String(json.c_str(), static_cast<rapidjson::SizeType>(json.size()));
             return true;
         }
-        if (!NumberText(text, kind, json)) return fail(kind, path);
+        if (!NumberText(text, kind, json)) return fail(kind, path, text);
         writer.Key(key);
         writer.RawValue(json.c_str(), json.size(), rapidjson::kNumberType);
         return true;
@@ -55,7 +54,7 @@ struct Reader {
         if (text.trimmed().isEmpty()) return true;
         std::string json;
         if (!NumberText(text, percent ? TextKind::Percent : TextKind::Yen, json))
-            return fail(percent ? TextKind::Percent : TextKind::Yen, path);
+            return fail(percent ? TextKind::Percent : TextKind::Yen, path, text);
         writer.Key(key);
         if (percent) {
             json += '%';
@@ -81,7 +80,7 @@ struct Reader {
             std::string months;
             if (!match.hasMatch() || !NumberText(match.captured(1), TextKind::Percent, less) ||
                 !NumberText(match.captured(2), TextKind::Count, months))
-                return fail(TextKind::Discounts, path);
+                return fail(TextKind::Discounts, path, typed);
             writer.StartObject();
             writer.Key("months");
             writer.RawValue(months.c_str(), months.size(), rapidjson::kNumberType);
@@ -99,9 +98,9 @@ struct Reader {
         writer.String(bytes.constData(), static_cast<rapidjson::SizeType>(bytes.size()));
     }
 
-    bool fail(TextKind kind, const QString& path) {
+    bool fail(TextKind kind, const QString& path, const QString& typed) {
         FormReading reading;
-        reading.message = Message(kind);
+        reading.message = ToQString(TypedFailureInWords(path.toStdString(), typed.trimmed().toStdString(), kind));
         reading.field = path;
         failure = reading;
         return false;
@@ -504,8 +503,9 @@ FormReading ReadForm(const ComparisonForm& form) {
             const QString path = QStringLiteral("scenarios[%1].changes[%2]").arg(j).arg(k);
             const std::optional<MonthIndex> month = ReadMonth(change.month);
             std::string delta;
-            if (!month) return read.fail(TextKind::Month, path), done();
-            if (!NumberText(change.delta, TextKind::Change, delta)) return read.fail(TextKind::Change, path), done();
+            if (!month) return read.fail(TextKind::Month, path + QStringLiteral(".month"), change.month), done();
+            if (!NumberText(change.delta, TextKind::Change, delta))
+                return read.fail(TextKind::Change, path + QStringLiteral(".delta"), change.delta), done();
             writer.StartArray();
             const std::string monthText = MonthBoxText(*month).toStdString();
             writer.String(monthText.c_str(), static_cast<rapidjson::SizeType>(monthText.size()));
@@ -537,7 +537,7 @@ FormReading ReadForm(const ComparisonForm& form) {
                 writer.Key("like");
                 writer.Int(prepayment.like);
             } else if (prepayment.amount.trimmed().isEmpty()) {
-                return read.fail(TextKind::Yen, path + QStringLiteral("amount")), done();
+                return read.fail(TextKind::Yen, path + QStringLiteral("amount"), prepayment.amount), done();
             } else if (!read.number("amount", prepayment.amount, TextKind::Yen, path + QStringLiteral("amount"))) {
                 return done();
             }

@@ -4,6 +4,7 @@
 #include "document_access.h"
 
 #include "comparison_document.h"
+#include "failure_words.h"
 
 namespace tavrelo::comparison {
 
@@ -16,7 +17,7 @@ DocumentReading Read(std::string_view json, DocumentSource source) {
     if (ReadComparisonDocument(json, input, failure, source) == DocumentStatus::Read) {
         reading.input = std::move(input);
     } else {
-        reading.message = failure.message;
+        reading.message = FailureInWords(failure);
         reading.field = failure.field;
     }
     return reading;

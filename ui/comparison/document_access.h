@@ -14,7 +14,7 @@ namespace tavrelo::comparison {
 
 struct DocumentReading {
     std::optional<ComparisonInput> input;  // when every check passed
-    std::string message;                   // otherwise: what is accepted, in Japanese
+    std::string message;                   // otherwise: in the homeowner's words (FailureInWords)
     std::string field;                     // and the path of the failing field ("" for the whole)
 };
 

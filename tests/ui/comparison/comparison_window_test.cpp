@@ -2,6 +2,7 @@
 // of documents, a bad value in each kind of box, editing the offers, what is remembered, the
 // way between the faces, names and access keys.
 // SPDX-License-Identifier: MIT
+#include <QRegularExpression>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
@@ -331,19 +332,35 @@ void ComparisonWindowTest::badValueIsShownAtItsBox_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");  // part of it
-    QTest::newRow("yen, not a number") << "current.balance" << "2千万" << "current.balance" << "金額を数字で";
-    QTest::newRow("yen, a sign") << "costs.early" << "-5" << "costs.early" << "金額を数字で";
-    QTest::newRow("rate, four decimals") << "current.rate" << "1.2345" << "current.rate" << "3 桁";
-    QTest::newRow("count out of range") << "current.months" << "601" << "current.months" << "600";
-    QTest::newRow("month, not a month") << "refinance" << "2027-13" << "refinance" << "2027-01";
-    QTest::newRow("tax limit, a word") << "tax.limit" << "たくさん" << "tax.limit" << "金額を数字で";
-    QTest::newRow("offer rate, too high") << "offer:1:2" << "25" << "offers[1].rate" << "20";
-    QTest::newRow("offer fee, not a percentage") << "offer:0:8" << "2.2.2" << "offers[0].handling" << "％の値";
-    QTest::newRow("change, not a change") << "change:1:0:1" << "上がる" << "scenarios[1].changes[0]" << "変化幅";
+    // Each names the box or cell as the window labels it, rows counted from 1 as the tables
+    // number them, and says what to type.
+    QTest::newRow("yen, not a number") << "current.balance" << "2千万" << "current.balance"
+                                       << "残高は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。"
+                                          "「万」は付けずに、すべての桁を入力してください。";
+    QTest::newRow("yen, a sign") << "costs.early" << "-5" << "costs.early" << "繰上返済手数料は円単位の整数で入力してください";
+    QTest::newRow("rate, four decimals") << "current.rate" << "1.2345" << "current.rate" << "いまの金利は小数点以下3桁までで入力してください";
+    QTest::newRow("count out of range") << "current.months" << "601" << "current.months"
+                                        << "残りの返済回数は 1 から 600 までの整数（借り換え月を含む残りの月数）で入力してください。「601」は範囲の外です。";
+    QTest::newRow("month, not a month") << "refinance" << "2027-13" << "refinance" << "借り換えの月は「2027-01」「2027年1月」のように";
+    QTest::newRow("tax limit, a word") << "tax.limit" << "たくさん" << "tax.limit" << "借入限度額は円単位の整数で";
+    QTest::newRow("offer rate, too high") << "offer:1:2" << "25" << "offers[1].rate"
+                                          << "借り換え先 2 行目の金利は 0 から 20 までの数（％、小数点以下3桁まで）で入力してください。「25」は範囲の外です。";
+    QTest::newRow("offer fee, not a percentage") << "offer:0:8" << "2.2.2" << "offers[0].handling"
+                                                 << "借り換え先 1 行目の事務手数料は 1.5 のように入力してください（％、小数点以下3桁まで）。";
+    // A 円 column given a percentage: the unit column is where ％ is chosen.
+    QTest::newRow("yen fee, a percentage") << "offer:0:10" << "2.2" << "offers[0].guarantee"
+                                           << "借り換え先 1 行目の保証料は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。"
+                                              "％で払う手数料なら、その右の「単位」の列で「％」を選んでください。";
+    // The quote gives no rate after the fixed period: the message says what to type instead.
+    QTest::newRow("after rate, missing") << "offer:1:5" << "" << "offers[1].after_rate"
+                                         << "借り換え先 2 行目の期間後の金利を入力してください（0 から 20 までの数（％、小数点以下3桁まで））。"
+                                            "見積もりにないときは、その銀行のいまの変動金利を入力してください。";
+    QTest::newRow("change, not a change") << "change:1:0:1" << "上がる" << "scenarios[1].changes[0].delta"
+                                          << "シナリオ 2 の金利の動きの 1 行目の変化は +0.25、-0.1 のように";
     // Pastes longer than any valid value: kept whole and named, never cut to something else.
-    QTest::newRow("yen, a long paste") << "current.balance" << "25,304,369円 1,000,000円" << "current.balance" << "金額を数字で";
+    QTest::newRow("yen, a long paste") << "current.balance" << "25,304,369円 1,000,000円" << "current.balance" << "残高は円単位の整数で";
     QTest::newRow("month, a long paste") << "refinance" << "2027-01 2027-02 2027-03" << "refinance" << "2027-01";
-    QTest::newRow("offer fee, a long paste") << "offer:0:8" << "2.2 2.2 2.2 2.2 2.2" << "offers[0].handling" << "％の値";
+    QTest::newRow("offer fee, a long paste") << "offer:0:8" << "2.2 2.2 2.2 2.2 2.2" << "offers[0].handling" << "事務手数料は 1.5 のように";
 }
 
 void ComparisonWindowTest::badValueIsShownAtItsBox() {
@@ -383,6 +400,9 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QVERIFY(!face.resultsCurrent());
     QCOMPARE(face.failingField(), field);
     QVERIFY2(face.reading().message.contains(message), qPrintable(face.reading().message));
+    // No key or index of the document, no term of its file format, and no 「整数を数字で」.
+    static const QRegularExpression documentTerms(QStringLiteral("[a-z]_[a-z]|\\w\\[\\d|文字列|書いてください|値がありません|整数を数字"));
+    QVERIFY2(!face.reading().message.contains(documentTerms), qPrintable(face.reading().message));
     // The text stays as typed. The advice is not given for it: the headline says so, in its
     // text and to a screen reader; the last good figures stay below a banner, in italics, with
     // no ★ and each cell read as out of date.

@@ -130,7 +130,9 @@ void PrepaymentsWindowTest::refusedAmountIsShownAtItsCell() {
     QCOMPARE(face.failingField(), QStringLiteral("prepayments[0].amount"));
     auto* message = face.findChild<QLabel*>(QStringLiteral("msgCmpPrepayments"));
     QVERIFY(message->isVisibleTo(&face));
-    QVERIFY2(message->text().startsWith(QStringLiteral("1行目の「金額（円）」：")), qPrintable(message->text()));
+    // Named as the table labels it, counted from 1, without the document's key.
+    QVERIFY2(message->text().startsWith(QStringLiteral("繰上返済 1 行目の金額：")), qPrintable(message->text()));
+    QVERIFY2(!message->text().contains(QStringLiteral("amount")), qPrintable(message->text()));
     QVERIFY2(message->text().contains(QStringLiteral("25,228,514 円を超えます")), qPrintable(message->text()));
     QCOMPARE(prepayments.index(0, PrepaymentAmount).data(Qt::ToolTipRole).toString(), face.reading().message);
     // What was typed stays; a smaller amount is read.

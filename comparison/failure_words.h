@@ -1,0 +1,27 @@
+// A comparison document's failure in the homeowner's words: the box or cell named as the
+// window and the page label it (「借り換え先 1 行目の事務手数料」), rows counted from 1, what
+// to type said once, no key of the document shown. The driver keeps the checks' own messages.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "comparison_document.h"
+#include "typed_texts.h"
+
+namespace tavrelo {
+
+// The name of the box or cell a field path points at: "current.balance" → 「残高」,
+// "offers[0].handling" → 「借り換え先 1 行目の事務手数料」, "scenarios[1].changes[2].delta" →
+// 「シナリオ 2 の 3 行目の変化」; "" for the document as a whole or a path no box holds.
+std::string FieldInWords(std::string_view path);
+
+// A failed check of the document, in the homeowner's words.
+std::string FailureInWords(const DocumentFailure& failure);
+
+// A box's text that is not of its kind ("2880万" in a yen box), in the homeowner's words:
+// the box named and the forms it accepts.
+std::string TypedFailureInWords(std::string_view path, std::string_view typed, TypedKind kind);
+
+}  // namespace tavrelo
