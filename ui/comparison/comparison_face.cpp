@@ -240,6 +240,7 @@ void ComparisonFace::applyLook() {
     banner.setColor(QPalette::WindowText, alert);
     stale_->setPalette(banner);
     chart_->applyLook(palette(), font());
+    if (chartLegend_) chartLegend_->setEntries(chart_->legend());
 }
 
 void ComparisonFace::reflow(int width) {

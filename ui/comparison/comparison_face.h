@@ -44,6 +44,7 @@ class GridModel;
 class LoanScheduleModel;
 class OffersModel;
 class PrepaymentsModel;
+class ChartLegend;
 class PaymentChart;
 class ScenariosModel;
 
@@ -223,6 +224,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QComboBox* chartScenario_ = nullptr;
     QChartView* chartView_ = nullptr;
+    ChartLegend* chartLegend_ = nullptr;
     std::unique_ptr<PaymentChart> chart_;
     QComboBox* scheduleLoan_ = nullptr;
     QComboBox* scheduleScenario_ = nullptr;

@@ -24,6 +24,7 @@
 #include "measured_label.h"
 #include "payment_chart.h"
 #include "prepayments_model.h"
+#include "chart_legend.h"
 #include "plan_wording.h"
 #include "results_models.h"
 #include "schedule_view.h"
@@ -129,6 +130,9 @@ QWidget* ComparisonFace::buildDetails() {
     chartView_->setMinimumSize(320, 240);
     chartView_->viewport()->installEventFilter(this);
     chartLayout->addWidget(chartView_, 1);
+    // Below the chart, every entry of its legend, on as many rows as the width needs.
+    chartLegend_ = Named(new ChartLegend(chartPage), QStringLiteral("lgdCmpChart"), QStringLiteral("グラフの凡例"));
+    chartLayout->addWidget(chartLegend_);
     tabs_->addTab(chartPage, QStringLiteral("グラフ"));
 
     auto* schedulePage = Named(new QWidget(tabs_), QStringLiteral("tabCmpSchedule"), QStringLiteral("返済予定表"));
@@ -236,6 +240,8 @@ void ComparisonFace::updateChartNow() {
     if (!reading_.input) return;
     chartStale_ = false;
     chart_->setComparison(*reading_.input, std::max(0, chartScenario_->currentIndex()));
+    chartLegend_->setEntries(chart_->legend());
+    chartView_->setAccessibleDescription(chart_->summary());
 }
 
 bool ComparisonFace::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include "comparison_report.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -236,7 +237,15 @@ void PaintChart(Pages& pages, const ComparisonInput& input, int scenario) {
     const QRectF target(0, pages.y(), pages.width(), pages.mm(kChartHeightMm));
     scene.render(&pages.painter(), target, QRectF(QPointF(0, 0), size), Qt::KeepAspectRatio);
     scene.removeItem(&chart);
-    pages.advance(kChartHeightMm + 2);
+    pages.advance(kChartHeightMm + 1);
+    // The legend below the picture, every entry, wrapped to the page's width.
+    const QFont legendFont = ReportFont(7.5);
+    const QList<LegendEntry> entries = payments.legend();
+    const double legendHeight = LegendHeight(QFontMetricsF(legendFont, pages.painter().device()), pages.width(), entries);
+    pages.need(legendHeight / pages.mm(1) + 2);
+    PaintLegend(pages.painter(), QRectF(0, pages.y(), pages.width(), legendHeight), entries, legendFont, Qt::black,
+                pages.width() / size.width());
+    pages.advance(legendHeight / pages.mm(1) + 2);
 }
 
 // A result table as the window shows it: its row and column titles and its cells.

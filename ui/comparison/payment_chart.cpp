@@ -5,9 +5,12 @@
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
+#include <QStringList>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
+#include <iterator>
 
 #include "comparison_wording.h"
 #include "plan_palette.h"
@@ -30,6 +33,15 @@ PaymentChart::PaymentChart(QChart* chart) : chart_(chart) {
     chart_->addSeries(zero_);
     zero_->attachAxis(years_);
     zero_->attachAxis(gains_);
+    chart_->legend()->hide();
+}
+
+QList<LegendEntry> PaymentChart::legend() const {
+    QList<LegendEntry> entries;
+    for (QList<QLineSeries*> list : {lines_, cumulative_})
+        for (QLineSeries* line : list) entries << LegendEntry{line->name(), line->pen()};
+    entries << LegendEntry{zero_->name(), zero_->pen()};
+    return entries;
 }
 
 void PaymentChart::clear() {
@@ -78,6 +90,8 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
     }
     double high = 0;
     int longest = 0;
+    QStringList highest;
+    QStringList turns;
     QList<QPointF> points;
     for (int loan = -1; loan < count - 1; ++loan) {
         const std::vector<LedgerMonth> rows = LoanRows(input, scenario, loan);
@@ -99,6 +113,12 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
                               points.last().y());
         longest = std::max(longest, static_cast<int>(rows.size()));
         line->replace(points);
+        std::size_t top = 0;
+        for (std::size_t t = 1; t < rows.size(); ++t)
+            if (rows[t].monthlyInForce > rows[top].monthlyInForce) top = t;
+        if (!rows.empty())
+            highest << QStringLiteral("%1は%2に%3円").arg(name, MonthName(input.refinance + static_cast<int>(top)),
+                                                        QLocale(QLocale::English).toString(static_cast<qlonglong>(rows[top].monthlyInForce)));
     }
     const double first = YearOf(input.refinance) + (MonthOf(input.refinance) - 1) / 12.0;
     // What each offer has gained by the end of each month, in 万円, against zero.
@@ -123,7 +143,17 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
             }
         }
         line->replace(points);
+        // The month from which the advantage stays at zero or above (the break-even), if any.
+        std::size_t from = positions.size();
+        while (from > 0 && positions[from - 1] >= 0) --from;
+        const QString title = OfferTitle(input, offer);
+        if (positions.empty()) continue;
+        if (from == positions.size()) turns << QStringLiteral("%1は最後まで得になりません").arg(title);
+        else if (from == 0) turns << QStringLiteral("%1は初めから得です").arg(title);
+        else turns << QStringLiteral("%1は%2から得に転じます").arg(title, MonthName(input.refinance + static_cast<int>(from)));
     }
+    summary_ = QStringLiteral("毎月の返済額の最高：%1。累計の得失：%2。")
+                   .arg(highest.join(QStringLiteral("、")), turns.isEmpty() ? QStringLiteral("なし") : turns.join(QStringLiteral("、")));
     const double last = first + std::max(1, longest) / 12.0;
     zero_->replace(QList<QPointF>{{first, 0.0}, {last, 0.0}});
     plan::SetNiceRange(gains_, low, top);
@@ -140,21 +170,51 @@ void PaymentChart::applyLook(const QPalette& palette, const QFont& font) {
     styleLines();
 }
 
+namespace {
+
+// Colours told apart by most eyes (Okabe and Ito's set, then a brown and a grey), each with
+// its lighter form for a dark background.
+constexpr QRgb kOfferColours[] = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00, 0x56B4E9, 0x8C564B, 0x7F7F7F};
+constexpr int kColourCount = static_cast<int>(std::size(kOfferColours));
+
+QColor OfferColour(int offer, bool dark) {
+    const QColor colour = QColor::fromRgb(kOfferColours[offer % kColourCount]);
+    return dark ? colour.lighter(140) : colour;
+}
+
+// The strokes of the payment lines, one a round of colours: past eight offers the colours
+// come back with another stroke, so that no two lines look the same.
+QList<qreal> PaymentDashes(int offer) {
+    switch ((offer / kColourCount) % 3) {
+        case 0: return {};
+        case 1: return {6, 2, 1, 2};
+        default: return {6, 2, 1, 2, 1, 2};
+    }
+}
+
+// The cumulative lines, thinner and dashed; past eight offers, dotted.
+QList<qreal> GainDashes(int offer) { return (offer / kColourCount) % 2 == 0 ? QList<qreal>{2.5, 1.5} : QList<qreal>{1, 1.5}; }
+
+}  // namespace
+
 void PaymentChart::styleLines() {
-    // The current loan as a thick line of the text's colour; the offers in the theme's colours,
-    // alternately dashed so that lines on top of one another stay apart.
+    // The current loan as a thick line of the text's colour; each offer in a colour of its own.
+    const bool dark = palette_.color(QPalette::Base).lightnessF() < 0.5;
     for (int i = 0; i < lines_.size(); ++i) {
         QPen pen = lines_[i]->pen();
         pen.setWidthF(i == 0 ? 3 : 2);
-        if (i == 0) pen.setColor(palette_.color(QPalette::Text));
+        pen.setColor(i == 0 ? palette_.color(QPalette::Text) : OfferColour(i - 1, dark));
+        const QList<qreal> dashes = i == 0 ? QList<qreal>{} : PaymentDashes(i - 1);
+        if (dashes.isEmpty()) pen.setStyle(Qt::SolidLine);
+        else pen.setDashPattern(dashes);
         lines_[i]->setPen(pen);
     }
     // Each offer's cumulative line in its payment line's colour, dashed; zero dotted.
     for (int i = 0; i < cumulative_.size(); ++i) {
         QPen pen = cumulative_[i]->pen();
         pen.setWidthF(1.5);
-        if (i + 1 < lines_.size()) pen.setColor(lines_[i + 1]->pen().color());
-        pen.setDashPattern({2.5, 1.5});
+        pen.setColor(OfferColour(i, dark));
+        pen.setDashPattern(GainDashes(i));
         cumulative_[i]->setPen(pen);
     }
     QPen zero(palette_.color(QPalette::Text));

@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QList>
 #include <QPalette>
+#include <QString>
+
+#include "chart_legend.h"
 
 #include "comparison_input.h"
 #include "comparison_result.h"
@@ -33,6 +36,13 @@ public:
     const QList<QLineSeries*>& lines() const { return lines_; }
     const QList<QLineSeries*>& cumulative() const { return cumulative_; }
 
+    // Every line's entry, in the order of lines() then cumulative() (the chart's own legend,
+    // which cuts entries it has no room for, is hidden).
+    QList<LegendEntry> legend() const;
+    // What the chart shows, in sentences for a screen reader: each loan's highest payment and
+    // when it is first reached, and when each offer's cumulative advantage turns.
+    const QString& summary() const { return summary_; }
+
 private:
     void styleLines();
 
@@ -45,6 +55,7 @@ private:
     QLineSeries* zero_;
     QPalette palette_;
     QFont font_;
+    QString summary_;
 };
 
 }  // namespace tavrelo::comparison

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "chart_legend.h"
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
@@ -98,6 +100,7 @@ private slots:
     void theThirdWayLeadsToTheFaceAndBack();
     void everyControlIsNamedAndAccessKeysDoNotClash();
     void chartFollowsWhenItComesIntoView();
+    void chartLegendShowsEveryLineApart();
     void scheduleOfAChosenLoanAndScenario();
     void screenReaderHearsRowColumnAndValue();
     void lossesAndMessagesReadOnLightAndDark();
@@ -1033,6 +1036,63 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     // Scrolled to again until it is in view: the offer's row moves it down once laid out.
     QTRY_VERIFY((area->ensureWidgetVisible(chart), ChartLines(face, "serCmpPayment").size() == 5));
     QCOMPARE(ChartLines(face, "serCmpPayment").at(2)->name(), QStringLiteral("『変動』"));
+}
+
+// Eight offers, light and dark: every line has an entry in the legend, the legend is as tall
+// as its entries need at its width (none cut), and no two lines share a colour and a stroke.
+// The text alternative names each loan's highest payment, as its schedule has it, and the
+// month each offer's advantage turns, as the core's break-even has it.
+void ComparisonWindowTest::chartLegendShowsEveryLineApart() {
+    ComparisonFace& face = fixture_->face();
+    fixture_->window().showFace(true);
+    while (Offers(face)->rowCount() < kMaxOffers) Offers(face)->addOffer(0);
+    for (int i = 0; i < kMaxOffers; ++i)
+        Offers(face)->setData(Offers(face)->index(i, OfferName), QStringLiteral("銀行%1").arg(i + 1), Qt::EditRole);
+    QTRY_VERIFY(face.resultsCurrent());
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    auto* legend = face.findChild<ChartLegend*>(QStringLiteral("lgdCmpChart"));
+    QVERIFY(legend);
+    for (const QPalette& palette : {QApplication::palette(), dark}) {
+        face.setPalette(palette);
+        face.updateChartNow();
+        const QList<LegendEntry>& entries = legend->entries();
+        // The current loan and eight offers, their eight cumulative lines and zero.
+        QCOMPARE(entries.size(), 1 + kMaxOffers + kMaxOffers + 1);
+        QSet<QString> looks;
+        for (const LegendEntry& entry : entries) {
+            QVERIFY2(!entry.name.isEmpty(), "an entry without a name");
+            const QString look = entry.pen.color().name() + QLatin1Char('/') + QString::number(entry.pen.style()) + QLatin1Char('/') +
+                                 QString::number(entry.pen.dashPattern().size());
+            QVERIFY2(!looks.contains(look), qPrintable(entry.name + QStringLiteral(" looks like another line: ") + look));
+            looks << look;
+        }
+        QTRY_VERIFY(legend->isVisible());
+        QTRY_VERIFY2(legend->height() >= legend->heightForWidth(legend->width()),
+                     qPrintable(QStringLiteral("%1 < %2").arg(legend->height()).arg(legend->heightForWidth(legend->width()))));
+    }
+    const ComparisonInput& input = *face.reading().input;
+    const QString summary = face.findChild<QWidget*>(QStringLiteral("chtCmp"))->accessibleDescription();
+    for (int loan = -1; loan < kMaxOffers; ++loan) {
+        std::int64_t highest = 0;
+        for (const LedgerMonth& row : LoanRows(input, 0, loan)) highest = std::max(highest, row.monthlyInForce);
+        const QString name = loan < 0 ? QStringLiteral("いまのローン") : QStringLiteral("『銀行%1』").arg(loan + 1);
+        QVERIFY2(summary.contains(name + QStringLiteral("は")) && summary.contains(Grouped(highest) + QStringLiteral("円")),
+                 qPrintable(summary));
+    }
+    for (int offer = 0; offer < kMaxOffers; ++offer) {
+        const std::optional<MonthIndex> even = face.result().offers[static_cast<std::size_t>(offer)].scenarios[0].breakEven;
+        const QString name = QStringLiteral("『銀行%1』").arg(offer + 1);
+        if (even)
+            QVERIFY2(summary.contains(name + QStringLiteral("は%1年%2月から得").arg(YearOf(*even)).arg(MonthOf(*even))) ||
+                         summary.contains(name + QStringLiteral("は初めから得")),
+                     qPrintable(summary));
+        else
+            QVERIFY2(summary.contains(name + QStringLiteral("は最後まで得になりません")), qPrintable(summary));
+    }
 }
 
 void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
