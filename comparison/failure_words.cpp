@@ -214,7 +214,9 @@ std::string TypedFailureInWords(std::string_view path, std::string_view typed, T
             if (IsFee(path) && TypedNumber(typed, TypedKind::Percent)) message += kPercentUnitHint;
             return message;
         }
-        case TypedKind::Count: return name + "は整数で入力してください（例：279）。";
+        case TypedKind::Count:
+            if (path == "current.months") return name + "は「326」のような回数か、「27年2か月」「27年」「2か月」のように入力してください。";
+            return name + "は整数で入力してください（例：279）。";
         case TypedKind::Percent: return name + "は 1.5 のように入力してください（％、小数点以下3桁まで）。";
         case TypedKind::Change: return name + "は +0.25、-0.1 のように入力してください（％、小数点以下3桁まで）。";
         case TypedKind::Month: return name + "は「2027-01」「2027年1月」のように入力してください。";

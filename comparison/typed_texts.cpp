@@ -106,6 +106,42 @@ std::optional<MonthIndex> TypedMonth(std::string_view typed) {
     return MakeMonthIndex(*year, *month);
 }
 
+std::optional<std::string> TypedPaymentCount(std::string_view typed) {
+    const std::string ascii = AsciiAmountText(typed);
+    std::string_view text = ascii;
+    SkipBlanks(text);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.ends_with("回")) {
+        text.remove_suffix(std::string_view("回").size());
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    }
+    if (const std::optional<std::string> count = TypedNumber(text, TypedKind::Count)) return count;
+    std::optional<int> years;
+    std::optional<int> months;
+    std::optional<int> number = Digits(text, 1, 3);
+    SkipBlanks(text);
+    if (number && text.starts_with("年")) {
+        text.remove_prefix(std::string_view("年").size());
+        years = number;
+        SkipBlanks(text);
+        number = Digits(text, 1, 3);
+        SkipBlanks(text);
+    }
+    if (number) {
+        for (std::string_view unit : {"か月", "ヶ月", "カ月", "ケ月", "ヵ月", "箇月", "月"}) {
+            if (!text.starts_with(unit)) continue;
+            text.remove_prefix(unit.size());
+            months = number;
+            break;
+        }
+        if (!months) return std::nullopt;  // a number without its unit
+        SkipBlanks(text);
+    }
+    if (!text.empty() || (!years && !months)) return std::nullopt;
+    if (years && months && *months > 11) return std::nullopt;
+    return std::to_string(years.value_or(0) * 12 + months.value_or(0));
+}
+
 std::string MonthBoxText(MonthIndex month) {
     std::string year = std::to_string(YearOf(month));
     if (year.size() < 4) year = std::string(4 - year.size(), '0') + year;

@@ -25,6 +25,11 @@ std::optional<std::string> TypedNumber(std::string_view typed, TypedKind kind);
 
 std::optional<MonthIndex> TypedMonth(std::string_view typed);
 
+// The payments left as a lender's statement gives them: a count ("326", "326回") or years and
+// months ("27年2か月", "27年", "2か月", "2ヶ月"), as the JSON number of months ("326");
+// none otherwise (months past 11 after years, or nothing but a unit).
+std::optional<std::string> TypedPaymentCount(std::string_view typed);
+
 // "2027-01".
 std::string MonthBoxText(MonthIndex month);
 

@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"offers[0].registration", "2.2", TypedKind::Yen,  // no unit column: no hint
                   "借り換え先 1 行目の登記費用は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。"},
         TypedCase{"prepayments[0].amount", " ", TypedKind::Yen, "繰上返済 1 行目の金額を入力してください。"},
-        TypedCase{"current.months", "二十", TypedKind::Count, "残りの返済回数は整数で入力してください（例：279）。"},
+        TypedCase{"current.months", "二十", TypedKind::Count,
+                  "残りの返済回数は「326」のような回数か、「27年2か月」「27年」「2か月」のように入力してください。"},
+        TypedCase{"offers[0].months", "二十", TypedKind::Count, "借り換え先 1 行目の返済回数は整数で入力してください（例：279）。"},
         TypedCase{"refinance", "2027-13", TypedKind::Month, "借り換えの月は「2027-01」「2027年1月」のように入力してください。"}));
 
 }  // namespace

@@ -77,6 +77,31 @@ INSTANTIATE_TEST_SUITE_P(
                     MonthCase{"2027年1月1日", std::nullopt}, MonthCase{"2027", std::nullopt},
                     MonthCase{"", std::nullopt}));
 
+// The payments left, as a statement gives them: a count, or years and months (27 years and 2
+// months are 27 × 12 + 2 = 326 payments).
+struct PaymentCountCase {
+    const char* typed;
+    std::optional<std::string> months;
+};
+
+class TypedPaymentCountTest : public testing::TestWithParam<PaymentCountCase> {};
+
+TEST_P(TypedPaymentCountTest, ReadsAsMonths) {
+    EXPECT_EQ(TypedPaymentCount(GetParam().typed), GetParam().months) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedPaymentCountTest,
+    testing::Values(PaymentCountCase{"326", "326"}, PaymentCountCase{"326回", "326"}, PaymentCountCase{"３２６", "326"},
+                    PaymentCountCase{"27年2か月", "326"}, PaymentCountCase{" ２７年 ２ヶ月 ", "326"},
+                    PaymentCountCase{"27年", "324"}, PaymentCountCase{"2か月", "2"}, PaymentCountCase{"2カ月", "2"},
+                    PaymentCountCase{"27年0か月", "324"},
+                    PaymentCountCase{"27年12か月", std::nullopt},  // a year is 12 months: a slip, not 336
+                    PaymentCountCase{"27年2", std::nullopt},       // months without their unit
+                    PaymentCountCase{"年", std::nullopt}, PaymentCountCase{"か月", std::nullopt},
+                    PaymentCountCase{"2か月27年", std::nullopt}, PaymentCountCase{"", std::nullopt},
+                    PaymentCountCase{"27.5年", std::nullopt}));
+
 TEST(MonthBoxTextTest, WritesFourDigitsAndTwo) {
     EXPECT_EQ(MonthBoxText(MakeMonthIndex(2027, 1)), "2027-01");
     EXPECT_EQ(MonthBoxText(MakeMonthIndex(987, 11)), "0987-11");

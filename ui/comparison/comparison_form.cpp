@@ -50,6 +50,16 @@ struct Reader {
         return true;
     }
 
+    // The payments left: a count, or years and months as a statement gives them.
+    bool payments(const char* key, const QString& text, const QString& path) {
+        if (text.trimmed().isEmpty()) return true;
+        const std::optional<std::string> count = TypedPaymentCount(text.toStdString());
+        if (!count) return fail(TextKind::Count, path, text);
+        writer.Key(key);
+        writer.RawValue(count->c_str(), count->size(), rapidjson::kNumberType);
+        return true;
+    }
+
     bool fee(const char* key, const QString& text, bool percent, const QString& path) {
         if (text.trimmed().isEmpty()) return true;
         std::string json;
@@ -135,7 +145,11 @@ bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxField>&
             form.currentKind != RateKind::FixedPeriod)
             continue;
         const QByteArray field = key.mid(prefix.size()).toLatin1();
-        if (!read.number(field.constData(), form.text(key), box.kind, key)) return false;
+        if (key == QStringLiteral("current.months")) {
+            if (!read.payments(field.constData(), form.text(key), key)) return false;
+        } else if (!read.number(field.constData(), form.text(key), box.kind, key)) {
+            return false;
+        }
     }
     if (extra) extra();
     read.writer.EndObject();
@@ -238,7 +252,7 @@ const QList<BoxField>& LoanBoxes() {
         {"current.bonus_balance", "txtCmpBonusBalance", QStringLiteral("うちボーナス分(&N):"), QStringLiteral("円"),
          QStringLiteral("残高のうちボーナス分"), TextKind::Yen, true, QStringLiteral("ボーナス払いで返す分。空欄は0円です。")},
         {"current.months", "txtCmpMonths", QStringLiteral("残りの返済回数(&M):"), QStringLiteral("回"),
-         QStringLiteral("残りの返済回数"), TextKind::Count, false, QStringLiteral("借り換えの月を含めた残りの毎月の返済の回数。")},
+         QStringLiteral("残りの返済回数"), TextKind::Count, false, QStringLiteral("借り換えの月を含めた残りの毎月の返済の回数。「326」のような回数か、「27年2か月」のように年と月で入力します。")},
         {"current.rate", "txtCmpRate", QStringLiteral("いまの金利(&I):"), QStringLiteral("％"), QStringLiteral("いまの金利"),
          TextKind::Percent, false,
          QStringLiteral("返済予定表にある、借り換えの月にかかる年の金利（例：1.31）。変動金利ならいま適用されている金利です。")},

@@ -101,6 +101,8 @@ private slots:
     void everyControlIsNamedAndAccessKeysDoNotClash();
     void chartFollowsWhenItComesIntoView();
     void chartLegendShowsEveryLineApart();
+    void paymentsLeftAreReadAsAStatementGivesThem_data();
+    void paymentsLeftAreReadAsAStatementGivesThem();
     void scheduleOfAChosenLoanAndScenario();
     void screenReaderHearsRowColumnAndValue();
     void lossesAndMessagesReadOnLightAndDark();
@@ -344,6 +346,8 @@ void ComparisonWindowTest::badValueIsShownAtItsBox_data() {
     QTest::newRow("rate, four decimals") << "current.rate" << "1.2345" << "current.rate" << "いまの金利は小数点以下3桁までで入力してください";
     QTest::newRow("count out of range") << "current.months" << "601" << "current.months"
                                         << "残りの返済回数は 1 から 600 までの整数（借り換え月を含む残りの月数）で入力してください。「601」は範囲の外です。";
+    QTest::newRow("payments, a slip in the months") << "current.months" << "27年14か月" << "current.months"
+                                                    << "残りの返済回数は「326」のような回数か、「27年2か月」「27年」「2か月」のように入力してください。";
     QTest::newRow("month, not a month") << "refinance" << "2027-13" << "refinance" << "借り換えの月は「2027-01」「2027年1月」のように";
     QTest::newRow("tax limit, a word") << "tax.limit" << "たくさん" << "tax.limit" << "借入限度額は円単位の整数で";
     QTest::newRow("offer rate, too high") << "offer:1:2" << "25" << "offers[1].rate"
@@ -1036,6 +1040,26 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     // Scrolled to again until it is in view: the offer's row moves it down once laid out.
     QTRY_VERIFY((area->ensureWidgetVisible(chart), ChartLines(face, "serCmpPayment").size() == 5));
     QCOMPARE(ChartLines(face, "serCmpPayment").at(2)->name(), QStringLiteral("『変動』"));
+}
+
+void ComparisonWindowTest::paymentsLeftAreReadAsAStatementGivesThem_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("months");  // years × 12 + months
+    QTest::newRow("a count") << "326" << 326;
+    QTest::newRow("years and months") << "27年2か月" << 326;
+    QTest::newRow("years") << "27年" << 324;
+    QTest::newRow("months") << "300か月" << 300;  // months alone (「2か月」 too: the core's test)
+}
+
+void ComparisonWindowTest::paymentsLeftAreReadAsAStatementGivesThem() {
+    QFETCH(QString, typed);
+    QFETCH(int, months);
+    ComparisonFace& face = fixture_->face();
+    Box(face, QStringLiteral("current.months"))->setText(typed);
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message));
+    QCOMPARE(face.reading().input->current.months, months);
+    QCOMPARE(Box(face, QStringLiteral("current.months"))->text(), typed);  // kept as typed
 }
 
 // Eight offers, light and dark: every line has an entry in the legend, the legend is as tall
