@@ -208,6 +208,8 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
             if (failing) return failingMessage_;
             if (column == OfferMonths) return QStringLiteral("空欄は、いまのローンの残りの返済回数と同じです。");
             if (column == OfferStamp) return QStringLiteral("空欄は印紙税額の表から決めます。電子契約なら0円です。");
+            if (column == OfferAfterRate)
+                return QStringLiteral("固定期間が終わった後の金利。見積もりにないときは、その銀行のいまの変動金利を入力してください。");
             if (column == OfferAddOn) return QStringLiteral("団信の特約や金利に含まれる保証料として、毎月の金利に足す分。");
             if (column == OfferDiscounts)
                 return QStringLiteral("最初の返済から金利を引き下げる期間。「0.25%×60か月」、続けるときは「0.25%×60か月、0.1%×60か月」。"
@@ -236,7 +238,18 @@ bool OffersModel::setData(const QModelIndex& index, const QVariant& value, int r
         const bool on = value.toInt() == Qt::Checked;
         (column == OfferElectronic ? offer.electronic : offer.financed) = on;
     } else if (role == Qt::EditRole && IsList(column)) {
+        const RateKind before = offer.kind;
         SetListIndex(offer, column, value.toInt());
+        // A quote for a fixed period seldom gives the rate after it: today's variable rate is
+        // the figure to start from, and the table's first variable offer has it.
+        if (column == OfferKind && before != RateKind::FixedPeriod && offer.kind == RateKind::FixedPeriod &&
+            offer.afterRate.trimmed().isEmpty()) {
+            for (const OfferTexts& other : offers_) {
+                if (other.kind != RateKind::Variable || other.rate.trimmed().isEmpty()) continue;
+                offer.afterRate = other.rate;
+                break;
+            }
+        }
     } else if (role == Qt::EditRole) {
         QString* text = TextOf(offer, column);
         if (!text || *text == value.toString()) return false;

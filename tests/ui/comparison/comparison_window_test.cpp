@@ -101,6 +101,7 @@ private slots:
     void everyControlIsNamedAndAccessKeysDoNotClash();
     void chartFollowsWhenItComesIntoView();
     void chartLegendShowsEveryLineApart();
+    void rateAfterTheFixedPeriodStartsFromTheVariableRate();
     void paymentsLeftAreReadAsAStatementGivesThem_data();
     void paymentsLeftAreReadAsAStatementGivesThem();
     void scheduleOfAChosenLoanAndScenario();
@@ -1040,6 +1041,32 @@ void ComparisonWindowTest::chartFollowsWhenItComesIntoView() {
     // Scrolled to again until it is in view: the offer's row moves it down once laid out.
     QTRY_VERIFY((area->ensureWidgetVisible(chart), ChartLines(face, "serCmpPayment").size() == 5));
     QCOMPARE(ChartLines(face, "serCmpPayment").at(2)->name(), QStringLiteral("『変動』"));
+}
+
+// The example's offers: 変動 at 0.6 %, 10年固定 (after it 0.9 %), 全期間固定 at 1.9 %.
+void ComparisonWindowTest::rateAfterTheFixedPeriodStartsFromTheVariableRate() {
+    ComparisonFace& face = fixture_->face();
+    OffersModel& offers = *Offers(face);
+    const int fixedPeriod = 2;  // the kind list: 全期間固定, 変動, 固定期間選択
+    QCOMPARE(offers.index(2, OfferKind).data(Qt::EditRole).toInt(), 0);
+    // Made a fixed period: the rate after it is the table's first variable offer's.
+    offers.setData(offers.index(2, OfferKind), fixedPeriod, Qt::EditRole);
+    QCOMPARE(offers.offers()[2].afterRate, QStringLiteral("0.6"));
+    // One that has its rate after the period keeps it.
+    offers.setData(offers.index(1, OfferKind), 0, Qt::EditRole);
+    offers.setData(offers.index(1, OfferKind), fixedPeriod, Qt::EditRole);
+    QCOMPARE(offers.offers()[1].afterRate, QStringLiteral("0.9"));
+    // With no variable offer, the cell stays empty and its message says what to type.
+    offers.setData(offers.index(0, OfferKind), 0, Qt::EditRole);
+    offers.setData(offers.index(2, OfferAfterRate), QString(), Qt::EditRole);
+    offers.setData(offers.index(2, OfferKind), 0, Qt::EditRole);
+    offers.setData(offers.index(2, OfferKind), fixedPeriod, Qt::EditRole);
+    QCOMPARE(offers.offers()[2].afterRate, QString());
+    offers.setData(offers.index(2, OfferFixedYears), QStringLiteral("10"), Qt::EditRole);
+    QTRY_VERIFY(!face.recalculationPending());
+    QCOMPARE(face.failingField(), QStringLiteral("offers[2].after_rate"));
+    QVERIFY2(face.reading().message.contains(QStringLiteral("見積もりにないときは、その銀行のいまの変動金利を入力してください。")),
+             qPrintable(face.reading().message));
 }
 
 void ComparisonWindowTest::paymentsLeftAreReadAsAStatementGivesThem_data() {
