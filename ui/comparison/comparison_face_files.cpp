@@ -17,6 +17,7 @@
 #include "comparison_report.h"
 #include "csv_file.h"
 #include "document_access.h"
+#include "failure_words.h"
 #include "plan_settings.h"
 #include "read_file.h"
 #include "save_file.h"
@@ -46,7 +47,10 @@ QString ComparisonFace::openFile(const QString& path) {
         ReadDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.input) {
         QString what = QString::fromStdString(reading.message);
-        if (!reading.field.empty()) what = QStringLiteral("「%1」：").arg(QString::fromStdString(reading.field)) + what;
+        // The message names the box or cell as the window labels it; a field no box holds is
+        // named by its place in the file.
+        if (!reading.field.empty() && FieldInWords(reading.field).empty())
+            what = QStringLiteral("「%1」：").arg(QString::fromStdString(reading.field)) + what;
         return failure(what);
     }
     setForm(FormOf(*reading.input));

@@ -131,12 +131,16 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison_data() {
     QTest::newRow("cut short") << QByteArray(kWorkedExample).left(200) << "JSON";
     QTest::newRow("an array") << QByteArray("[1, 2]") << "";
     QTest::newRow("another program's") << QByteArray(R"({"window":{"width":800}})") << "window";
-    QTest::newRow("a bad value") << QByteArray(kWorkedExample).replace("\"rate\":1.5", "\"rate\":25") << "current.rate";
+    QTest::newRow("a bad value") << QByteArray(kWorkedExample).replace("\"rate\":1.5", "\"rate\":25")
+                                << "いまの金利は 0 から 20 までの数（％、小数点以下3桁まで）で入力してください。「25」は範囲の外です。";
+    // A quote without the rate after its fixed period: the cell named as the table shows it, no key.
+    QTest::newRow("a missing value") << QByteArray(kWorkedExample).replace(",\"after_rate\":0.9", "")
+                                     << "借り換え先 2 行目の期間後の金利を入力してください";
     QTest::newRow("invalid UTF-8") << QByteArray(kWorkedExample).replace("変動", "\xff\xfe") << "";
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("too large") << QByteArray(2 << 20, ' ') << "1 MB";
-    QTest::newRow("a lone low surrogate") << QByteArray(kWorkedExample).replace("変動", "\\udc00") << "offers[0].name";
-    QTest::newRow("a lone high surrogate") << QByteArray(kWorkedExample).replace("変動", "a\\ud800") << "offers[0].name";
+    QTest::newRow("a lone low surrogate") << QByteArray(kWorkedExample).replace("変動", "\\udc00") << "借り換え先 1 行目の名前";
+    QTest::newRow("a lone high surrogate") << QByteArray(kWorkedExample).replace("変動", "a\\ud800") << "借り換え先 1 行目の名前";
     // A file of several lines is told of by its line, not as the driver's one document a line.
     QTest::newRow("several lines") << QByteArray("{\n  \"refinance\": \"2027-01\",\n  \"current\": ,\n}\n") << "3 行目";
 }
@@ -152,6 +156,7 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison() {
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(QStringLiteral("「%1」").arg(path)), qPrintable(error));
     QVERIFY2(error.contains(says), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("after_rate")) && !error.contains(QStringLiteral("offers[")), qPrintable(error));
     QVERIFY(error.contains(QStringLiteral("画面の比較はそのままです")));
     QVERIFY2(!error.contains(QStringLiteral("1 行に 1 つ")), qPrintable(error));
     QCOMPARE(face.form(), before);
