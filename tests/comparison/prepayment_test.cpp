@@ -186,7 +186,7 @@ TEST(Prepayment, AdviceSentenceNamesThem) {
     };
     const Case cases[] = {
         {WithPrepayments(R"({"name":"同じ金額を繰上返済（期間短縮）","amount":"cash","like":0,"kind":"shorten"})"),
-         "『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円 得です。金利が変わらなければ、得が最も大きいのは"
+         "『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円の得です。金利が変わらなければ、得が最も大きいのは"
          "『変動』です（1,948,448円）。"},
         {R"({"refinance":"2027-01","current":{"balance":12000000,"months":120,"rate":0},)"
          R"("offers":[{"name":"A","rate":0,"handling":110000,"stamp":0}],)"
