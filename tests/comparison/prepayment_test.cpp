@@ -87,12 +87,13 @@ TEST_P(WorkedExample, FiguresOfTheIssue) {
         EXPECT_EQ(MonthText(scenario.lastMonth), c.lastMonth);
         EXPECT_EQ(scenario.outcome.loan.final, c.last);
         EXPECT_EQ(scenario.outcome.loan.credit, c.credit);
+        EXPECT_EQ(scenario.outcome.loan.firstPayment, c.payment);  // the one in force after it
         EXPECT_EQ(scenario.outcome.advantage, c.advantage);
         // What is owed falls by what was paid: the position is 0 from the first month.
         EXPECT_EQ(scenario.outcome.breakEven, MakeMonthIndex(2027, 1));
         EXPECT_EQ(result.current[s].credit, 1'124'700);
     }
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, 0, 3, run);
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);
@@ -168,7 +169,7 @@ TEST(Prepayment, TenYearRule) {
     EXPECT_EQ(out.warnings[0].year, 2028);
     EXPECT_EQ(out.warnings[0].scenarios, (std::vector<int>{0, 1, 2}));
     // Only the credits of 2027 count: December 2027's balance, 1 % of it floored to 100 円.
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, 0, 3, run);
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);
