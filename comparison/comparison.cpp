@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "costs.h"
 #include "eligibility.h"
+#include "percentage_fee.h"
 #include "refinancing_position.h"
+#include "stamp_duty.h"
 
 namespace tavrelo {
 namespace {
@@ -204,7 +205,7 @@ void OfferRates(const Offer& offer, int months, const std::vector<Step>& steps, 
 }
 
 std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
-    return fee.percent ? balance * fee.milliPercent / 100'000 : fee.yen;
+    return fee.percent ? MilliPercentOf(balance, fee.milliPercent) : fee.yen;
 }
 
 std::int64_t Stamp(std::int64_t amount) { return StampDuty(static_cast<double>(amount)); }
