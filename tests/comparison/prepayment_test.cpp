@@ -570,6 +570,14 @@ TEST(PrepaymentReference, AgreesOnGeneratedDocuments) {
             EXPECT_EQ(got.outcome.loan.credit, keepCredit);
             EXPECT_EQ(result.current[s].credit, stayCredit);
             EXPECT_EQ(got.outcome.advantage, stayPaid - keepPaid - cash + keepCredit - stayCredit);
+            // The payment the details table shows: the one in force the month after the first
+            // repayment, as the loan's own ledger under this scenario has it.
+            PreparedLoan kept;
+            PrepareLoan(input, static_cast<int>(s), static_cast<int>(input.offers.size()), kept);
+            std::vector<LedgerMonth> rows;
+            RunLedger(kept.terms, kept.rates, rows);
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(got.outcome.loan.firstPayment, rows[std::min<std::size_t>(1, rows.size() - 1)].monthlyInForce);
         }
         // One warning per year the credit ends from, naming its scenarios, the earliest year first.
         std::vector<std::pair<int, std::vector<int>>> warnings, expected;
