@@ -149,7 +149,7 @@ std::string StayingSafest(const ComparisonInput& input, const ComparisonResult& 
     }
     if (chosen == kStaying) return text;
     text += When(input, scenario, false) + "、" + Taking(input, result, chosen) + " " +
-            YenText(GainOf(result, chosen, scenario)) + " 得ですが、" +
+            YenText(GainOf(result, chosen, scenario)) + "の得ですが、" +
             LossIn(input, result, chosen, WorstScenario(result, chosen));
     return text;
 }
@@ -161,7 +161,7 @@ std::string GainsEverywhere(const ComparisonInput& input, const ComparisonResult
     std::string text;
     if (ScenarioCount(result) == 1) {
         text = When(input, 0, false) + "、" + Taking(input, result, robust, AlsoRobust(input, result)) + " " +
-               YenText(GainOf(result, robust, 0)) + " 得です。";
+               YenText(GainOf(result, robust, 0)) + "の得です。";
     } else {
         const int least = WorstScenario(result, robust);
         const std::int64_t gain = GainOf(result, robust, least);
@@ -172,7 +172,7 @@ std::string GainsEverywhere(const ComparisonInput& input, const ComparisonResult
             if (gain > 0) {
                 text += ' ';
                 text += YenText(gain);
-                text += " 得です。";
+                text += "の得です。";
             } else {
                 text += "得も損もありません。";
             }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "costs.h"
 #include "eligibility.h"
+#include "percentage_fee.h"
+#include "refinancing_position.h"
+#include "stamp_duty.h"
 
 namespace tavrelo {
 namespace {
@@ -203,7 +205,7 @@ void OfferRates(const Offer& offer, int months, const std::vector<Step>& steps, 
 }
 
 std::int64_t FeeYen(const Fee& fee, std::int64_t balance) {
-    return fee.percent ? balance * fee.milliPercent / 100'000 : fee.yen;
+    return fee.percent ? MilliPercentOf(balance, fee.milliPercent) : fee.yen;
 }
 
 std::int64_t Stamp(std::int64_t amount) { return StampDuty(static_cast<double>(amount)); }
@@ -245,7 +247,7 @@ std::size_t FirstDecember(MonthIndex refinance) { return static_cast<std::size_t
 
 // One loan under one scenario: its ledger, the credit counted in each December of its term,
 // and its figures.
-struct Run {
+struct ScenarioLedger {
     std::vector<LedgerMonth> rows;
     std::vector<std::int64_t> credits;  // per December of the term, the first first
     LoanOutcome outcome;
@@ -264,7 +266,7 @@ std::int64_t DecemberCredit(const std::vector<LedgerMonth>& rows, std::size_t t,
 }
 
 // The credit of each December of a loan's ledger; none from the year `endsFrom` on.
-void CountCredits(MonthIndex refinance, const CreditBasis& basis, Run& run, int endsFrom = 1 << 30) {
+void CountCredits(MonthIndex refinance, const CreditBasis& basis, ScenarioLedger& run, int endsFrom = 1 << 30) {
     run.credits.clear();
     const std::size_t n = run.rows.size();
     for (std::size_t t = FirstDecember(refinance); t < n; t += 12) {
@@ -275,51 +277,45 @@ void CountCredits(MonthIndex refinance, const CreditBasis& basis, Run& run, int 
     }
 }
 
+// A loan's figures from its ledger; the payment in force at month `first` (or the last month).
+LoanOutcome OutcomeOf(const LedgerTotals& totals, const std::vector<LedgerMonth>& rows, std::size_t first = 0) {
+    const std::int64_t firstPayment = rows.empty() ? 0 : rows[std::min(first, rows.size() - 1)].monthlyInForce;
+    return LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0, firstPayment};
+}
+
 void RunLoan(const LoanTerms& terms, const std::vector<MilliPercent>& rates, MonthIndex refinance,
-             const CreditBasis& basis, Run& run) {
+             const CreditBasis& basis, ScenarioLedger& run) {
     const LedgerTotals totals = RunLedger(terms, rates, run.rows);
-    run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+    run.outcome = OutcomeOf(totals, run.rows);
     CountCredits(refinance, basis, run);
 }
 
 // The position of refinancing month by month: its advantage at the end and its break-even.
 // outlays[t], when given, is cash paid after month t's payments besides the cash at the start.
-void Position(const Run& current, const Run& offer, std::int64_t cash, MonthIndex refinance,
+void Position(const ScenarioLedger& current, const ScenarioLedger& offer, std::int64_t cash, MonthIndex refinance,
               OfferScenarioOutcome& out, std::vector<std::int64_t>* positions = nullptr,
               const std::vector<std::int64_t>* outlays = nullptr) {
-    const std::size_t currentMonths = current.rows.size();
-    const std::size_t offerMonths = offer.rows.size();
-    const std::size_t months = std::max(currentMonths, offerMonths);
-    std::int64_t flow = -cash;  // payments saved and credits gained, less the cash paid
-    std::int64_t position = flow;
-    std::ptrdiff_t lastBelow = -1;
-    std::size_t december = FirstDecember(refinance);
-    std::size_t year = 0;
-    if (positions != nullptr) positions->resize(months);
-    for (std::size_t t = 0; t < months; ++t) {
-        std::int64_t owed = 0;
-        if (t < currentMonths) {
-            flow += current.rows[t].Payment();
-            owed += current.rows[t].Owed();
+    const std::size_t december = FirstDecember(refinance);
+    if (positions != nullptr) positions->resize(std::max(current.rows.size(), offer.rows.size()));
+    // Credits and outlays after month t.
+    const auto gains = [&](std::size_t t) {
+        std::int64_t gain = 0;
+        if (outlays != nullptr && t < outlays->size()) gain -= (*outlays)[t];
+        if (t >= december && (t - december) % 12 == 0) {
+            const std::size_t year = (t - december) / 12;
+            if (year < offer.credits.size()) gain += offer.credits[year];
+            if (year < current.credits.size()) gain -= current.credits[year];
         }
-        if (t < offerMonths) {
-            flow -= offer.rows[t].Payment();
-            owed -= offer.rows[t].Owed();
-        }
-        if (outlays != nullptr && t < outlays->size()) flow -= (*outlays)[t];
-        if (t == december) {
-            if (year < offer.credits.size()) flow += offer.credits[year];
-            if (year < current.credits.size()) flow -= current.credits[year];
-            ++year;
-            december += 12;
-        }
-        position = flow + owed;
-        if (position < 0) lastBelow = static_cast<std::ptrdiff_t>(t);
+        return gain;
+    };
+    const auto each = [&](std::size_t t, std::int64_t position) {
         if (positions != nullptr) (*positions)[t] = position;
-    }
-    out.advantage = position;
-    if (months > 0 && position >= 0) {
-        out.breakEven = refinance + static_cast<MonthIndex>(lastBelow + 1);
+    };
+    const BreakEven breakEven = RefinancingPositions(current.rows, offer.rows, cash, gains, each);
+    out.advantage = breakEven.Last();
+    const std::optional<std::size_t> month = breakEven.Month();
+    if (month) {
+        out.breakEven = refinance + static_cast<MonthIndex>(*month);
     } else {
         out.breakEven.reset();
     }
@@ -329,9 +325,9 @@ void Position(const Run& current, const Run& offer, std::int64_t cash, MonthInde
 struct Scratch {
     std::vector<std::vector<Step>> steps;                              // per scenario
     std::vector<std::vector<MilliPercent>> currentRates, offerRates;  // per scenario
-    std::vector<Run> currentRuns, offerRuns;                           // per scenario
+    std::vector<ScenarioLedger> currentRuns, offerRuns;                           // per scenario
     std::vector<int> currentRun, offerRun;  // per scenario: the scenario whose run it shares
-    Run prepaymentRun;
+    ScenarioLedger prepaymentRun;
     std::vector<PrepaymentApplied> applied;
     std::vector<int> endYears;  // per scenario, the year the ten-year rule ends the credit from
     std::vector<std::int64_t> outlays;
@@ -428,9 +424,9 @@ void ComparePrepayments(const ComparisonInput& input, const std::vector<RateScen
                 if (scratch.endYears[s] != kNoYear) endYears.emplace_back(scratch.endYears[s], static_cast<int>(s));
                 continue;
             }
-            Run& run = scratch.prepaymentRun;
+            ScenarioLedger& run = scratch.prepaymentRun;
             const LedgerTotals totals = RunLedger(terms, scratch.currentRates[s], run.rows, &scratch.applied);
-            run.outcome = LoanOutcome{totals.total, totals.final, totals.maxPayment, totals.maxUnpaid, 0};
+            run.outcome = OutcomeOf(totals, run.rows, 1);
             const int endYear = CreditEndYear(input, prepayment, terms, scratch.applied);
             scratch.endYears[s] = endYear;
             if (endYear != kNoYear) endYears.emplace_back(endYear, static_cast<int>(s));
@@ -472,7 +468,7 @@ int FirstChangeBeyondLimit(const RateScenario& scenario) {
     return -1;
 }
 
-void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run) {
+void PrepareLoan(const ComparisonInput& input, int scenario, int offer, PreparedLoan& run) {
     const std::vector<RateScenario>& scenarios = ScenariosOf(input);
     const RateScenario& chosen = scenarios[static_cast<std::size_t>(std::clamp<int>(
         scenario, 0, static_cast<int>(scenarios.size()) - 1))];
@@ -497,7 +493,7 @@ void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun&
     OfferRates(chosenOffer, run.terms.months, steps, run.rates);
 }
 
-void MonthlyCredits(const ComparisonInput& input, int offer, const LoanRun& run, const std::vector<LedgerMonth>& rows,
+void MonthlyCredits(const ComparisonInput& input, int offer, const PreparedLoan& run, const std::vector<LedgerMonth>& rows,
                     std::vector<std::int64_t>& credits) {
     CreditBasis basis = CurrentCreditBasis(input);
     int endsFrom = kNoYear;
@@ -522,10 +518,10 @@ void MonthlyCredits(const ComparisonInput& input, int offer, const LoanRun& run,
 void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vector<std::int64_t>& positions) {
     if (static_cast<std::size_t>(offer) >= input.offers.size()) {
         const Prepayment& prepayment = input.prepayments[static_cast<std::size_t>(offer) - input.offers.size()];
-        LoanRun current, kept;
+        PreparedLoan current, kept;
         PrepareLoan(input, scenario, -1, current);
         PrepareLoan(input, scenario, offer, kept);
-        Run currentRun, keptRun;
+        ScenarioLedger currentRun, keptRun;
         RunLoan(current.terms, current.rates, input.refinance, CurrentCreditBasis(input), currentRun);
         std::vector<PrepaymentApplied> applied;
         RunLedger(kept.terms, kept.rates, keptRun.rows, &applied);
@@ -538,12 +534,12 @@ void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vec
         return;
     }
     const Offer& chosen = input.offers[static_cast<std::size_t>(offer)];
-    LoanRun current, proposed;
+    PreparedLoan current, proposed;
     PrepareLoan(input, scenario, -1, current);
     PrepareLoan(input, scenario, offer, proposed);
     std::int64_t principal = 0;
     const OfferCosts costs = CostsOf(input, chosen, principal);
-    Run currentRun, offerRun;
+    ScenarioLedger currentRun, offerRun;
     RunLoan(current.terms, current.rates, input.refinance, CurrentCreditBasis(input), currentRun);
     RunLoan(proposed.terms, proposed.rates, input.refinance, OfferCreditBasis(input, proposed.terms.months, principal),
             offerRun);

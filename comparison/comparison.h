@@ -14,7 +14,7 @@ namespace tavrelo {
 
 // One loan ready to run: its terms and its rate in each month t = 0 … terms.months − 1
 // (calendar month refinance + t).
-struct LoanRun {
+struct PreparedLoan {
     LoanTerms terms;
     std::vector<MilliPercent> rates;
 };
@@ -33,7 +33,7 @@ int FirstChangeBeyondLimit(const RateScenario& scenario);
 
 // The current loan's run (offer < 0), offer `offer`'s or, from offer = input.offers.size() on,
 // early repayment offer − offers.size()'s, under scenario `scenario`.
-void PrepareLoan(const ComparisonInput& input, int scenario, int offer, LoanRun& run);
+void PrepareLoan(const ComparisonInput& input, int scenario, int offer, PreparedLoan& run);
 
 // The largest contract amount a financed offer may reach.
 inline constexpr std::int64_t kMaxContract = 999'999'999;
@@ -77,7 +77,7 @@ void PositionsOf(const ComparisonInput& input, int scenario, int offer, std::vec
 // The tax credit each month of a loan's rows earns: its December's credit, 0 in the other
 // months (the current loan's, offer < 0, offer `offer`'s or, from offers.size() on, an early
 // repayment's rows, from PrepareLoan's run and RunLedger). They add up to the loan's credit.
-void MonthlyCredits(const ComparisonInput& input, int offer, const LoanRun& run, const std::vector<LedgerMonth>& rows,
+void MonthlyCredits(const ComparisonInput& input, int offer, const PreparedLoan& run, const std::vector<LedgerMonth>& rows,
                     std::vector<std::int64_t>& credits);
 
 ComparisonResult Compare(const ComparisonInput& input);

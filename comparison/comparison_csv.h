@@ -17,7 +17,7 @@ namespace tavrelo {
 
 // What a thread keeps from one document to the next.
 struct ComparisonCsvScratch {
-    LoanRun run;
+    PreparedLoan run;
     std::vector<LedgerMonth> rows;
     std::vector<std::int64_t> credits;
 };

@@ -20,6 +20,9 @@ struct LoanOutcome {
     std::int64_t maxPayment = 0;  // the highest monthly payment paid before the last month
     std::int64_t maxUnpaid = 0;   // the highest unpaid interest carried
     std::int64_t credit = 0;      // the tax credit earned over the years counted
+    // The monthly payment in force in the first month; for the current loan repaid early, in
+    // the month after the first repayment (which comes in the first month), when there is one.
+    std::int64_t firstPayment = 0;
 };
 
 struct OfferScenarioOutcome {

@@ -30,7 +30,7 @@ namespace tavrelo {
 namespace {
 
 void CheckLoan(const ComparisonInput& input, int scenario, int offer, std::int64_t principal,
-               const LoanOutcome& outcome, LoanRun& run, std::vector<LedgerMonth>& rows) {
+               const LoanOutcome& outcome, PreparedLoan& run, std::vector<LedgerMonth>& rows) {
     PrepareLoan(input, scenario, offer, run);
     const LedgerTotals totals = RunLedger(run.terms, run.rates, rows);
     Require(totals.total == outcome.total, "the ledger's total is not the one reported");
@@ -61,7 +61,7 @@ void CheckComparison(const ComparisonInput& input) {
     Require(result.best.size() == scenarios, "one best offer per scenario");
     Require(result.robust >= 0 && static_cast<std::size_t>(result.robust) < input.offers.size(),
             "the robust offer is not an offer");
-    LoanRun run;
+    PreparedLoan run;
     std::vector<LedgerMonth> rows;
     for (std::size_t j = 0; j < scenarios; ++j) {
         const int s = static_cast<int>(j);
@@ -145,7 +145,7 @@ void CheckAnswers(std::string_view line, DocumentStatus status, const Comparison
             rows += static_cast<std::size_t>(offer.months);
         }
     }
-    LoanRun run;
+    PreparedLoan run;
     std::vector<LedgerMonth> ledger;
     for (std::size_t j = 0; j < input.scenarios.size(); ++j) {
         for (std::size_t p = 0; p < input.prepayments.size(); ++p) {

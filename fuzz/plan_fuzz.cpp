@@ -68,9 +68,7 @@ void CheckPattern(const Plan& plan, const PatternPlan& p) {
         current += r.currentMonthly + r.currentBonus;
         next += r.newMonthly + r.newBonus;
         Require(r.difference == current - next, "D is not the running difference");
-        Require(std::isfinite(r.currentBalance) && std::isfinite(r.newBalance) &&
-                    r.currentBalance >= 0 && r.newBalance >= 0,
-                "a balance that is not finite or is negative");
+        Require(r.currentBalance >= 0 && r.newBalance >= 0, "a negative balance");
         Require(r.when.month >= 1 && r.when.month <= 12, "a month outside 1-12");
     }
     Require(current == FigureValue(p.result.Text(ResultRow::PayAll, 0)), "current total is not PayAll");

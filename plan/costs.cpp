@@ -5,6 +5,8 @@
 #include <array>
 
 #include "amount_text.h"
+#include "percentage_fee.h"
+#include "stamp_duty.h"
 #include "values.h"
 
 namespace tavrelo {
@@ -81,44 +83,6 @@ CostReading ReadCostText(std::string_view typed, FeeUnit unit, bool percentAllow
 }
 
 }  // namespace
-
-std::int64_t PercentOf(std::int64_t base, std::string_view percent) {
-    const DecimalParts parts = PartsOf(percent);
-    // floor(base × 0.d1 d2 … dk), Horner's rule from the last digit: floor((d × base + x) / 10)
-    // is floor((d × base + floor(x)) / 10) for whole d × base, so each step stays whole.
-    std::int64_t fraction = 0;
-    for (auto d = parts.fraction.rbegin(); d != parts.fraction.rend(); ++d) {
-        fraction = ((*d - '0') * base + fraction) / 10;
-    }
-    std::int64_t whole = 0;
-    for (const char d : parts.whole) whole = whole * 10 + (d - '0');
-    // The same rule again: floor((base × whole + base × fraction) / 100).
-    return (base * whole + fraction) / 100;
-}
-
-std::int64_t StampDuty(double amount) {
-    // Upper bounds (inclusive) of the bands of the stamp-duty table for loan contracts.
-    struct Band {
-        double upTo;
-        std::int64_t duty;
-    };
-    constexpr std::array<Band, 9> kBands = {{
-        {9'999, 0},
-        {100'000, 200},
-        {500'000, 400},
-        {1'000'000, 1'000},
-        {5'000'000, 2'000},
-        {10'000'000, 10'000},
-        {50'000'000, 20'000},
-        {100'000'000, 60'000},
-        {500'000'000, 100'000},
-    }};
-    const double yen = Floor(amount);
-    for (const Band band : kBands) {
-        if (yen <= band.upTo) return band.duty;
-    }
-    return 200'000;
-}
 
 std::optional<PlanFailure> ReadCosts(const CostTexts& texts, std::int64_t balance, PlanCosts& costs,
                                      CostTexts& written) {

@@ -1,11 +1,11 @@
 // The costs of refinancing: read from their texts, fees as yen or as a percentage of the
-// balance, the stamp duty from the table for loan contracts when none is given.
+// balance (by the rules' percentage fees), the stamp duty from the table for loan contracts
+// when none is given.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "plan_texts.h"
 
@@ -28,14 +28,6 @@ struct PlanCosts {
 
 // The largest yen amount a cost text may give.
 inline constexpr std::int64_t kMaxCostYen = 999'999'999;
-
-// Stamp duty on a loan contract for the amount, whole yen.
-std::int64_t StampDuty(double amount);
-
-// floor(base × percent / 100) for a percentage written as plain decimal digits ("2.3", "0.75",
-// ".5"), worked out exactly in decimal: 25,000,000 × 2.3 % is 575,000. base ≥ 0, at most
-// 10^15; the percentage at most 100.
-std::int64_t PercentOf(std::int64_t base, std::string_view percent);
 
 // Reads the six costs against the balance at refinancing (whole yen). On success fills costs
 // and returns none; otherwise the first rejected cost, in CostField order. written receives

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "loan_ledger.h"
+#include "refinancing_position.h"
 #include "values.h"
 
 namespace tavrelo {
@@ -88,8 +89,8 @@ void RunPattern(const LoanAtRefinancing& loan, PlanPattern pattern, LedgerScratc
         row.newBonus = then.bonusPayment;
         // A loan without a bonus part has bonus months on its calendar but pays nothing in them.
         row.bonusMonth = row.currentBonus > 0 || row.newBonus > 0;
-        row.currentBalance = static_cast<double>(now.Owed());
-        row.newBalance = static_cast<double>(then.Owed());
+        row.currentBalance = now.Owed();
+        row.newBalance = then.Owed();
         difference += now.Payment() - then.Payment();
         row.difference = difference;
     }
@@ -112,17 +113,16 @@ void BuildSchedules(const LoanAtRefinancing& loan, std::vector<ScheduleRow>& red
 }
 
 std::int64_t Position(const ScheduleRow& row, std::int64_t netCost) {
-    return row.difference - netCost + static_cast<std::int64_t>(row.currentBalance) -
-           static_cast<std::int64_t>(row.newBalance);
+    return PositionAfter(row.difference - netCost, row.currentBalance, row.newBalance);
 }
 
 std::optional<YearMonth> BreakEvenMonth(const std::vector<ScheduleRow>& schedule,
                                         std::int64_t netCost) {
-    // The month after the last one whose position is below zero.
-    std::size_t first = schedule.size();
-    while (first > 0 && Position(schedule[first - 1], netCost) >= 0) --first;
-    if (first == schedule.size()) return std::nullopt;
-    return schedule[first].when;
+    BreakEven breakEven;
+    for (const ScheduleRow& row : schedule) breakEven.Add(Position(row, netCost));
+    const std::optional<std::size_t> month = breakEven.Month();
+    if (!month) return std::nullopt;
+    return schedule[*month].when;
 }
 
 }  // namespace tavrelo

@@ -24,8 +24,8 @@ struct ScheduleRow {
     std::int64_t currentBonus = 0;
     std::int64_t newMonthly = 0;      // whole yen the new loan pays this month
     std::int64_t newBonus = 0;
-    double currentBalance = 0;   // whole yen the current loan still owes after this month
-    double newBalance = 0;       // the same for the new loan
+    std::int64_t currentBalance = 0;  // whole yen the current loan still owes after this month
+    std::int64_t newBalance = 0;      // the same for the new loan
     std::int64_t difference = 0; // D: all the current loan paid so far less all the new loan paid
 };
 

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "schedule.h"
-#include "values.h"
 
 namespace tavrelo {
 
@@ -44,9 +43,9 @@ inline constexpr std::array<ScheduleColumn, 9> kScheduleColumns = {{
     {ScheduleFigure::NewBonus, "借り換え後のボーナス返済額",
      [](const ScheduleRow& r, std::int64_t) { return r.newBonus; }, false, true},
     {ScheduleFigure::CurrentBalance, "現状の残高",
-     [](const ScheduleRow& r, std::int64_t) { return static_cast<std::int64_t>(Floor(r.currentBalance)); }},
+     [](const ScheduleRow& r, std::int64_t) { return r.currentBalance; }},
     {ScheduleFigure::NewBalance, "借り換え後の残高",
-     [](const ScheduleRow& r, std::int64_t) { return static_cast<std::int64_t>(Floor(r.newBalance)); }},
+     [](const ScheduleRow& r, std::int64_t) { return r.newBalance; }},
     {ScheduleFigure::Difference, "累計差額",
      [](const ScheduleRow& r, std::int64_t) { return r.difference; }},
     {ScheduleFigure::Position, "この月に完済\nした場合の得",

@@ -158,7 +158,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_chart(int scenario) {
         return Answer("{}");
     }
     std::string out = "{\"payments\":[";
-    LoanRun run;
+    PreparedLoan run;
     std::vector<LedgerMonth> rows;
     std::vector<std::int64_t> values;
     for (int loan = -1; loan < static_cast<int>(kept.input.offers.size()); ++loan) {

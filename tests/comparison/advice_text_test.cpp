@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1,948,448 if rates stay and loses 2,792,240 if they rise every July.
         SentenceCase{"StayingIsSafestThoughAnOfferGainsIfRatesStay",
                      R"({"refinance":"2027-01","current":{"balance":25304369,"months":279,"rate":1.5,"kind":"fixed"},"costs":{"early":33000},"offers":[{"name":"変動","kind":"variable","rate":0.6,"rule":"five_year","handling":"2.2%","registration":300000},{"name":"10年固定","kind":"fixed_period","rate":1.2,"fixed_years":10,"after_rate":0.9,"rule":"five_year","handling":"2.2%","registration":300000},{"name":"全期間固定","kind":"fixed","rate":1.9,"guarantee":"2%","registration":300000,"financed":true}],"scenarios":[{"name":"据え置き","changes":[]},{"name":"毎年7月に+0.25%（8回）","changes":[["2027-07",0.25],["2028-07",0.25],["2029-07",0.25],["2030-07",0.25],["2031-07",0.25],["2032-07",0.25],["2033-07",0.25],["2034-07",0.25]]},{"name":"2032年から+1.5%","changes":[["2032-01",1.5]]}],"tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000}})",
-                     "いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても 28,863,587円）。金利が変わらなければ、『変動』に借り換えると 1,948,448円 得ですが、「毎年7月に+0.25%（8回）」の場合は 2,792,240円の損です。"},
+                     "いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても 28,863,587円）。金利が変わらなければ、『変動』に借り換えると 1,948,448円の得ですが、「毎年7月に+0.25%（8回）」の場合は 2,792,240円の損です。"},
         // 2, where nothing gains if rates stay: from a 1 % fixed loan, a variable offer at 1 %
         // with 100,000 yen of costs loses them if rates stay (less 1 yen, where its own level
         // payment rounds otherwise than the statement's) and gains if they fall. Staying pays
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"refinance":"2027-01","current":{"balance":12000000,"months":120,"rate":1},)"
                      R"("offers":[{"name":"変動","kind":"variable","rate":1,"handling":100000,"stamp":0}],)"
                      R"("scenarios":[{"name":"据え置き","changes":[]},{"name":"2028年から-0.5%","changes":[["2028-01",-0.5]]}]})",
-                     "いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても 12,614,934円）。「2028年から-0.5%」の場合、『変動』に借り換えると 154,494円 得ですが、金利が変わらなければ 99,999円の損です。"},
+                     "いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても 12,614,934円）。「2028年から-0.5%」の場合、『変動』に借り換えると 154,494円の得ですが、金利が変わらなければ 99,999円の損です。"},
         // 3. With a refund of 200,000 yen from the current lender: A at 0 % fixed, 50,000 of
         // costs, gains 150,000 whatever rates do; B at 0 % variable without costs gains
         // 200,000 if rates stay but pays interest once they rise.
@@ -71,13 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                          R"("costs":{"refund":200000},"offers":[{"name":"A","rate":0,"handling":50000,"stamp":0},)"
                          R"({"name":"B","kind":"variable","rate":0,"stamp":0}],)" +
                          kTwoScenarios,
-                     "『A』なら、どのシナリオでも 150,000円 得です。金利が変わらなければ、得が最も大きいのは『B』です（200,000円）。"},
+                     "『A』なら、どのシナリオでも 150,000円の得です。金利が変わらなければ、得が最も大きいのは『B』です（200,000円）。"},
         // 3 with one scenario: the same offers if rates stay, B the robust one.
         SentenceCase{"OneScenario",
                      std::string(kZeroRate) +
                          R"("costs":{"refund":200000},"offers":[{"name":"A","rate":0,"handling":50000,"stamp":0},)"
                          R"({"name":"B","kind":"variable","rate":0,"stamp":0}]})",
-                     "金利が変わらなければ、『B』に借り換えると 200,000円 得です。"},
+                     "金利が変わらなければ、『B』に借り換えると 200,000円の得です。"},
         // 4. From a variable loan at 0.9 %: the fixed offer costs 40,360,844 yen whatever rates
         // do, staying 48,705,206 if they rise 0.5 % each July; if they stay the fixed offer
         // costs 40,360,844 against staying's 34,243,028, a loss of 6,117,816.

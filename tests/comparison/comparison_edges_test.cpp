@@ -56,7 +56,7 @@ TEST_P(ChangeBeforeRefinance, FiveYearPaymentHoldsUntilTheReview) {
     input.scenarios = {RateScenario{"", {{GetParam().from, 1000}}}};
     const std::int64_t statement = TextbookLevelPayment(25'304'369, 1.5, 279);
     ASSERT_EQ(statement, 107'485);
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, 0, -1, run);
     ASSERT_EQ(run.rates.front(), 2500);  // 1.5 % + 1 % from t = 0
     std::vector<LedgerMonth> rows;
@@ -77,7 +77,7 @@ TEST_P(ChangeBeforeRefinance, FiveYearPaymentHoldsUntilTheReview) {
 TEST_P(ChangeBeforeRefinance, RecomputedPaymentFollowsTheRate) {
     ComparisonInput input = VariableLoan(ReviewRuleKind::Recompute);
     input.scenarios = {RateScenario{"", {{GetParam().from, 1000}}}};
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, 0, -1, run);
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);

@@ -130,7 +130,7 @@ private:
 // full, nothing owed at the end, and the comparison's figures of it.
 void ExpectLedgerAgrees(const ComparisonInput& input, int scenario, int offer, std::int64_t principal,
                         const LoanOutcome& outcome) {
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, scenario, offer, run);
     std::vector<LedgerMonth> rows;
     const LedgerTotals totals = RunLedger(run.terms, run.rates, rows);
@@ -149,6 +149,7 @@ void ExpectLedgerAgrees(const ComparisonInput& input, int scenario, int offer, s
     EXPECT_EQ(totals.final, outcome.final);
     EXPECT_EQ(totals.maxPayment, outcome.maxPayment);
     EXPECT_EQ(totals.maxUnpaid, outcome.maxUnpaid);
+    EXPECT_EQ(rows.front().monthlyInForce, outcome.firstPayment);
 }
 
 TEST(RandomComparisons, LoansRepayTheirPrincipalAndTheFiguresAddUp) {
@@ -280,7 +281,7 @@ TEST(ExtremeComparisons, RatesHeldAtTheirHighestKeepEveryFigureDefined) {
                                result.offers[o].scenarios[s].loan);
         }
     }
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, 1, 0, run);
     EXPECT_EQ(run.rates.back(), kMaxRateInForce);
 }

@@ -27,7 +27,7 @@ ComparisonInput ReadText(const std::string& text) {
 
 // The payment in force in month t of a loan's run.
 std::int64_t PaymentIn(const ComparisonInput& input, int scenario, int offer, int t) {
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, scenario, offer, run);
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);
@@ -122,7 +122,7 @@ TEST(DiscountedOffers, AFloatingRateStepsUnderTheLoansRule) {
                         rule + R"(","discounts":[{"months":24,"less":)" + less + R"(}]}]})");
     };
     for (const char* rule : {"five_year", "recompute"}) {
-        LoanRun run;
+        PreparedLoan run;
         PrepareLoan(input(rule, "0.3"), 0, 0, run);
         EXPECT_EQ(run.rates[0], 600);   // 0.8 − 0.3 + 0.1
         EXPECT_EQ(run.rates[23], 600);

@@ -87,12 +87,13 @@ TEST_P(WorkedExample, FiguresOfTheIssue) {
         EXPECT_EQ(MonthText(scenario.lastMonth), c.lastMonth);
         EXPECT_EQ(scenario.outcome.loan.final, c.last);
         EXPECT_EQ(scenario.outcome.loan.credit, c.credit);
+        EXPECT_EQ(scenario.outcome.loan.firstPayment, c.payment);  // the one in force after it
         EXPECT_EQ(scenario.outcome.advantage, c.advantage);
         // What is owed falls by what was paid: the position is 0 from the first month.
         EXPECT_EQ(scenario.outcome.breakEven, MakeMonthIndex(2027, 1));
         EXPECT_EQ(result.current[s].credit, 1'124'700);
     }
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, 0, 3, run);
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);
@@ -168,7 +169,7 @@ TEST(Prepayment, TenYearRule) {
     EXPECT_EQ(out.warnings[0].year, 2028);
     EXPECT_EQ(out.warnings[0].scenarios, (std::vector<int>{0, 1, 2}));
     // Only the credits of 2027 count: December 2027's balance, 1 % of it floored to 100 円.
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, 0, 3, run);
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);
@@ -186,7 +187,7 @@ TEST(Prepayment, AdviceSentenceNamesThem) {
     };
     const Case cases[] = {
         {WithPrepayments(R"({"name":"同じ金額を繰上返済（期間短縮）","amount":"cash","like":0,"kind":"shorten"})"),
-         "『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円 得です。金利が変わらなければ、得が最も大きいのは"
+         "『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円の得です。金利が変わらなければ、得が最も大きいのは"
          "『変動』です（1,948,448円）。"},
         {R"({"refinance":"2027-01","current":{"balance":12000000,"months":120,"rate":0},)"
          R"("offers":[{"name":"A","rate":0,"handling":110000,"stamp":0}],)"
@@ -569,6 +570,14 @@ TEST(PrepaymentReference, AgreesOnGeneratedDocuments) {
             EXPECT_EQ(got.outcome.loan.credit, keepCredit);
             EXPECT_EQ(result.current[s].credit, stayCredit);
             EXPECT_EQ(got.outcome.advantage, stayPaid - keepPaid - cash + keepCredit - stayCredit);
+            // The payment the details table shows: the one in force the month after the first
+            // repayment, as the loan's own ledger under this scenario has it.
+            PreparedLoan kept;
+            PrepareLoan(input, static_cast<int>(s), static_cast<int>(input.offers.size()), kept);
+            std::vector<LedgerMonth> rows;
+            RunLedger(kept.terms, kept.rates, rows);
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(got.outcome.loan.firstPayment, rows[std::min<std::size_t>(1, rows.size() - 1)].monthlyInForce);
         }
         // One warning per year the credit ends from, naming its scenarios, the earliest year first.
         std::vector<std::pair<int, std::vector<int>>> warnings, expected;

@@ -1,5 +1,5 @@
-// The cost rules: fees in yen or as a percentage of the balance, the stamp-duty table on both
-// sides of each bound, a refund larger than the costs, and every rejected cost.
+// The costs read from their texts: fees in yen or as a percentage of the balance, a refund
+// larger than the costs, and every rejected cost.
 // SPDX-License-Identifier: MIT
 #include "costs.h"
 
@@ -7,30 +7,6 @@
 
 namespace tavrelo {
 namespace {
-
-struct StampCase {
-    double amount;
-    std::int64_t duty;
-};
-
-class StampDutyTest : public testing::TestWithParam<StampCase> {};
-
-TEST_P(StampDutyTest, TableForLoanContracts) {
-    EXPECT_EQ(StampDuty(GetParam().amount), GetParam().duty) << std::fixed << GetParam().amount;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, StampDutyTest,
-    testing::Values(StampCase{0, 0}, StampCase{9'999.99, 0}, StampCase{10'000, 200},
-                    StampCase{100'000, 200}, StampCase{100'000.99, 200}, StampCase{100'001, 400},
-                    StampCase{500'000, 400}, StampCase{500'001, 1'000},
-                    StampCase{1'000'000, 1'000}, StampCase{1'000'001, 2'000},
-                    StampCase{5'000'000, 2'000}, StampCase{5'000'001, 10'000},
-                    StampCase{10'000'000, 10'000}, StampCase{10'000'001, 20'000},
-                    StampCase{50'000'000, 20'000}, StampCase{50'000'001, 60'000},
-                    StampCase{100'000'000, 60'000}, StampCase{100'000'001, 100'000},
-                    StampCase{500'000'000, 100'000}, StampCase{500'000'001, 200'000},
-                    StampCase{999'990'000, 200'000}));
 
 // Balance at refinancing of the cases below.
 constexpr std::int64_t kBalance = 25'304'369;
@@ -91,31 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {10000, 0, 0, 0, 0, 250000}, {"10000", "", "", "0", "", "250000"}}),
     [](const testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
 
-struct PercentCase {
-    std::int64_t base;
-    const char* percent;
-    std::int64_t yen;
-};
-
-class PercentOfTest : public testing::TestWithParam<PercentCase> {};
-
-// The percentage of a balance worked out in decimal: the products that are whole yen (which
-// binary floating point puts a hair below) come out whole.
-TEST_P(PercentOfTest, ExactInDecimal) {
-    EXPECT_EQ(PercentOf(GetParam().base, GetParam().percent), GetParam().yen)
-        << GetParam().base << " × " << GetParam().percent << " %";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fees, PercentOfTest,
-    testing::Values(PercentCase{25'000'000, "2.3", 575'000}, PercentCase{45'000'000, "2.3", 1'035'000},
-                    PercentCase{1'320'000, "0.7", 9'240}, PercentCase{25'304'369, "2.2", 556'696},
-                    PercentCase{25'304'369, "2.20000", 556'696}, PercentCase{999, ".5", 4},
-                    PercentCase{30'000'000, "0.055", 16'500}, PercentCase{30'000'001, "0.055", 16'500},
-                    PercentCase{999'990'000, "100", 999'990'000}, PercentCase{999'990'000, "99.9999999999", 999'989'999},
-                    PercentCase{123'456'789, "0", 0}, PercentCase{0, "2.2", 0}));
-
-TEST(PercentOfTest, FeesReadAsPercentages) {
+TEST(ReadCostsTest, FeesReadAsPercentagesExactly) {
     CostTexts texts;
     texts.Text(CostField::Handling) = "2.3%";
     texts.Text(CostField::Guarantee) = "2.3";
@@ -125,16 +77,6 @@ TEST(PercentOfTest, FeesReadAsPercentages) {
     ASSERT_FALSE(ReadCosts(texts, 25'000'000, costs, written));
     EXPECT_EQ(costs.handling, 575'000);
     EXPECT_EQ(costs.guarantee, 575'000);
-}
-
-// Every whole-万円 balance from 100万 to 9,999万 at 2.3 %: 23 / 1,000 of it, exactly.
-TEST(PercentOfTest, EveryWholeManYenBalanceAt2Point3) {
-    int wrong = 0;
-    for (std::int64_t man = 100; man <= 9'999; ++man) {
-        const std::int64_t base = man * 10'000;
-        if (PercentOf(base, "2.3") != base * 23 / 1'000) ++wrong;
-    }
-    EXPECT_EQ(wrong, 0);
 }
 
 TEST(PlanCostsTest, NetCostMayBeNegative) {

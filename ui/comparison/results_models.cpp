@@ -14,7 +14,7 @@
 namespace tavrelo::comparison {
 
 std::vector<LedgerMonth> LoanRows(const ComparisonInput& input, int scenario, int offer) {
-    LoanRun run;
+    PreparedLoan run;
     PrepareLoan(input, scenario, offer, run);
     std::vector<LedgerMonth> rows;
     RunLedger(run.terms, run.rates, rows);
@@ -160,14 +160,8 @@ void DetailsModel::setComparison(const ComparisonInput& input, const ComparisonR
     result_ = result;
     firstPayments_.clear();
     for (int a = 0; a < static_cast<int>(result.alternatives.size()) && !input.scenarios.empty(); ++a) {
-        const Alternative& alternative = result.alternatives[a];
-        LoanRun run;
-        PrepareLoan(input, 0, LoanOf(result, a), run);
-        rows_.clear();
-        RunLedger(run.terms, run.rates, rows_);
-        // An early repayment's payment is the one in force after it, from the next month.
-        const std::size_t month = alternative.kind == AlternativeKind::Prepayment && rows_.size() > 1 ? 1 : 0;
-        firstPayments_.push_back(rows_.empty() ? 0 : rows_[month].monthlyInForce);
+        const std::vector<const LoanOutcome*> loans = ScenarioLoans(result, a);
+        firstPayments_.push_back(loans.empty() ? 0 : loans.front()->firstPayment);
     }
     if (!same) {
         endResetModel();

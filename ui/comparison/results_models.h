@@ -85,8 +85,7 @@ private:
     ComparisonInput input_;
     ComparisonResult result_;
     bool stale_ = false;
-    std::vector<std::int64_t> firstPayments_;
-    std::vector<LedgerMonth> rows_;  // scratch
+    std::vector<std::int64_t> firstPayments_;  // per alternative, under the first scenario
     QColor loss_;
 };
 

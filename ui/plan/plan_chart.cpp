@@ -76,12 +76,12 @@ void PlanChart::setPlan(const Plan& plan) {
         difference.reserve(static_cast<qsizetype>(rows.size()));
         for (const ScheduleRow& row : rows) {
             const double x = YearPosition(row.when);
-            balance.append({x, row.newBalance / kManYen});
+            balance.append({x, static_cast<double>(row.newBalance) / kManYen});
             const double d = static_cast<double>(row.difference) / kManYen;
             difference.append({x, d});
             lowDifference = std::min(lowDifference, d);
             highDifference = std::max(highDifference, d);
-            if (currentLoan) currentLoan->append({x, row.currentBalance / kManYen});
+            if (currentLoan) currentLoan->append({x, static_cast<double>(row.currentBalance) / kManYen});
         }
     };
     collect(reduce, reduceBalance, reduceDifference, &current);

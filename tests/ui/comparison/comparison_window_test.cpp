@@ -120,7 +120,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
     // credit of 1,124,700), 変動 gains 1,948,448 if rates stay and loses 2,792,240 if they rise.
     QTest::newRow("worked example") << QByteArray(kWorkedExample)
                                     << QStringLiteral("いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても "
-                                                      "28,863,587円）。金利が変わらなければ、『変動』に借り換えると 1,948,448円 得ですが、"
+                                                      "28,863,587円）。金利が変わらなければ、『変動』に借り換えると 1,948,448円の得ですが、"
                                                       "「毎年7月に+0.25%（8回）」の場合は 2,792,240円の損です。");
     QTest::newRow("every offer loses")
         << Document(kLowFixed, {Offer("A", "fixed", 2.0), Offer("B", "variable", 1.5, R"(,"handling":"2.2%")")}, kTwoScenarios)
@@ -129,7 +129,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
     QTest::newRow("a tie goes to the first")
         << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("A", "fixed", 1.0), Offer("B", "fixed", 1.0)},
                     kTwoScenarios)
-        << QStringLiteral("『A』（『B』も同じ）なら、どのシナリオでも %1 得です。");
+        << QStringLiteral("『A』（『B』も同じ）なら、どのシナリオでも %1の得です。");
     // The chart's path through bonus payments, a review month, borrowed costs and a capped credit
     // (the sentence is checked by the rows above).
     QTest::newRow("bonus part, variable loan, capped credit")
@@ -144,7 +144,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
         << QString();
     QTest::newRow("one scenario, an offer without a name")
         << Document(R"({"balance":20000000,"months":240,"rate":2.0})", {Offer("", "variable", 0.7)}, QByteArray())
-        << QStringLiteral("金利が変わらなければ、『借り換え先1』に借り換えると %2 得です。");
+        << QStringLiteral("金利が変わらなければ、『借り換え先1』に借り換えると %2の得です。");
 }
 
 void ComparisonWindowTest::gridAndSentenceFollowTheCore() {

@@ -72,7 +72,7 @@ void PrepaymentsWindowTest::sameMoneyRowWeighsTheBestOffersCash() {
     QVERIFY(grid.index(4, 1).data().toString().startsWith(QStringLiteral("★ ")));
     QVERIFY(grid.index(4, 2).data().toString().startsWith(QStringLiteral("★ ")));
     QVERIFY(!grid.index(4, 0).data().toString().startsWith(QStringLiteral("★ ")));
-    QVERIFY2(face.sentence().startsWith(QStringLiteral("『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円 得です。")),
+    QVERIFY2(face.sentence().startsWith(QStringLiteral("『同じ金額を繰上返済（期間短縮）』なら、どのシナリオでも 321,471円の得です。")),
              qPrintable(face.sentence()));
     // The details: the cash it takes and the payment that stays.
     const DetailsModel& details = *Details(face);

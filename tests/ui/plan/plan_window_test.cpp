@@ -815,7 +815,7 @@ void PlanWindowTest::copyingTheScheduleGivesTabSeparatedRows() {
     QCOMPARE(lines[0].split('\t').value(4), QStringLiteral("借り換え後の残高"));
     const ScheduleRow& shown = example_.plan.patterns[0].schedule[static_cast<std::size_t>(row)];
     QCOMPARE(cells[1], QString::number(shown.currentMonthly));
-    QCOMPARE(cells[3], QString::number(static_cast<qint64>(std::floor(shown.currentBalance))));
+    QCOMPARE(cells[3], QString::number(shown.currentBalance));
     QCOMPARE(cells[5], QString::number(shown.difference));
     for (qsizetype i = 1; i + 1 < cells.size(); ++i)
         QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(cells[i]).hasMatch(), qPrintable(cells[i]));

@@ -1,6 +1,6 @@
 // The housing-loan tax credit's rule (住宅借入金等特別控除) as one table: for a kind of house, a
 // household and the month moved in, the balance limit, the years and the rate. Pure C++ on
-// plain numbers, so that it can move into a library of rules of its own.
+// plain numbers.
 // SPDX-License-Identifier: MIT
 #pragma once
 
