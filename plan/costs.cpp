@@ -61,6 +61,19 @@ bool AtMost100(std::string_view text) {
     return parts.fraction.find_first_not_of('0') == std::string_view::npos;
 }
 
+// A plain decimal text without the zeros that do not change it: "02.50" is "2.5", "3.0" is "3".
+std::string Canonical(std::string_view digits) {
+    DecimalParts parts = PartsOf(digits);
+    while (parts.whole.size() > 1 && parts.whole.front() == '0') parts.whole.remove_prefix(1);
+    while (!parts.fraction.empty() && parts.fraction.back() == '0') parts.fraction.remove_suffix(1);
+    std::string out(parts.whole.empty() ? std::string_view("0") : parts.whole);
+    if (!parts.fraction.empty()) {
+        out += '.';
+        out.append(parts.fraction);
+    }
+    return out;
+}
+
 // A text ending in "%" is a percentage whatever the unit says, one ending in "円" whole yen.
 CostReading ReadCostText(std::string_view typed, FeeUnit unit, bool percentAllowed) {
     CostReading r;
@@ -101,7 +114,9 @@ std::optional<PlanFailure> ReadCosts(const CostTexts& texts, std::int64_t balanc
             written.texts[i].clear();
             yen[i] = field == CostField::Stamp ? StampDuty(static_cast<double>(balance)) : 0;
         } else if (r.percent) {
-            written.texts[i] = NumberToText(r.number) + (r.percentSign ? "%" : "");
+            // The digits the fee was reckoned on, not their nearest double: a text of more digits
+            // than a double holds would read back as another fee.
+            written.texts[i] = Canonical(r.digits) + (r.percentSign ? "%" : "");
             yen[i] = PercentOf(balance, r.digits);
         } else {
             // Under ％ the sign that made it yen is kept, so that the text reads the same again.

@@ -61,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         // "5円" under ％ is 5 yen, not 5 % of the balance (1,265,218 yen).
         CostCase{"YenSignUnderPercent", {"5円", "55,000 円", "", "", "", ""}, kPct, kPct,
                  {5, 55000, 0, 20000, 0, 0}, {"5円", "55000円", "", "", "", ""}},
+        // A percentage of more digits than a double holds is written back as its digits, so
+        // that it reads as the same fee: 25,304,369 × 1.1111111111111111111111111101115 % is
+        // 281,159.655…, where its nearest double 1.1111111111111112 % gives 281,159.66…; zeros
+        // that change nothing go (a fuzz-found case, by hand).
+        CostCase{"PercentOfManyDigits", {"1.1111111111111111111111111101115", "02.50%", "", "", "", ""}, kPct, kYen,
+                 {281159, 632609, 0, 20000, 0, 0}, {"1.1111111111111111111111111101115", "2.5%", "", "", "", ""}},
         CostCase{"Largest", {"999999999", "", "", "", "", ""}, kYen, kYen,
                  {999999999, 0, 0, 20000, 0, 0}, {"999999999", "", "", "", "", ""}},
         CostCase{"RefundLargerThanCosts", {"10000", "", "", "0", "", "250000"}, kYen, kYen,
