@@ -402,7 +402,7 @@ QWidget* ComparisonFace::buildOffers() {
     offers_ = new OffersModel(this);
     offersView_ = Table("tblCmpOffers", QStringLiteral("借り換え先の一覧"), group);
     offersView_->setModel(offers_);
-    offersView_->setItemDelegate(new OffersDelegate(offersView_));
+    offersView_->setItemDelegate(OffersDelegate(offersView_));
     offersView_->setSelectionBehavior(QAbstractItemView::SelectItems);
     offersView_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Typing or F2 edits the chosen cell; Tab leaves the table unless a cell is being edited.

@@ -31,7 +31,7 @@ QWidget* ComparisonFace::buildPrepayments() {
     prepayments_ = new PrepaymentsModel(this);
     prepaymentsView_ = Table("tblCmpPrepayments", QStringLiteral("繰上返済の一覧"), group);
     prepaymentsView_->setModel(prepayments_);
-    prepaymentsView_->setItemDelegate(new PrepaymentsDelegate(prepaymentsView_));
+    prepaymentsView_->setItemDelegate(PrepaymentsDelegate(prepaymentsView_));
     prepaymentsView_->setSelectionBehavior(QAbstractItemView::SelectItems);
     prepaymentsView_->setSelectionMode(QAbstractItemView::SingleSelection);
     prepaymentsView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "offers_model.h"
 
-#include <QComboBox>
-#include <QLineEdit>
+#include "choice_cell_delegate.h"
 
 namespace tavrelo::comparison {
 namespace {
@@ -277,39 +276,10 @@ Qt::ItemFlags OffersModel::flags(const QModelIndex& index) const {
     return flags | Qt::ItemIsEditable;
 }
 
-QWidget* OffersDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                      const QModelIndex& index) const {
-    const QStringList choices = OfferChoices(index.column());
-    if (choices.isEmpty()) {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QStringLiteral("txtOfferCell"));
-        edit->setAccessibleName(OfferColumnTitle(index.column()));
-        return edit;
-    }
-    Q_UNUSED(option);
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QStringLiteral("cboOfferCell"));
-    list->setAccessibleName(OfferColumnTitle(index.column()));
-    list->addItems(choices);
-    // A choice made is a change at once: the comparison follows without leaving the cell.
-    connect(list, &QComboBox::activated, this, [this, list] { emit const_cast<OffersDelegate*>(this)->commitData(list); });
-    return list;
-}
-
-void OffersDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        list->setCurrentIndex(index.data(Qt::EditRole).toInt());
-        return;
-    }
-    QStyledItemDelegate::setEditorData(editor, index);
-}
-
-void OffersDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, list->currentIndex(), Qt::EditRole);
-        return;
-    }
-    QStyledItemDelegate::setModelData(editor, model, index);
+QStyledItemDelegate* OffersDelegate(QObject* parent) {
+    return new ChoiceCellDelegate(
+        QStringLiteral("Offer"), [](const QModelIndex& index) { return OfferChoices(index.column()); }, OfferColumnTitle,
+        parent);
 }
 
 }  // namespace tavrelo::comparison

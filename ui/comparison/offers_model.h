@@ -57,13 +57,7 @@ private:
 QStringList OfferChoices(int column);
 
 // Edits the list columns with a drop-down list, the others with a line edit.
-class OffersDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-};
+// The cell editors of the offers' table: a list where a column offers choices, a line box elsewhere.
+QStyledItemDelegate* OffersDelegate(QObject* parent);
 
 }  // namespace tavrelo::comparison

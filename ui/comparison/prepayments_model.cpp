@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "prepayments_model.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QLocale>
+
+#include "choice_cell_delegate.h"
 
 namespace tavrelo::comparison {
 namespace {
@@ -237,40 +237,14 @@ Qt::ItemFlags PrepaymentsModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-QWidget* PrepaymentsDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                           const QModelIndex& index) const {
-    Q_UNUSED(option);
-    const auto* model = qobject_cast<const PrepaymentsModel*>(index.model());
-    const QStringList choices = model != nullptr ? model->choices(index.column()) : QStringList();
-    if (choices.isEmpty()) {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QStringLiteral("txtPrepaymentCell"));
-        edit->setAccessibleName(PrepaymentColumnTitle(index.column()));
-        return edit;
-    }
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QStringLiteral("cboPrepaymentCell"));
-    list->setAccessibleName(PrepaymentColumnTitle(index.column()));
-    list->addItems(choices);
-    connect(list, &QComboBox::activated, this,
-            [this, list] { emit const_cast<PrepaymentsDelegate*>(this)->commitData(list); });
-    return list;
-}
-
-void PrepaymentsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        list->setCurrentIndex(index.data(Qt::EditRole).toInt());
-        return;
-    }
-    QStyledItemDelegate::setEditorData(editor, index);
-}
-
-void PrepaymentsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, list->currentIndex(), Qt::EditRole);
-        return;
-    }
-    QStyledItemDelegate::setModelData(editor, model, index);
+QStyledItemDelegate* PrepaymentsDelegate(QObject* parent) {
+    return new ChoiceCellDelegate(
+        QStringLiteral("Prepayment"),
+        [](const QModelIndex& index) {
+            const auto* model = qobject_cast<const PrepaymentsModel*>(index.model());
+            return model != nullptr ? model->choices(index.column()) : QStringList();
+        },
+        PrepaymentColumnTitle, parent);
 }
 
 }  // namespace tavrelo::comparison

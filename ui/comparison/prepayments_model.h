@@ -69,13 +69,7 @@ private:
 };
 
 // Edits the list columns with a drop-down list, the others with a line edit.
-class PrepaymentsDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-};
+// The cell editors of the early repayments' table: a list where a column offers choices, a line box elsewhere.
+QStyledItemDelegate* PrepaymentsDelegate(QObject* parent);
 
 }  // namespace tavrelo::comparison
