@@ -771,15 +771,15 @@ OfferTexts Normalised(OfferTexts offer) {
     return offer;
 }
 
-bool IsExampleOffer(const OfferTexts& offer) {
+// Whether `offer` is one of the offers of `example` (ExampleForm(), made once by the caller).
+bool IsExampleOffer(const ComparisonForm& example, const OfferTexts& offer) {
     const OfferTexts normalised = Normalised(offer);
-    for (const OfferTexts& example : ExampleForm().offers)
-        if (Normalised(example) == normalised) return true;
+    for (const OfferTexts& quote : example.offers)
+        if (Normalised(quote) == normalised) return true;
     return false;
 }
 
-bool IsExampleTax(const ComparisonForm& form) {
-    const ComparisonForm example = ExampleForm();
+bool IsExampleTax(const ComparisonForm& example, const ComparisonForm& form) {
     if (!form.tax) return false;
     for (const BoxField& box : TaxBoxes()) {
         const QString key = QString::fromLatin1(box.key);
@@ -802,9 +802,9 @@ QStringList ExampleValuesLeft(const ComparisonForm& form) {
     }
     QStringList names;
     for (const OfferTexts& offer : form.offers)
-        if (IsExampleOffer(offer)) names << QStringLiteral("『%1』").arg(offer.name);
+        if (IsExampleOffer(example, offer)) names << QStringLiteral("『%1』").arg(offer.name);
     if (!names.isEmpty()) left << QStringLiteral("借り換え先 %1").arg(names.join(QString()));
-    if (IsExampleTax(form)) left << QStringLiteral("住宅ローン控除（%1年入居）").arg(form.text(QStringLiteral("tax.move_in")));
+    if (IsExampleTax(example, form)) left << QStringLiteral("住宅ローン控除（%1年入居）").arg(form.text(QStringLiteral("tax.move_in")));
     return left;
 }
 
@@ -815,13 +815,13 @@ ComparisonForm WithoutExampleValues(const ComparisonForm& form) {
         const QString key = QString::fromLatin1(box.key);
         if (!example.text(key).isEmpty() && form.text(key) == example.text(key)) cleared.texts.remove(key);
     }
-    if (IsExampleTax(form)) {
+    if (IsExampleTax(example, form)) {
         cleared.tax = false;
         for (const BoxField& box : TaxBoxes()) cleared.texts.remove(QString::fromLatin1(box.key));
     }
     cleared.offers.clear();
     for (const OfferTexts& offer : form.offers)
-        if (!IsExampleOffer(offer)) cleared.offers << offer;
+        if (!IsExampleOffer(example, offer)) cleared.offers << offer;
     if (cleared.offers.isEmpty()) cleared.offers << OfferTexts{};
     return cleared;
 }
