@@ -62,7 +62,7 @@ constexpr Name kOfferColumns[] = {
     {"guarantee", "保証料"},
     {"registration", "登記費用"},
     {"stamp", "印紙税"},
-    {"financed", "諸費用を借入に含める"},
+    {"financed", "借入に含める諸費用"},
     {"age_limit", "完済時の年齢の上限"},
     {"max_years", "最長の返済期間"},
     {"screening_rate", "審査金利"},

@@ -12,6 +12,7 @@
 
 #include "amount_text.h"
 #include "document_access.h"
+#include "document_words.h"
 #include "failure_words.h"
 #include "qt_text.h"
 #include "scenario_presets.h"
@@ -20,6 +21,22 @@ namespace tavrelo::comparison {
 namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+// All or none as true or false, as older documents have it; else the names of the costs.
+void WriteBorrowed(Writer& writer, BorrowedCosts borrowed) {
+    writer.Key("financed");
+    if (borrowed.IsAll() || !borrowed.Any()) {
+        writer.Bool(borrowed.Any());
+        return;
+    }
+    writer.StartArray();
+    for (int i = 0; i < kCostItems; ++i) {
+        if (!borrowed.Has(static_cast<CostItem>(i))) continue;
+        const std::string_view word = document::kCostWords[static_cast<std::size_t>(i)];
+        writer.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
+    }
+    writer.EndArray();
+}
 
 // The JSON text of a box's number, or false when the text is not one.
 bool NumberText(const QString& typed, TextKind kind, std::string& out) {
@@ -343,7 +360,7 @@ QString OfferColumnTitle(int column) {
         case OfferRegistration: return QStringLiteral("登記費用（円）");
         case OfferStamp: return QStringLiteral("印紙税（円）");
         case OfferElectronic: return QStringLiteral("電子契約");
-        case OfferFinanced: return QStringLiteral("諸費用を借入に含める");
+        case OfferFinanced: return QStringLiteral("借入に含める諸費用");
         case OfferAgeLimit: return QStringLiteral("完済時の年齢の上限（歳）");
         case OfferMaxYears: return QStringLiteral("最長の返済期間（年）");
         case OfferScreeningRate: return QStringLiteral("審査金利（％）");
@@ -492,8 +509,7 @@ FormReading ReadForm(const ComparisonForm& form) {
         } else if (!read.number("stamp", offer.stamp, TextKind::Yen, path + QStringLiteral("stamp"))) {
             return done();
         }
-        writer.Key("financed");
-        writer.Bool(offer.financed);
+        WriteBorrowed(writer, offer.financed);
         if (!read.number("age_limit", offer.ageLimit, TextKind::Count, path + QStringLiteral("age_limit")) ||
             !read.number("max_years", offer.maxYears, TextKind::Count, path + QStringLiteral("max_years")) ||
             !read.number("screening_rate", offer.screeningRate, TextKind::Percent, path + QStringLiteral("screening_rate")) ||
@@ -747,7 +763,7 @@ ComparisonForm ExampleForm() {
     fixed.guarantee = QStringLiteral("2");
     fixed.guaranteePercent = true;
     fixed.registration = QStringLiteral("300,000");
-    fixed.financed = true;
+    fixed.financed = BorrowedCosts::All();
     form.offers = {variable, tenYears, fixed};
     const QList<ScenarioPreset> presets = ScenarioPresets(MakeMonthIndex(2027, 1));
     form.scenarios = {presets[0].scenario, presets[1].scenario, presets[2].scenario};
