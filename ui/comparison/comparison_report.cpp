@@ -184,7 +184,7 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
         text += QStringLiteral("、事務手数料 %1、保証料 %2、登記 %3、印紙 %4%5")
                     .arg(FeeName(offer.handling), FeeName(offer.guarantee), plan::Yen(offer.registration),
                          offer.stamp ? plan::Yen(*offer.stamp) : QStringLiteral("表から"),
-                         offer.financed.Any() ? QStringLiteral("、借入に含める諸費用 %1").arg(BorrowedName(offer.financed))
+                         offer.financed.Any() ? QStringLiteral("、借入に含める諸費用：%1").arg(BorrowedName(offer.financed))
                                               : QString());
         if (!offer.discounts.empty()) text += QStringLiteral("、当初の引き下げ %1").arg(DiscountsText(offer.discounts));
         const Eligibility& lender = offer.eligibility;

@@ -390,13 +390,14 @@ void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
              info.constData());  // A4
 }
 
-// The report states what was typed of the current loan's fixed period, an offer's discounts,
-// the borrower, and the warning of an offer a lender may not grant.
+// The report states what was typed of the current loan's fixed period, an offer's discounts and
+// the costs it borrows, the borrower, and the warning of an offer a lender may not grant.
 void ComparisonFilesTest::pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits() {
     ComparisonFace& face = fixture_->face();
     QCOMPARE(fixture_->open(R"({"refinance":"2027-01","current":{"balance":30000000,"months":300,"rate":0.85,)"
                             R"("kind":"fixed_period","fixed_until":"2029-12","after_rate":1.6},)"
-                            R"("offers":[{"name":"F","rate":1.9,"discounts":[{"months":60,"less":0.25}],"max_years":20}],)"
+                            R"("offers":[{"name":"F","rate":1.9,"discounts":[{"months":60,"less":0.25}],"max_years":20,)"
+                            R"("guarantee":"2%","financed":["guarantee"]}],)"
                             R"("borrower":{"birth":"1980-04","income":6000000}})"),
              QString());
     const QString path = fixture_->path(QStringLiteral("期間.pdf"));
@@ -405,6 +406,7 @@ void ComparisonFilesTest::pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits
         Run(QStringLiteral(PDFTOTEXT_EXECUTABLE), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})));
     for (const QString& expected : {QStringLiteral("固定期間中 0.85％（2029年12月まで、その後 1.6％）"),
                                     QStringLiteral("当初の引き下げ 0.25%×60か月"), QStringLiteral("借りる人：1980年4月生まれ"),
+                                    QStringLiteral("借入に含める諸費用：保証料だけ"),
                                     QStringLiteral("『F』：返済期間 25年 が最長の返済期間 20 年より長くなります。")})
         QVERIFY2(squeezed.contains(Squeezed(expected)), qPrintable(expected));
 }
