@@ -203,26 +203,26 @@ std::string FailureInWords(const DocumentFailure& failure) {
     return name + "：" + WithoutKeys(failure.message);
 }
 
-std::string TypedFailureInWords(std::string_view path, std::string_view typed, TypedKind kind) {
+std::string TypedFailureInWords(std::string_view path, std::string_view typed, TextKind kind) {
     const std::string name = FieldInWords(path);
     if (name.empty()) return std::string(TypedKindMessage(kind));
     if (typed.find_first_not_of(" \t") == std::string_view::npos) return name + "を入力してください。";
     switch (kind) {
-        case TypedKind::Yen: {
+        case TextKind::Yen: {
             std::string message = name + "は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。";
             if (typed.find("万") != std::string_view::npos) message += "「万」は付けずに、すべての桁を入力してください。";
-            if (IsFee(path) && TypedNumber(typed, TypedKind::Percent)) message += kPercentUnitHint;
+            if (IsFee(path) && TypedNumber(typed, TextKind::Percent)) message += kPercentUnitHint;
             return message;
         }
-        case TypedKind::Count:
+        case TextKind::Count:
             if (path == "current.months") return name + "は「326」のような回数か、「27年2か月」「27年」「2か月」のように入力してください。";
             return name + "は整数で入力してください（例：279）。";
-        case TypedKind::Percent: return name + "は 1.5 のように入力してください（％、小数点以下3桁まで）。";
-        case TypedKind::Change: return name + "は +0.25、-0.1 のように入力してください（％、小数点以下3桁まで）。";
-        case TypedKind::Month: return name + "は「2027-01」「2027年1月」のように入力してください。";
-        case TypedKind::Discounts:
+        case TextKind::Percent: return name + "は 1.5 のように入力してください（％、小数点以下3桁まで）。";
+        case TextKind::Change: return name + "は +0.25、-0.1 のように入力してください（％、小数点以下3桁まで）。";
+        case TextKind::Month: return name + "は「2027-01」「2027年1月」のように入力してください。";
+        case TextKind::Discounts:
             return name + "は「0.25%×60か月」のように入力してください。続く期間は「0.25%×60か月、0.1%×60か月」のように「、」で区切ります。";
-        case TypedKind::ManYen: return name + "は万円単位の数字で入力してください（例：3000）。";
+        case TextKind::ManYen: return name + "は万円単位の数字で入力してください（例：3000）。";
     }
     return name;
 }

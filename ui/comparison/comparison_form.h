@@ -18,9 +18,6 @@
 
 namespace tavrelo::comparison {
 
-// How a box's text is read: the core's kinds of typed text.
-using TextKind = TypedKind;
-
 // One box of the current loan, its lender's costs or the tax credit: its key is the path of the
 // document's field it gives ("current.rate").
 struct BoxField {

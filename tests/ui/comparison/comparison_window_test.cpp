@@ -83,6 +83,8 @@ private slots:
     void aBurstOfKeysIsRecalculatedOnceAfterItsEcho();
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
+    void typedNumbersReadAsAPlansBoxesReadThem_data();
+    void typedNumbersReadAsAPlansBoxesReadThem();
     void noRowOfTheFormCollapses();
     void resultsGoUnderTheInputsWhenNarrow();
     void offersAreAddedDuplicatedRemovedAndMoved();
@@ -451,6 +453,65 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QCOMPARE(face.failingField(), QString());
     QCOMPARE(face.sentence(), sentence);
     QVERIFY(!Grid(face)->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+}
+
+void ComparisonWindowTest::typedNumbersReadAsAPlansBoxesReadThem_data() {
+    QTest::addColumn<QString>("where");  // a box's key, "offer:row:column" or "change:scenario:row:column"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");     // what the document then holds; empty: refused
+    QTest::addColumn<QString>("message");  // part of the refusal's message
+    // Read as the plan's boxes of the kind read them: full-width forms of an input method,
+    // grouping, the unit after a blank, a "+".
+    QTest::newRow("yen, full width") << "current.balance" << "２５，３００，０００円" << R"("balance":25300000,)" << "";
+    QTest::newRow("yen, a blank before 円") << "current.balance" << "25,300,000 円" << R"("balance":25300000,)" << "";
+    QTest::newRow("yen, a plus") << "costs.early" << "+44000" << R"("early":44000)" << "";
+    QTest::newRow("rate, full width") << "current.rate" << "１．３１％" << R"("rate":1.31,)" << "";
+    QTest::newRow("payments, a wide plus") << "current.months" << "＋２８０" << R"("months":280,)" << "";
+    QTest::newRow("offer rate, a blank before ％") << "offer:1:2" << "1.15 ％" << R"("rate":1.15,)" << "";
+    QTest::newRow("offer fee in ％, full width") << "offer:0:8" << "１．６５" << R"("handling":"1.65%")" << "";
+    QTest::newRow("change, a wide plus") << "change:1:0:1" << "＋０．３" << R"(["2027-07",0.3])" << "";
+    QTest::newRow("change, a minus sign") << "change:1:0:1" << "−0.1％" << R"(["2027-07",-0.1])" << "";
+    // Refused, never read as another figure: 「万」 (the plan's 円 boxes do not take it either),
+    // a decimal comma, an amount below zero.
+    QTest::newRow("yen in 万円") << "current.balance" << "2,880万円" << ""
+                                << "「万」は付けずに、すべての桁を入力してください。";
+    QTest::newRow("rate, a decimal comma") << "current.rate" << "1,31" << "" << "いまの金利は 1.5 のように入力してください";
+    QTest::newRow("yen, a wide minus") << "costs.early" << "－３３０００" << "" << "繰上返済手数料は円単位の整数で";
+    QTest::newRow("offer rate, a decimal comma") << "offer:1:2" << "1,2" << "" << "借り換え先 2 行目の金利は 1.5 のように";
+    QTest::newRow("offer registration, a minus") << "offer:0:12" << "-300000" << "" << "借り換え先 1 行目の登記費用は円単位の整数で";
+}
+
+void ComparisonWindowTest::typedNumbersReadAsAPlansBoxesReadThem() {
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    QFETCH(QString, message);
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    const QStringList parts = where.split(QLatin1Char(':'));
+    QModelIndex cell;
+    if (parts[0] == QStringLiteral("offer")) {
+        cell = Offers(face)->index(parts[1].toInt(), parts[2].toInt());
+        QVERIFY(Offers(face)->setData(cell, text, Qt::EditRole));
+    } else if (parts[0] == QStringLiteral("change")) {
+        ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(parts[1].toInt(), 0));
+        cell = Changes(face)->index(parts[2].toInt(), parts[3].toInt());
+        QVERIFY(Changes(face)->setData(cell, text, Qt::EditRole));
+    } else {
+        Box(face, where)->setText(text);
+    }
+    QTRY_VERIFY(!face.recalculationPending());
+    const FormReading& reading = face.reading();
+    if (read.isEmpty()) {
+        QVERIFY(!face.resultsCurrent());
+        QVERIFY2(reading.message.contains(message), qPrintable(reading.message));
+        QVERIFY(!reading.field.isEmpty());
+    } else {
+        QVERIFY2(face.resultsCurrent(), qPrintable(reading.message));
+        QVERIFY2(QString::fromStdString(reading.document).contains(read), reading.document.c_str());
+    }
+    // Kept as typed either way.
+    QCOMPARE(cell.isValid() ? cell.data(Qt::EditRole).toString() : Box(face, where)->text(), text);
 }
 
 // Messages come and go below their boxes as the homeowner types: every box and its caption
