@@ -117,6 +117,23 @@ struct Reader {
     }
 };
 
+// A document's path of a scenario's change ("scenarios[1].changes[2][1]") with the change
+// counted as the table shows it, blank rows included; any other path unchanged.
+std::string ChangeAsShown(const std::string& field, const QList<QList<int>>& changeRows) {
+    static const QRegularExpression change(QStringLiteral("^scenarios\\[(\\d+)\\]\\.changes\\[(\\d+)\\]"));
+    const QString path = ToQString(field);
+    const QRegularExpressionMatch match = change.match(path);
+    if (!match.hasMatch()) return field;
+    const qsizetype scenario = match.captured(1).toLongLong();
+    const qsizetype k = match.captured(2).toLongLong();
+    if (scenario >= changeRows.size() || k >= changeRows[scenario].size()) return field;
+    return QStringLiteral("scenarios[%1].changes[%2]%3")
+        .arg(scenario)
+        .arg(changeRows[scenario][k])
+        .arg(path.mid(match.capturedEnd()))
+        .toStdString();
+}
+
 const char* KindName(RateKind kind) {
     switch (kind) {
         case RateKind::Fixed: return "fixed";
@@ -505,8 +522,10 @@ FormReading ReadForm(const ComparisonForm& form) {
 
     writer.Key("scenarios");
     writer.StartArray();
+    QList<QList<int>> changeRows;
     for (qsizetype j = 0; j < form.scenarios.size(); ++j) {
         const ScenarioTexts& scenario = form.scenarios[j];
+        changeRows.append(QList<int>());
         writer.StartObject();
         read.string("name", scenario.name);
         writer.Key("changes");
@@ -520,6 +539,7 @@ FormReading ReadForm(const ComparisonForm& form) {
             if (!month) return read.fail(TextKind::Month, path + QStringLiteral(".month"), change.month), done();
             if (!NumberText(change.delta, TextKind::Change, delta))
                 return read.fail(TextKind::Change, path + QStringLiteral(".delta"), change.delta), done();
+            changeRows.last().append(static_cast<int>(k));
             writer.StartArray();
             const std::string monthText = MonthBoxText(*month).toStdString();
             writer.String(monthText.c_str(), static_cast<rapidjson::SizeType>(monthText.size()));
@@ -568,7 +588,10 @@ FormReading ReadForm(const ComparisonForm& form) {
 
     FormReading reading;
     reading.document.assign(buffer.GetString(), buffer.GetSize());
-    DocumentReading document = ReadDocument(reading.document);
+    reading.changeRows = changeRows;
+    DocumentReading document = ReadDocument(reading.document, [&changeRows](const std::string& field) {
+        return ChangeAsShown(field, changeRows);
+    });
     if (document.input) {
         reading.input = std::move(document.input);
     } else {

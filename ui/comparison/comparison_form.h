@@ -141,7 +141,10 @@ struct FormReading {
     std::string document;  // one line of JSON
     std::optional<ComparisonInput> input;
     QString message;
-    QString field;
+    QString field;  // rows counted as the tables show them
+    // By scenario, the table's row of each change the document holds: the document leaves out
+    // the blank rows, so its k-th change is the table's row changeRows[j][k].
+    QList<QList<int>> changeRows;
 };
 FormReading ReadForm(const ComparisonForm& form);
 

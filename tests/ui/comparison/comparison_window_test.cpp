@@ -85,6 +85,7 @@ private slots:
     void badValueIsShownAtItsBox();
     void typedNumbersReadAsAPlansBoxesReadThem_data();
     void typedNumbersReadAsAPlansBoxesReadThem();
+    void aChangeIsNamedByItsRowAsTheTableShowsIt();
     void noRowOfTheFormCollapses();
     void resultsGoUnderTheInputsWhenNarrow();
     void offersAreAddedDuplicatedRemovedAndMoved();
@@ -512,6 +513,38 @@ void ComparisonWindowTest::typedNumbersReadAsAPlansBoxesReadThem() {
     }
     // Kept as typed either way.
     QCOMPARE(cell.isValid() ? cell.data(Qt::EditRole).toString() : Box(face, where)->text(), text);
+}
+
+// A blank row of a scenario's changes is left out of the document: a change the document's
+// checks refuse, or warn of, after it is still named and marked at the row the table shows.
+void ComparisonWindowTest::aChangeIsNamedByItsRowAsTheTableShowsIt() {
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(1, 0));  // 毎年7月に+0.25%（8回）
+    ChangesModel* changes = Changes(face);
+    QVERIFY(changes->setData(changes->index(0, ChangesModel::Month), QString(), Qt::EditRole));
+    QVERIFY(changes->setData(changes->index(0, ChangesModel::Delta), QString(), Qt::EditRole));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message));
+    // Beyond the document's ±20 %: refused by its check, not by the reading of the text.
+    QVERIFY(changes->setData(changes->index(2, ChangesModel::Delta), QStringLiteral("25"), Qt::EditRole));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY(!face.resultsCurrent());
+    QVERIFY2(face.reading().message.startsWith(QStringLiteral("シナリオ 2 の金利の動きの 3 行目")),
+             qPrintable(face.reading().message));
+    QVERIFY2(face.failingField().startsWith(QStringLiteral("scenarios[1].changes[2]")), qPrintable(face.failingField()));
+    for (int row = 0; row < changes->rowCount(); ++row)
+        QCOMPARE(changes->index(row, ChangesModel::Month).data(Qt::DecorationRole).isValid(), row == 2);
+    QCOMPARE(changes->index(2, ChangesModel::Delta).data(Qt::AccessibleDescriptionRole).toString(), face.reading().message);
+    // A month before the refinancing month is read with a warning, at its own row too.
+    QVERIFY(changes->setData(changes->index(2, ChangesModel::Delta), QStringLiteral("+0.25"), Qt::EditRole));
+    QVERIFY(changes->setData(changes->index(3, ChangesModel::Month), QStringLiteral("2026-07"), Qt::EditRole));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message));
+    for (int row = 0; row < changes->rowCount(); ++row)
+        QCOMPARE(changes->index(row, ChangesModel::Month).data(Qt::DecorationRole).isValid(), row == 3);
+    QVERIFY(changes->index(3, ChangesModel::Month).data(Qt::AccessibleDescriptionRole).toString().contains(
+        QStringLiteral("借り換えの月より前の月です")));
 }
 
 // Messages come and go below their boxes as the homeowner types: every box and its caption
