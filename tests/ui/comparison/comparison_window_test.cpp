@@ -536,6 +536,13 @@ void ComparisonWindowTest::aChangeIsNamedByItsRowAsTheTableShowsIt() {
     for (int row = 0; row < changes->rowCount(); ++row)
         QCOMPARE(changes->index(row, ChangesModel::Month).data(Qt::DecorationRole).isValid(), row == 2);
     QCOMPARE(changes->index(2, ChangesModel::Delta).data(Qt::AccessibleDescriptionRole).toString(), face.reading().message);
+    // Its scenario's row is marked too, the mark beside its name.
+    for (int column = 0; column < Scenarios(face)->columnCount(); ++column) {
+        const QModelIndex cell = Scenarios(face)->index(1, column);
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), face.reading().message);
+        QCOMPARE(cell.data(Qt::DecorationRole).isValid(), column == 0);
+    }
+    QVERIFY(!Scenarios(face)->index(0, 0).data(Qt::DecorationRole).isValid());
     // A month before the refinancing month is read with a warning, at its own row too.
     QVERIFY(changes->setData(changes->index(2, ChangesModel::Delta), QStringLiteral("+0.25"), Qt::EditRole));
     QVERIFY(changes->setData(changes->index(3, ChangesModel::Month), QStringLiteral("2026-07"), Qt::EditRole));
@@ -545,6 +552,7 @@ void ComparisonWindowTest::aChangeIsNamedByItsRowAsTheTableShowsIt() {
         QCOMPARE(changes->index(row, ChangesModel::Month).data(Qt::DecorationRole).isValid(), row == 3);
     QVERIFY(changes->index(3, ChangesModel::Month).data(Qt::AccessibleDescriptionRole).toString().contains(
         QStringLiteral("借り換えの月より前の月です")));
+    QVERIFY(!Scenarios(face)->index(1, 0).data(Qt::DecorationRole).isValid());
 }
 
 // Messages come and go below their boxes as the homeowner types: every box and its caption
