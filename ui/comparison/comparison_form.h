@@ -23,12 +23,15 @@ namespace tavrelo::comparison {
 struct BoxField {
     const char* key;
     const char* objectName;
-    QString caption;  // with its access key
+    char accessKey;  // of its caption; 0 for none
     QString unit;
     QString accessibleName;
     TextKind kind;  // Yen, Count, Percent or Month
     bool optional;  // empty means "left out" (its default)
     QString hint;   // the tool tip
+
+    // 「残高(&B):」: the box's name as the core's messages call it, and its access key.
+    QString caption() const;
 };
 const QList<BoxField>& LoanBoxes();  // current loan and costs, in reading order
 const QList<BoxField>& TaxBoxes();
