@@ -1265,6 +1265,7 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     QCOMPARE(model.index(t, LoanScheduleModel::Month).data().toString(), QStringLiteral("2032-07"));
     QCOMPARE(model.index(t, LoanScheduleModel::Payment).data().toString(), Grouped(rows[t].Payment()));
     QCOMPARE(model.index(t, LoanScheduleModel::Interest).data().toString(), Grouped(rows[t].interest));
+    QCOMPARE(model.index(t, LoanScheduleModel::Principal).data().toString(), Grouped(rows[t].principal));
     QCOMPARE(model.index(t, LoanScheduleModel::Unpaid).data().toString(), Grouped(rows[t].unpaid));
     QCOMPARE(model.index(t, LoanScheduleModel::Balance).data().toString(), Grouped(rows[t].balance));
     QCOMPARE(model.index(t, LoanScheduleModel::Rate).data().toString(), QStringLiteral("2.1"));  // 0.6 % and six rises of 0.25
@@ -1272,7 +1273,8 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     // spreadsheet reads.
     ScheduleViewOf(face)->selectRow(t);
     const QString copied = ScheduleViewOf(face)->selectionText();
-    QVERIFY(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）")));
+    QVERIFY2(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）\t利息（円）\t元金（円）\t未払利息（円）\t残高（円）\n")),
+             qPrintable(copied));
     QVERIFY2(copied.contains(QStringLiteral("2032-07\t2.1\t") + QString::number(rows[t].Payment()) + QLatin1Char('\t')), qPrintable(copied));
 }
 
