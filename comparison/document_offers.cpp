@@ -20,7 +20,7 @@ namespace {
 Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::string_view label) {
     const auto accepted = [] {
         return YenRange(0, kMaxYen) + "か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。"
-                                       "諸費用を現金で払う案では残高に、借り入れる案（financed: true）では"
+                                       "諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では"
                                        "諸費用を含めた借入額に対する割合）";
     };
     Fee fee;
