@@ -16,7 +16,7 @@
 #include "deferred_work.h"
 #include "plan_face.h"
 
-class QBoxLayout;
+class QGridLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -138,8 +138,10 @@ private:
     void clearPrepaymentFailure();
     void markBox(QLineEdit* box, bool failing);
     void showResults();
-    // The results beside the inputs when `width` holds both, under them when it does not.
+    // The results beside the inputs when `width` holds both; otherwise the answer above them
+    // and the figures under them.
     void reflow(int width);
+    void placeResults(bool beside);
     // Out of date: the headline says that there is no answer for what is typed, the figures
     // below a banner are in italics, without ★ (never greyed below a readable contrast).
     void showStale(bool stale);
@@ -171,9 +173,12 @@ private:
     bool scheduleStale_ = false;
 
     QButtonGroup* ways_ = nullptr;
-    QBoxLayout* top_ = nullptr;
+    QGridLayout* top_ = nullptr;
+    QWidget* inputsPanel_ = nullptr;
     QVBoxLayout* inputs_ = nullptr;
-    QWidget* results_ = nullptr;
+    QWidget* results_ = nullptr;  // the answer: the sentence and the grid
+    QWidget* figures_ = nullptr;  // each choice's figures, the tax credit and the warnings
+    bool resultsBeside_ = true;
     QWidget* watchedArea_ = nullptr;
     QWidget* exampleNote_ = nullptr;
     QLabel* exampleText_ = nullptr;

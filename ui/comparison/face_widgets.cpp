@@ -43,24 +43,32 @@ void FitColumnsToFigures(QTableView* view, int lines) {
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().lineSpacing() * lines + 8);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setStretchLastSection(false);
+    // As wide as its columns, never wider: the face places the table, and scrolls sideways as a
+    // whole, rather than the table scrolling inside itself or cutting a figure to 「…」.
+    view->setSizePolicy(QSizePolicy::Fixed, view->sizePolicy().verticalPolicy());
     const auto fit = [view] {
-        view->resizeColumnsToContents();
-        // Every column keeps its figures whole: the face scrolls sideways before a figure of
-        // the last column, which takes the room left, is cut to 「…」.
-        // The columns before it have just been sized to their contents.
-        const int last = view->model()->columnCount() - 1;
-        if (last < 0) return;
-        int width = 2 * view->frameWidth() + view->verticalHeader()->sizeHint().width();
-        for (int column = 0; column < last; ++column) width += view->columnWidth(column);
-        width += std::max(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(last),
-                          view->horizontalHeader()->sectionSizeHint(last));
-        view->setMinimumWidth(width);
+        QHeaderView* columns = view->horizontalHeader();
+        int width = 2 * view->frameWidth();
+        if (!view->verticalHeader()->isHidden())
+            width += std::max(view->verticalHeader()->minimumWidth(), view->verticalHeader()->sizeHint().width());
+        for (int column = 0; column < columns->count(); ++column) {
+            // Every row measured, not only those the table shows yet (as the table's own fit).
+            int wanted = columns->sectionSizeHint(column);
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                wanted = std::max(wanted, view->sizeHintForIndex(view->model()->index(row, column)).width() +
+                                              (view->showGrid() ? 1 : 0));
+            // Unchanged widths are left alone: the face is laid out again only when one changes.
+            if (columns->sectionSize(column) != wanted) columns->resizeSection(column, wanted);
+            width += wanted;
+        }
+        if (view->width() != width || view->minimumWidth() != width) view->setFixedWidth(width);
     };
     // New figures in the same rows can be wider than the old (a loss with its 「（損）」, the
     // italics of out-of-date figures): the columns follow them too, not only a new table.
     QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, fit);
     QObject::connect(view->model(), &QAbstractItemModel::dataChanged, view, fit);
+    QObject::connect(view->model(), &QAbstractItemModel::headerDataChanged, view, fit);
 }
 
 }  // namespace tavrelo::comparison
