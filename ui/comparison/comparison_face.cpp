@@ -59,7 +59,7 @@ ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     layout->addWidget(buildScenarios());
     layout->addWidget(buildDetails(), 1);
     layout->addWidget(buildButtons());
-    placeResults(true);
+    placeResults(2);
 
     setFocusProxy(ways_->button(2));
     for (qsizetype i = 1; i < focusChain_.size(); ++i) QWidget::setTabOrder(focusChain_[i - 1], focusChain_[i]);
@@ -250,21 +250,31 @@ void ComparisonFace::applyLook() {
 }
 
 void ComparisonFace::reflow(int width) {
-    // Side by side while both fit the width the window gives; otherwise the answer first, the
-    // inputs under it and the figures under them, so that the answer is seen without scrolling
-    // and nothing runs past the right edge.
+    // Side by side while both fit the width the window gives, the figures beside the answer too
+    // on a wide screen; otherwise the answer first, the inputs under it and the figures under
+    // them, so that the answer is seen without scrolling and nothing runs past the right edge.
     const QMargins margins = layout()->contentsMargins();
-    const int results = std::max(results_->minimumSizeHint().width(), figures_->minimumSizeHint().width());
-    const int sideBySide = inputsPanel_->minimumSizeHint().width() + top_->horizontalSpacing() + results +
-                           margins.left() + margins.right();
-    placeResults(width >= sideBySide);
+    const int spacing = top_->horizontalSpacing();
+    const int inputs = inputsPanel_->minimumSizeHint().width() + spacing + margins.left() + margins.right();
+    const int answer = results_->minimumSizeHint().width();
+    const int figures = figures_->minimumSizeHint().width();
+    if (width >= inputs + answer + spacing + figures)
+        placeResults(3);
+    else if (width >= inputs + std::max(answer, figures))
+        placeResults(2);
+    else
+        placeResults(1);
 }
 
-void ComparisonFace::placeResults(bool beside) {
-    if (top_->count() > 0 && beside == resultsBeside_) return;
-    resultsBeside_ = beside;
+void ComparisonFace::placeResults(int columns) {
+    if (top_->count() > 0 && columns == resultsColumns_) return;
+    resultsColumns_ = columns;
     for (QWidget* part : {inputsPanel_, results_, figures_}) top_->removeWidget(part);
-    if (beside) {
+    if (columns == 3) {
+        top_->addWidget(inputsPanel_, 0, 0);
+        top_->addWidget(results_, 0, 1);
+        top_->addWidget(figures_, 0, 2);
+    } else if (columns == 2) {
         top_->addWidget(inputsPanel_, 0, 0, 2, 1);
         top_->addWidget(results_, 0, 1);
         top_->addWidget(figures_, 1, 1);
@@ -273,10 +283,11 @@ void ComparisonFace::placeResults(bool beside) {
         top_->addWidget(inputsPanel_, 1, 0);
         top_->addWidget(figures_, 2, 0);
     }
-    top_->setColumnStretch(0, beside ? 0 : 1);
-    top_->setColumnStretch(1, beside ? 1 : 0);
-    top_->setRowStretch(1, beside ? 1 : 0);
-    top_->setRowStretch(2, beside ? 0 : 1);
+    // The last column takes the width left; the last row the height left.
+    for (int i = 0; i < 3; ++i) {
+        top_->setColumnStretch(i, i == columns - 1 ? 1 : 0);
+        top_->setRowStretch(i, i == (columns == 2 ? 1 : columns == 1 ? 2 : 0) ? 1 : 0);
+    }
 }
 
 void ComparisonFace::showEvent(QShowEvent* event) {

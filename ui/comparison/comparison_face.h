@@ -141,7 +141,9 @@ private:
     // The results beside the inputs when `width` holds both; otherwise the answer above them
     // and the figures under them.
     void reflow(int width);
-    void placeResults(bool beside);
+    // 3: the inputs, the answer and the figures side by side; 2: the figures under the answer,
+    // beside the inputs; 1: the answer, the inputs and the figures one under another.
+    void placeResults(int columns);
     // Out of date: the headline says that there is no answer for what is typed, the figures
     // below a banner are in italics, without ★ (never greyed below a readable contrast).
     void showStale(bool stale);
@@ -178,7 +180,7 @@ private:
     QVBoxLayout* inputs_ = nullptr;
     QWidget* results_ = nullptr;  // the answer: the sentence and the grid
     QWidget* figures_ = nullptr;  // each choice's figures, the tax credit and the warnings
-    bool resultsBeside_ = true;
+    int resultsColumns_ = 2;
     QWidget* watchedArea_ = nullptr;
     QWidget* exampleNote_ = nullptr;
     QLabel* exampleText_ = nullptr;

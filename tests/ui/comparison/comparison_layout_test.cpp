@@ -148,19 +148,21 @@ void ComparisonLayoutTest::nothingCutAtEverySize() {
 void ComparisonLayoutTest::answerSeenWithoutScrolling_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("offers");
-    QTest::addColumn<bool>("beside");
-    QTest::newRow("1024x768, 3 offers") << QSize(1024, 768) << 3 << false;
-    QTest::newRow("1024x768, 8 offers") << QSize(1024, 768) << 8 << false;
-    QTest::newRow("2560x1440, 8 offers") << QSize(2560, 1440) << 8 << true;
+    QTest::addColumn<int>("columns");
+    QTest::newRow("1024x768, 3 offers") << QSize(1024, 768) << 3 << 1;
+    QTest::newRow("1024x768, 8 offers") << QSize(1024, 768) << 8 << 1;
+    QTest::newRow("1600x900, 3 offers") << QSize(1600, 900) << 3 << 2;
+    QTest::newRow("2560x1440, 8 offers") << QSize(2560, 1440) << 8 << 3;
 }
 
 // At the window's first scroll position the headline sentence is on the screen whole, and with
-// three offers the whole grid: beside the inputs when the width holds both, above them when it
-// does not, the inputs following at once (not after every figure).
+// three offers the whole grid: beside the inputs when the width holds both (and the figures
+// beside the answer on a wide screen), above them when it does not, the inputs following at
+// once (not after every figure).
 void ComparisonLayoutTest::answerSeenWithoutScrolling() {
     QFETCH(QSize, size);
     QFETCH(int, offers);
-    QFETCH(bool, beside);
+    QFETCH(int, columns);
     ComparisonFace& face = showAt(size, offers);
     auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
     area->verticalScrollBar()->setValue(0);
@@ -178,8 +180,12 @@ void ComparisonLayoutTest::answerSeenWithoutScrolling() {
         QVERIFY(viewport.contains(grid.topLeft()));
     const QRect loan = InViewport(*Child<QWidget>(face, "grpCmpLoan"), *area);
     const QRect figures = InViewport(*Child<QWidget>(face, "tblCmpDetails"), *area);
-    if (beside) {
+    if (columns == 3) {
         QVERIFY(grid.left() > loan.right());
+        QVERIFY(figures.left() > grid.right());
+    } else if (columns == 2) {
+        QVERIFY(grid.left() > loan.right());
+        QVERIFY(figures.top() > grid.bottom());
     } else {
         QVERIFY(loan.top() > grid.bottom());
         QVERIFY(figures.top() > loan.bottom());
