@@ -67,8 +67,9 @@ void FitColumnsToFigures(QTableView* view, int lines) {
     // New figures in the same rows can be wider than the old (a loss with its 「（損）」, the
     // italics of out-of-date figures): the columns follow them too, not only a new table.
     QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, fit);
+    // (The models change their titles with their figures, before dataChanged: a title needs no
+    // fit of its own.)
     QObject::connect(view->model(), &QAbstractItemModel::dataChanged, view, fit);
-    QObject::connect(view->model(), &QAbstractItemModel::headerDataChanged, view, fit);
 }
 
 }  // namespace tavrelo::comparison
