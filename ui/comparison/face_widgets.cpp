@@ -47,6 +47,8 @@ void FitColumnsToFigures(QTableView* view, int lines) {
     // As wide as its columns, never wider: the face places the table, and scrolls sideways as a
     // whole, rather than the table scrolling inside itself or cutting a figure to 「…」.
     view->setSizePolicy(QSizePolicy::Fixed, view->sizePolicy().verticalPolicy());
+    // Nor is room kept under the rows for a scroll bar that is never needed.
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const auto fit = [view] {
         QHeaderView* columns = view->horizontalHeader();
         int width = 2 * view->frameWidth();

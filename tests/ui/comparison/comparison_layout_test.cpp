@@ -127,6 +127,9 @@ void ComparisonLayoutTest::nothingCutAtEverySize() {
                                         .arg(TextWidth(*view, cell))));
             }
         }
+        // As tall as its titles and rows: no strip kept under them for a scroll bar.
+        QCOMPARE(view->height(), 2 * view->frameWidth() + view->horizontalHeader()->height() +
+                                     view->verticalHeader()->length());
         // Whole inside the face, which the window scrolls.
         QVERIFY2(view->mapTo(&face, QPoint(view->width(), 0)).x() <= face.width(), name);
     }
