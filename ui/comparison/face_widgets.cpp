@@ -12,6 +12,40 @@
 #include "kept_text_delegate.h"
 
 namespace tavrelo::comparison {
+namespace {
+
+// A results table's column titles on up to two lines, so that a long title (「最も高い毎月返済額」)
+// does not make its column of short figures twice as wide as they are.
+class TitleHeader : public QHeaderView {
+public:
+    explicit TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+        setTextElideMode(Qt::ElideNone);  // a title is wrapped, never cut to 「…」
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        const QSize oneLine = QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QString title = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        const QFontMetrics metrics = fontMetrics();
+        const int full = metrics.horizontalAdvance(title);
+        // The narrowest width, from half the title's up, at which it takes two lines at most.
+        // The heights of one and of two lines as the metrics lay them out.
+        const QRect room(0, 0, 1 << 16, 1 << 16);
+        const int one = metrics.boundingRect(room, 0, QStringLiteral("X")).height();
+        const int two = metrics.boundingRect(room, 0, QStringLiteral("X\nX")).height();
+        int width = (full + 1) / 2;
+        const int step = std::max(1, metrics.averageCharWidth() / 2);
+        while (width < full && metrics.boundingRect(QRect(0, 0, width, 1 << 16), Qt::TextWordWrap, title).height() > two)
+            width += step;
+        width = std::min(width, full);
+        return {oneLine.width() - full + width, oneLine.height() + two - one};
+    }
+};
+
+}  // namespace
 
 QString Plain(QString caption) {
     caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
@@ -42,6 +76,7 @@ QTableView* Table(const char* name, const QString& accessibleName, QWidget* pare
 void FitColumnsToFigures(QTableView* view, int lines) {
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().lineSpacing() * lines + 8);
+    view->setHorizontalHeader(new TitleHeader(view));
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(false);
     // As wide as its columns, never wider: the face places the table, and scrolls sideways as a

@@ -115,8 +115,13 @@ void ComparisonLayoutTest::nothingCutAtEverySize() {
         QVERIFY2(!view->horizontalScrollBar()->isVisible(), name);
         QVERIFY2(view->horizontalScrollBar()->maximum() == 0, name);
         for (int column = 0; column < model->columnCount(); ++column) {
+            // A title may take two lines, each whole: wrapped at its column's width, the
+            // title is no taller than the header.
             const QString title = model->headerData(column, Qt::Horizontal).toString();
-            QVERIFY2(view->columnWidth(column) >= view->horizontalHeader()->fontMetrics().horizontalAdvance(title),
+            const QFontMetrics titleMetrics = view->horizontalHeader()->fontMetrics();
+            const QRect wrapped = titleMetrics.boundingRect(QRect(0, 0, view->columnWidth(column), 1 << 16),
+                                                            Qt::TextWordWrap, title);
+            QVERIFY2(wrapped.width() <= view->columnWidth(column) && wrapped.height() <= view->horizontalHeader()->height(),
                      qPrintable(QStringLiteral("%1 「%2」").arg(QString::fromLatin1(name), title)));
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QModelIndex cell = model->index(row, column);
