@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -61,10 +62,7 @@ class ComparisonLayoutTest : public QObject {
 private slots:
     void initTestCase() {
         plan::InstallPlanLook();
-        // A desktop theme's larger font (12 pt, where Qt's own is 9 pt).
-        QFont font = QApplication::font();
-        font.setPointSizeF(12);
-        QApplication::setFont(font);
+        setPointSize(12);
     }
     void init() { fixture_ = std::make_unique<FaceFixture>(); }
     void cleanup() { fixture_.reset(); }
@@ -75,6 +73,12 @@ private slots:
     void answerSeenWithoutScrolling();
 
 private:
+    // A desktop theme's larger font (12 pt), or Qt's own (9 pt).
+    static void setPointSize(qreal points) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
     // The face shown at `size` with `offers` offers, recalculated and laid out.
     ComparisonFace& showAt(QSize size, int offers);
     std::unique_ptr<FaceFixture> fixture_;
@@ -95,9 +99,12 @@ ComparisonFace& ComparisonLayoutTest::showAt(QSize size, int offers) {
 void ComparisonLayoutTest::nothingCutAtEverySize_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("offers");
+    QTest::addColumn<qreal>("points");
     for (const QSize size : {QSize(1024, 768), QSize(800, 600), QSize(2560, 1440)})
         for (const int offers : {3, 8})
-            QTest::addRow("%dx%d, %d offers", size.width(), size.height(), offers) << size << offers;
+            QTest::addRow("%dx%d, %d offers", size.width(), size.height(), offers) << size << offers << qreal(12);
+    // Qt's own font, where the details table scrolled sideways inside itself.
+    QTest::newRow("1000x720, 3 offers, 9 pt") << QSize(1000, 720) << 3 << qreal(9);
 }
 
 // Each results table as wide as its widest figure: every column holds its cells' and its
@@ -107,6 +114,13 @@ void ComparisonLayoutTest::nothingCutAtEverySize_data() {
 void ComparisonLayoutTest::nothingCutAtEverySize() {
     QFETCH(QSize, size);
     QFETCH(int, offers);
+    QFETCH(qreal, points);
+    if (points != QApplication::font().pointSizeF()) {
+        fixture_.reset();
+        setPointSize(points);
+        fixture_ = std::make_unique<FaceFixture>();
+    }
+    const auto restore = qScopeGuard([] { setPointSize(12); });
     ComparisonFace& face = showAt(size, offers);
     QCOMPARE(Grid(face)->rowCount(), offers + 1);
     for (const char* name : {"tblCmpGrid", "tblCmpDetails", "tblCmpCosts", "tblCmpCredit"}) {
