@@ -25,6 +25,9 @@ public:
         setTextElideMode(Qt::ElideNone);  // a title is wrapped, never cut to 「…」
     }
 
+    // The section's width with its title on one line.
+    int oneLineWidth(int logicalIndex) const { return QHeaderView::sectionSizeFromContents(logicalIndex).width(); }
+
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override {
         const QSize oneLine = QHeaderView::sectionSizeFromContents(logicalIndex);
@@ -76,7 +79,8 @@ QTableView* Table(const char* name, const QString& accessibleName, QWidget* pare
 void FitColumnsToFigures(QTableView* view, int lines) {
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().lineSpacing() * lines + 8);
-    view->setHorizontalHeader(new TitleHeader(view));
+    auto* titles = new TitleHeader(view);
+    view->setHorizontalHeader(titles);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(false);
     // As wide as its columns, never wider: the face places the table, and scrolls sideways as a
@@ -84,17 +88,22 @@ void FitColumnsToFigures(QTableView* view, int lines) {
     view->setSizePolicy(QSizePolicy::Fixed, view->sizePolicy().verticalPolicy());
     // Nor is room kept under the rows for a scroll bar that is never needed.
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const auto fit = [view] {
+    const auto fit = [view, titles] {
         QHeaderView* columns = view->horizontalHeader();
         int width = 2 * view->frameWidth();
         if (!view->verticalHeader()->isHidden())
             width += std::max(view->verticalHeader()->minimumWidth(), view->verticalHeader()->sizeHint().width());
         for (int column = 0; column < columns->count(); ++column) {
             // Every row measured, not only those the table shows yet (as the table's own fit).
-            int wanted = columns->sectionSizeHint(column);
+            int figures = 0;
             for (int row = 0; row < view->model()->rowCount(); ++row)
-                wanted = std::max(wanted, view->sizeHintForIndex(view->model()->index(row, column)).width() +
-                                              (view->showGrid() ? 1 : 0));
+                figures = std::max(figures, view->sizeHintForIndex(view->model()->index(row, column)).width() +
+                                                (view->showGrid() ? 1 : 0));
+            // The title on two lines only where that spares more than two characters' width.
+            const int oneLine = titles->oneLineWidth(column);
+            const int wanted = std::max(figures, oneLine <= figures + 2 * titles->fontMetrics().height()
+                                                     ? oneLine
+                                                     : columns->sectionSizeHint(column));
             // Unchanged widths are left alone: the face is laid out again only when one changes.
             if (columns->sectionSize(column) != wanted) columns->resizeSection(column, wanted);
             width += wanted;
