@@ -255,6 +255,11 @@ void ComparisonFace::reflow(int width) {
     // them, so that the answer is seen without scrolling and nothing runs past the right edge.
     const QMargins margins = layout()->contentsMargins();
     const int spacing = top_->horizontalSpacing();
+    // The scenarios' list stands above its changes only where the two side by side would not
+    // fit the width (a larger desktop font at 800 px).
+    stackScenarios(false);
+    QWidget* scenarios = scenarioHalves_->parentWidget();
+    stackScenarios(scenarios->minimumSizeHint().width() + margins.left() + margins.right() > width);
     const int inputs = inputsPanel_->minimumSizeHint().width() + spacing + margins.left() + margins.right();
     const int answer = results_->minimumSizeHint().width();
     const int figures = figures_->minimumSizeHint().width();
@@ -264,6 +269,12 @@ void ComparisonFace::reflow(int width) {
         placeResults(2);
     else
         placeResults(1);
+}
+
+void ComparisonFace::stackScenarios(bool stacked) {
+    scenarioHalves_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // The minimum sizes are read at once, not after the next layout pass.
+    scenarioHalves_->activate();
 }
 
 void ComparisonFace::placeResults(int columns) {

@@ -16,6 +16,7 @@
 #include "deferred_work.h"
 #include "plan_face.h"
 
+class QBoxLayout;
 class QGridLayout;
 class QButtonGroup;
 class QCheckBox;
@@ -144,6 +145,8 @@ private:
     // 3: the inputs, the answer and the figures side by side; 2: the figures under the answer,
     // beside the inputs; 1: the answer, the inputs and the figures one under another.
     void placeResults(int columns);
+    // The scenarios' list beside their changes, or above them where the width is too narrow.
+    void stackScenarios(bool stacked);
     // Out of date: the headline says that there is no answer for what is typed, the figures
     // below a banner are in italics, without ★ (never greyed below a readable contrast).
     void showStale(bool stale);
@@ -213,6 +216,7 @@ private:
     ChangesModel* changes_ = nullptr;
     QTableView* changesView_ = nullptr;
     QLabel* scenariosMessage_ = nullptr;
+    QBoxLayout* scenarioHalves_ = nullptr;
     QComboBox* presets_ = nullptr;
     QVBoxLayout* resultsLayout_ = nullptr;
     QLabel* sentence_ = nullptr;

@@ -509,18 +509,25 @@ QWidget* ComparisonFace::buildScenarios() {
     commands->addWidget(add);
     commands->addWidget(remove);
     commands->addStretch(1);
-    layout->addWidget(label, 0, 0);
-    layout->addLayout(commands, 0, 1);
-    layout->addWidget(scenariosView_, 1, 0, 1, 2);
-    layout->addWidget(changesLabel, 0, 2);
-    layout->addWidget(removeChange, 0, 3);
-    layout->addWidget(changesView_, 1, 2, 1, 2);
+    // The list and the changes side by side, or one above the other (stackScenarios()).
+    auto* list = new QGridLayout;
+    list->addWidget(label, 0, 0);
+    list->addLayout(commands, 0, 1);
+    list->addWidget(scenariosView_, 1, 0, 1, 2);
+    list->setColumnStretch(1, 1);
+    auto* changes = new QGridLayout;
+    changes->addWidget(changesLabel, 0, 0);
+    changes->addWidget(removeChange, 0, 1);
+    changes->addWidget(changesView_, 1, 0, 1, 2);
+    changes->setColumnStretch(0, 1);
+    scenarioHalves_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    scenarioHalves_->addLayout(list, 1);
+    scenarioHalves_->addLayout(changes, 1);
+    layout->addLayout(scenarioHalves_, 0, 0);
     scenariosMessage_ = Named(new QLabel(group), QStringLiteral("msgCmpScenarios"), QString());
     scenariosMessage_->setWordWrap(true);
     scenariosMessage_->hide();
-    layout->addWidget(scenariosMessage_, 2, 0, 1, 4);
-    layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(2, 1);
+    layout->addWidget(scenariosMessage_, 1, 0);
     focusChain_ << scenariosView_ << presets_ << add << remove << changesView_ << removeChange;
 
     connect(add, &QPushButton::clicked, this, [this] {

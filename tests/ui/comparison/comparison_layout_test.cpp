@@ -71,6 +71,8 @@ private slots:
     void nothingCutAtEverySize();
     void answerSeenWithoutScrolling_data();
     void answerSeenWithoutScrolling();
+    void scenariosStackWhereNarrow_data();
+    void scenariosStackWhereNarrow();
 
 private:
     // A desktop theme's larger font (12 pt), or Qt's own (9 pt).
@@ -211,6 +213,38 @@ void ComparisonLayoutTest::answerSeenWithoutScrolling() {
     } else {
         QVERIFY(loan.top() > grid.bottom());
         QVERIFY(figures.top() > loan.bottom());
+    }
+}
+
+void ComparisonLayoutTest::scenariosStackWhereNarrow_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("800x600") << QSize(800, 600) << true;
+    QTest::newRow("1600x900") << QSize(1600, 900) << false;
+}
+
+// At 800 px with a 12 pt font the scenarios' list and their changes side by side were wider
+// than the window, so the inputs ran past its right edge: there they stand one above the
+// other, and every input is within the window's width: nothing to scroll sideways.
+void ComparisonLayoutTest::scenariosStackWhereNarrow() {
+    QFETCH(QSize, size);
+    QFETCH(bool, stacked);
+    ComparisonFace& face = showAt(size, 3);
+    auto* area = fixture_->window().findChild<QScrollArea*>(QStringLiteral("scrFace"));
+    area->horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    const QRect list = InViewport(*Child<QWidget>(face, "tblCmpScenarios"), *area);
+    const QRect changes = InViewport(*Child<QWidget>(face, "tblCmpChanges"), *area);
+    if (stacked)
+        QVERIFY(changes.top() > list.bottom());
+    else
+        QVERIFY(changes.left() > list.right());
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    for (const char* name : {"grpCmpLoan", "grpCmpBorrower", "grpCmpTax", "grpCmpOffers", "grpCmpScenarios", "grpCmpPrepayments"}) {
+        const QRect group = InViewport(*Child<QWidget>(face, name), *area);
+        QVERIFY2(group.right() <= area->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 reaches %2 of %3").arg(QString::fromLatin1(name)).arg(group.right())
+                                .arg(area->viewport()->width())));
     }
 }
 
