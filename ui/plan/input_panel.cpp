@@ -112,10 +112,15 @@ QWidget* InputPanel::buildWayBox() {
     auto* third = new QRadioButton(QStringLiteral("借り換え先を比べる(&Q)"), box);
     third->setObjectName(QStringLiteral("optCompare"));
     third->setAccessibleName(QStringLiteral("借り換え先を比べる"));
-    third->setAutoExclusive(false);
+    // It stays auto-exclusive, alone of its kind in the box: Qt's accessibility names a
+    // checkable button that is not auto-exclusive a check box, and a screen reader looking
+    // for the ways among the radio buttons would not find it.
     third->hide();
     connect(third, &QRadioButton::clicked, this, [this, third] {
+        // The checked button of an auto-exclusive set cannot be unchecked: lifted for the moment.
+        third->setAutoExclusive(false);
         third->setChecked(false);
+        third->setAutoExclusive(true);
         emit thirdWayChosen();
     });
     thirdWay_ = third;

@@ -30,6 +30,7 @@
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
+#include "../plan/accessible_tree.h"
 #include "costs_model.h"
 #include "help_viewer.h"
 #include "input_panel.h"
@@ -98,6 +99,7 @@ private slots:
     void damagedSettingsGiveTheExample();
     void largeComparisonComesBackWhole();
     void theThirdWayLeadsToTheFaceAndBack();
+    void aScreenReaderFindsTheThreeWays();
     void everyControlIsNamedAndAccessKeysDoNotClash();
     void chartFollowsWhenItComesIntoView();
     void chartLegendShowsEveryLineApart();
@@ -951,6 +953,37 @@ void ComparisonWindowTest::theThirdWayLeadsToTheFaceAndBack() {
     QTest::keyClick(&window, Qt::Key_Q, Qt::AltModifier);
     QTRY_VERIFY(window.faceShown());
     QVERIFY(fixture_->face().isAncestorOf(QApplication::focusWidget()));
+}
+
+void ComparisonWindowTest::aScreenReaderFindsTheThreeWays() {
+    // The comparison is the third of the loan's ways: among the radio buttons a screen reader
+    // lists in the plan's 「いまのローン」, before the face was ever shown and after it was.
+    plan::PlanWindow& window = fixture_->window();
+    QWidget* ways = window.inputPanel()->findChild<QWidget*>(QStringLiteral("grpLoan"));
+    QVERIFY(ways);
+    const QStringList expected = {QStringLiteral("契約内容から"), QStringLiteral("返済予定表の残高から"),
+                                  QStringLiteral("借り換え先を比べる")};
+    QCOMPARE(tavrelo::testing::ShownNames(ways, QAccessible::RadioButton), expected);
+    QCOMPARE(tavrelo::testing::ShownNames(ways, QAccessible::CheckBox), QStringList());
+    auto* compare = window.inputPanel()->findChild<QRadioButton*>(QStringLiteral("optCompare"));
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QVERIFY(window.faceShown());
+    QTest::mouseClick(fixture_->face().findChild<QRadioButton*>(QStringLiteral("optCmpContract")), Qt::LeftButton);
+    QVERIFY(!window.faceShown());
+    // Back on the plan's face the third way is offered again, not checked, and the plan's own
+    // way is the one chosen.
+    QCOMPARE(tavrelo::testing::ShownNames(ways, QAccessible::RadioButton), expected);
+    QVERIFY(!compare->isChecked());
+    QVERIFY(!QAccessible::queryAccessibleInterface(compare)->state().checked);
+    QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("optContract"))->isChecked());
+    QCOMPARE(window.inputPanel()->inputs().way, LoanWay::Contract);
+    // Chosen twice in a row, it still leads to the face and is left unchecked.
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QVERIFY(window.faceShown());
+    window.showFace(false);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QVERIFY(window.faceShown());
+    QVERIFY(!compare->isChecked());
 }
 
 void ComparisonWindowTest::everyControlIsNamedAndAccessKeysDoNotClash() {
