@@ -244,8 +244,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_scenario_presets(const char* refinance,
         for (const RateChange& change : preset.changes) {
             writer.StartArray();
             text(MonthBoxText(change.from));
-            const std::string delta = document::RateText(change.delta);
-            text(change.delta < 0 ? delta : "+" + delta);
+            text(RateChangeText(change.delta));
             writer.EndArray();
         }
         writer.EndArray();
