@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "offers_model.h"
+#include "plan_box.h"
 #include "plan_palette.h"
 #include "document_warnings.h"
 #include "scenarios_model.h"
@@ -61,20 +62,8 @@ void ShowMessageRow(QLabel* label, bool shown) {
 void ComparisonFace::markBox(QLineEdit* box, bool failing) {
     if (box->property(kFailingProperty).toBool() == failing) return;
     box->setProperty(kFailingProperty, failing);
-    for (QAction* action : box->actions()) {
-        box->removeAction(action);
-        delete action;
-    }
-    if (failing) {
-        box->addAction(new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QStringLiteral("入力に誤りがあります"), box),
-                       QLineEdit::TrailingPosition);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, plan::AlertColor(palette));
-        box->setPalette(palette);
-    } else {
-        box->setPalette(QPalette());
-        box->setAccessibleDescription(QString());
-    }
+    plan::ShowFailingMark(box, failing);
+    if (!failing) box->setAccessibleDescription(QString());
 }
 
 void ComparisonFace::showFailure(const QString& field, const QString& message) {

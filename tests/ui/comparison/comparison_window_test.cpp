@@ -100,6 +100,7 @@ private slots:
     void largeComparisonComesBackWhole();
     void theThirdWayLeadsToTheFaceAndBack();
     void aScreenReaderFindsTheThreeWays();
+    void aScreenReaderNamesEveryControl();
     void everyControlIsNamedAndAccessKeysDoNotClash();
     void chartFollowsWhenItComesIntoView();
     void chartLegendShowsEveryLineApart();
@@ -984,6 +985,28 @@ void ComparisonWindowTest::aScreenReaderFindsTheThreeWays() {
     QTest::mouseClick(compare, Qt::LeftButton);
     QVERIFY(window.faceShown());
     QVERIFY(!compare->isChecked());
+}
+
+// Fails with the path of each control a screen reader could not name.
+#define VerifyAllNamed(top)                                                          \
+    do {                                                                             \
+        const QStringList faults = tavrelo::testing::UnnamedControls(top);           \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));     \
+    } while (false)
+
+void ComparisonWindowTest::aScreenReaderNamesEveryControl() {
+    // Walked as a screen reader walks the window: the plan's face with the third way, then the
+    // comparison with the example's offers, scenarios and early repayments, and with a check
+    // failing (the lists' labels must not follow what they show).
+    plan::PlanWindow& window = fixture_->window();
+    VerifyAllNamed(&window);
+    window.showFace(true);
+    QVERIFY(fixture_->face().resultsCurrent());
+    VerifyAllNamed(&window);
+    Box(fixture_->face(), QStringLiteral("current.rate"))->setText(QStringLiteral("1.5x"));
+    QTRY_VERIFY(!fixture_->face().recalculationPending());
+    QVERIFY(!fixture_->face().resultsCurrent());
+    VerifyAllNamed(&window);
 }
 
 void ComparisonWindowTest::everyControlIsNamedAndAccessKeysDoNotClash() {

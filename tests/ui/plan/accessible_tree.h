@@ -5,8 +5,10 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace tavrelo::testing {
@@ -43,6 +45,32 @@ inline QStringList ShownNames(QWidget* top, QAccessible::Role role) {
     for (const AccessibleNode& node : ShownAccessibleObjects(top))
         if (node.role == role) names << node.name;
     return names;
+}
+
+// The shown controls a screen reader could not name, or a test tool not find: each with its
+// path and what it lacks. A list is read on Linux by its current item: it is
+// named by the label that has it as buddy, which must say what it chooses.
+inline QStringList UnnamedControls(QWidget* top) {
+    static const QList<QAccessible::Role> controls = {
+        QAccessible::PushButton, QAccessible::RadioButton, QAccessible::CheckBox, QAccessible::EditableText,
+        QAccessible::ComboBox,   QAccessible::Table,       QAccessible::SpinBox,  QAccessible::PageTab,
+        QAccessible::Slider,     QAccessible::ButtonMenu,  QAccessible::ButtonDropDown};
+    QStringList faults;
+    for (const AccessibleNode& node : ShownAccessibleObjects(top)) {
+        if (!controls.contains(node.role)) continue;
+        const QObject* object = node.object->object();
+        if (node.name.trimmed().isEmpty()) faults << node.path + QStringLiteral(": no name");
+        // A tab is a part of its tab bar, found by its text.
+        if (node.role != QAccessible::PageTab && (!object || object->objectName().isEmpty()))
+            faults << node.path + QStringLiteral(": no object name");
+        if (node.role != QAccessible::ComboBox) continue;
+        const auto labels = node.object->relations(QAccessible::Label);
+        const QString label = labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+        const auto* list = qobject_cast<const QComboBox*>(object);
+        if (label.trimmed().isEmpty()) faults << node.path + QStringLiteral(": a list without its label");
+        else if (list && label == list->currentText()) faults << node.path + QStringLiteral(": labelled by its value");
+    }
+    return faults;
 }
 
 }  // namespace tavrelo::testing

@@ -32,6 +32,7 @@
 #include "plan_calculation.h"
 #include "plan_chart.h"
 #include "plan_palette.h"
+#include "accessible_tree.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
 #include "qt_text.h"
@@ -113,6 +114,7 @@ private slots:
     void noRowCollapsesAsFailuresMove();
     void aScreenReaderHearsTheFailingBox();
     void aScreenReaderHearsOneLineWhenTheResultsChange();
+    void aScreenReaderNamesEveryControl();
     void aRefundAboveTheCostsIsWarnedBesideIt();
     void breakEvenRowIsHighlighted_data();
     void breakEvenRowIsHighlighted();
@@ -523,6 +525,35 @@ void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromUtf8(expected));
     }
+}
+
+void PlanWindowTest::aScreenReaderNamesEveryControl() {
+    // Walked as a screen reader walks the window, in each way of entering the loan, with the
+    // schedule and the chart shown and with a box failing (its warning mark is a control too).
+    PlanWindow& window = fixture_->window();
+    const auto verify = [&window](const char* when) {
+        const QStringList faults = tavrelo::testing::UnnamedControls(&window);
+        return faults.isEmpty() ? true : (qWarning("%s:\n%s", when, qPrintable(faults.join(QLatin1Char('\n')))), false);
+    };
+    QVERIFY(verify("contract"));
+    window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    QVERIFY(verify("statement"));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QVERIFY(verify(qPrintable(tabs->tabText(tab))));
+    }
+    fixture_->type("txtKinri2", QStringLiteral("2x"));
+    QVERIFY(!window.resultsCurrent());
+    QVERIFY(verify("failing"));
+    QVERIFY(window.findChild<QWidget*>(QStringLiteral("txtKinri2Mark")));
+    // The answer a screen reader finds says that it is out of date; the last good headline is
+    // not among what it reads.
+    const QString headline = window.findChild<QLabel*>(QStringLiteral("lblSummary"))->accessibleName();
+    const QStringList lines = tavrelo::testing::ShownNames(&window, QAccessible::StaticText);
+    QVERIFY(!lines.contains(headline));
+    QVERIFY2(std::any_of(lines.begin(), lines.end(), [](const QString& line) { return line.contains(QStringLiteral("最新ではありません")); }),
+             qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void PlanWindowTest::aScreenReaderHearsOneLineWhenTheResultsChange() {
