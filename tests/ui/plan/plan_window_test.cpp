@@ -112,6 +112,8 @@ private slots:
     void failingCheckMarksItsBoxAndTheResults();
     void correctingTheValueBringsTheResultsBack();
     void noRowCollapsesAsFailuresMove();
+    void noBoxCollapsesAfterFailingAndMendedInputs_data();
+    void noBoxCollapsesAfterFailingAndMendedInputs();
     void aScreenReaderHearsTheFailingBox();
     void aScreenReaderHearsOneLineWhenTheResultsChange();
     void aScreenReaderNamesEveryControl();
@@ -496,6 +498,49 @@ void PlanWindowTest::noRowCollapsesAsFailuresMove() {
     }
     for (QLabel* label : page->findChildren<QLabel*>())
         if (label->objectName().startsWith(QStringLiteral("msg"))) QVERIFY(!label->isVisible());
+}
+
+void PlanWindowTest::noBoxCollapsesAfterFailingAndMendedInputs_data() {
+    // Each step "key=text"; the comparison's 残高 box collapsed to 0 px after the first of
+    // these sequences (a hidden wrapped message's empty height given to the row above).
+    QTest::addColumn<bool>("statement");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("debt, then the month") << false
+        << QStringList{"txtDebt=abc", "txtDebt=2880", "txtKariMM=13", "txtKariMM=1"};
+    QTest::newRow("down the contract and back") << false
+        << QStringList{"txtDebt=0", "txtKinri=x", "txtPayTrm=0", "txtLoanMM=13", "txtPayTrm=35",
+                       "txtLoanMM=4", "txtKinri=1.5", "txtDebt=2880"};
+    QTest::newRow("refinancing and costs") << false
+        << QStringList{"txtKinri2=2x", "txtHandling=abc", "txtKinri2=0.6", "txtStamp=-1", "txtRefund=x",
+                       "txtStamp=", "txtRefund=", "txtHandling=2.2"};
+    QTest::newRow("the statement, each box in turn") << true
+        << QStringList{"txtRestDebt=abc", "txtRestDebt=25304369", "txtRestMon=0", "txtBnsMM=13",
+                       "txtRestMon=279", "txtBnsMM="};
+}
+
+void PlanWindowTest::noBoxCollapsesAfterFailingAndMendedInputs() {
+    QFETCH(bool, statement);
+    QFETCH(QStringList, steps);
+    PlanWindow& window = fixture_->window();
+    if (statement) window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    // What collapsed, if anything: a box lower than it asks to be, or its caption (and its
+    // access key with it) of no height.
+    const auto collapsed = [&window]() -> QString {
+        for (QLineEdit* box : window.inputPanel()->findChildren<QLineEdit*>()) {
+            if (!box->isVisible()) continue;
+            if (box->height() < box->sizeHint().height())
+                return QStringLiteral("%1 is %2 px high").arg(box->objectName()).arg(box->height());
+            auto* caption = window.inputPanel()->findChild<QLabel*>(QStringLiteral("lbl") + box->objectName().mid(3));
+            if (caption && caption->buddy() == box && caption->isVisible() && caption->height() <= 0)
+                return QStringLiteral("the caption of %1 has no height").arg(box->objectName());
+        }
+        return {};
+    };
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char('='));
+        fixture_->type(qPrintable(parts[0]), parts[1]);
+        QTRY_VERIFY2(collapsed().isEmpty(), qPrintable(step + QStringLiteral(": ") + collapsed()));
+    }
 }
 
 void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
