@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 #include "chart_legend.h"
 #include "comparison.h"
@@ -447,9 +448,26 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     } else if (parts[0] != QStringLiteral("change")) {
         QCOMPARE(Box(face, where)->accessibleDescription(), face.reading().message);
     }
+    // A failing cell, as a screen reader reads it through its table: its description says why,
+    // until it is mended.
+    const auto cellDescription = [&]() -> std::optional<QString> {
+        const bool offer = parts[0] == QStringLiteral("offer");
+        QTableView* view = offer ? OffersView(face) : Child<QTableView>(face, "tblCmpChanges");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        if (!table || !table->tableInterface()) return std::nullopt;
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(parts[offer ? 1 : 2].toInt(), parts[offer ? 2 : 3].toInt());
+        if (!cell) return std::nullopt;
+        return cell->text(QAccessible::Description);
+    };
+    const bool inTable = parts[0] == QStringLiteral("offer") || parts[0] == QStringLiteral("change");
+    if (inTable) QCOMPARE(cellDescription(), std::optional(face.reading().message));
     set(before);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
+    if (inTable) {
+        QVERIFY(cellDescription().has_value());
+        QVERIFY(!cellDescription()->contains(message));
+    }
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
     QCOMPARE(face.sentence(), sentence);
