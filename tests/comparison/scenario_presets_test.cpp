@@ -33,7 +33,7 @@ TEST(ScenarioPresets, EveryChangeReadsBackFromItsBoxAsTheSameChange) {
     for (const RateScenario& preset : ScenarioPresets(refinance)) {
         for (const RateChange& change : preset.changes) {
             const std::string text = RateChangeText(change.delta);
-            const std::optional<std::string> read = TypedNumber(text, TypedKind::Change);
+            const std::optional<std::string> read = TypedNumber(text, TextKind::Change);
             ASSERT_TRUE(read.has_value()) << preset.name << ": " << text;
             // The reader gives the number as JSON: a rise without its sign.
             EXPECT_EQ(*read, change.delta > 0 ? text.substr(1) : text) << preset.name;
