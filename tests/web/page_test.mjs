@@ -127,8 +127,10 @@ describe("the page computes as the driver", () => {
           // from 1, never the file's path to it.
           assert.ok(words.startsWith(box), `${file}: ${words}`);
           assert.doesNotMatch(words, FIELD_PATH, `${file}: ${line.slice(0, 80)}`);
+          // The opening's status says it, the box named as the page labels it.
           const status = await page.$eval("#lblFileStatus", (line) => line.textContent);
-          assert.ok(status.endsWith("を開けませんでした：" + words), status);
+          assert.ok(status.endsWith(words.slice(box.length)), status);
+          assert.doesNotMatch(status, FIELD_PATH, status);
         }
         compared += 1;
       }
@@ -311,6 +313,17 @@ describe("typing", () => {
                  runDriver(["--compare"], JSON.stringify(saved)).toString().trimEnd());
     rmSync(downloads, {recursive: true, force: true});
     assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test("a document that cannot be opened names the box as the page labels it", async () => {
+    const page = await openPage();
+    const example = JSON.parse(readFileSync(join(source, "docs/examples/compare.json"), "utf8"));
+    example.offers[1].rate = 25;
+    await openFragment(page, JSON.stringify(example));
+    const status = await page.$eval("#lblFileStatus", (line) => line.textContent);
+    // The second offer is the page's 「案 2」; its rate box is captioned 「金利（％）」.
+    assert.match(status, /^.+を開けませんでした：案 2 の金利は 0 から 20 までの数.*「25」は範囲の外です。$/);
     await page.close();
   });
 

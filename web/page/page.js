@@ -279,8 +279,9 @@ function open(text, from) {
   const status = $("#lblFileStatus");
   if (!answer.startsWith('{"document":')) {
     const failure = JSON.parse(answer);
-    // The boxes still hold what was there before: the words name the document's own rows.
-    status.textContent = `${from}を開けませんでした：${failure.words}`;
+    // Named as the page labels the box: the cards are numbered by their place, as the
+    // document's rows are.
+    status.textContent = `${from}を開けませんでした：${failureWords(failure)}`;
     return false;
   }
   const {head, result} = split(answer);
