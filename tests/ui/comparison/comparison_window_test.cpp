@@ -424,6 +424,11 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QCOMPARE(get(), text);
     QVERIFY2(face.sentence().startsWith(QStringLiteral("入力に誤りがあるため、答えは出していません。")), qPrintable(face.sentence()));
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpSentence"))->accessibleName().contains(QStringLiteral("最新ではありません")));
+    // So do the chart's text alternative and the notes, which are the last good comparison's.
+    QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
+    QLabel* notes = face.findChild<QLabel*>(QStringLiteral("lblCmpWarnings"));
+    QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("（最新ではありません）")));
+    QVERIFY(notes->accessibleName().startsWith(QStringLiteral("（最新ではありません）")));
     QVERIFY(!face.findChild<QPushButton*>(QStringLiteral("cmdCmpSave"))->isEnabled());
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpStale"))->isVisibleTo(&face));
     for (int row = 0; row < Grid(face)->rowCount(); ++row) {
@@ -467,6 +472,7 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     set(before);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
+    QVERIFY(!notes->accessibleName().contains(QStringLiteral("最新ではありません")));
     if (inTable) {
         QVERIFY(cellDescription().has_value());
         QVERIFY(!cellDescription()->contains(message));
