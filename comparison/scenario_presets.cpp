@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "scenario_presets.h"
 
+#include "document_texts.h"
 #include "prime_rate_history.h"
 
 namespace tavrelo {
@@ -27,6 +28,11 @@ std::vector<RateScenario> ScenarioPresets(MonthIndex refinance) {
     };
     for (const PrimeRateRise& rise : PrimeRateRises()) presets.push_back(ReplayedRise(rise, refinance));
     return presets;
+}
+
+std::string RateChangeText(MilliPercent delta) {
+    const std::string text = document::RateText(delta);
+    return delta > 0 ? "+" + text : text;
 }
 
 }  // namespace tavrelo

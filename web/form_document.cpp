@@ -7,7 +7,9 @@
 #include <rapidjson/writer.h>
 
 #include <optional>
+#include <utility>
 
+#include "failure_words.h"
 #include "typed_texts.h"
 
 namespace tavrelo::web {
@@ -146,7 +148,7 @@ private:
         const bool percent = std::string_view(value[1].GetString()) == "%";
         const std::optional<std::string> number =
             TypedNumber(text, percent ? TextKind::Percent : TextKind::Yen);
-        if (!number) return Fail(path, percent ? TextKind::Percent : TextKind::Yen);
+        if (!number) return Fail(path, percent ? TextKind::Percent : TextKind::Yen, text);
         Key(key);
         if (percent) {
             const std::string fee = *number + "%";
@@ -160,13 +162,13 @@ private:
     bool Typed(const std::string& path, TextKind kind, std::string_view text) {
         if (kind == TextKind::Month) {
             const std::optional<MonthIndex> month = TypedMonth(text);
-            if (!month) return Fail(path, kind);
+            if (!month) return Fail(path, kind, text);
             const std::string month_text = MonthBoxText(*month);
             writer_.String(month_text.c_str(), static_cast<rapidjson::SizeType>(month_text.size()));
             return true;
         }
         const std::optional<std::string> number = TypedNumber(text, kind);
-        if (!number) return Fail(path, kind);
+        if (!number) return Fail(path, kind, text);
         writer_.RawValue(number->c_str(), number->size(), rapidjson::kNumberType);
         return true;
     }
@@ -175,9 +177,10 @@ private:
         writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
     }
 
-    bool Fail(const std::string& path, TextKind kind) {
+    // Named in the homeowner's words: the form is the page's own, never the driver's.
+    bool Fail(const std::string& path, TextKind kind, std::string_view text) {
         failure_.field = path;
-        failure_.message = std::string(TypedKindMessage(kind));
+        failure_.message = TypedFailureInWords(DocumentFieldPath(path), text, kind);
         return false;
     }
 
@@ -186,6 +189,19 @@ private:
 };
 
 }  // namespace
+
+std::string DocumentFieldPath(std::string_view path) {
+    std::string field(path);
+    if (field.find(".changes[") == std::string::npos) return field;
+    for (const auto& [index, key] : {std::pair{"[0]", ".month"}, std::pair{"[1]", ".delta"}}) {
+        const std::string_view suffix = index;
+        if (field.size() > suffix.size() && field.compare(field.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+            field[field.size() - suffix.size() - 1] == ']') {
+            return field.replace(field.size() - suffix.size(), suffix.size(), key);
+        }
+    }
+    return field;
+}
 
 bool FormDocument(std::string_view form, std::string& document, DocumentFailure& failure) {
     rapidjson::Document parsed;

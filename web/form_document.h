@@ -12,8 +12,12 @@
 
 namespace tavrelo::web {
 
-// The document of the form, or false with the failing box's path and what it accepts. A form
-// that is not JSON of that shape fails with an empty path.
+// The document of the form, or false with the failing box's path and, in the homeowner's
+// words, what it accepts. A form that is not JSON of that shape fails with an empty path.
 bool FormDocument(std::string_view form, std::string& document, DocumentFailure& failure);
+
+// A box's path as the core's words name it: a rate change's month and size, which the form
+// holds as a pair ("scenarios[0].changes[2][1]"), by their names ("scenarios[0].changes[2].delta").
+std::string DocumentFieldPath(std::string_view path);
 
 }  // namespace tavrelo::web

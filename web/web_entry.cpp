@@ -17,6 +17,7 @@
 #include "comparison_csv.h"
 #include "comparison_document.h"
 #include "document_texts.h"
+#include "failure_words.h"
 #include "form_document.h"
 #include "loan_ledger.h"
 #include "offer_warnings.h"
@@ -45,10 +46,25 @@ const char* Answer(std::string text) {
     return State().out.c_str();
 }
 
-// {"error":…,"field":…} as the driver writes a document's failure.
-std::string FailureJson(const DocumentFailure& failure) {
+// {"error":…,"field":…} as the driver writes a document's failure, then what the page shows:
+// "words", the failure in the homeowner's words (rows counted from 1, no key of the file), and
+// "box", the name those words give the box at their start ("" when none), for the page to put
+// its own label in its place.
+std::string FailureJson(const DocumentFailure& failure, const std::string& words) {
     std::string out;
     AppendDocumentFailureJson(out, failure);
+    out.pop_back();  // the object's closing brace
+    rapidjson::StringBuffer more;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(more);
+    const std::string box = FieldInWords(DocumentFieldPath(failure.field));
+    writer.StartObject();
+    writer.Key("words");
+    writer.String(words.c_str(), static_cast<rapidjson::SizeType>(words.size()));
+    writer.Key("box");
+    writer.String(box.c_str(), static_cast<rapidjson::SizeType>(box.size()));
+    writer.EndObject();
+    out += ',';
+    out.append(more.GetString() + 1, more.GetSize() - 1);
     return out;
 }
 
@@ -57,7 +73,7 @@ std::string ReadKept(std::string_view document) {
     Kept& kept = State();
     DocumentFailure failure;
     kept.read = ReadComparisonDocument(document, kept.input, failure) == DocumentStatus::Read;
-    return kept.read ? std::string() : FailureJson(failure);
+    return kept.read ? std::string() : FailureJson(failure, FailureInWords(failure));
 }
 
 // The kept comparison computed: "\"sentence\":…,\"warnings\":[[…],…],\"result\":{…}", the
@@ -117,7 +133,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::siz
     DocumentFailure failure;
     if (!FormDocument(std::string_view(form, length), document, failure)) {
         State().read = false;
-        return Answer(FailureJson(failure));
+        return Answer(FailureJson(failure, failure.message));
     }
     std::string failed = ReadKept(document);
     if (!failed.empty()) return Answer(std::move(failed));
@@ -228,8 +244,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_scenario_presets(const char* refinance,
         for (const RateChange& change : preset.changes) {
             writer.StartArray();
             text(MonthBoxText(change.from));
-            const std::string delta = document::RateText(change.delta);
-            text(change.delta < 0 ? delta : "+" + delta);
+            text(RateChangeText(change.delta));
             writer.EndArray();
         }
         writer.EndArray();

@@ -99,6 +99,11 @@ async function typeInto(page, path, keys, {clear = false} = {}) {
   return box;
 }
 
+// A key or an index of the document's file (「offers[0].handling」, 「after_rate」) or a term of its
+// format: never in what the page says to the homeowner.
+const DOCUMENT_TERMS = /[a-z]_[a-z]|[a-z]\[\d|\.[a-z]{3}|文字列|書いてください|値がありません/;
+const FIELD_PATH = /[a-z]\[\d+\]|^[a-z]+\.[a-z]/;
+
 describe("the page computes as the driver", () => {
   test("every example and golden document gives the driver's result or failure", async () => {
     const page = await openPage();
@@ -114,10 +119,18 @@ describe("the page computes as the driver", () => {
           assert.equal(result, expected, `${file}: ${line.slice(0, 80)}`);
           assert.equal(await page.evaluate(() => globalThis.tavrelo.result), expected);
         } else {
-          const failure = JSON.parse(answer);
+          const {words, box, ...failure} = JSON.parse(answer);
           const wanted = JSON.parse(expected);
           wanted.error = wanted.error.replace(/^line \d+: /, "");
           assert.deepEqual(failure, wanted, `${file}: ${line.slice(0, 80)}`);
+          // What the page shows instead: the homeowner's words, the box named and its row counted
+          // from 1, never the file's path to it.
+          assert.ok(words.startsWith(box), `${file}: ${words}`);
+          assert.doesNotMatch(words, FIELD_PATH, `${file}: ${line.slice(0, 80)}`);
+          // The opening's status says it, the box named as the page labels it.
+          const status = await page.$eval("#lblFileStatus", (line) => line.textContent);
+          assert.ok(status.endsWith(words.slice(box.length)), status);
+          assert.doesNotMatch(status, FIELD_PATH, status);
         }
         compared += 1;
       }
@@ -167,7 +180,10 @@ describe("the page computes as the driver", () => {
       if (answer.startsWith('{"document":')) {
         assert.equal(answer.slice(answer.lastIndexOf(',"result":') + ',"result":'.length, -1), expected[i], line);
       } else {
-        assert.equal(answer, expected[i], line);
+        // The driver's failure, and the page's words beside it.
+        const {words, box, ...failure} = JSON.parse(answer);
+        assert.deepEqual(failure, JSON.parse(expected[i]), line);
+        assert.ok(words.startsWith(box), words);
         failures += 1;
       }
     }
@@ -342,15 +358,31 @@ describe("typing", () => {
     await page.close();
   });
 
-  // Each bad value: the box marked with the message of the core (its typed-text reader or the
-  // document's checks), the advice hidden; mending the value brings the results back.
+  test("a document that cannot be opened names the box as the page labels it", async () => {
+    const page = await openPage();
+    const example = JSON.parse(readFileSync(join(source, "docs/examples/compare.json"), "utf8"));
+    example.offers[1].rate = 25;
+    await openFragment(page, JSON.stringify(example));
+    const status = await page.$eval("#lblFileStatus", (line) => line.textContent);
+    // The second offer is the page's 「案 2」; its rate box is captioned 「金利（％）」.
+    assert.match(status, /^.+を開けませんでした：案 2 の金利は 0 から 20 までの数.*「25」は範囲の外です。$/);
+    await page.close();
+  });
+
+  // Each bad value: the box marked with the core's message in the homeowner's words (its
+  // typed-text reader or the document's checks), the box named as the page labels it, rows and
+  // cards counted from 1; the advice hidden; mending the value brings the results back.
   const BAD_VALUES = [
-    {path: "current.balance", typed: "二千万", message: "金額を数字で入力してください（例：25,304,369）。"},
-    {path: "offers[1].rate", typed: "1..2", message: "％の値を数字で入力してください（例：1.5）。小数点以下は3桁までです。"},
-    {path: "current.months", typed: "0", message: /残りの返済回数|返済回数|months/},
-    {path: "refinance", typed: "2027-13", message: "年月を「2027-01」のように入力してください。"},
+    {path: "current.balance", typed: "二千万",
+     message: "いまの残高は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。" +
+              "「万」は付けずに、すべての桁を入力してください。"},
+    {path: "offers[1].rate", typed: "1..2", message: "案 2 の金利は 1.5 のように入力してください（％、小数点以下3桁まで）。"},
+    {path: "offers[0].registration", typed: "30万",
+     message: /^案 1 の登記の費用は円単位の整数で入力してください.*「万」は付けずに/},
+    {path: "current.months", typed: "0", message: /^残りの返済回数は.*範囲の外です。$/},
+    {path: "refinance", typed: "2027-13", message: "借り換えの月は「2027-01」「2027年1月」のように入力してください。"},
     {path: "scenarios[1].changes[2][1]", typed: "+0.2.5",
-     message: "金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。"},
+     message: "シナリオ 2 の金利の変化 3 行目の変化幅は +0.25、-0.1 のように入力してください（％、小数点以下3桁まで）。"},
   ];
   for (const bad of BAD_VALUES) {
     test(`a bad ${bad.path} is marked at its box`, async () => {
@@ -361,6 +393,9 @@ describe("typing", () => {
       const message = await box.evaluate((b) => document.getElementById(b.id + "-message").textContent);
       if (typeof bad.message === "string") assert.equal(message, bad.message);
       else assert.match(message, bad.message);
+      // The line above the results says the same, without the document's keys.
+      assert.equal(await page.$eval("#lblProblem", (p) => p.textContent), "入力を確かめてください：" + message);
+      assert.doesNotMatch(message, DOCUMENT_TERMS);
       assert.equal(await page.$eval("#answer", (a) => a.hidden), true);
       assert.equal(await page.evaluate(() => globalThis.tavrelo.result), "");
       await typeInto(page, bad.path, good, {clear: true});

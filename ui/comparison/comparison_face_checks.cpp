@@ -11,7 +11,9 @@
 #include <QStyle>
 #include <QTableView>
 
+#include "form_message_row.h"
 #include "offers_model.h"
+#include "plan_box.h"
 #include "plan_palette.h"
 #include "document_warnings.h"
 #include "scenarios_model.h"
@@ -32,28 +34,11 @@ bool SplitPath(const QString& path, const QString& list, int& index, QString& re
 }
 
 // A message below a box is a row of its form while it is shown, and out of the form while it
-// is not: Qt 6.4's QFormLayout keeps a hidden row's wrapped label in its height-for-width
-// pass, where it gives its empty height to a visible row (the box above collapsed to none).
+// is not (ShowFormMessageRow says why).
 void ShowMessageRow(QLabel* label, bool shown) {
     auto* caption = qobject_cast<QWidget*>(label->property("captionOfRow").value<QObject*>());
     auto* form = caption ? qobject_cast<QFormLayout*>(caption->parentWidget()->layout()) : nullptr;
-    if (!form) {
-        label->setVisible(shown);
-        return;
-    }
-    const bool inForm = form->indexOf(label) >= 0;
-    if (shown && !inForm) {
-        int row = -1;
-        QFormLayout::ItemRole role;
-        form->getWidgetPosition(caption, &row, &role);
-        form->insertRow(row + 1, label);
-    } else if (!shown && inForm) {
-        // The row goes, the label stays ours; the layout's items for it are ours to delete.
-        const QFormLayout::TakeRowResult taken = form->takeRow(label);
-        delete taken.labelItem;
-        delete taken.fieldItem;
-    }
-    label->setVisible(shown);
+    ShowFormMessageRow(form, caption, label, shown);
 }
 
 }  // namespace
@@ -61,20 +46,8 @@ void ShowMessageRow(QLabel* label, bool shown) {
 void ComparisonFace::markBox(QLineEdit* box, bool failing) {
     if (box->property(kFailingProperty).toBool() == failing) return;
     box->setProperty(kFailingProperty, failing);
-    for (QAction* action : box->actions()) {
-        box->removeAction(action);
-        delete action;
-    }
-    if (failing) {
-        box->addAction(new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QStringLiteral("入力に誤りがあります"), box),
-                       QLineEdit::TrailingPosition);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, plan::AlertColor(palette));
-        box->setPalette(palette);
-    } else {
-        box->setPalette(QPalette());
-        box->setAccessibleDescription(QString());
-    }
+    plan::ShowFailingMark(box, failing);
+    if (!failing) box->setAccessibleDescription(QString());
 }
 
 void ComparisonFace::showFailure(const QString& field, const QString& message) {

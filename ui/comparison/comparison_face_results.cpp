@@ -179,6 +179,10 @@ void ComparisonFace::showStale(bool stale) {
     costs_->setStale(stale);
     credits_->setStale(stale);
     stale_->setVisible(stale);
+    // The chart's and the notes' words are the last good comparison's until it is made again.
+    const QString old = stale ? QStringLiteral("（最新ではありません）") : QString();
+    if (chart_) chartView_->setAccessibleDescription(old + chart_->summary());
+    warnings_->setAccessibleName(old + warnings_->text());
     if (!stale) return;
     sentenceText_ = QStringLiteral("入力に誤りがあるため、答えは出していません。印のついた欄を直すと計算し直します。");
     sentence_->setText(sentenceText_);

@@ -647,11 +647,8 @@ ComparisonForm FormOf(const ComparisonInput& input) {
     for (const RateScenario& scenario : input.scenarios) {
         ScenarioTexts texts;
         texts.name = ToQString(scenario.name);
-        for (const RateChange& change : scenario.changes) {
-            QString delta = PercentText(change.delta);
-            if (change.delta > 0) delta.prepend(QLatin1Char('+'));
-            texts.changes << ChangeTexts{MonthBoxText(change.from), delta};
-        }
+        for (const RateChange& change : scenario.changes)
+            texts.changes << ChangeTexts{MonthBoxText(change.from), ToQString(RateChangeText(change.delta))};
         form.scenarios << texts;
     }
     if (current.firstPayment) form.texts.insert(QStringLiteral("current.first_payment"), MonthBoxText(*current.firstPayment));
@@ -714,10 +711,8 @@ QList<ScenarioPreset> ScenarioPresets(MonthIndex refinance) {
     QList<ScenarioPreset> presets;
     for (const RateScenario& preset : tavrelo::ScenarioPresets(refinance)) {
         ScenarioTexts scenario{ToQString(preset.name), {}};
-        for (const RateChange& change : preset.changes) {
-            const QString delta = PercentText(change.delta);
-            scenario.changes << ChangeTexts{MonthBoxText(change.from), change.delta < 0 ? delta : QLatin1Char('+') + delta};
-        }
+        for (const RateChange& change : preset.changes)
+            scenario.changes << ChangeTexts{MonthBoxText(change.from), ToQString(RateChangeText(change.delta))};
         presets << ScenarioPreset{scenario.name, scenario};
     }
     return presets;

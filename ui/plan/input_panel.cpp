@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "form_message_row.h"
 #include "measured_label.h"
 #include "plan_box.h"
 #include "plan_palette.h"
@@ -112,10 +113,15 @@ QWidget* InputPanel::buildWayBox() {
     auto* third = new QRadioButton(QStringLiteral("借り換え先を比べる(&Q)"), box);
     third->setObjectName(QStringLiteral("optCompare"));
     third->setAccessibleName(QStringLiteral("借り換え先を比べる"));
-    third->setAutoExclusive(false);
+    // It stays auto-exclusive, alone of its kind in the box: Qt's accessibility names a
+    // checkable button that is not auto-exclusive a check box, and a screen reader looking
+    // for the ways among the radio buttons would not find it.
     third->hide();
     connect(third, &QRadioButton::clicked, this, [this, third] {
+        // The checked button of an auto-exclusive set cannot be unchecked: lifted for the moment.
+        third->setAutoExclusive(false);
         third->setChecked(false);
+        third->setAutoExclusive(true);
         emit thirdWayChosen();
     });
     thirdWay_ = third;
@@ -177,9 +183,10 @@ QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
             message->setObjectName(QStringLiteral("msg") + key.mid(3));
             message->setWordWrap(true);
             message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            form->addRow(message);
-            form->setRowVisible(message, false);
+            // A row of the form only while it is shown (see ShowFormMessageRow).
+            message->hide();
             messages_.insert(key, message);
+            captions_.insert(key, caption);
             forms_.insert(key, form);
         }
         auto* edit = new PlanBox(page);
@@ -273,7 +280,7 @@ void InputPanel::showMessage(const QString& rowKey, const QString& message) {
     label->setPalette(palette);
     label->setText(WrappedForDisplay(message));
     label->setAccessibleName(message);
-    form->setRowVisible(label, !message.isEmpty());
+    ShowFormMessageRow(form, captions_.value(rowKey), label, !message.isEmpty());
 }
 
 void InputPanel::showFailure(const QString& key, const QString& message) {

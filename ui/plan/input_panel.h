@@ -62,6 +62,7 @@ private:
     QHash<QString, PlanBox*> boxes_;
     QHash<QString, QLabel*> messages_;  // by the key of the row's first box
     QHash<QString, QFormLayout*> forms_; // the form each message row is in, by the same key
+    QHash<QString, QLabel*> captions_;   // the caption of the row each message goes under
     QHash<QString, QString> rowOf_;     // box key -> key of its row's first box
     QComboBox* handlingUnit_ = nullptr;
     QComboBox* guaranteeUnit_ = nullptr;

@@ -116,24 +116,30 @@ PlanBox::PlanBox(QWidget* parent) : QLineEdit(parent) {
     Q_UNUSED(installed);
 }
 
+void ShowFailingMark(QLineEdit* box, bool shown) {
+    for (QAction* action : box->actions()) {
+        box->removeAction(action);
+        delete action;
+    }
+    if (!shown) {
+        box->setPalette(QPalette());
+        return;
+    }
+    auto* mark = new QAction(box->style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                             QStringLiteral("入力に誤りがあります"), box);
+    box->addAction(mark, QLineEdit::TrailingPosition);
+    for (QObject* button : mark->associatedObjects())
+        if (button != box) button->setObjectName(box->objectName() + QStringLiteral("Mark"));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, AlertColor(palette));
+    box->setPalette(palette);
+}
+
 void PlanBox::setFailing(bool failing, const QString& message) {
     if (failing_ != failing) {
         failing_ = failing;
         setProperty("failing", failing);
-        for (QAction* action : actions()) {
-            removeAction(action);
-            delete action;
-        }
-        if (failing) {
-            auto* mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                     QStringLiteral("入力に誤りがあります"), this);
-            addAction(mark, QLineEdit::TrailingPosition);
-            QPalette palette = this->palette();
-            palette.setColor(QPalette::Text, AlertColor(palette));
-            setPalette(palette);
-        } else {
-            setPalette(QPalette());
-        }
+        ShowFailingMark(this, failing);
     }
     setAccessibleDescription(failing ? message : QString());
 }

@@ -7,6 +7,10 @@
 
 namespace tavrelo::plan {
 
+// Shows or takes away the warning icon at the end of a failing box, and its palette's alert
+// colour. The icon's button is named after its box ("txtKinri2Mark"), as every control is.
+void ShowFailingMark(QLineEdit* box, bool shown);
+
 class PlanBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -66,15 +66,36 @@ function scenarioNames(document_) {
   return document_.scenarios.map((s, j) => s.name || `シナリオ ${j + 1}`);
 }
 
+// A box named as the page labels it: its caption without 「（必須）」 or its unit, after its
+// card's title (「案 2 の金利」), a rate change with its row counted from 1.
+function boxName(box) {
+  const caption = (document.querySelector(`label[for="${box.id}"]`)?.textContent ?? "")
+    .replace("（必須）", "").replace(/（[^（）]*）$/, "");
+  const card = box.closest("fieldset.card");
+  if (!card || !caption) return caption;
+  const legend = card.querySelector("legend").textContent;
+  const change = box.closest(".change");
+  if (change) return `${legend} の金利の変化 ${[...change.parentNode.children].indexOf(change) + 1} 行目の${caption}`;
+  return `${legend} の${caption}`;
+}
+
+// The core's words for a failure, the box they start with named as the page labels it when
+// the page has that very box.
+function failureWords(failure) {
+  const box = failure.field ? form.box(failure.field) : null;
+  const name = box ? boxName(box) : "";
+  if (name && failure.box && failure.words.startsWith(failure.box)) return name + failure.words.slice(failure.box.length);
+  return failure.words;
+}
+
 function showFailure(failure) {
   state.computed += 1;
   state.result = "";
   state.failure = JSON.stringify(failure);
-  const box = form.mark(failure.field, failure.error);
+  const words = failureWords(failure);
+  form.mark(failure.field, words);
   const problem = $("#lblProblem");
-  const caption = box ? document.querySelector(`label[for="${box.id}"]`)?.textContent.replace("（必須）", "") : "";
-  problem.textContent = "入力を確かめてください：" + (caption ? `「${caption}」` : "") + failure.error +
-                        (box ? "" : failure.field ? `（${failure.field}）` : "");
+  problem.textContent = "入力を確かめてください：" + words;
   problem.hidden = false;
   $("#answer").hidden = true;
   document.body.dataset.state = "failed";
@@ -258,7 +279,9 @@ function open(text, from) {
   const status = $("#lblFileStatus");
   if (!answer.startsWith('{"document":')) {
     const failure = JSON.parse(answer);
-    status.textContent = `${from}を開けませんでした：${failure.error}` + (failure.field ? `（${failure.field}）` : "");
+    // Named as the page labels the box: the cards are numbered by their place, as the
+    // document's rows are.
+    status.textContent = `${from}を開けませんでした：${failureWords(failure)}`;
     return false;
   }
   const {head, result} = split(answer);

@@ -25,11 +25,13 @@
 #include <QTableView>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 #include "chart_legend.h"
 #include "comparison.h"
 #include "comparison_document.h"
 #include "comparison_test_support.h"
+#include "../plan/accessible_tree.h"
 #include "costs_model.h"
 #include "help_viewer.h"
 #include "input_panel.h"
@@ -101,6 +103,8 @@ private slots:
     void damagedSettingsGiveTheExample();
     void largeComparisonComesBackWhole();
     void theThirdWayLeadsToTheFaceAndBack();
+    void aScreenReaderFindsTheThreeWays();
+    void aScreenReaderNamesEveryControl();
     void everyControlIsNamedAndAccessKeysDoNotClash();
     void chartFollowsWhenItComesIntoView();
     void chartLegendShowsEveryLineApart();
@@ -420,6 +424,11 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QCOMPARE(get(), text);
     QVERIFY2(face.sentence().startsWith(QStringLiteral("入力に誤りがあるため、答えは出していません。")), qPrintable(face.sentence()));
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpSentence"))->accessibleName().contains(QStringLiteral("最新ではありません")));
+    // So do the chart's text alternative and the notes, which are the last good comparison's.
+    QWidget* chart = face.findChild<QWidget*>(QStringLiteral("chtCmp"));
+    QLabel* notes = face.findChild<QLabel*>(QStringLiteral("lblCmpWarnings"));
+    QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("（最新ではありません）")));
+    QVERIFY(notes->accessibleName().startsWith(QStringLiteral("（最新ではありません）")));
     QVERIFY(!face.findChild<QPushButton*>(QStringLiteral("cmdCmpSave"))->isEnabled());
     QVERIFY(face.findChild<QLabel*>(QStringLiteral("lblCmpStale"))->isVisibleTo(&face));
     for (int row = 0; row < Grid(face)->rowCount(); ++row) {
@@ -447,9 +456,27 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     } else if (parts[0] != QStringLiteral("change")) {
         QCOMPARE(Box(face, where)->accessibleDescription(), face.reading().message);
     }
+    // A failing cell, as a screen reader reads it through its table: its description says why,
+    // until it is mended.
+    const auto cellDescription = [&]() -> std::optional<QString> {
+        const bool offer = parts[0] == QStringLiteral("offer");
+        QTableView* view = offer ? OffersView(face) : Child<QTableView>(face, "tblCmpChanges");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        if (!table || !table->tableInterface()) return std::nullopt;
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(parts[offer ? 1 : 2].toInt(), parts[offer ? 2 : 3].toInt());
+        if (!cell) return std::nullopt;
+        return cell->text(QAccessible::Description);
+    };
+    const bool inTable = parts[0] == QStringLiteral("offer") || parts[0] == QStringLiteral("change");
+    if (inTable) QCOMPARE(cellDescription(), std::optional(face.reading().message));
     set(before);
     QTRY_VERIFY(!face.recalculationPending());
     QVERIFY(face.resultsCurrent());
+    QVERIFY(!notes->accessibleName().contains(QStringLiteral("最新ではありません")));
+    if (inTable) {
+        QVERIFY(cellDescription().has_value());
+        QVERIFY(!cellDescription()->contains(message));
+    }
     QVERIFY(!label->isVisibleTo(&face));
     QCOMPARE(face.failingField(), QString());
     QCOMPARE(face.sentence(), sentence);
@@ -1058,6 +1085,59 @@ void ComparisonWindowTest::theThirdWayLeadsToTheFaceAndBack() {
     QTest::keyClick(&window, Qt::Key_Q, Qt::AltModifier);
     QTRY_VERIFY(window.faceShown());
     QVERIFY(fixture_->face().isAncestorOf(QApplication::focusWidget()));
+}
+
+void ComparisonWindowTest::aScreenReaderFindsTheThreeWays() {
+    // The comparison is the third of the loan's ways: among the radio buttons a screen reader
+    // lists in the plan's 「いまのローン」, before the face was ever shown and after it was.
+    plan::PlanWindow& window = fixture_->window();
+    QWidget* ways = window.inputPanel()->findChild<QWidget*>(QStringLiteral("grpLoan"));
+    QVERIFY(ways);
+    const QStringList expected = {QStringLiteral("契約内容から"), QStringLiteral("返済予定表の残高から"),
+                                  QStringLiteral("借り換え先を比べる")};
+    QCOMPARE(tavrelo::testing::ShownNames(ways, QAccessible::RadioButton), expected);
+    QCOMPARE(tavrelo::testing::ShownNames(ways, QAccessible::CheckBox), QStringList());
+    auto* compare = window.inputPanel()->findChild<QRadioButton*>(QStringLiteral("optCompare"));
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QVERIFY(window.faceShown());
+    QTest::mouseClick(fixture_->face().findChild<QRadioButton*>(QStringLiteral("optCmpContract")), Qt::LeftButton);
+    QVERIFY(!window.faceShown());
+    // Back on the plan's face the third way is offered again, not checked, and the plan's own
+    // way is the one chosen.
+    QCOMPARE(tavrelo::testing::ShownNames(ways, QAccessible::RadioButton), expected);
+    QVERIFY(!compare->isChecked());
+    QVERIFY(!QAccessible::queryAccessibleInterface(compare)->state().checked);
+    QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("optContract"))->isChecked());
+    QCOMPARE(window.inputPanel()->inputs().way, LoanWay::Contract);
+    // Chosen twice in a row, it still leads to the face and is left unchecked.
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QVERIFY(window.faceShown());
+    window.showFace(false);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QVERIFY(window.faceShown());
+    QVERIFY(!compare->isChecked());
+}
+
+// Fails with the path of each control a screen reader could not name.
+#define VerifyAllNamed(top)                                                          \
+    do {                                                                             \
+        const QStringList faults = tavrelo::testing::UnnamedControls(top);           \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));     \
+    } while (false)
+
+void ComparisonWindowTest::aScreenReaderNamesEveryControl() {
+    // Walked as a screen reader walks the window: the plan's face with the third way, then the
+    // comparison with the example's offers, scenarios and early repayments, and with a check
+    // failing (the lists' labels must not follow what they show).
+    plan::PlanWindow& window = fixture_->window();
+    VerifyAllNamed(&window);
+    window.showFace(true);
+    QVERIFY(fixture_->face().resultsCurrent());
+    VerifyAllNamed(&window);
+    Box(fixture_->face(), QStringLiteral("current.rate"))->setText(QStringLiteral("1.5x"));
+    QTRY_VERIFY(!fixture_->face().recalculationPending());
+    QVERIFY(!fixture_->face().resultsCurrent());
+    VerifyAllNamed(&window);
 }
 
 void ComparisonWindowTest::everyControlIsNamedAndAccessKeysDoNotClash() {

@@ -2,6 +2,7 @@
 // grid's rows and ★ against the core, a refused amount shown at its cell, an offer's cash that
 // follows its offer, the schedule of a repayment, and what files and a restart keep.
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,12 @@ void PrepaymentsWindowTest::refusedAmountIsShownAtItsCell() {
     QVERIFY2(!message->text().contains(QStringLiteral("amount")), qPrintable(message->text()));
     QVERIFY2(message->text().contains(QStringLiteral("25,228,514 円を超えます")), qPrintable(message->text()));
     QCOMPARE(prepayments.index(0, PrepaymentAmount).data(Qt::ToolTipRole).toString(), face.reading().message);
+    // A screen reader reads the cell, through its table, with why it fails.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Child<QTableView>(face, "tblCmpPrepayments"));
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, PrepaymentAmount);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Description), face.reading().message);
     // What was typed stays; a smaller amount is read.
     QCOMPARE(prepayments.prepayments()[0].amount, QStringLiteral("25,228,515"));
     prepayments.setData(prepayments.index(0, PrepaymentAmount), QStringLiteral("25,228,514"), Qt::EditRole);

@@ -32,6 +32,7 @@
 #include "plan_calculation.h"
 #include "plan_chart.h"
 #include "plan_palette.h"
+#include "accessible_tree.h"
 #include "plan_test_support.h"
 #include "plan_wording.h"
 #include "qt_text.h"
@@ -111,8 +112,11 @@ private slots:
     void failingCheckMarksItsBoxAndTheResults();
     void correctingTheValueBringsTheResultsBack();
     void noRowCollapsesAsFailuresMove();
+    void noBoxCollapsesAfterFailingAndMendedInputs_data();
+    void noBoxCollapsesAfterFailingAndMendedInputs();
     void aScreenReaderHearsTheFailingBox();
     void aScreenReaderHearsOneLineWhenTheResultsChange();
+    void aScreenReaderNamesEveryControl();
     void aRefundAboveTheCostsIsWarnedBesideIt();
     void breakEvenRowIsHighlighted_data();
     void breakEvenRowIsHighlighted();
@@ -496,6 +500,49 @@ void PlanWindowTest::noRowCollapsesAsFailuresMove() {
         if (label->objectName().startsWith(QStringLiteral("msg"))) QVERIFY(!label->isVisible());
 }
 
+void PlanWindowTest::noBoxCollapsesAfterFailingAndMendedInputs_data() {
+    // Each step "key=text"; the comparison's 残高 box collapsed to 0 px after the first of
+    // these sequences (a hidden wrapped message's empty height given to the row above).
+    QTest::addColumn<bool>("statement");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("debt, then the month") << false
+        << QStringList{"txtDebt=abc", "txtDebt=2880", "txtKariMM=13", "txtKariMM=1"};
+    QTest::newRow("down the contract and back") << false
+        << QStringList{"txtDebt=0", "txtKinri=x", "txtPayTrm=0", "txtLoanMM=13", "txtPayTrm=35",
+                       "txtLoanMM=4", "txtKinri=1.5", "txtDebt=2880"};
+    QTest::newRow("refinancing and costs") << false
+        << QStringList{"txtKinri2=2x", "txtHandling=abc", "txtKinri2=0.6", "txtStamp=-1", "txtRefund=x",
+                       "txtStamp=", "txtRefund=", "txtHandling=2.2"};
+    QTest::newRow("the statement, each box in turn") << true
+        << QStringList{"txtRestDebt=abc", "txtRestDebt=25304369", "txtRestMon=0", "txtBnsMM=13",
+                       "txtRestMon=279", "txtBnsMM="};
+}
+
+void PlanWindowTest::noBoxCollapsesAfterFailingAndMendedInputs() {
+    QFETCH(bool, statement);
+    QFETCH(QStringList, steps);
+    PlanWindow& window = fixture_->window();
+    if (statement) window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    // What collapsed, if anything: a box lower than it asks to be, or its caption (and its
+    // access key with it) of no height.
+    const auto collapsed = [&window]() -> QString {
+        for (QLineEdit* box : window.inputPanel()->findChildren<QLineEdit*>()) {
+            if (!box->isVisible()) continue;
+            if (box->height() < box->sizeHint().height())
+                return QStringLiteral("%1 is %2 px high").arg(box->objectName()).arg(box->height());
+            auto* caption = window.inputPanel()->findChild<QLabel*>(QStringLiteral("lbl") + box->objectName().mid(3));
+            if (caption && caption->buddy() == box && caption->isVisible() && caption->height() <= 0)
+                return QStringLiteral("the caption of %1 has no height").arg(box->objectName());
+        }
+        return {};
+    };
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char('='));
+        fixture_->type(qPrintable(parts[0]), parts[1]);
+        QTRY_VERIFY2(collapsed().isEmpty(), qPrintable(step + QStringLiteral(": ") + collapsed()));
+    }
+}
+
 void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
     QLineEdit* box = fixture_->box("txtKinri2");
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
@@ -523,6 +570,35 @@ void PlanWindowTest::aScreenReaderHearsTheFailingBox() {
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromUtf8(expected));
     }
+}
+
+void PlanWindowTest::aScreenReaderNamesEveryControl() {
+    // Walked as a screen reader walks the window, in each way of entering the loan, with the
+    // schedule and the chart shown and with a box failing (its warning mark is a control too).
+    PlanWindow& window = fixture_->window();
+    const auto verify = [&window](const char* when) {
+        const QStringList faults = tavrelo::testing::UnnamedControls(&window);
+        return faults.isEmpty() ? true : (qWarning("%s:\n%s", when, qPrintable(faults.join(QLatin1Char('\n')))), false);
+    };
+    QVERIFY(verify("contract"));
+    window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
+    QVERIFY(verify("statement"));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QVERIFY(verify(qPrintable(tabs->tabText(tab))));
+    }
+    fixture_->type("txtKinri2", QStringLiteral("2x"));
+    QVERIFY(!window.resultsCurrent());
+    QVERIFY(verify("failing"));
+    QVERIFY(window.findChild<QWidget*>(QStringLiteral("txtKinri2Mark")));
+    // The answer a screen reader finds says that it is out of date; the last good headline is
+    // not among what it reads.
+    const QString headline = window.findChild<QLabel*>(QStringLiteral("lblSummary"))->accessibleName();
+    const QStringList lines = tavrelo::testing::ShownNames(&window, QAccessible::StaticText);
+    QVERIFY(!lines.contains(headline));
+    QVERIFY2(std::any_of(lines.begin(), lines.end(), [](const QString& line) { return line.contains(QStringLiteral("最新ではありません")); }),
+             qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void PlanWindowTest::aScreenReaderHearsOneLineWhenTheResultsChange() {
