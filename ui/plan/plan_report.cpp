@@ -113,6 +113,11 @@ void PaintSummaryPage(ReportPages& pages, const ReportData& data) {
     for (const CostLine& cost : CostLines(plan.costs)) pages.row({cost.caption, Yen(cost.yen)}, {60, 40}, body, kLineMm);
     pages.rule();
     pages.row({QStringLiteral("諸費用の合計"), Yen(plan.costs.Net())}, {60, 40}, bold, kLineMm);
+    // The window's warning beside the refund, on paper too: the total above counts it as a gain.
+    if (const QString notice = RefundNotice(plan.costs); !notice.isEmpty()) {
+        pages.advance(1);
+        pages.text(notice, body);
+    }
     pages.advance(4);
     pages.text(QStringLiteral("この試算は、入力した条件がこの先も変わらないものとして計算しています。"
                               "お申し込みの前に、金融機関で正式な返済予定と諸費用をご確認ください。"),

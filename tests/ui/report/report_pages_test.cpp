@@ -8,7 +8,6 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +16,7 @@
 
 #include "chart_on_paper.h"
 #include "look.h"
+#include "printed_pages.h"
 #include "report_font.h"
 #include "report_pages.h"
 
@@ -27,64 +27,28 @@ Q_DECLARE_METATYPE(Pieces)
 
 namespace {
 
-// A4 in PDF points (1/72 inch) from the page's top: 841.89 points tall; a 15 mm margin all
-// round, and above the bottom margin a 7 mm band that only the footer uses.
-constexpr double kPointsPerMm = 72 / 25.4;
-constexpr double kTop = 15 * kPointsPerMm;
-constexpr double kFootTop = 841.89 - (15 + 7) * kPointsPerMm;
-constexpr double kPageBottom = 841.89 - 15 * kPointsPerMm;
-// How far poppler's box of a glyph may stand beyond the line Qt laid it on.
-constexpr double kSlack = 1.0;
+using tavrelo::testing::FootFaults;
+using tavrelo::testing::kFootTop;
+using tavrelo::testing::kGlyphSlack;
+using tavrelo::testing::kPageTop;
+using tavrelo::testing::kPointsPerMm;
+using tavrelo::testing::PopplerOutput;
+using tavrelo::testing::PrintedLines;
+using tavrelo::testing::PrintedWord;
 
-struct Word {
-    int page;
-    double xMin, yMin, xMax, yMax;
-    QString text;
-};
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    // The word joiners that keep a figure whole are no part of what is read.
-    return QString::fromUtf8(process.readAllStandardOutput()).remove(QChar(0x2060));
-}
+const QString kPdfToText = QStringLiteral(PDFTOTEXT_EXECUTABLE);
 
 int PageCount(const QString& pdf) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral(PDFINFO_EXECUTABLE), {pdf}));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(PopplerOutput(QStringLiteral(PDFINFO_EXECUTABLE), {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// Every word of the file with its box, page by page, in reading order.
-QList<Word> Words(const QString& pdf) {
-    const QString html = Run(QStringLiteral(PDFTOTEXT_EXECUTABLE), {"-bbox", "-enc", "UTF-8", pdf, "-"});
-    static const QRegularExpression kItem(QStringLiteral(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<Word> words;
-    int page = 0;
-    for (const QRegularExpressionMatch& m : kItem.globalMatch(html)) {
-        if (m.captured(0) == QStringLiteral("<page ")) {
-            ++page;
-            continue;
-        }
-        words << Word{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble(), m.captured(5)};
-    }
-    return words;
-}
-
-// The text of one page a line at a time, as printed.
-QStringList PageLines(const QString& pdf, int page) {
-    const QString number = QString::number(page);
-    return Run(QStringLiteral(PDFTOTEXT_EXECUTABLE), {"-enc", "UTF-8", "-f", number, "-l", number, pdf, "-"})
-        .split(QLatin1Char('\n'));
-}
+QList<PrintedWord> Words(const QString& pdf) { return tavrelo::testing::PrintedWords(kPdfToText, pdf); }
 
 // The text of the whole file with no spaces or line ends.
 QString Squeezed(const QString& pdf) {
-    return Run(QStringLiteral(PDFTOTEXT_EXECUTABLE), {"-enc", "UTF-8", pdf, "-"})
-        .remove(QRegularExpression(QStringLiteral("\\s")));
+    return PopplerOutput(kPdfToText, {"-enc", "UTF-8", pdf, "-"}).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 QString Filler(int characters) {
@@ -197,30 +161,14 @@ void ReportPagesTest::everyPageEndsWithItsNumberAndNothingElse() {
     const int pageCount = PageCount(pdf);
     QVERIFY2(pageCount >= fewestPages && pageCount <= mostPages, qPrintable(QString::number(pageCount)));
 
-    const QList<Word> words = Words(pdf);
-    QVERIFY(!words.isEmpty());
+    const QList<PrintedWord> words = Words(pdf);
+    const QStringList faults = FootFaults(words, pageCount);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     int pagesWithTitle = 0;
     for (int page = 1; page <= pageCount; ++page) {
-        QList<Word> foot;
         QString pageText;
-        for (const Word& word : words) {
-            if (word.page != page) continue;
-            if (word.yMin >= kFootTop) {
-                foot << word;
-                continue;
-            }
-            // Everything else within the page's printable area, above the footer's band.
-            QVERIFY2(word.yMin >= kTop - kSlack && word.yMax <= kFootTop + kSlack,
-                     qPrintable(QStringLiteral("%1 on page %2 at %3–%4").arg(word.text).arg(page).arg(word.yMin).arg(word.yMax)));
-            pageText += word.text;
-        }
-        std::sort(foot.begin(), foot.end(), [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
-        QString footText;
-        for (const Word& word : foot) {
-            QVERIFY(word.yMax <= kPageBottom + kSlack);
-            footText += word.text;
-        }
-        QCOMPARE(footText, QStringLiteral("Tavrelo借り換えプラン%1/%2ページ").arg(page).arg(pageCount));
+        for (const PrintedWord& word : words)
+            if (word.page == page) pageText += word.text;
         if (!tableTitle.isEmpty() && pageText.contains(tableTitle)) ++pagesWithTitle;
     }
     // The table's titles head every page it runs onto.
@@ -248,8 +196,10 @@ void ReportPagesTest::aFigureAndItsUnitStayOnOneLine() {
     paragraph += QStringLiteral("。");
     const QString pdf = Write(folder_.path(), [&](ReportPages& pages) { pages.text(paragraph, ReportFont(11)); });
     QCOMPARE(PageCount(pdf), 1);
-    const QStringList lines = PageLines(pdf, 1);
+    const QStringList lines = PrintedLines(kPdfToText, pdf, 1);
     QVERIFY(lines.size() > 8);
+    const QStringList split = tavrelo::testing::SplitFigures(lines);
+    QVERIFY2(split.isEmpty(), qPrintable(split.join(QLatin1Char('\n'))));
     for (const QString& figure : figures) {
         qsizetype whole = 0;
         for (const QString& line : lines) whole += line.count(figure);
@@ -274,25 +224,25 @@ void ReportPagesTest::aChartThatDoesNotFitStartsTheNextPage() {
     });
     QCOMPARE(PageCount(pdf), 2);
     // On the second page, above its foot: the chart, then the line after it.
-    QList<Word> second;
-    for (const Word& word : Words(pdf)) {
+    QList<PrintedWord> second;
+    for (const PrintedWord& word : Words(pdf)) {
         if (word.text == QStringLiteral("BEFORE")) QCOMPARE(word.page, 1);
         if (word.page == 2 && word.yMin < kFootTop) second << word;
     }
     QVERIFY(!second.isEmpty());
-    const double after = std::max_element(second.begin(), second.end(), [](const Word& a, const Word& b) {
+    const double after = std::max_element(second.begin(), second.end(), [](const PrintedWord& a, const PrintedWord& b) {
                              return a.yMin < b.yMin;
                          })->yMin;
     double chartTop = 1e9;
     double chartBottom = 0;
-    for (const Word& word : second) {
+    for (const PrintedWord& word : second) {
         if (word.yMin == after) continue;
         chartTop = std::min(chartTop, word.yMin);
         chartBottom = std::max(chartBottom, word.yMax);
     }
-    QVERIFY(chartTop >= kTop - kSlack);
-    QVERIFY2(chartBottom <= kTop + 100 * kPointsPerMm + kSlack, qPrintable(QString::number(chartBottom)));
-    QVERIFY2(after >= kTop + 100 * kPointsPerMm - kSlack, qPrintable(QString::number(after)));
+    QVERIFY(chartTop >= kPageTop - kGlyphSlack);
+    QVERIFY2(chartBottom <= kPageTop + 100 * kPointsPerMm + kGlyphSlack, qPrintable(QString::number(chartBottom)));
+    QVERIFY2(after >= kPageTop + 100 * kPointsPerMm - kGlyphSlack, qPrintable(QString::number(after)));
     QVERIFY(Squeezed(pdf).contains(QStringLiteral("残高の図")));
 }
 
