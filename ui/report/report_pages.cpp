@@ -33,8 +33,6 @@ void ReportPages::newPage() {
     y_ = 0;
 }
 
-void ReportPages::finish() { footer(); }
-
 void ReportPages::footer() {
     painter_.save();
     painter_.setFont(ReportFont(8));
@@ -178,7 +176,7 @@ QString PaintReportPages(QPagedPaintDevice& device, const std::function<void(Rep
         painter.setRenderHint(QPainter::Antialiasing);
         ReportPages pages(painter, rehearsal, 0);
         paint(pages);
-        pages.finish();
+        pages.footer();
         painter.end();
         pageCount = pages.page();
     }
@@ -187,7 +185,7 @@ QString PaintReportPages(QPagedPaintDevice& device, const std::function<void(Rep
     painter.setRenderHint(QPainter::Antialiasing);
     ReportPages pages(painter, device, pageCount);
     paint(pages);
-    pages.finish();
+    pages.footer();
     if (!painter.end() || pages.failed()) return QStringLiteral("報告書のページを書き終えられませんでした。");
     return {};
 }

@@ -60,10 +60,10 @@ public:
     // sharing the rest alike; the column titles again at the top of each page it runs onto.
     void table(const QStringList& titles, const QList<QStringList>& rows, double firstMm);
 
-    // The footer of the last page; call once, after the last piece.
-    void finish();
-
 private:
+    // Which ends the last page with its footer.
+    friend QString PaintReportPages(QPagedPaintDevice& device, const std::function<void(ReportPages&)>& paint);
+
     void footer();
     // The height one table row of wrapped cells takes, and the row painted at the current position.
     double tableRowHeight(const QStringList& cells, double first, double each, const QFont& font);
