@@ -46,9 +46,12 @@ int PageCount(const QString& pdf) {
 
 QList<PrintedWord> Words(const QString& pdf) { return tavrelo::testing::PrintedWords(kPdfToText, pdf); }
 
-// The text of the whole file with no spaces or line ends.
+// The text of the whole file with no spaces, line ends or footers: a piece that a page break
+// splits (「印」 at one page's foot, 「93番」 at the next one's top) reads whole again.
 QString Squeezed(const QString& pdf) {
-    return PopplerOutput(kPdfToText, {"-enc", "UTF-8", pdf, "-"}).remove(QRegularExpression(QStringLiteral("\\s")));
+    return PopplerOutput(kPdfToText, {"-enc", "UTF-8", pdf, "-"})
+        .remove(QRegularExpression(QStringLiteral("\\s")))
+        .remove(QRegularExpression(QStringLiteral("Tavrelo借り換えプラン\\d+/\\d+ページ")));
 }
 
 QString Filler(int characters) {
