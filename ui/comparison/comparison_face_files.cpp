@@ -19,6 +19,7 @@
 #include "document_access.h"
 #include "failure_words.h"
 #include "plan_settings.h"
+#include "plan_title.h"
 #include "read_file.h"
 #include "save_file.h"
 #include "window_printer.h"
@@ -27,7 +28,6 @@
 namespace tavrelo::comparison {
 namespace {
 
-const QString kTitle = QStringLiteral("Tavrelo 借り換えプラン");
 constexpr qint64 kMaxFileBytes = 1 << 20;
 
 }  // namespace
@@ -78,7 +78,7 @@ QString ComparisonFace::savePdf(const QString& path) const {
     if (!reading_.input) return QStringLiteral("入力に誤りがあるため保存できません。誤りを直してから保存してください。");
     return plan::SaveThrough(path, [this](QIODevice& device, QString& detail) {
         QPdfWriter writer(&device);
-        writer.setTitle(kTitle);
+        writer.setTitle(kPlanTitle);
         writer.setCreator(QStringLiteral("Tavrelo"));
         writer.setResolution(300);
         detail = PaintComparisonReport(writer, *reading_.input, result_);
@@ -105,14 +105,14 @@ void ComparisonFace::reportSave(const QString& error, const QString& path) {
         emit status(QStringLiteral("「%1」に保存しました。").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QMessageBox::warning(this, kTitle, error);
+    QMessageBox::warning(this, kPlanTitle, error);
 }
 
 void ComparisonFace::openFileAs() {
     const QString path = askForFile(QStringLiteral("比較を開く"), QStringLiteral("比較のファイル (*.json)"), QStringLiteral("json"), false);
     if (path.isEmpty()) return;
     const QString error = openFile(path);
-    if (!error.isEmpty()) QMessageBox::warning(this, kTitle, error);
+    if (!error.isEmpty()) QMessageBox::warning(this, kPlanTitle, error);
     else emit status(QStringLiteral("「%1」を開きました。").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -142,17 +142,17 @@ void ComparisonFace::print() {
     if (!reading_.input) return;
     // Asked off the window's thread within a bound, as the plan's own Print: a print server
     // that never answers gives a message, not a frozen window.
-    const std::optional<QPrinterInfo> answer = AnsweredDefaultPrinter(this, kTitle);
+    const std::optional<QPrinterInfo> answer = AnsweredDefaultPrinter(this, kPlanTitle);
     if (!answer) return;
     QPrinter printer(*answer, QPrinter::HighResolution);
-    printer.setDocName(kTitle);
+    printer.setDocName(kPlanTitle);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgCmpPrint"));
     dialog.setWindowTitle(QStringLiteral("印刷"));
     if (dialog.exec() != QDialog::Accepted) return;
     const QString error = PaintComparisonReport(printer, *reading_.input, result_);
-    if (!error.isEmpty()) QMessageBox::warning(this, kTitle, QStringLiteral("印刷できませんでした。") + error);
+    if (!error.isEmpty()) QMessageBox::warning(this, kPlanTitle, QStringLiteral("印刷できませんでした。") + error);
 }
 
 void ComparisonFace::showHelp() { emit helpRequested(QStringLiteral("plan_compare.html")); }

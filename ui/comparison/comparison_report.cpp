@@ -4,118 +4,29 @@
 
 #include <QChart>
 #include <QFontMetricsF>
-#include <QGraphicsScene>
-#include <QPageLayout>
-#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include "borrowed_choices.h"
+#include "chart_on_paper.h"
 #include "comparison_form.h"
 #include "comparison_wording.h"
 #include "costs_model.h"
 #include "document_warnings.h"
 #include "payment_chart.h"
-#include "plan_look.h"
 #include "plan_wording.h"
 #include "qt_text.h"
+#include "report_font.h"
+#include "report_pages.h"
 #include "results_models.h"
 #include "tax_credit_rules.h"
 
 namespace tavrelo::comparison {
 namespace {
 
-constexpr double kMarginMm = 15;
+using report::ReportFont;
+using report::ReportPages;
+
 constexpr double kChartHeightMm = 95;
-
-QFont ReportFont(double points, bool bold = false) {
-    QFont font(plan::JapaneseFontFamily());
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-class Pages {
-public:
-    Pages(QPainter& painter, QPagedPaintDevice& device)
-        : painter_(painter), device_(device), pixelsPerMm_(device.logicalDpiY() / 25.4),
-          width_(device.width()), height_(device.height()) {}
-
-    double mm(double millimetres) const { return millimetres * pixelsPerMm_; }
-    double width() const { return width_; }
-    double y() const { return y_; }
-    QPainter& painter() { return painter_; }
-    bool failed() const { return failed_; }
-
-    // Starts a new page when less than `millimetres` is left on this one.
-    void need(double millimetres) {
-        if (y_ + mm(millimetres) <= height_) return;
-        if (!device_.newPage()) failed_ = true;
-        y_ = 0;
-    }
-
-    void text(const QString& plain, const QFont& font, double gapAfterMm = 1.0) {
-        // No line break between a figure and its unit, or a year and its month.
-        const QString text = plan::WrappedForDisplay(plain);
-        painter_.setFont(font);
-        const QRectF area(0, y_, width_, height_);
-        const QRectF used = painter_.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, text);
-        need(used.height() / pixelsPerMm_ + gapAfterMm);
-        painter_.drawText(QRectF(0, y_, width_, used.height() + 2), Qt::TextWordWrap | Qt::AlignLeft, text);
-        y_ += used.height() + mm(gapAfterMm);
-    }
-
-    void heading(const QString& title) {
-        need(14);
-        y_ += mm(2);
-        text(title, ReportFont(11.5, true), 0.5);
-        painter_.setPen(QPen(Qt::black, mm(0.25)));
-        painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
-        y_ += mm(1.5);
-    }
-
-    // A table: the first column for the row titles, the rest of equal width.
-    void table(const QStringList& titles, const QList<QStringList>& rows, double firstMm) {
-        const QFont font = ReportFont(7.5);
-        const QFont bold = ReportFont(7.5, true);
-        const double first = mm(firstMm);
-        const double each = (width_ - first) / std::max<qsizetype>(1, titles.size() - 1);
-        const auto row = [&](const QStringList& cells, const QFont& f) {
-            painter_.setFont(f);
-            double tallest = mm(4.8);
-            for (int c = 0; c < cells.size(); ++c) {
-                const double w = c == 0 ? first : each;
-                const QRectF r = painter_.boundingRect(QRectF(0, 0, w - mm(1), height_), Qt::TextWordWrap, cells[c]);
-                tallest = std::max(tallest, r.height() + mm(1));
-            }
-            need(tallest / pixelsPerMm_);
-            double x = 0;
-            for (int c = 0; c < cells.size(); ++c) {
-                const double w = c == 0 ? first : each;
-                painter_.drawText(QRectF(x, y_, w - mm(1), tallest),
-                                  Qt::TextWordWrap | (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cells[c]);
-                x += w;
-            }
-            y_ += tallest;
-            painter_.setPen(QPen(Qt::gray, mm(0.1)));
-            painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
-            painter_.setPen(Qt::black);
-        };
-        row(titles, bold);
-        for (const QStringList& cells : rows) row(cells, font);
-        y_ += mm(2);
-    }
-
-    void advance(double millimetres) { y_ += mm(millimetres); }
-
-private:
-    QPainter& painter_;
-    QPagedPaintDevice& device_;
-    double pixelsPerMm_;
-    double width_;
-    double height_;
-    double y_ = 0;
-    bool failed_ = false;
-};
 
 QString KindName(const Offer& offer) {
     switch (offer.kind) {
@@ -133,7 +44,7 @@ QString FeeName(const Fee& fee) {
     return fee.percent ? PercentText(fee.milliPercent) + QStringLiteral("％") : plan::Yen(fee.yen);
 }
 
-void PaintInputs(Pages& pages, const ComparisonInput& input) {
+void PaintInputs(ReportPages& pages, const ComparisonInput& input) {
     pages.heading(QStringLiteral("いまのローン"));
     const CurrentLoan& current = input.current;
     QString loan = QStringLiteral("借り換えの月 %1、残高 %2（うちボーナス分 %3）、残り %4回、%5 %6％")
@@ -222,36 +133,26 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
     }
 }
 
-void PaintChart(Pages& pages, const ComparisonInput& input, int scenario) {
+void PaintChart(ReportPages& pages, const ComparisonInput& input, int scenario) {
     pages.need(kChartHeightMm + 16);
     pages.text(QStringLiteral("毎月の返済額と累計の得失：%1").arg(ScenarioTitle(input, scenario)), ReportFont(9, true), 0.5);
     QChart chart;
     PaymentChart payments(&chart);
-    QPalette paper(Qt::black, Qt::white);
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    payments.applyLook(paper, ReportFont(8));
+    payments.applyLook(report::PaperPalette(), ReportFont(8));
     payments.setComparison(input, scenario);
-    const QSizeF size(680, 680 * kChartHeightMm / 180);
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    chart.setGeometry(QRectF(QPointF(0, 0), size));
-    const QRectF target(0, pages.y(), pages.width(), pages.mm(kChartHeightMm));
-    scene.render(&pages.painter(), target, QRectF(QPointF(0, 0), size), Qt::KeepAspectRatio);
-    scene.removeItem(&chart);
-    pages.advance(kChartHeightMm + 1);
+    const double scale = report::PaintChartOnPaper(pages, chart, kChartHeightMm);
+    pages.advance(1);
     // The legend below the picture, every entry, wrapped to the page's width.
     const QFont legendFont = ReportFont(7.5);
     const QList<LegendEntry> entries = payments.legend();
     const double legendHeight = LegendHeight(QFontMetricsF(legendFont, pages.painter().device()), pages.width(), entries);
     pages.need(legendHeight / pages.mm(1) + 2);
-    PaintLegend(pages.painter(), QRectF(0, pages.y(), pages.width(), legendHeight), entries, legendFont, Qt::black,
-                pages.width() / size.width());
+    PaintLegend(pages.painter(), QRectF(0, pages.y(), pages.width(), legendHeight), entries, legendFont, Qt::black, scale);
     pages.advance(legendHeight / pages.mm(1) + 2);
 }
 
 // A result table as the window shows it: its row and column titles and its cells.
-void PaintModel(Pages& pages, const QString& heading, const QAbstractItemModel& model) {
+void PaintModel(ReportPages& pages, const QString& heading, const QAbstractItemModel& model) {
     pages.heading(heading);
     QStringList titles{QString()};
     for (int c = 0; c < model.columnCount(); ++c) titles << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -267,61 +168,37 @@ void PaintModel(Pages& pages, const QString& heading, const QAbstractItemModel& 
 }  // namespace
 
 QString PaintComparisonReport(QPagedPaintDevice& device, const ComparisonInput& input, const ComparisonResult& result) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&device)) return QStringLiteral("報告書のページを書き始められませんでした。");
-    painter.setRenderHint(QPainter::Antialiasing);
-    Pages pages(painter, device);
-    pages.text(QStringLiteral("借り換え先の比較"), ReportFont(16, true), 3);
-    pages.text(AnswerSentence(input, result), ReportFont(11, true), 2);
+    return report::PaintReportPages(device, [&](ReportPages& pages) {
+        pages.text(QStringLiteral("借り換え先の比較"), ReportFont(16, true), 3);
+        pages.text(AnswerSentence(input, result), ReportFont(11, true), 2);
 
-    pages.heading(QStringLiteral("いまのローンのままと比べた得失（諸費用と控除の差を含む。★ はそのシナリオで控除後の総負担が最も少ない選択）"));
-    GridModel grid;
-    grid.setComparison(input, result);
-    QStringList titles{QString()};
-    for (int j = 0; j < grid.columnCount(); ++j) titles << grid.headerData(j, Qt::Horizontal, Qt::DisplayRole).toString();
-    QList<QStringList> rows;
-    for (int i = 0; i < grid.rowCount(); ++i) {
-        QStringList cells{grid.headerData(i, Qt::Vertical, Qt::DisplayRole).toString()};
-        for (int j = 0; j < grid.columnCount(); ++j) cells << grid.index(i, j).data(Qt::DisplayRole).toString();
-        rows << cells;
-    }
-    pages.table(titles, rows, 32);
-
-    pages.heading(QStringLiteral("選択ごとの内訳"));
-    DetailsModel details;
-    details.setComparison(input, result);
-    titles = QStringList{QString()};
-    for (int c = 0; c < details.columnCount(); ++c) titles << details.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    rows.clear();
-    for (int i = 0; i < details.rowCount(); ++i) {
-        QStringList cells{details.headerData(i, Qt::Vertical, Qt::DisplayRole).toString()};
-        for (int c = 0; c < details.columnCount(); ++c) cells << details.index(i, c).data(Qt::DisplayRole).toString();
-        rows << cells;
-    }
-    pages.table(titles, rows, 32);
-
-    CostsModel costs;
-    costs.setComparison(input, result);
-    PaintModel(pages, QStringLiteral("最も悪い場合（控除後の総負担は、返済額と諸費用から住宅ローン控除を差し引いた額）"), costs);
-    CreditModel credits;
-    credits.setComparison(input, result);
-    if (credits.columnCount() > 0) PaintModel(pages, QStringLiteral("住宅ローン控除（借り換える月から受けられる合計）"), credits);
-    QStringList warnings;
-    for (const DocumentWarning& warning : DocumentWarnings(input)) warnings << ToQString(warning.message);
-    warnings << AllWarnings(input, result);
-    if (!warnings.isEmpty()) {
-        pages.heading(QStringLiteral("注意"));
-        for (const QString& warning : warnings) pages.text(QStringLiteral("・") + warning, ReportFont(9), 0.5);
-    }
-    PaintInputs(pages, input);
-    // The heading stays with the first chart.
-    pages.need(kChartHeightMm + 30);
-    pages.heading(QStringLiteral("グラフ"));
-    for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) PaintChart(pages, input, j);
-    if (!painter.end() || pages.failed()) return QStringLiteral("報告書のページを書き終えられませんでした。");
-    return {};
+        GridModel grid;
+        grid.setComparison(input, result);
+        PaintModel(pages,
+                   QStringLiteral("いまのローンのままと比べた得失（諸費用と控除の差を含む。★ はそのシナリオで控除後の総負担が最も少ない選択）"),
+                   grid);
+        DetailsModel details;
+        details.setComparison(input, result);
+        PaintModel(pages, QStringLiteral("選択ごとの内訳"), details);
+        CostsModel costs;
+        costs.setComparison(input, result);
+        PaintModel(pages, QStringLiteral("最も悪い場合（控除後の総負担は、返済額と諸費用から住宅ローン控除を差し引いた額）"), costs);
+        CreditModel credits;
+        credits.setComparison(input, result);
+        if (credits.columnCount() > 0) PaintModel(pages, QStringLiteral("住宅ローン控除（借り換える月から受けられる合計）"), credits);
+        QStringList warnings;
+        for (const DocumentWarning& warning : DocumentWarnings(input)) warnings << ToQString(warning.message);
+        warnings << AllWarnings(input, result);
+        if (!warnings.isEmpty()) {
+            pages.heading(QStringLiteral("注意"));
+            for (const QString& warning : warnings) pages.text(QStringLiteral("・") + warning, ReportFont(9), 0.5);
+        }
+        PaintInputs(pages, input);
+        // The heading stays with the first chart.
+        pages.need(kChartHeightMm + 30);
+        pages.heading(QStringLiteral("グラフ"));
+        for (int j = 0; j < static_cast<int>(input.scenarios.size()); ++j) PaintChart(pages, input, j);
+    });
 }
 
 }  // namespace tavrelo::comparison

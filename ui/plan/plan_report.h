@@ -31,7 +31,8 @@ struct ReportData {
 inline constexpr int kScheduleRowsUnderChart = 25;
 inline constexpr int kScheduleRowsPerPage = 48;
 
-// Pages of a report listing schedules of these many rows, in order.
+// Pages of a report listing schedules of these many rows, in order, while the summary fits on
+// its page (the report kit counts the pages it paints for the footers by itself).
 int ReportPageCount(const std::vector<std::size_t>& rows);
 // The rows of each schedule the report lists: the pattern that saves more after the costs,
 // then the schedule tab's pattern when it is the other.

@@ -1,4 +1,5 @@
-// What the plan window's files share: its title and the helpers that name its controls.
+// What the plan window's files share: its title (from the report kit, which its reports and its
+// comparison face use too) and the helpers that name its controls.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -6,9 +7,9 @@
 #include <QScrollArea>
 #include <QString>
 
-namespace tavrelo::plan {
+#include "plan_title.h"
 
-inline const QString kPlanTitle = QStringLiteral("Tavrelo 借り換えプラン");
+namespace tavrelo::plan {
 
 template <typename Widget>
 Widget* Named(Widget* widget, const QString& name, const QString& accessibleName) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "line_breaks.h"
 #include "plan.h"
 
 namespace tavrelo::plan {
@@ -47,12 +48,10 @@ struct CostLine {
 };
 QList<CostLine> CostLines(const PlanCosts& costs);
 
-// `text` for a label that wraps: names in 「」, amounts, months and terms are kept on one line,
-// and the last few characters are never left alone on a line of their own (word joiners,
-// U+2060, between their characters). Only for showing; a screen reader gets `text` itself.
-QString WrappedForDisplay(const QString& text);
-// `piece` never broken across lines (a caption with its amount).
-QString KeptTogether(const QString& piece);
+// Where the window's labels and the reports break a line (never inside a figure, a date or a
+// name in 「」): the report kit's rule, for the plan's faces as for its reports.
+using report::KeptTogether;
+using report::WrappedForDisplay;
 
 // The warning beside the guarantee refund when it is larger than the other five costs
 // together; empty otherwise.

@@ -25,6 +25,7 @@
 #include "offers_model.h"
 #include "plan_look.h"
 #include "no_print_server.h"
+#include "printed_pages.h"
 #include "results_models.h"
 #include "scenarios_model.h"
 #include "silent_print_server.h"
@@ -68,6 +69,7 @@ private slots:
     void csvIsTheDriversBytes();
     void pdfHoldsTheSentenceAndTheGrid();
     void pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits();
+    void pdfPagesEndWithTheirNumberAndKeepFiguresWhole();
     void nothingIsWrittenWhileACheckFails();
     void printDoesNotFreezeOnASilentPrintServer();
 
@@ -409,6 +411,34 @@ void ComparisonFilesTest::pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits
                                     QStringLiteral("借入に含める諸費用：保証料だけ"),
                                     QStringLiteral("『F』：返済期間 25年 が最長の返済期間 20 年より長くなります。")})
         QVERIFY2(squeezed.contains(Squeezed(expected)), qPrintable(expected));
+}
+
+// Every page of the worked example's report (three pages: the results, the inputs, the charts)
+// ends with the title and its number of the total, nothing else reaches into the footer's band,
+// and no line break splits a figure from its unit, a year from its month or a name in 「」.
+void ComparisonFilesTest::pdfPagesEndWithTheirNumberAndKeepFiguresWhole() {
+    ComparisonFace& face = fixture_->face();
+    QCOMPARE(fixture_->open(kWorkedExample), QString());
+    const QString path = fixture_->path(QStringLiteral("比較.pdf"));
+    QCOMPARE(face.savePdf(path), QString());
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QString::fromUtf8(Run(QStringLiteral(PDFINFO_EXECUTABLE), {path})));
+    QVERIFY(pages.hasMatch());
+    const int pageCount = pages.captured(1).toInt();
+    QVERIFY(pageCount >= 3);
+    const QString pdftotext = QStringLiteral(PDFTOTEXT_EXECUTABLE);
+    const QStringList faults = tavrelo::testing::FootFaults(tavrelo::testing::PrintedWords(pdftotext, path), pageCount);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The text up to the charts, whose axis labels stand in lines of figures of their own.
+    qsizetype charts = -1;
+    for (int page = 1; page <= pageCount && charts < 0; ++page) {
+        QStringList lines = tavrelo::testing::PrintedLines(pdftotext, path, page);
+        charts = lines.indexOf(QStringLiteral("グラフ"));
+        if (charts >= 0) lines = lines.mid(0, charts);
+        const QStringList split = tavrelo::testing::SplitFigures(lines);
+        QVERIFY2(split.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(split.join(QStringLiteral("、")))));
+    }
+    QVERIFY(charts >= 0);
 }
 
 void ComparisonFilesTest::nothingIsWrittenWhileACheckFails() {

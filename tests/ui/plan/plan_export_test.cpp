@@ -20,6 +20,7 @@
 
 #include "plan_report.h"
 #include "plan_test_support.h"
+#include "printed_pages.h"
 #include "plan_wording.h"
 #include "save_file.h"
 #include "schedule_model.h"
@@ -107,6 +108,8 @@ private slots:
     void csvIsWhatTheDriverWrites();
     void pdfHoldsTheReport_data();
     void pdfHoldsTheReport();
+    void pdfKeepsFiguresWholeAndEachPieceAboveTheFoot_data();
+    void pdfKeepsFiguresWholeAndEachPieceAboveTheFoot();
     void aFailedWriteSaysSoAndKeepsTheOldFile_data();
     void aFailedWriteSaysSoAndKeepsTheOldFile();
     void aFileSizeLimitSaysSoAndKeepsTheOldFile_data();
@@ -233,6 +236,52 @@ void PlanExportTest::pdfHoldsTheReport() {
         expected << MonthText(*each->breakEven);  // named again in the note under the table
     }
     QCOMPARE(months, expected);
+}
+
+void PlanExportTest::pdfKeepsFiguresWholeAndEachPieceAboveTheFoot_data() {
+    QTest::addColumn<int>("pattern");  // on the schedule tab
+    QTest::addColumn<QString>("refund");
+    QTest::addColumn<bool>("refundNotice");
+    QTest::newRow("one schedule") << 1 << "0" << false;
+    QTest::newRow("two schedules") << 0 << "0" << false;
+    // The other costs of the example come to 675,284円 (the plan window test's figures).
+    QTest::newRow("a refund above the other costs") << 1 << "2000000" << true;
+}
+
+// No line break of the report splits a figure from its unit, a year from its month or a name
+// in 「」 (the example's summary broke 「2029／年11月」 and 「残／り返済期間を短縮」); every page ends
+// with the title and its number, and nothing else reaches into the footer's band.
+void PlanExportTest::pdfKeepsFiguresWholeAndEachPieceAboveTheFoot() {
+    QFETCH(int, pattern);
+    QFETCH(QString, refund);
+    QFETCH(bool, refundNotice);
+    WindowFixture fixture;
+    fixture.type("txtRefund", refund);
+    fixture.window().findChild<QComboBox*>(QStringLiteral("cboSchedulePattern"))->setCurrentIndex(pattern);
+    QVERIFY(fixture.window().resultsCurrent());
+    const QString pdf = fixture.path("plan.pdf");
+    QCOMPARE(fixture.window().savePdf(pdf), QString());
+    const int pages = PageCount(pdf);
+    QVERIFY(pages > 2);
+
+    const QString pdftotext = QStringLiteral(PDFTOTEXT_EXECUTABLE);
+    const QStringList faults = tavrelo::testing::FootFaults(tavrelo::testing::PrintedWords(pdftotext, pdf), pages);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QString text;
+    for (int page = 1; page <= pages; ++page) {
+        QStringList lines = tavrelo::testing::PrintedLines(pdftotext, pdf, page);
+        text += lines.join(QString());
+        // The chart's axis labels on the second page stand in lines of figures of their own.
+        if (page == 2) {
+            while (!lines.isEmpty() && !lines.first().startsWith(QStringLiteral("返済予定表"))) lines.removeFirst();
+            QVERIFY(!lines.isEmpty());
+        }
+        const QStringList split = tavrelo::testing::SplitFigures(lines);
+        QVERIFY2(split.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(split.join(QStringLiteral("、")))));
+    }
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString notice = QStringLiteral("保証料の戻りが、ほかの諸費用の合計（675,284円）を上回っています。");
+    QCOMPARE(text.contains(notice), refundNotice);
 }
 
 void PlanExportTest::aFailedWriteSaysSoAndKeepsTheOldFile_data() {
