@@ -69,7 +69,7 @@ void ComparisonFace::markBox(QLineEdit* box, bool failing) {
         box->addAction(new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QStringLiteral("入力に誤りがあります"), box),
                        QLineEdit::TrailingPosition);
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, plan::AlertColor(palette));
+        palette.setColor(QPalette::Text, AlertColor(palette));
         box->setPalette(palette);
     } else {
         box->setPalette(QPalette());
@@ -80,7 +80,7 @@ void ComparisonFace::markBox(QLineEdit* box, bool failing) {
 void ComparisonFace::showFailure(const QString& field, const QString& message) {
     clearFailure();
     failingField_ = field;
-    const QColor alert = plan::AlertColor(palette());
+    const QColor alert = AlertColor(palette());
     const QIcon mark = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     const auto show = [alert](QLabel* label, const QString& text) {
         QPalette palette = label->palette();

@@ -36,7 +36,7 @@ QWidget* ComparisonFace::buildResults() {
     auto* layout = new QVBoxLayout(group);
     // The grid and the details under it, their columns never cut, make the results as wide as
     // they are; the sentence and the warnings take that width.
-    sentence_ = Named(new plan::SentenceLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
+    sentence_ = Named(new SentenceLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sentence_->setFocusPolicy(Qt::StrongFocus);
     QFont big = sentence_->font();
@@ -105,7 +105,7 @@ QWidget* ComparisonFace::buildDetails() {
     creditsCaption_->setWordWrap(true);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, creditsCaption_);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, creditsView_);
-    warnings_ = Named(new plan::SentenceLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
+    warnings_ = Named(new SentenceLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
     warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, warnings_);
 

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QPalette>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 // Whether the palette shows dark backgrounds (a dark desktop theme).
 bool IsDark(const QPalette& palette);
@@ -35,4 +35,4 @@ QColor CurrentSeriesColor();
 QColor ReduceSeriesColor();
 QColor ShortenSeriesColor();
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

@@ -8,7 +8,7 @@
 
 class QIODevice;
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 // What became of one save: empty on success, otherwise a Japanese message for the user that
 // names the file, says that nothing was changed and names the cause (a full disk, a folder
@@ -30,4 +30,4 @@ QString FileKindName(unsigned mode);
 SaveError SaveThrough(const QString& path,
                       const std::function<bool(QIODevice& device, QString& detail)>& write);
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo
