@@ -6,16 +6,11 @@
 #include <QScrollArea>
 #include <QString>
 
+#include "named.h"
+
 namespace tavrelo::plan {
 
 inline const QString kPlanTitle = QStringLiteral("Tavrelo 借り換えプラン");
-
-template <typename Widget>
-Widget* Named(Widget* widget, const QString& name, const QString& accessibleName) {
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 // `content` in a frameless area that scrolls it, named for it.
 inline QScrollArea* Scrolling(QWidget* content, QWidget* parent, const QString& name) {
