@@ -10,6 +10,8 @@
 #include "comparison_form.h"
 #include "comparison_wording.h"
 #include "plan_wording.h"
+#include "qt_text.h"
+#include "values.h"
 
 namespace tavrelo::comparison {
 
@@ -327,11 +329,7 @@ QVariant LoanScheduleModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    const auto grouped = [](std::int64_t yen) {
-        QString text = plan::Yen(yen);
-        text.chop(1);
-        return text;
-    };
+    const auto grouped = [](std::int64_t yen) { return ToQString(Grouped(yen)); };
     switch (index.column()) {
         case Month:
             return MonthBoxText(first_ + index.row()) + (row.bonusMonth ? QStringLiteral(" 賞与") : QString()) +
