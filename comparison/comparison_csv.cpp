@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "loan_columns.h"
 #include "schedule_csv.h"
 #include "visible_text.h"
 
@@ -12,9 +13,7 @@ namespace tavrelo {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kHeader =
-    "シナリオ,借入,年,月,金利(%),返済額,うちボーナス返済額,利息,元金,未払利息,残高,住宅ローン控除";
-constexpr std::string_view kPrepaidHeader = ",繰上返済";
+constexpr std::string_view kHeader = "シナリオ,借入,年,月";
 constexpr std::string_view kCurrentLoanName = "現在の借入";
 
 void AppendNumber(std::string& out, std::int64_t value) {
@@ -53,15 +52,15 @@ void AppendLoan(std::string& out, const ComparisonInput& input, const std::strin
         out += prefix;
         AppendNumber(out, YearOf(month));
         AppendNumber(out, MonthOf(month));
-        AppendRate(out, row.rate);
-        AppendNumber(out, row.Payment());
-        AppendNumber(out, row.bonusPayment);
-        AppendNumber(out, row.interest);
-        AppendNumber(out, row.principal);
-        AppendNumber(out, row.unpaid);
-        AppendNumber(out, row.balance);
-        AppendNumber(out, scratch.credits[t]);
-        if (early) AppendNumber(out, row.prepaid);
+        for (const LoanColumn& column : kLoanColumns) {
+            if (column.onlyEarly && !early) continue;
+            const std::int64_t value = column.value(row, scratch.credits[t]);
+            if (column.unit == LoanFigureUnit::Percent) {
+                AppendRate(out, static_cast<MilliPercent>(value));
+            } else {
+                AppendNumber(out, value);
+            }
+        }
         out += kLineEnd;
     }
 }
@@ -86,7 +85,12 @@ void AppendCsvText(std::string& out, std::string_view text) {
 void AppendComparisonCsv(std::string& out, const ComparisonInput& input,
                          ComparisonCsvScratch& scratch) {
     out += kHeader;
-    if (!input.prepayments.empty()) out += kPrepaidHeader;
+    for (const LoanColumn& column : kLoanColumns) {
+        if (column.onlyEarly && input.prepayments.empty()) continue;
+        out += ',';
+        out += column.name;
+        if (column.unit == LoanFigureUnit::Percent) out += "(%)";
+    }
     out += kLineEnd;
     for (std::size_t j = 0; j < input.scenarios.size(); ++j) {
         const std::string& given = input.scenarios[j].name;

@@ -39,7 +39,7 @@ void ReadPrepayment(const Checker& c, const Value& value, std::size_t index, con
     const Value* amount = at("amount");
     if (amount == nullptr) c.RejectMissing(field("amount"), amountLabel, amountAccepted);
     const Value* like = at("like");
-    const bool cash = amount->IsString() && std::string_view(amount->GetString(), amount->GetStringLength()) == "cash";
+    const bool cash = amount->IsString() && std::string_view(amount->GetString(), amount->GetStringLength()) == kCashWord;
     if (cash) {
         constexpr std::string_view likeLabel = "費用と同じ額にする案の番号（like）";
         const int last = static_cast<int>(input.offers.size()) - 1;

@@ -22,6 +22,14 @@ inline constexpr std::array<std::string_view, 3> kOfferKindWords = {"fixed", "va
 inline constexpr std::array<std::string_view, 2> kPrepaymentKindWords = {"shorten", "lower"};
 inline constexpr std::array<std::string_view, 2> kRuleWords = {"five_year", "recompute"};
 
+// An early repayment's amount given as the cash an offer costs.
+inline constexpr std::string_view kCashWord = "cash";
+
+inline std::string_view KindWord(RateKind kind) { return kOfferKindWords[static_cast<std::size_t>(kind)]; }
+inline std::string_view PrepaymentKindWord(PrepaymentKind kind) {
+    return kPrepaymentKindWords[kind == PrepaymentKind::Shorten ? 0 : 1];
+}
+
 inline ReviewRuleKind RuleOf(int word) { return word == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute; }
 
 inline std::string_view RuleWord(ReviewRuleKind rule) { return kRuleWords[rule == ReviewRuleKind::FiveYear ? 0 : 1]; }

@@ -123,7 +123,7 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
             writer.StartObject();
             Text(writer, "name", prepayment.name);
             if (prepayment.like) {
-                Text(writer, "amount", "cash");
+                Text(writer, "amount", kCashWord);
                 Integer(writer, "like", *prepayment.like);
             } else {
                 Integer(writer, "amount", prepayment.amount);

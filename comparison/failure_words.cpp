@@ -2,83 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "failure_words.h"
 
-#include <span>
 #include <cctype>
 #include <charconv>
 #include <utility>
 
 #include "document_texts.h"
+#include "field_names.h"
 
 namespace tavrelo {
 namespace {
-
-using Name = std::pair<std::string_view, std::string_view>;
-using Names = std::span<const Name>;
-
-// The boxes as the window labels them.
-constexpr Name kBoxes[] = {
-    {"refinance", "借り換えの月"},
-    {"current.balance", "残高"},
-    {"current.bonus_balance", "うちボーナス分"},
-    {"current.months", "残りの返済回数"},
-    {"current.rate", "いまの金利"},
-    {"current.kind", "いまのローンの金利の種類"},
-    {"current.rule", "いまのローンの返済額の見直し"},
-    {"current.reset", "次の返済額見直し"},
-    {"current.fixed_until", "固定期間の最後の月"},
-    {"current.after_rate", "固定期間後の金利"},
-    {"current.payment", "いまの毎月の返済額"},
-    {"current.bonus_month", "ボーナス月"},
-    {"current.bonus_payment", "いまのボーナス返済額"},
-    {"current.first_payment", "最初の返済の月"},
-    {"costs.early", "繰上返済手数料"},
-    {"costs.refund", "保証料の戻り"},
-    {"tax.move_in", "入居した年月"},
-    {"tax.years", "控除の年数"},
-    {"tax.rate", "控除率"},
-    {"tax.limit", "借入限度額"},
-    {"tax.building_price", "建物の価格"},
-    {"tax.cap", "控除できる税額"},
-    {"tax.house", "住宅の種類"},
-    {"tax.household", "世帯"},
-    {"borrower.birth", "生まれた年月"},
-    {"borrower.income", "年収"},
-    {"current", "いまのローン"},
-    {"tax", "住宅ローン控除"},
-};
-
-// The offers' columns, without their units.
-constexpr Name kOfferColumns[] = {
-    {"name", "名前"},
-    {"kind", "金利タイプ"},
-    {"rate", "金利"},
-    {"months", "返済回数"},
-    {"fixed_years", "固定期間"},
-    {"after_rate", "期間後の金利"},
-    {"rule", "返済額の見直し"},
-    {"add_on", "団信・保証料の上乗せ"},
-    {"discounts", "当初の引き下げ"},
-    {"handling", "事務手数料"},
-    {"guarantee", "保証料"},
-    {"registration", "登記費用"},
-    {"stamp", "印紙税"},
-    {"financed", "諸費用を借入に含める"},
-    {"age_limit", "完済時の年齢の上限"},
-    {"max_years", "最長の返済期間"},
-    {"screening_rate", "審査金利"},
-    {"max_ratio", "返済負担率の上限"},
-};
-
-constexpr Name kPrepaymentColumns[] = {
-    {"name", "名前"}, {"amount", "金額"}, {"like", "金額の決め方"}, {"kind", "種類"},
-    {"fee", "手数料"}, {"every", "間隔"},  {"times", "回数"},
-};
-
-std::string_view Find(Names names, std::string_view key) {
-    for (const auto& [k, name] : names)
-        if (k == key) return name;
-    return {};
-}
 
 // "offers[2].rate": list "offers", index 2, rest "rate"; false when the path is not so.
 bool Split(std::string_view path, std::string_view list, int& index, std::string_view& rest) {
@@ -137,23 +69,24 @@ std::string WithoutKeys(std::string message) {
     return message;
 }
 
-constexpr std::string_view kPercentUnitHint = "％で払う手数料なら、その右の「単位」の列で「％」を選んでください。";
+std::string PercentUnitHint() {
+    return "％で払う手数料なら、その右の「" + std::string(kUnitColumnName) + "」の列で「％」を選んでください。";
+}
 
 }  // namespace
 
 std::string FieldInWords(std::string_view path) {
-    for (const auto& [key, name] : kBoxes)
-        if (key == path) return std::string(name);
+    if (const std::string_view name = NameOf(BoxNames(), path); !name.empty()) return std::string(name);
     int index = 0;
     std::string_view rest;
     if (Split(path, "offers", index, rest)) {
         const std::string row = "借り換え先 " + Row(index) + " 行目";
-        const std::string_view column = Find(kOfferColumns, Head(rest));
+        const std::string_view column = NameOf(OfferColumnNames(), Head(rest));
         return column.empty() ? row : row + "の" + std::string(column);
     }
     if (Split(path, "prepayments", index, rest)) {
         const std::string row = "繰上返済 " + Row(index) + " 行目";
-        const std::string_view column = Find(kPrepaymentColumns, Head(rest));
+        const std::string_view column = NameOf(PrepaymentColumnNames(), Head(rest));
         return column.empty() ? row : row + "の" + std::string(column);
     }
     if (Split(path, "scenarios", index, rest)) {
@@ -187,7 +120,7 @@ std::string FailureInWords(const DocumentFailure& failure) {
             return message;
         }
         case FailureProblem::NotInteger:
-            if (IsFee(failure.field)) return name + "は円の金額を整数で入力してください。" + std::string(kPercentUnitHint);
+            if (IsFee(failure.field)) return name + "は円の金額を整数で入力してください。" + PercentUnitHint();
             return name + "は整数で入力してください（" + accepted + "）。" + value + "は整数ではありません。";
         case FailureProblem::TooManyDecimals:
             return name + "は小数点以下3桁までで入力してください（" + accepted + "）。";
@@ -203,26 +136,26 @@ std::string FailureInWords(const DocumentFailure& failure) {
     return name + "：" + WithoutKeys(failure.message);
 }
 
-std::string TypedFailureInWords(std::string_view path, std::string_view typed, TypedKind kind) {
+std::string TypedFailureInWords(std::string_view path, std::string_view typed, TextKind kind) {
     const std::string name = FieldInWords(path);
     if (name.empty()) return std::string(TypedKindMessage(kind));
     if (typed.find_first_not_of(" \t") == std::string_view::npos) return name + "を入力してください。";
     switch (kind) {
-        case TypedKind::Yen: {
+        case TextKind::Yen: {
             std::string message = name + "は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。";
             if (typed.find("万") != std::string_view::npos) message += "「万」は付けずに、すべての桁を入力してください。";
-            if (IsFee(path) && TypedNumber(typed, TypedKind::Percent)) message += kPercentUnitHint;
+            if (IsFee(path) && TypedNumber(typed, TextKind::Percent)) message += PercentUnitHint();
             return message;
         }
-        case TypedKind::Count:
+        case TextKind::Count:
             if (path == "current.months") return name + "は「326」のような回数か、「27年2か月」「27年」「2か月」のように入力してください。";
             return name + "は整数で入力してください（例：279）。";
-        case TypedKind::Percent: return name + "は 1.5 のように入力してください（％、小数点以下3桁まで）。";
-        case TypedKind::Change: return name + "は +0.25、-0.1 のように入力してください（％、小数点以下3桁まで）。";
-        case TypedKind::Month: return name + "は「2027-01」「2027年1月」のように入力してください。";
-        case TypedKind::Discounts:
+        case TextKind::Percent: return name + "は 1.5 のように入力してください（％、小数点以下3桁まで）。";
+        case TextKind::Change: return name + "は +0.25、-0.1 のように入力してください（％、小数点以下3桁まで）。";
+        case TextKind::Month: return name + "は「2027-01」「2027年1月」のように入力してください。";
+        case TextKind::Discounts:
             return name + "は「0.25%×60か月」のように入力してください。続く期間は「0.25%×60か月、0.1%×60か月」のように「、」で区切ります。";
-        case TypedKind::ManYen: return name + "は万円単位の数字で入力してください（例：3000）。";
+        case TextKind::ManYen: return name + "は万円単位の数字で入力してください（例：3000）。";
     }
     return name;
 }

@@ -22,6 +22,6 @@ std::string FailureInWords(const DocumentFailure& failure);
 
 // A box's text that is not of its kind ("2880万" in a yen box), in the homeowner's words:
 // the box named and the forms it accepts.
-std::string TypedFailureInWords(std::string_view path, std::string_view typed, TypedKind kind);
+std::string TypedFailureInWords(std::string_view path, std::string_view typed, TextKind kind);
 
 }  // namespace tavrelo

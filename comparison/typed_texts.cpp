@@ -1,4 +1,4 @@
-// Typed box texts read as a comparison document's values.
+// Typed box texts read as a comparison document's values, their numbers by the plan's one reader.
 // SPDX-License-Identifier: MIT
 
 #include "typed_texts.h"
@@ -8,8 +8,6 @@
 namespace tavrelo {
 
 namespace {
-
-bool EndsWith(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
 
 std::string WithoutLeadingZeros(std::string digits) {
     const std::size_t point = digits.find('.');
@@ -52,35 +50,17 @@ std::optional<int> Digits(std::string_view& text, std::size_t least, std::size_t
 
 }  // namespace
 
-std::optional<std::string> TypedNumber(std::string_view typed, TypedKind kind) {
-    // The full-width plus sign, which the amounts' conversion leaves alone.
-    constexpr std::string_view kWidePlus = "\xEF\xBC\x8B";
-    std::string plain;
-    for (std::size_t at = 0; at < typed.size();) {
-        if (typed.substr(at).starts_with(kWidePlus)) {
-            plain += '+';
-            at += kWidePlus.size();
-        } else {
-            plain += typed[at++];
-        }
-    }
-    std::string text = AsciiAmountText(plain);
-    if (kind == TypedKind::Yen && EndsWith(text, "円")) text.resize(text.size() - 3);
-    if ((kind == TypedKind::Percent || kind == TypedKind::Change) && EndsWith(text, "%")) {
-        text.pop_back();
-    }
-    std::string sign;
-    if (kind == TypedKind::Change && !text.empty() && (text.front() == '+' || text.front() == '-')) {
-        if (text.front() == '-') sign = "-";
-        text.erase(0, 1);
-    }
-    const bool point = kind == TypedKind::Percent || kind == TypedKind::Change;
-    text = WithoutGrouping(text);
-    if (kind == TypedKind::Month || kind == TypedKind::Discounts || kind == TypedKind::ManYen ||
-        !IsPlainDecimal(text, point))
-        return std::nullopt;
-    std::string out = WithoutLeadingZeros(text);
-    if (!sign.empty() && out.find_first_not_of("0.") != std::string::npos) out = sign + out;
+std::optional<std::string> TypedNumber(std::string_view typed, TextKind kind) {
+    if (kind == TextKind::ManYen) return std::nullopt;  // no field of a document is in 万円
+    std::optional<std::string> plain = ReadTypedNumber(typed, kind);
+    if (!plain) return std::nullopt;
+    // Only a change of a rate is below zero: a "-" elsewhere is refused with what the box
+    // accepts, not read as a number its check would then call out of range.
+    const bool negative = plain->front() == '-';
+    if (negative && kind != TextKind::Change) return std::nullopt;
+    if (negative) plain->erase(0, 1);
+    std::string out = WithoutLeadingZeros(*plain);
+    if (negative && out.find_first_not_of("0.") != std::string::npos) out = "-" + out;
     return out;
 }
 
@@ -115,7 +95,7 @@ std::optional<std::string> TypedPaymentCount(std::string_view typed) {
         text.remove_suffix(std::string_view("回").size());
         while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     }
-    if (const std::optional<std::string> count = TypedNumber(text, TypedKind::Count)) return count;
+    if (const std::optional<std::string> count = TypedNumber(text, TextKind::Count)) return count;
     std::optional<int> years;
     std::optional<int> months;
     std::optional<int> number = Digits(text, 1, 3);
@@ -149,19 +129,19 @@ std::string MonthBoxText(MonthIndex month) {
     return year + (m < 10 ? "-0" : "-") + std::to_string(m);
 }
 
-std::string_view TypedKindMessage(TypedKind kind) {
+std::string_view TypedKindMessage(TextKind kind) {
     switch (kind) {
-        case TypedKind::Yen: return "金額を数字で入力してください（例：25,304,369）。";
-        case TypedKind::Count: return "整数を数字で入力してください（例：279）。";
-        case TypedKind::Percent:
+        case TextKind::Yen: return "金額を数字で入力してください（例：25,304,369）。";
+        case TextKind::Count: return "整数を数字で入力してください（例：279）。";
+        case TextKind::Percent:
             return "％の値を数字で入力してください（例：1.5）。小数点以下は3桁までです。";
-        case TypedKind::Change:
+        case TextKind::Change:
             return "金利の変化幅を％で入力してください（例：+0.25、-0.1）。小数点以下は3桁までです。";
-        case TypedKind::Month: return "年月を「2027-01」のように入力してください。";
-        case TypedKind::Discounts:
+        case TextKind::Month: return "年月を「2027-01」のように入力してください。";
+        case TextKind::Discounts:
             return "引き下げ幅と月数を「0.25%×60か月」のように入力してください。"
                    "続く期間は「0.25%×60か月、0.1%×60か月」のように「、」で区切ります。";
-        case TypedKind::ManYen: return "金額を万円単位の数字で入力してください（例：3000）。";
+        case TextKind::ManYen: return "金額を万円単位の数字で入力してください（例：3000）。";
     }
     return {};
 }

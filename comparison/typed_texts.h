@@ -14,14 +14,13 @@
 
 namespace tavrelo {
 
-// The kinds of typed text are the plan's one list (a comparison has no box in 万円).
-using TypedKind = TextKind;
-
-// The JSON number of a typed number, leading zeros and grouping dropped ("25,304,369円" →
-// "25304369", "＋０．２５％" → "0.25", "-0.10" → "-0.10"); none when the text is not one of
-// the kind. A Month is not a number: TypedMonth reads it; nor are Discounts, which the
+// The JSON number of a typed number, read by the plan's one reader (ReadTypedNumber), so a
+// comparison's box accepts what a plan's box of the kind accepts; leading zeros and grouping
+// dropped ("25,304,369円" → "25304369", "＋０．２５％" → "0.25", "-0.10" → "-0.10"); none
+// when the text is not one of the kind, when it has a "-" and is not a Change (the document
+// has no negative amount, count or rate), and for ManYen (a comparison has no box in 万円). A Month is not a number: TypedMonth reads it; nor are Discounts, which the
 // comparison's face reads as its list of periods.
-std::optional<std::string> TypedNumber(std::string_view typed, TypedKind kind);
+std::optional<std::string> TypedNumber(std::string_view typed, TextKind kind);
 
 std::optional<MonthIndex> TypedMonth(std::string_view typed);
 
@@ -34,6 +33,6 @@ std::optional<std::string> TypedPaymentCount(std::string_view typed);
 std::string MonthBoxText(MonthIndex month);
 
 // What a box of the kind accepts: 「金額を数字で入力してください（例：25,304,369）。」
-std::string_view TypedKindMessage(TypedKind kind);
+std::string_view TypedKindMessage(TextKind kind);
 
 }  // namespace tavrelo

@@ -11,6 +11,8 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+// The full-width plus sign, which the wide forms of the value services leave alone.
+constexpr std::string_view kWidePlus = "\xEF\xBC\x8B";
 
 bool IsBlankAt(std::string_view text, std::size_t& length, bool fromEnd) {
     if (text.empty()) return false;
@@ -39,6 +41,9 @@ std::string AsciiAmountText(std::string_view text) {
         if (const char ascii = AsciiFormOfWide(text, length); ascii != 0) {
             out += ascii;
             text.remove_prefix(length);
+        } else if (text.starts_with(kWidePlus)) {
+            out += '+';
+            text.remove_prefix(kWidePlus.size());
         } else {
             out += text.front();
             text.remove_prefix(1);

@@ -10,7 +10,7 @@
 
 namespace tavrelo {
 
-// How a box's text is read.
+// How a box's text is read: the one list of kinds for every box of the plan and the comparison.
 enum class TextKind {
     Count,    // a whole number: years, months, the term, payments
     Percent,  // a rate in %: a decimal with "." as its point, a trailing "%" allowed
@@ -25,12 +25,14 @@ enum class TextKind {
 // leading "-" kept and a "+" dropped, no grouping, no unit, a lone point completed ("5." is
 // "5", ".5" is "0.5"). None when the text is empty or not wholly a number of the kind (a
 // Month or Discounts is never one). Whether the number is in range is for the caller's checks.
+// The one reader of typed numbers: the plan's boxes and costs, and the comparison's boxes,
+// cells and web page (through the comparison's TypedNumber) all read their texts here.
 std::optional<std::string> ReadTypedNumber(std::string_view typed, TextKind kind);
 
 // The digits of the text's fraction, trailing zeros not counted ("1.2500" has 2).
 std::size_t FractionDigits(std::string_view plain);
 
-// The wide forms an input method types (full-width digits, "，", "．", "％", "－" and the
+// The wide forms an input method types (full-width digits, "，", "．", "％", "＋", "－" and the
 // minus sign U+2212) as their ASCII forms; blanks (ASCII and the
 // ideographic space) removed from both ends.
 std::string AsciiAmountText(std::string_view text);

@@ -19,25 +19,25 @@ using Value = rapidjson::Value;
 
 // How the box of a key is read; none for a key whose value is copied as it is (names, kinds,
 // rules, flags).
-std::optional<TypedKind> KindOf(std::string_view section, std::string_view key) {
-    if (section.empty() && key == "refinance") return TypedKind::Month;
+std::optional<TextKind> KindOf(std::string_view section, std::string_view key) {
+    if (section.empty() && key == "refinance") return TextKind::Month;
     if (section == "current") {
-        if (key == "months" || key == "bonus_month") return TypedKind::Count;
-        if (key == "rate" || key == "after_rate") return TypedKind::Percent;
-        if (key == "reset" || key == "fixed_until" || key == "first_payment") return TypedKind::Month;
+        if (key == "months" || key == "bonus_month") return TextKind::Count;
+        if (key == "rate" || key == "after_rate") return TextKind::Percent;
+        if (key == "reset" || key == "fixed_until" || key == "first_payment") return TextKind::Month;
         if (key == "balance" || key == "bonus_balance" || key == "payment" || key == "bonus_payment")
-            return TypedKind::Yen;
+            return TextKind::Yen;
     }
-    if (section == "costs") return TypedKind::Yen;
+    if (section == "costs") return TextKind::Yen;
     if (section == "offers") {
-        if (key == "rate" || key == "after_rate" || key == "add_on") return TypedKind::Percent;
-        if (key == "months" || key == "fixed_years") return TypedKind::Count;
-        if (key == "registration" || key == "stamp") return TypedKind::Yen;
+        if (key == "rate" || key == "after_rate" || key == "add_on") return TextKind::Percent;
+        if (key == "months" || key == "fixed_years") return TextKind::Count;
+        if (key == "registration" || key == "stamp") return TextKind::Yen;
     }
     if (section == "tax") {
-        if (key == "years" || key == "consumption_tax") return TypedKind::Count;
-        if (key == "rate") return TypedKind::Percent;
-        if (key == "limit" || key == "cap" || key == "building_price") return TypedKind::Yen;
+        if (key == "years" || key == "consumption_tax") return TextKind::Count;
+        if (key == "rate") return TextKind::Percent;
+        if (key == "limit" || key == "cap" || key == "building_price") return TextKind::Yen;
     }
     return std::nullopt;
 }
@@ -110,9 +110,9 @@ private:
             const std::string_view text(value.GetString(), value.GetStringLength());
             if (text.find_first_not_of(" \t") == std::string_view::npos) return true;
             Key(key);
-            return Typed(path, TypedMonth(text) ? TypedKind::Month : TypedKind::Count, text);
+            return Typed(path, TypedMonth(text) ? TextKind::Month : TextKind::Count, text);
         }
-        const std::optional<TypedKind> kind = KindOf(section, key);
+        const std::optional<TextKind> kind = KindOf(section, key);
         if (!kind || !value.IsString()) {
             Key(key);
             return value.Accept(writer_);
@@ -127,8 +127,8 @@ private:
     // ("scenarios[0].changes[2][1]" for the size).
     bool Change(const std::string& path, const Value& pair) {
         writer_.StartArray();
-        if (!Typed(path + "[0]", TypedKind::Month, {pair[0].GetString(), pair[0].GetStringLength()}) ||
-            !Typed(path + "[1]", TypedKind::Change, {pair[1].GetString(), pair[1].GetStringLength()})) {
+        if (!Typed(path + "[0]", TextKind::Month, {pair[0].GetString(), pair[0].GetStringLength()}) ||
+            !Typed(path + "[1]", TextKind::Change, {pair[1].GetString(), pair[1].GetStringLength()})) {
             return false;
         }
         writer_.EndArray();
@@ -145,8 +145,8 @@ private:
         if (text.find_first_not_of(" \t") == std::string_view::npos) return true;
         const bool percent = std::string_view(value[1].GetString()) == "%";
         const std::optional<std::string> number =
-            TypedNumber(text, percent ? TypedKind::Percent : TypedKind::Yen);
-        if (!number) return Fail(path, percent ? TypedKind::Percent : TypedKind::Yen);
+            TypedNumber(text, percent ? TextKind::Percent : TextKind::Yen);
+        if (!number) return Fail(path, percent ? TextKind::Percent : TextKind::Yen);
         Key(key);
         if (percent) {
             const std::string fee = *number + "%";
@@ -157,8 +157,8 @@ private:
         return true;
     }
 
-    bool Typed(const std::string& path, TypedKind kind, std::string_view text) {
-        if (kind == TypedKind::Month) {
+    bool Typed(const std::string& path, TextKind kind, std::string_view text) {
+        if (kind == TextKind::Month) {
             const std::optional<MonthIndex> month = TypedMonth(text);
             if (!month) return Fail(path, kind);
             const std::string month_text = MonthBoxText(*month);
@@ -175,7 +175,7 @@ private:
         writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
     }
 
-    bool Fail(const std::string& path, TypedKind kind) {
+    bool Fail(const std::string& path, TextKind kind) {
         failure_.field = path;
         failure_.message = std::string(TypedKindMessage(kind));
         return false;

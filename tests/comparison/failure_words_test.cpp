@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TypedCase {
     const char* path;
     const char* typed;
-    TypedKind kind;
+    TextKind kind;
     const char* words;
 };
 
@@ -109,19 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TypedFailureTest,
     testing::Values(
         // Half-typed on the way to 2,880万: the forms accepted, not a figure from the digits so far.
-        TypedCase{"current.balance", "2880万", TypedKind::Yen,
+        TypedCase{"current.balance", "2880万", TextKind::Yen,
                   "残高は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。"
                   "「万」は付けずに、すべての桁を入力してください。"},
-        TypedCase{"offers[2].guarantee", "2.2", TypedKind::Yen,
+        TypedCase{"offers[2].guarantee", "2.2", TextKind::Yen,
                   "借り換え先 3 行目の保証料は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。"
                   "％で払う手数料なら、その右の「単位」の列で「％」を選んでください。"},
-        TypedCase{"offers[0].registration", "2.2", TypedKind::Yen,  // no unit column: no hint
+        TypedCase{"offers[0].registration", "2.2", TextKind::Yen,  // no unit column: no hint
                   "借り換え先 1 行目の登記費用は円単位の整数で入力してください（例：25304369、25,304,369、25,304,369円）。"},
-        TypedCase{"prepayments[0].amount", " ", TypedKind::Yen, "繰上返済 1 行目の金額を入力してください。"},
-        TypedCase{"current.months", "二十", TypedKind::Count,
+        TypedCase{"prepayments[0].amount", " ", TextKind::Yen, "繰上返済 1 行目の金額を入力してください。"},
+        TypedCase{"current.months", "二十", TextKind::Count,
                   "残りの返済回数は「326」のような回数か、「27年2か月」「27年」「2か月」のように入力してください。"},
-        TypedCase{"offers[0].months", "二十", TypedKind::Count, "借り換え先 1 行目の返済回数は整数で入力してください（例：279）。"},
-        TypedCase{"refinance", "2027-13", TypedKind::Month, "借り換えの月は「2027-01」「2027年1月」のように入力してください。"}));
+        TypedCase{"offers[0].months", "二十", TextKind::Count, "借り換え先 1 行目の返済回数は整数で入力してください（例：279）。"},
+        TypedCase{"refinance", "2027-13", TextKind::Month, "借り換えの月は「2027-01」「2027年1月」のように入力してください。"}));
 
 }  // namespace
 }  // namespace tavrelo

@@ -14,7 +14,7 @@ namespace {
 
 struct NumberCase {
     const char* typed;
-    TypedKind kind;
+    TextKind kind;
     std::optional<std::string> number;
 };
 
@@ -28,27 +28,40 @@ TEST_P(TypedNumberTest, ReadsAsTheDocumentsNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedNumberTest,
     testing::Values(
-        NumberCase{"25,304,369", TypedKind::Yen, "25304369"},
-        NumberCase{"25304369円", TypedKind::Yen, "25304369"},
-        NumberCase{"　２５，３０４，３６９円 ", TypedKind::Yen, "25304369"},
-        NumberCase{"0033000", TypedKind::Yen, "33000"},
-        NumberCase{"25,30,4369", TypedKind::Yen, std::nullopt},  // not grouped by three
-        NumberCase{"1.5", TypedKind::Yen, std::nullopt},         // yen are whole
-        NumberCase{"", TypedKind::Yen, std::nullopt},
-        NumberCase{"二十", TypedKind::Count, std::nullopt},
-        NumberCase{"２７９", TypedKind::Count, "279"},
-        NumberCase{"1.5%", TypedKind::Percent, "1.5"},
-        NumberCase{"１．５％", TypedKind::Percent, "1.5"},
-        NumberCase{".6", TypedKind::Percent, "0.6"},
-        NumberCase{"1.", TypedKind::Percent, "1"},
-        NumberCase{"-1.5", TypedKind::Percent, std::nullopt},  // a rate has no sign
-        NumberCase{"1.2.3", TypedKind::Percent, std::nullopt},
-        NumberCase{"+0.25", TypedKind::Change, "0.25"},
-        NumberCase{"＋０．２５", TypedKind::Change, "0.25"},
-        NumberCase{"−0.1%", TypedKind::Change, "-0.1"},  // U+2212
-        NumberCase{"-0", TypedKind::Change, "0"},        // no negative zero
-        NumberCase{"+-1", TypedKind::Change, std::nullopt},
-        NumberCase{"2027-01", TypedKind::Month, std::nullopt}));
+        NumberCase{"25,304,369", TextKind::Yen, "25304369"},
+        NumberCase{"25304369円", TextKind::Yen, "25304369"},
+        NumberCase{"　２５，３０４，３６９円 ", TextKind::Yen, "25304369"},
+        NumberCase{"0033000", TextKind::Yen, "33000"},
+        // As a plan's box reads them: a blank before the unit, a "+".
+        NumberCase{"25,304,369 円", TextKind::Yen, "25304369"},
+        NumberCase{"+33000", TextKind::Yen, "33000"},
+        NumberCase{"＋５", TextKind::Count, "5"},
+        NumberCase{"1.5 ％", TextKind::Percent, "1.5"},
+        // Never read as another figure: no "万", no decimal comma, no amount below zero, and
+        // no document field in 万円.
+        NumberCase{"2880万", TextKind::Yen, std::nullopt},
+        NumberCase{"2,880万円", TextKind::Yen, std::nullopt},
+        NumberCase{"1,5", TextKind::Percent, std::nullopt},
+        NumberCase{"-5", TextKind::Yen, std::nullopt},
+        NumberCase{"－５", TextKind::Count, std::nullopt},
+        NumberCase{"3000", TextKind::ManYen, std::nullopt},
+        NumberCase{"25,30,4369", TextKind::Yen, std::nullopt},  // not grouped by three
+        NumberCase{"1.5", TextKind::Yen, std::nullopt},         // yen are whole
+        NumberCase{"", TextKind::Yen, std::nullopt},
+        NumberCase{"二十", TextKind::Count, std::nullopt},
+        NumberCase{"２７９", TextKind::Count, "279"},
+        NumberCase{"1.5%", TextKind::Percent, "1.5"},
+        NumberCase{"１．５％", TextKind::Percent, "1.5"},
+        NumberCase{".6", TextKind::Percent, "0.6"},
+        NumberCase{"1.", TextKind::Percent, "1"},
+        NumberCase{"-1.5", TextKind::Percent, std::nullopt},  // a rate has no sign
+        NumberCase{"1.2.3", TextKind::Percent, std::nullopt},
+        NumberCase{"+0.25", TextKind::Change, "0.25"},
+        NumberCase{"＋０．２５", TextKind::Change, "0.25"},
+        NumberCase{"−0.1%", TextKind::Change, "-0.1"},  // U+2212
+        NumberCase{"-0", TextKind::Change, "0"},        // no negative zero
+        NumberCase{"+-1", TextKind::Change, std::nullopt},
+        NumberCase{"2027-01", TextKind::Month, std::nullopt}));
 
 struct MonthCase {
     const char* typed;

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"rate", S, kRestKinri, "1.5", "1.5"},
         BoxCase{"rate with percent", C, kKinri, "1.5％", "1.5"},
         BoxCase{"rate from a point", C, kKinri, ".5", "0.5"},
+        BoxCase{"rate with a wide plus", C, kKinri, "＋１．５", "1.5"},
         BoxCase{"rate decimal comma", C, kKinri, "1,5", nullptr},
         BoxCase{"rate two points", C, kKinri, "1.5.1", nullptr},
         BoxCase{"rate empty", C, kKinri, "", nullptr},

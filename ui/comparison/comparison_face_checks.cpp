@@ -143,18 +143,12 @@ void ComparisonFace::showFailure(const QString& field, const QString& message) {
 void ComparisonFace::showWarnings() {
     QHash<int, QHash<int, QString>> rows;
     if (reading_.input) {
-        const QList<ScenarioTexts>& scenarios = scenarios_->scenarios();
+        const QList<QList<int>>& changeRows = reading_.changeRows;  // the document leaves out blank rows
         for (const DocumentWarning& warning : DocumentWarnings(*reading_.input)) {
-            if (warning.scenario < 0 || warning.scenario >= scenarios.size()) continue;
-            // The document leaves out the blank rows of the table: the k-th change is the k-th
-            // row with text.
-            const QList<ChangeTexts>& changes = scenarios[warning.scenario].changes;
-            for (int row = 0, k = 0; row < changes.size(); ++row) {
-                if (changes[row].month.trimmed().isEmpty() && changes[row].delta.trimmed().isEmpty()) continue;
-                if (k++ != warning.change) continue;
-                rows[warning.scenario][row] = QString::fromStdString(warning.message);
-                break;
-            }
+            if (warning.scenario < 0 || warning.scenario >= changeRows.size()) continue;
+            const QList<int>& shown = changeRows[warning.scenario];
+            if (warning.change < 0 || warning.change >= shown.size()) continue;
+            rows[warning.scenario][shown[warning.change]] = QString::fromStdString(warning.message);
         }
     }
     changes_->setWarnings(rows, style()->standardIcon(QStyle::SP_MessageBoxInformation));

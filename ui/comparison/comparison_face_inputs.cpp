@@ -37,8 +37,8 @@ const QString kHousePrompt = QStringLiteral("（選ぶと値を入れます）")
 }  // namespace
 
 QLineEdit* ComparisonFace::addBox(QFormLayout* form, const BoxField& box, QWidget* parent) {
-    auto* caption = Named(new QLabel(box.caption, parent), QStringLiteral("lbl") + QString::fromLatin1(box.objectName).mid(3),
-                          Plain(box.caption));
+    auto* caption = Named(new QLabel(box.caption(), parent), QStringLiteral("lbl") + QString::fromLatin1(box.objectName).mid(3),
+                          Plain(box.caption()));
     auto* row = new QHBoxLayout;
     auto* edit = Named(new QLineEdit(parent), QString::fromLatin1(box.objectName), box.accessibleName);
     edit->setAlignment(Qt::AlignRight);

@@ -12,6 +12,8 @@
 
 #include "amount_text.h"
 #include "document_access.h"
+#include "document_words.h"
+#include "field_names.h"
 #include "failure_words.h"
 #include "qt_text.h"
 #include "scenario_presets.h"
@@ -117,17 +119,25 @@ struct Reader {
     }
 };
 
-const char* KindName(RateKind kind) {
-    switch (kind) {
-        case RateKind::Fixed: return "fixed";
-        case RateKind::Variable: return "variable";
-        case RateKind::FixedPeriod: return "fixed_period";
-    }
-    return "fixed";
+// A document's path of a scenario's change ("scenarios[1].changes[2][1]") with the change
+// counted as the table shows it, blank rows included; any other path unchanged.
+std::string ChangeAsShown(const std::string& field, const QList<QList<int>>& changeRows) {
+    static const QRegularExpression change(QStringLiteral("^scenarios\\[(\\d+)\\]\\.changes\\[(\\d+)\\]"));
+    const QString path = ToQString(field);
+    const QRegularExpressionMatch match = change.match(path);
+    if (!match.hasMatch()) return field;
+    const qsizetype scenario = match.captured(1).toLongLong();
+    const qsizetype k = match.captured(2).toLongLong();
+    if (scenario >= changeRows.size() || k >= changeRows[scenario].size()) return field;
+    return QStringLiteral("scenarios[%1].changes[%2]%3")
+        .arg(scenario)
+        .arg(changeRows[scenario][k])
+        .arg(path.mid(match.capturedEnd()))
+        .toStdString();
 }
 
-const char* RuleName(ReviewRuleKind rule) {
-    return rule == ReviewRuleKind::FiveYear ? "five_year" : "recompute";
+void Word(Writer& writer, std::string_view word) {
+    writer.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
 }
 
 bool WriteBoxes(Reader& read, const ComparisonForm& form, const QList<BoxField>& boxes, const char* object,
@@ -243,42 +253,63 @@ QString PresetFiguresText(const ComparisonForm& form, HouseKind kind, MonthIndex
         .arg(PercentText(figures->milliRate));
 }
 
+QString BoxField::caption() const {
+    QString text = ToQString(std::string(NameOf(BoxNames(), key)));
+    if (accessKey != 0) text += QStringLiteral("(&") + QLatin1Char(accessKey) + QLatin1Char(')');
+    return text + QLatin1Char(':');
+}
+
+QString OfferColumnTitle(int column) {
+    switch (column) {
+        case OfferHandlingUnit: return ToQString(std::string(kUnitColumnName));
+        case OfferGuaranteeUnit: return ToQString(std::string(kUnitColumnName)) + QLatin1Char(' ');  // told apart
+        case OfferElectronic: return QStringLiteral("電子契約");
+    }
+    return ToQString(ColumnTitle(OfferColumnNames(), OfferColumnField(column)));
+}
+
+QString PrepaymentColumnTitle(int column) {
+    // The list of how the amount is decided gives the amount, but is a column of its own.
+    const char* field = column == PrepaymentLike ? "like" : PrepaymentColumnField(column);
+    return ToQString(ColumnTitle(PrepaymentColumnNames(), field));
+}
+
 const QList<BoxField>& LoanBoxes() {
     static const QList<BoxField> boxes = {
-        {"refinance", "txtCmpRefinance", QStringLiteral("借り換えの月(&R):"), QString(), QStringLiteral("借り換えの月"),
+        {"refinance", "txtCmpRefinance", 'R', QString(), QStringLiteral("借り換えの月"),
          TextKind::Month, false, QStringLiteral("新しいローンの1回目の返済の月（例：2027-01）。残高などはこの月の返済の前の値です。")},
-        {"current.balance", "txtCmpBalance", QStringLiteral("残高(&B):"), QStringLiteral("円"), QStringLiteral("残高"),
+        {"current.balance", "txtCmpBalance", 'B', QStringLiteral("円"), QStringLiteral("残高"),
          TextKind::Yen, false, QStringLiteral("借り換えの月の返済前の残高（毎月分とボーナス分の合計）。")},
-        {"current.bonus_balance", "txtCmpBonusBalance", QStringLiteral("うちボーナス分(&N):"), QStringLiteral("円"),
+        {"current.bonus_balance", "txtCmpBonusBalance", 'N', QStringLiteral("円"),
          QStringLiteral("残高のうちボーナス分"), TextKind::Yen, true, QStringLiteral("ボーナス払いで返す分。空欄は0円です。")},
-        {"current.months", "txtCmpMonths", QStringLiteral("残りの返済回数(&M):"), QStringLiteral("回"),
+        {"current.months", "txtCmpMonths", 'M', QStringLiteral("回"),
          QStringLiteral("残りの返済回数"), TextKind::Count, false, QStringLiteral("借り換えの月を含めた残りの毎月の返済の回数。「326」のような回数か、「27年2か月」のように年と月で入力します。")},
-        {"current.rate", "txtCmpRate", QStringLiteral("いまの金利(&I):"), QStringLiteral("％"), QStringLiteral("いまの金利"),
+        {"current.rate", "txtCmpRate", 'I', QStringLiteral("％"), QStringLiteral("いまの金利"),
          TextKind::Percent, false,
          QStringLiteral("返済予定表にある、借り換えの月にかかる年の金利（例：1.31）。変動金利ならいま適用されている金利です。")},
-        {"current.reset", "txtCmpReset", QStringLiteral("次の返済額見直し(&W):"), QString(),
+        {"current.reset", "txtCmpReset", 'W', QString(),
          QStringLiteral("次の返済額見直しの月"), TextKind::Month, true,
          QStringLiteral("5年ルールの変動金利で、次に返済額が見直される月（例：2029-04）。空欄は借り換えの月の60か月後です。")},
-        {"current.fixed_until", "txtCmpFixedUntil", QStringLiteral("固定期間の最後の月:"), QString(),
+        {"current.fixed_until", "txtCmpFixedUntil", 0, QString(),
          QStringLiteral("固定期間の最後の月"), TextKind::Month, false,
          QStringLiteral("いまの金利が続く最後の月（例：2029-12）。翌月から固定期間後の金利になり、返済額を計算し直します。")},
-        {"current.after_rate", "txtCmpAfterRate", QStringLiteral("固定期間後の金利:"), QStringLiteral("％"),
+        {"current.after_rate", "txtCmpAfterRate", 0, QStringLiteral("％"),
          QStringLiteral("固定期間後の金利"), TextKind::Percent, false,
          QStringLiteral("固定期間が終わった後の金利（金利が変わらないとき）。シナリオの変化はこの金利に加わります。")},
-        {"current.payment", "txtCmpPayment", QStringLiteral("いまの毎月の返済額(&Y):"), QStringLiteral("円"),
+        {"current.payment", "txtCmpPayment", 'Y', QStringLiteral("円"),
          QStringLiteral("いまの毎月の返済額"), TextKind::Yen, true,
          QStringLiteral("返済予定表にある額。空欄のときは残高・金利・回数から計算します。")},
-        {"current.bonus_month", "txtCmpBonusMonth", QStringLiteral("ボーナス月:"), QStringLiteral("月"),
+        {"current.bonus_month", "txtCmpBonusMonth", 0, QStringLiteral("月"),
          QStringLiteral("ボーナス月"), TextKind::Count, true, QStringLiteral("2回のボーナス月の一方（もう一方は6か月後）。")},
-        {"current.bonus_payment", "txtCmpBonusPayment", QStringLiteral("いまのボーナス返済額(&U):"), QStringLiteral("円"),
+        {"current.bonus_payment", "txtCmpBonusPayment", 'U', QStringLiteral("円"),
          QStringLiteral("いまのボーナス返済額"), TextKind::Yen, true, QStringLiteral("空欄のときは計算します。")},
-        {"current.first_payment", "txtCmpFirstPayment", QStringLiteral("最初の返済の月:"), QString(),
+        {"current.first_payment", "txtCmpFirstPayment", 0, QString(),
          QStringLiteral("いまのローンの最初の返済の月"), TextKind::Month, true,
          QStringLiteral("いまのローンを最初に返済した月（例：2019-04）。繰上返済（期間短縮）で返済期間が10年未満になり、"
                         "住宅ローン控除がなくなるかを確かめます。空欄のときは確かめません。")},
-        {"costs.early", "txtCmpEarly", QStringLiteral("繰上返済手数料(&E):"), QStringLiteral("円"),
+        {"costs.early", "txtCmpEarly", 'E', QStringLiteral("円"),
          QStringLiteral("いまの金融機関の繰上返済手数料"), TextKind::Yen, true, QString()},
-        {"costs.refund", "txtCmpRefund", QStringLiteral("保証料の戻り(&G):"), QStringLiteral("円"),
+        {"costs.refund", "txtCmpRefund", 'G', QStringLiteral("円"),
          QStringLiteral("保証料の戻り"), TextKind::Yen, true, QString()},
     };
     return boxes;
@@ -286,20 +317,20 @@ const QList<BoxField>& LoanBoxes() {
 
 const QList<BoxField>& TaxBoxes() {
     static const QList<BoxField> boxes = {
-        {"tax.move_in", "txtCmpMoveIn", QStringLiteral("入居した年月(&Z):"), QString(), QStringLiteral("入居した年月"),
+        {"tax.move_in", "txtCmpMoveIn", 'Z', QString(), QStringLiteral("入居した年月"),
          TextKind::Month, false,
          QStringLiteral("住宅に住み始めた月（例：2019-10）。控除の数値を入れるときは年だけでもかまいません。")},
-        {"tax.years", "txtCmpTaxYears", QStringLiteral("控除の年数(&3):"), QStringLiteral("年"), QStringLiteral("控除の年数"),
+        {"tax.years", "txtCmpTaxYears", '3', QStringLiteral("年"), QStringLiteral("控除の年数"),
          TextKind::Count, false, QStringLiteral("新築は13年、中古は10年が目安です。")},
-        {"tax.rate", "txtCmpTaxRate", QStringLiteral("控除率(&K):"), QStringLiteral("％"), QStringLiteral("控除率"),
+        {"tax.rate", "txtCmpTaxRate", 'K', QStringLiteral("％"), QStringLiteral("控除率"),
          TextKind::Percent, false, QStringLiteral("2022年以降の入居は0.7％、それより前は1％。")},
-        {"tax.limit", "txtCmpTaxLimit", QStringLiteral("借入限度額(&J):"), QStringLiteral("円"), QStringLiteral("借入限度額"),
+        {"tax.limit", "txtCmpTaxLimit", 'J', QStringLiteral("円"), QStringLiteral("借入限度額"),
          TextKind::Yen, false, QStringLiteral("年末残高のうち控除の対象になる上限。住宅の種類で決まります。")},
-        {"tax.building_price", "txtCmpBuildingPrice", QStringLiteral("建物の価格:"), QStringLiteral("円（税抜き）"),
+        {"tax.building_price", "txtCmpBuildingPrice", 0, QStringLiteral("円（税抜き）"),
          QStringLiteral("建物の価格（消費税を除く）"), TextKind::Yen, true,
          QStringLiteral("2019年10月〜2021年の入居で消費税10％のとき、11〜13年目の控除は建物の価格の2％÷3までです。"
                         "空欄のときは年末残高の1％で数えます。")},
-        {"tax.cap", "txtCmpTaxCap", QStringLiteral("控除できる税額(&A):"), QStringLiteral("円／年"),
+        {"tax.cap", "txtCmpTaxCap", 'A', QStringLiteral("円／年"),
          QStringLiteral("1年に控除できる税額の上限"), TextKind::Yen, true,
          QStringLiteral("所得税と住民税から控除できる1年の税額。空欄は上限なしです。")},
     };
@@ -308,10 +339,10 @@ const QList<BoxField>& TaxBoxes() {
 
 const QList<BoxField>& BorrowerBoxes() {
     static const QList<BoxField> boxes = {
-        {"borrower.birth", "txtCmpBirth", QStringLiteral("生まれた年月:"), QString(), QStringLiteral("生まれた年月"),
+        {"borrower.birth", "txtCmpBirth", 0, QString(), QStringLiteral("生まれた年月"),
          TextKind::Month, true,
          QStringLiteral("完済のときの年齢を見るのに使います（例：1985-04）。空欄なら年齢と返済負担率は見ません。")},
-        {"borrower.income", "txtCmpIncome", QStringLiteral("年収:"), QStringLiteral("円"), QStringLiteral("年収"),
+        {"borrower.income", "txtCmpIncome", 0, QStringLiteral("円"), QStringLiteral("年収"),
          TextKind::Yen, true,
          QStringLiteral("税込みの年収。審査金利での年間返済額が返済負担率の上限を超えないかを見ます。")},
     };
@@ -323,46 +354,6 @@ const BoxField* FindBox(const QString& key) {
         for (const BoxField& box : *list)
             if (key == QLatin1String(box.key)) return &box;
     return nullptr;
-}
-
-QString OfferColumnTitle(int column) {
-    switch (column) {
-        case OfferName: return QStringLiteral("名前");
-        case OfferKind: return QStringLiteral("金利タイプ");
-        case OfferRate: return QStringLiteral("金利（％）");
-        case OfferMonths: return QStringLiteral("返済回数");
-        case OfferFixedYears: return QStringLiteral("固定期間（年）");
-        case OfferAfterRate: return QStringLiteral("期間後の金利（％）");
-        case OfferRule: return QStringLiteral("返済額の見直し");
-        case OfferAddOn: return QStringLiteral("団信・保証料の上乗せ（％）");
-        case OfferDiscounts: return QStringLiteral("当初の引き下げ");
-        case OfferHandling: return QStringLiteral("事務手数料");
-        case OfferHandlingUnit: return QStringLiteral("単位");
-        case OfferGuarantee: return QStringLiteral("保証料");
-        case OfferGuaranteeUnit: return QStringLiteral("単位 ");
-        case OfferRegistration: return QStringLiteral("登記費用（円）");
-        case OfferStamp: return QStringLiteral("印紙税（円）");
-        case OfferElectronic: return QStringLiteral("電子契約");
-        case OfferFinanced: return QStringLiteral("諸費用を借入に含める");
-        case OfferAgeLimit: return QStringLiteral("完済時の年齢の上限（歳）");
-        case OfferMaxYears: return QStringLiteral("最長の返済期間（年）");
-        case OfferScreeningRate: return QStringLiteral("審査金利（％）");
-        case OfferMaxRatio: return QStringLiteral("返済負担率の上限（％）");
-    }
-    return {};
-}
-
-QString PrepaymentColumnTitle(int column) {
-    switch (column) {
-        case PrepaymentName: return QStringLiteral("名前");
-        case PrepaymentAmount: return QStringLiteral("金額（円）");
-        case PrepaymentLike: return QStringLiteral("金額の決め方");
-        case PrepaymentKindColumn: return QStringLiteral("種類");
-        case PrepaymentFee: return QStringLiteral("手数料（円）");
-        case PrepaymentEvery: return QStringLiteral("間隔（か月）");
-        case PrepaymentTimes: return QStringLiteral("回数");
-    }
-    return {};
 }
 
 const char* PrepaymentColumnField(int column) {
@@ -448,10 +439,10 @@ FormReading ReadForm(const ComparisonForm& form) {
         return done();
     if (!WriteBoxes(read, form, LoanBoxes(), "current", [&] {
             writer.Key("kind");
-            writer.String(KindName(form.currentKind));
+            Word(writer, document::KindWord(form.currentKind));
             if (form.currentKind == RateKind::Variable) {
                 writer.Key("rule");
-                writer.String(RuleName(form.currentRule));
+                Word(writer, document::RuleWord(form.currentRule));
             }
         }))
         return done();
@@ -465,7 +456,7 @@ FormReading ReadForm(const ComparisonForm& form) {
         writer.StartObject();
         read.string("name", offer.name);
         writer.Key("kind");
-        writer.String(KindName(offer.kind));
+        Word(writer, document::KindWord(offer.kind));
         if (!read.number("rate", offer.rate, TextKind::Percent, path + QStringLiteral("rate"))) return done();
         if (!read.number("months", offer.months, TextKind::Count, path + QStringLiteral("months"))) return done();
         if (offer.kind == RateKind::FixedPeriod) {
@@ -476,7 +467,7 @@ FormReading ReadForm(const ComparisonForm& form) {
         }
         if (offer.kind != RateKind::Fixed) {
             writer.Key("rule");
-            writer.String(RuleName(offer.rule));
+            Word(writer, document::RuleWord(offer.rule));
         }
         if (!read.number("add_on", offer.addOn, TextKind::Percent, path + QStringLiteral("add_on"))) return done();
         if (!read.discounts(offer.discounts, path + QStringLiteral("discounts"))) return done();
@@ -505,8 +496,10 @@ FormReading ReadForm(const ComparisonForm& form) {
 
     writer.Key("scenarios");
     writer.StartArray();
+    QList<QList<int>> changeRows;
     for (qsizetype j = 0; j < form.scenarios.size(); ++j) {
         const ScenarioTexts& scenario = form.scenarios[j];
+        changeRows.append(QList<int>());
         writer.StartObject();
         read.string("name", scenario.name);
         writer.Key("changes");
@@ -520,6 +513,7 @@ FormReading ReadForm(const ComparisonForm& form) {
             if (!month) return read.fail(TextKind::Month, path + QStringLiteral(".month"), change.month), done();
             if (!NumberText(change.delta, TextKind::Change, delta))
                 return read.fail(TextKind::Change, path + QStringLiteral(".delta"), change.delta), done();
+            changeRows.last().append(static_cast<int>(k));
             writer.StartArray();
             const std::string monthText = MonthBoxText(*month).toStdString();
             writer.String(monthText.c_str(), static_cast<rapidjson::SizeType>(monthText.size()));
@@ -547,7 +541,7 @@ FormReading ReadForm(const ComparisonForm& form) {
             read.string("name", prepayment.name);
             if (prepayment.like >= 0) {
                 writer.Key("amount");
-                writer.String("cash");
+                Word(writer, document::kCashWord);
                 writer.Key("like");
                 writer.Int(prepayment.like);
             } else if (prepayment.amount.trimmed().isEmpty()) {
@@ -556,7 +550,7 @@ FormReading ReadForm(const ComparisonForm& form) {
                 return done();
             }
             writer.Key("kind");
-            writer.String(prepayment.kind == PrepaymentKind::Shorten ? "shorten" : "lower");
+            Word(writer, document::PrepaymentKindWord(prepayment.kind));
             if (!read.number("fee", prepayment.fee, TextKind::Yen, path + QStringLiteral("fee"))) return done();
             if (!read.number("times", prepayment.times, TextKind::Count, path + QStringLiteral("times"))) return done();
             if (!read.number("every", prepayment.every, TextKind::Count, path + QStringLiteral("every"))) return done();
@@ -568,7 +562,10 @@ FormReading ReadForm(const ComparisonForm& form) {
 
     FormReading reading;
     reading.document.assign(buffer.GetString(), buffer.GetSize());
-    DocumentReading document = ReadDocument(reading.document);
+    reading.changeRows = changeRows;
+    DocumentReading document = ReadDocument(reading.document, [&changeRows](const std::string& field) {
+        return ChangeAsShown(field, changeRows);
+    });
     if (document.input) {
         reading.input = std::move(document.input);
     } else {

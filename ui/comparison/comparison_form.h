@@ -18,20 +18,20 @@
 
 namespace tavrelo::comparison {
 
-// How a box's text is read: the core's kinds of typed text.
-using TextKind = TypedKind;
-
 // One box of the current loan, its lender's costs or the tax credit: its key is the path of the
 // document's field it gives ("current.rate").
 struct BoxField {
     const char* key;
     const char* objectName;
-    QString caption;  // with its access key
+    char accessKey;  // of its caption; 0 for none
     QString unit;
     QString accessibleName;
     TextKind kind;  // Yen, Count, Percent or Month
     bool optional;  // empty means "left out" (its default)
     QString hint;   // the tool tip
+
+    // 「残高(&B):」: the box's name as the core's messages call it, and its access key.
+    QString caption() const;
 };
 const QList<BoxField>& LoanBoxes();  // current loan and costs, in reading order
 const QList<BoxField>& TaxBoxes();
@@ -144,7 +144,10 @@ struct FormReading {
     std::string document;  // one line of JSON
     std::optional<ComparisonInput> input;
     QString message;
-    QString field;
+    QString field;  // rows counted as the tables show them
+    // By scenario, the table's row of each change the document holds: the document leaves out
+    // the blank rows, so its k-th change is the table's row changeRows[j][k].
+    QList<QList<int>> changeRows;
 };
 FormReading ReadForm(const ComparisonForm& form);
 

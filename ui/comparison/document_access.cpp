@@ -10,13 +10,14 @@ namespace tavrelo::comparison {
 
 namespace {
 
-DocumentReading Read(std::string_view json, DocumentSource source) {
+DocumentReading Read(std::string_view json, DocumentSource source, const ShownField& shown = {}) {
     DocumentReading reading;
     ComparisonInput input;
     DocumentFailure failure;
     if (ReadComparisonDocument(json, input, failure, source) == DocumentStatus::Read) {
         reading.input = std::move(input);
     } else {
+        if (shown) failure.field = shown(failure.field);
         reading.message = FailureInWords(failure);
         reading.field = failure.field;
     }
@@ -25,7 +26,9 @@ DocumentReading Read(std::string_view json, DocumentSource source) {
 
 }  // namespace
 
-DocumentReading ReadDocument(std::string_view json) { return Read(json, DocumentSource::Line); }
+DocumentReading ReadDocument(std::string_view json, const ShownField& shown) {
+    return Read(json, DocumentSource::Line, shown);
+}
 
 DocumentReading ReadDocumentFile(std::string_view json) { return Read(json, DocumentSource::File); }
 

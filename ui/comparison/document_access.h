@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,10 @@ struct DocumentReading {
     std::string field;                     // and the path of the failing field ("" for the whole)
 };
 
-DocumentReading ReadDocument(std::string_view json);
+// `shown` gives a failing field's path as the window numbers its rows, when the document was
+// written with rows left out (the blank rows of a scenario's changes); the message names that.
+using ShownField = std::function<std::string(const std::string& field)>;
+DocumentReading ReadDocument(std::string_view json, const ShownField& shown = {});
 // The same, for a document that is a file of its own: a malformed one's message speaks of the
 // file and its lines rather than of the driver's lines.
 DocumentReading ReadDocumentFile(std::string_view json);

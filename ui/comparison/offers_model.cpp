@@ -73,7 +73,7 @@ OffersModel::OffersModel(QObject* parent) : QAbstractTableModel(parent) {}
 void OffersModel::setOffers(const QList<OfferTexts>& offers) {
     beginResetModel();
     offers_ = offers.mid(0, kMaxOffers);
-    failingRow_ = failingColumn_ = -1;
+    failure_.forget();
     endResetModel();
 }
 
@@ -118,23 +118,10 @@ bool OffersModel::moveOffer(int row, int by) {
 }
 
 void OffersModel::setFailure(int row, int column, const QString& message, const QColor& alert, const QIcon& mark) {
-    const int oldRow = failingRow_;
-    failingRow_ = row;
-    failingColumn_ = column;
-    failingMessage_ = message;
-    alert_ = alert;
-    mark_ = mark;
-    if (oldRow >= 0 && oldRow < offers_.size()) emit dataChanged(index(oldRow, 0), index(oldRow, OfferColumnCount - 1));
-    if (row >= 0 && row < offers_.size()) emit dataChanged(index(row, 0), index(row, OfferColumnCount - 1));
+    failure_.set(row, column, message, alert, mark);
 }
 
-void OffersModel::clearFailure() {
-    if (failingRow_ < 0) return;
-    const int row = failingRow_;
-    failingRow_ = failingColumn_ = -1;
-    failingMessage_.clear();
-    if (row < offers_.size()) emit dataChanged(index(row, 0), index(row, OfferColumnCount - 1));
-}
+void OffersModel::clearFailure() { failure_.clear(); }
 
 bool OffersModel::applies(int row, int column) const {
     if (row < 0 || row >= offers_.size()) return false;
@@ -158,7 +145,8 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= offers_.size()) return {};
     const OfferTexts& offer = offers_[index.row()];
     const int column = index.column();
-    const bool failing = index.row() == failingRow_ && column == failingColumn_;
+    if (failure_.covers(index.row(), column))
+        if (const std::optional<QVariant> marked = failure_.data(role, true)) return *marked;
     const bool applies = this->applies(index.row(), column);
     switch (role) {
         case Qt::DisplayRole:
@@ -196,15 +184,8 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
             if (column == OfferName || column == OfferDiscounts || IsList(column) || IsTick(column))
                 return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::ForegroundRole:
-            if (failing) return alert_;
-            return {};
-        case Qt::DecorationRole:
-            if (failing) return mark_;
-            return {};
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
-            if (failing) return failingMessage_;
             if (column == OfferMonths) return QStringLiteral("空欄は、いまのローンの残りの返済回数と同じです。");
             if (column == OfferStamp) return QStringLiteral("空欄は印紙税額の表から決めます。電子契約なら0円です。");
             if (column == OfferAfterRate)

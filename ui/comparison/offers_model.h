@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QStyledItemDelegate>
 
+#include "cell_failure.h"
 #include "comparison_form.h"
 
 namespace tavrelo::comparison {
@@ -46,11 +47,7 @@ signals:
 
 private:
     QList<OfferTexts> offers_;
-    int failingRow_ = -1;
-    int failingColumn_ = -1;
-    QString failingMessage_;
-    QColor alert_;
-    QIcon mark_;
+    CellFailure failure_{this};
 };
 
 // The choices of the list columns (kind, rule, units), for the table's editor.

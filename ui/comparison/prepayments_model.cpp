@@ -29,7 +29,7 @@ PrepaymentsModel::PrepaymentsModel(QObject* parent) : QAbstractTableModel(parent
 void PrepaymentsModel::setPrepayments(const QList<PrepaymentTexts>& prepayments) {
     beginResetModel();
     prepayments_ = prepayments.mid(0, kMaxPrepaymentRows);
-    failingRow_ = failingColumn_ = -1;
+    failure_.forget();
     endResetModel();
 }
 
@@ -103,23 +103,10 @@ bool PrepaymentsModel::removePrepayment(int row) {
 }
 
 void PrepaymentsModel::setFailure(int row, int column, const QString& message, const QColor& alert, const QIcon& mark) {
-    const int oldRow = failingRow_;
-    failingRow_ = row;
-    failingColumn_ = column;
-    failingMessage_ = message;
-    alert_ = alert;
-    mark_ = mark;
-    changedRow(oldRow);
-    changedRow(row);
+    failure_.set(row, column, message, alert, mark);
 }
 
-void PrepaymentsModel::clearFailure() {
-    if (failingRow_ < 0) return;
-    const int row = failingRow_;
-    failingRow_ = failingColumn_ = -1;
-    failingMessage_.clear();
-    changedRow(row);
-}
+void PrepaymentsModel::clearFailure() { failure_.clear(); }
 
 void PrepaymentsModel::changedRow(int row) {
     if (row >= 0 && row < prepayments_.size()) {
@@ -153,9 +140,11 @@ QVariant PrepaymentsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= prepayments_.size()) return {};
     const PrepaymentTexts& prepayment = prepayments_[index.row()];
     const int column = index.column();
-    const bool failing = index.row() == failingRow_ &&
-                         (column == failingColumn_ || (failingColumn_ == PrepaymentAmount && column == PrepaymentLike &&
-                                                       prepayment.like >= 0));
+    // A failing amount of a row that uses an offer's cash is shown at its list too.
+    const bool failing = failure_.covers(index.row(), column) ||
+                         (column == PrepaymentLike && prepayment.like >= 0 && failure_.covers(index.row(), PrepaymentAmount));
+    if (failing)
+        if (const std::optional<QVariant> marked = failure_.data(role, failure_.column() == column)) return *marked;
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -185,15 +174,8 @@ QVariant PrepaymentsModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             if (column == PrepaymentName || IsList(column)) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::ForegroundRole:
-            if (failing) return alert_;
-            return {};
-        case Qt::DecorationRole:
-            if (failing && column == failingColumn_) return mark_;
-            return {};
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
-            if (failing) return failingMessage_;
             if (column == PrepaymentLike) return QStringLiteral("借り換えにかかる現金と同じ額を繰上返済に回すときは、その借り換え先を選びます。");
             if (column == PrepaymentAmount) return QStringLiteral("借り換えの月の返済の後に返す額。10,000円から、その月に残る額までです。");
             if (column == PrepaymentEvery) return QStringLiteral("同じ額を繰り返すとき、何か月ごとか（例：12）。回数が1回なら空欄です。");

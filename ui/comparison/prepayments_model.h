@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
+#include "cell_failure.h"
 #include "comparison_form.h"
 
 namespace tavrelo::comparison {
@@ -61,11 +62,7 @@ private:
     QList<PrepaymentTexts> prepayments_;
     QStringList offerTitles_;
     QList<std::int64_t> offerCash_;
-    int failingRow_ = -1;
-    int failingColumn_ = -1;
-    QString failingMessage_;
-    QColor alert_;
-    QIcon mark_;
+    CellFailure failure_{this};
 };
 
 // Edits the list columns with a drop-down list, the others with a line edit.

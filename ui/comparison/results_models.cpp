@@ -5,15 +5,42 @@
 #include "schedule_model.h"
 
 #include <QFont>
+#include <array>
 
 #include "comparison.h"
 #include "comparison_form.h"
 #include "comparison_wording.h"
+#include "loan_columns.h"
 #include "plan_wording.h"
 #include "qt_text.h"
 #include "values.h"
 
 namespace tavrelo::comparison {
+
+namespace {
+
+// The schedule's figures the loan's table shows, in kLoanColumns' order: its columns after the month.
+constexpr auto kShownColumns = [] {
+    std::array<const LoanColumn*, LoanScheduleModel::ColumnCount - 1> shown{};
+    std::size_t n = 0;
+    for (const LoanColumn& column : kLoanColumns)
+        if (column.inTable) shown.at(n++) = &column;
+    return shown;
+}();
+static_assert(kShownColumns[LoanScheduleModel::Rate - 1]->figure == LoanFigure::Rate &&
+              kShownColumns[LoanScheduleModel::Payment - 1]->figure == LoanFigure::Payment &&
+              kShownColumns[LoanScheduleModel::Interest - 1]->figure == LoanFigure::Interest &&
+              kShownColumns[LoanScheduleModel::Principal - 1]->figure == LoanFigure::Principal &&
+              kShownColumns[LoanScheduleModel::Unpaid - 1]->figure == LoanFigure::Unpaid &&
+              kShownColumns[LoanScheduleModel::Balance - 1]->figure == LoanFigure::Balance,
+              "the table's columns are the figures it shows, in their order");
+
+const LoanColumn* ShownColumn(int column) {
+    if (column <= LoanScheduleModel::Month || column >= LoanScheduleModel::ColumnCount) return nullptr;
+    return kShownColumns[static_cast<std::size_t>(column - 1)];
+}
+
+}  // namespace
 
 std::vector<LedgerMonth> LoanRows(const ComparisonInput& input, int scenario, int offer) {
     PreparedLoan run;
@@ -315,48 +342,29 @@ QVariant LoanScheduleModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const LedgerMonth& row = rows_[index.row()];
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == plan::ScheduleModel::PlainRole) {
-        // What a copy gives a spreadsheet: the month as typed, the figures without separators.
-        switch (index.column()) {
-            case Month: return MonthBoxText(first_ + index.row());
-            case Rate: return PercentText(row.rate);
-            case Payment: return QString::number(row.Payment());
-            case Interest: return QString::number(row.interest);
-            case Principal: return QString::number(row.principal);
-            case Unpaid: return QString::number(row.unpaid);
-            case Balance: return QString::number(row.balance);
-        }
-        return {};
-    }
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    const bool plain = role == plan::ScheduleModel::PlainRole;
+    if (!plain && role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     const auto grouped = [](std::int64_t yen) { return ToQString(Grouped(yen)); };
-    switch (index.column()) {
-        case Month:
-            return MonthBoxText(first_ + index.row()) + (row.bonusMonth ? QStringLiteral(" 賞与") : QString()) +
-                   (row.prepaid > 0 ? QStringLiteral(" 繰上返済 %1").arg(grouped(row.prepaid)) : QString());
-        case Rate: return PercentText(row.rate);
-        case Payment: return grouped(row.Payment());
-        case Interest: return grouped(row.interest);
-        case Principal: return grouped(row.principal);
-        case Unpaid: return grouped(row.unpaid);
-        case Balance: return grouped(row.balance);
+    if (index.column() == Month) {
+        // What a copy gives a spreadsheet: the month as typed; the table adds what happens in it.
+        if (plain) return MonthBoxText(first_ + index.row());
+        return MonthBoxText(first_ + index.row()) + (row.bonusMonth ? QStringLiteral(" 賞与") : QString()) +
+               (row.prepaid > 0 ? QStringLiteral(" 繰上返済 %1").arg(grouped(row.prepaid)) : QString());
     }
-    return {};
+    const LoanColumn* column = ShownColumn(index.column());
+    if (column == nullptr) return {};
+    const std::int64_t value = column->value(row, 0);
+    if (column->unit == LoanFigureUnit::Percent) return PercentText(static_cast<MilliPercent>(value));
+    return plain ? QString::number(value) : grouped(value);  // a copy's figures without separators
 }
 
 QVariant LoanScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (orientation == Qt::Vertical) return QString::number(section + 1);
-    switch (section) {
-        case Month: return QStringLiteral("年月");
-        case Rate: return QStringLiteral("金利（％）");
-        case Payment: return QStringLiteral("返済額（円）");
-        case Interest: return QStringLiteral("利息（円）");
-        case Principal: return QStringLiteral("元金（円）");
-        case Unpaid: return QStringLiteral("未払利息（円）");
-        case Balance: return QStringLiteral("残高（円）");
-    }
-    return {};
+    const LoanColumn* column = ShownColumn(section);
+    if (column == nullptr) return section == Month ? QVariant(QStringLiteral("年月")) : QVariant();
+    return ToQString(std::string(column->name)) +
+           (column->unit == LoanFigureUnit::Percent ? QStringLiteral("（％）") : QStringLiteral("（円）"));
 }
 
 }  // namespace tavrelo::comparison

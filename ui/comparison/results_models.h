@@ -89,6 +89,8 @@ private:
     QColor loss_;
 };
 
+// One loan's months under one scenario: the month, then the figures of kLoanColumns the table
+// shows, in their order.
 class LoanScheduleModel : public QAbstractTableModel {
     Q_OBJECT
 public:

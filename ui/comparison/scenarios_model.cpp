@@ -9,7 +9,7 @@ ScenariosModel::ScenariosModel(QObject* parent) : QAbstractTableModel(parent) {}
 void ScenariosModel::setScenarios(const QList<ScenarioTexts>& scenarios) {
     beginResetModel();
     scenarios_ = scenarios.mid(0, kMaxScenarios);
-    failingRow_ = -1;
+    failure_.forget();
     endResetModel();
 }
 
@@ -42,20 +42,10 @@ void ScenariosModel::setChanges(int row, const QList<ChangeTexts>& changes) {
 }
 
 void ScenariosModel::setFailure(int row, const QString& message, const QColor& alert, const QIcon& mark) {
-    clearFailure();
-    failingRow_ = row;
-    failingMessage_ = message;
-    alert_ = alert;
-    mark_ = mark;
-    if (row >= 0 && row < scenarios_.size()) emit dataChanged(index(row, 0), index(row, 1));
+    failure_.set(row, CellFailure::kWholeRow, message, alert, mark);
 }
 
-void ScenariosModel::clearFailure() {
-    if (failingRow_ < 0) return;
-    const int row = failingRow_;
-    failingRow_ = -1;
-    if (row < scenarios_.size()) emit dataChanged(index(row, 0), index(row, 1));
-}
+void ScenariosModel::clearFailure() { failure_.clear(); }
 
 int ScenariosModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(scenarios_.size());
@@ -65,7 +55,8 @@ int ScenariosModel::columnCount(const QModelIndex& parent) const { return parent
 QVariant ScenariosModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= scenarios_.size()) return {};
     const ScenarioTexts& scenario = scenarios_[index.row()];
-    const bool failing = index.row() == failingRow_;
+    if (failure_.covers(index.row(), index.column()))
+        if (const std::optional<QVariant> marked = failure_.data(role, index.column() == 0)) return *marked;
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -77,10 +68,6 @@ QVariant ScenariosModel::data(const QModelIndex& index, int role) const {
                     if (!change.month.trimmed().isEmpty() || !change.delta.trimmed().isEmpty()) ++count;
                 return count == 0 ? QStringLiteral("変化なし") : QStringLiteral("%1回の変化").arg(count);
             }
-        case Qt::ForegroundRole: return failing ? QVariant(alert_) : QVariant();
-        case Qt::DecorationRole: return failing && index.column() == 0 ? QVariant(mark_) : QVariant();
-        case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole: return failing ? QVariant(failingMessage_) : QVariant();
     }
     return {};
 }
@@ -121,7 +108,7 @@ QList<ChangeTexts> ChangesModel::changes() const {
 void ChangesModel::showScenario(int row) {
     beginResetModel();
     scenario_ = row >= 0 && row < scenarios_->rowCount() ? row : (scenarios_->rowCount() > 0 ? 0 : -1);
-    failingRow_ = -1;
+    failure_.forget();
     endResetModel();
 }
 
@@ -136,20 +123,10 @@ bool ChangesModel::removeChange(int row) {
 }
 
 void ChangesModel::setFailure(int row, const QString& message, const QColor& alert, const QIcon& mark) {
-    clearFailure();
-    failingRow_ = row;
-    failingMessage_ = message;
-    alert_ = alert;
-    mark_ = mark;
-    if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    failure_.set(row, CellFailure::kWholeRow, message, alert, mark);
 }
 
-void ChangesModel::clearFailure() {
-    if (failingRow_ < 0) return;
-    const int row = failingRow_;
-    failingRow_ = -1;
-    if (row < rowCount()) emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
-}
+void ChangesModel::clearFailure() { failure_.clear(); }
 
 void ChangesModel::setWarnings(const QHash<int, QHash<int, QString>>& rowsByScenario, const QIcon& mark) {
     if (rowsByScenario == warnings_) return;
@@ -168,8 +145,9 @@ QVariant ChangesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const QList<ChangeTexts> list = changes();
     const ChangeTexts change = index.row() < list.size() ? list[index.row()] : ChangeTexts{};
-    const bool failing = index.row() == failingRow_;
-    const QString warning = failing ? QString() : warnings_.value(scenario_).value(index.row());
+    if (failure_.covers(index.row(), index.column()))
+        if (const std::optional<QVariant> marked = failure_.data(role, index.column() == Month)) return *marked;
+    const QString warning = warnings_.value(scenario_).value(index.row());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -179,14 +157,11 @@ QVariant ChangesModel::data(const QModelIndex& index, int role) const {
             return text.isEmpty() ? QStringLiteral("空欄") : text;
         }
         case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::ForegroundRole: return failing ? QVariant(alert_) : QVariant();
         case Qt::DecorationRole:
             if (index.column() != Month) return {};
-            if (failing) return QVariant(mark_);
             return warning.isEmpty() ? QVariant() : QVariant(warningMark_);
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole:
-            if (failing) return failingMessage_;
             if (!warning.isEmpty()) return warning;
             return index.column() == Month ? QStringLiteral("この月から金利が変わります（例：2027-07）。")
                                            : QStringLiteral("それまでの金利からの変化幅（％、例：+0.25、-0.1）。変化は積み重なります。");

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QIcon>
 
+#include "cell_failure.h"
 #include "comparison_form.h"
 
 namespace tavrelo::comparison {
@@ -43,10 +44,7 @@ signals:
 
 private:
     QList<ScenarioTexts> scenarios_;
-    int failingRow_ = -1;
-    QString failingMessage_;
-    QColor alert_;
-    QIcon mark_;
+    CellFailure failure_{this};  // a whole row
 };
 
 // The changes of the scenario shown: month and change, a blank row at the end to type into.
@@ -77,10 +75,7 @@ private:
 
     ScenariosModel* scenarios_;
     int scenario_ = -1;
-    int failingRow_ = -1;
-    QString failingMessage_;
-    QColor alert_;
-    QIcon mark_;
+    CellFailure failure_{this};  // a whole row
     QHash<int, QHash<int, QString>> warnings_;  // scenario → row → message
     QIcon warningMark_;
 };

@@ -83,6 +83,9 @@ private slots:
     void aBurstOfKeysIsRecalculatedOnceAfterItsEcho();
     void badValueIsShownAtItsBox_data();
     void badValueIsShownAtItsBox();
+    void typedNumbersReadAsAPlansBoxesReadThem_data();
+    void typedNumbersReadAsAPlansBoxesReadThem();
+    void aChangeIsNamedByItsRowAsTheTableShowsIt();
     void noRowOfTheFormCollapses();
     void resultsGoUnderTheInputsWhenNarrow();
     void offersAreAddedDuplicatedRemovedAndMoved();
@@ -451,6 +454,105 @@ void ComparisonWindowTest::badValueIsShownAtItsBox() {
     QCOMPARE(face.failingField(), QString());
     QCOMPARE(face.sentence(), sentence);
     QVERIFY(!Grid(face)->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
+}
+
+void ComparisonWindowTest::typedNumbersReadAsAPlansBoxesReadThem_data() {
+    QTest::addColumn<QString>("where");  // a box's key, "offer:row:column" or "change:scenario:row:column"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");     // what the document then holds; empty: refused
+    QTest::addColumn<QString>("message");  // part of the refusal's message
+    // Read as the plan's boxes of the kind read them: full-width forms of an input method,
+    // grouping, the unit after a blank, a "+".
+    QTest::newRow("yen, full width") << "current.balance" << "２５，３００，０００円" << R"("balance":25300000,)" << "";
+    QTest::newRow("yen, a blank before 円") << "current.balance" << "25,300,000 円" << R"("balance":25300000,)" << "";
+    QTest::newRow("yen, a plus") << "costs.early" << "+44000" << R"("early":44000)" << "";
+    QTest::newRow("rate, full width") << "current.rate" << "１．３１％" << R"("rate":1.31,)" << "";
+    QTest::newRow("payments, a wide plus") << "current.months" << "＋２８０" << R"("months":280,)" << "";
+    QTest::newRow("offer rate, a blank before ％") << "offer:1:2" << "1.15 ％" << R"("rate":1.15,)" << "";
+    QTest::newRow("offer fee in ％, full width") << "offer:0:8" << "１．６５" << R"("handling":"1.65%")" << "";
+    QTest::newRow("change, a wide plus") << "change:1:0:1" << "＋０．３" << R"(["2027-07",0.3])" << "";
+    QTest::newRow("change, a minus sign") << "change:1:0:1" << "−0.1％" << R"(["2027-07",-0.1])" << "";
+    // Refused, never read as another figure: 「万」 (the plan's 円 boxes do not take it either),
+    // a decimal comma, an amount below zero.
+    QTest::newRow("yen in 万円") << "current.balance" << "2,880万円" << ""
+                                << "「万」は付けずに、すべての桁を入力してください。";
+    QTest::newRow("rate, a decimal comma") << "current.rate" << "1,31" << "" << "いまの金利は 1.5 のように入力してください";
+    QTest::newRow("yen, a wide minus") << "costs.early" << "－３３０００" << "" << "繰上返済手数料は円単位の整数で";
+    QTest::newRow("offer rate, a decimal comma") << "offer:1:2" << "1,2" << "" << "借り換え先 2 行目の金利は 1.5 のように";
+    QTest::newRow("offer registration, a minus") << "offer:0:12" << "-300000" << "" << "借り換え先 1 行目の登記費用は円単位の整数で";
+}
+
+void ComparisonWindowTest::typedNumbersReadAsAPlansBoxesReadThem() {
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    QFETCH(QString, message);
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    const QStringList parts = where.split(QLatin1Char(':'));
+    QModelIndex cell;
+    if (parts[0] == QStringLiteral("offer")) {
+        cell = Offers(face)->index(parts[1].toInt(), parts[2].toInt());
+        QVERIFY(Offers(face)->setData(cell, text, Qt::EditRole));
+    } else if (parts[0] == QStringLiteral("change")) {
+        ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(parts[1].toInt(), 0));
+        cell = Changes(face)->index(parts[2].toInt(), parts[3].toInt());
+        QVERIFY(Changes(face)->setData(cell, text, Qt::EditRole));
+    } else {
+        Box(face, where)->setText(text);
+    }
+    QTRY_VERIFY(!face.recalculationPending());
+    const FormReading& reading = face.reading();
+    if (read.isEmpty()) {
+        QVERIFY(!face.resultsCurrent());
+        QVERIFY2(reading.message.contains(message), qPrintable(reading.message));
+        QVERIFY(!reading.field.isEmpty());
+    } else {
+        QVERIFY2(face.resultsCurrent(), qPrintable(reading.message));
+        QVERIFY2(QString::fromStdString(reading.document).contains(read), reading.document.c_str());
+    }
+    // Kept as typed either way.
+    QCOMPARE(cell.isValid() ? cell.data(Qt::EditRole).toString() : Box(face, where)->text(), text);
+}
+
+// A blank row of a scenario's changes is left out of the document: a change the document's
+// checks refuse, or warn of, after it is still named and marked at the row the table shows.
+void ComparisonWindowTest::aChangeIsNamedByItsRowAsTheTableShowsIt() {
+    ComparisonFace& face = fixture_->face();
+    QTRY_VERIFY(!face.recalculationPending());
+    ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(1, 0));  // 毎年7月に+0.25%（8回）
+    ChangesModel* changes = Changes(face);
+    QVERIFY(changes->setData(changes->index(0, ChangesModel::Month), QString(), Qt::EditRole));
+    QVERIFY(changes->setData(changes->index(0, ChangesModel::Delta), QString(), Qt::EditRole));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message));
+    // Beyond the document's ±20 %: refused by its check, not by the reading of the text.
+    QVERIFY(changes->setData(changes->index(2, ChangesModel::Delta), QStringLiteral("25"), Qt::EditRole));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY(!face.resultsCurrent());
+    QVERIFY2(face.reading().message.startsWith(QStringLiteral("シナリオ 2 の金利の動きの 3 行目")),
+             qPrintable(face.reading().message));
+    QVERIFY2(face.failingField().startsWith(QStringLiteral("scenarios[1].changes[2]")), qPrintable(face.failingField()));
+    for (int row = 0; row < changes->rowCount(); ++row)
+        QCOMPARE(changes->index(row, ChangesModel::Month).data(Qt::DecorationRole).isValid(), row == 2);
+    QCOMPARE(changes->index(2, ChangesModel::Delta).data(Qt::AccessibleDescriptionRole).toString(), face.reading().message);
+    // Its scenario's row is marked too, the mark beside its name.
+    for (int column = 0; column < Scenarios(face)->columnCount(); ++column) {
+        const QModelIndex cell = Scenarios(face)->index(1, column);
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), face.reading().message);
+        QCOMPARE(cell.data(Qt::DecorationRole).isValid(), column == 0);
+    }
+    QVERIFY(!Scenarios(face)->index(0, 0).data(Qt::DecorationRole).isValid());
+    // A month before the refinancing month is read with a warning, at its own row too.
+    QVERIFY(changes->setData(changes->index(2, ChangesModel::Delta), QStringLiteral("+0.25"), Qt::EditRole));
+    QVERIFY(changes->setData(changes->index(3, ChangesModel::Month), QStringLiteral("2026-07"), Qt::EditRole));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message));
+    for (int row = 0; row < changes->rowCount(); ++row)
+        QCOMPARE(changes->index(row, ChangesModel::Month).data(Qt::DecorationRole).isValid(), row == 3);
+    QVERIFY(changes->index(3, ChangesModel::Month).data(Qt::AccessibleDescriptionRole).toString().contains(
+        QStringLiteral("借り換えの月より前の月です")));
+    QVERIFY(!Scenarios(face)->index(1, 0).data(Qt::DecorationRole).isValid());
 }
 
 // Messages come and go below their boxes as the homeowner types: every box and its caption
@@ -1163,6 +1265,7 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     QCOMPARE(model.index(t, LoanScheduleModel::Month).data().toString(), QStringLiteral("2032-07"));
     QCOMPARE(model.index(t, LoanScheduleModel::Payment).data().toString(), Grouped(rows[t].Payment()));
     QCOMPARE(model.index(t, LoanScheduleModel::Interest).data().toString(), Grouped(rows[t].interest));
+    QCOMPARE(model.index(t, LoanScheduleModel::Principal).data().toString(), Grouped(rows[t].principal));
     QCOMPARE(model.index(t, LoanScheduleModel::Unpaid).data().toString(), Grouped(rows[t].unpaid));
     QCOMPARE(model.index(t, LoanScheduleModel::Balance).data().toString(), Grouped(rows[t].balance));
     QCOMPARE(model.index(t, LoanScheduleModel::Rate).data().toString(), QStringLiteral("2.1"));  // 0.6 % and six rises of 0.25
@@ -1170,7 +1273,8 @@ void ComparisonWindowTest::scheduleOfAChosenLoanAndScenario() {
     // spreadsheet reads.
     ScheduleViewOf(face)->selectRow(t);
     const QString copied = ScheduleViewOf(face)->selectionText();
-    QVERIFY(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）")));
+    QVERIFY2(copied.startsWith(QStringLiteral("年月\t金利（％）\t返済額（円）\t利息（円）\t元金（円）\t未払利息（円）\t残高（円）\n")),
+             qPrintable(copied));
     QVERIFY2(copied.contains(QStringLiteral("2032-07\t2.1\t") + QString::number(rows[t].Payment()) + QLatin1Char('\t')), qPrintable(copied));
 }
 
