@@ -74,8 +74,4 @@ void ReadableDisabledTexts(QPalette& palette) {
     }
 }
 
-QColor CurrentSeriesColor() { return QColor(0x80, 0x80, 0x80); }
-QColor ReduceSeriesColor() { return QColor(0x2f, 0x7f, 0xd8); }
-QColor ShortenSeriesColor() { return QColor(0xd0, 0x6a, 0x10); }
-
 }  // namespace tavrelo
