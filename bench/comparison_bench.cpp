@@ -50,7 +50,7 @@ ComparisonInput Document(bool variableCurrent) {
     fixed.months = 420;
     fixed.guarantee = Percent(2000);
     fixed.registration = 300'000;
-    fixed.financed = true;
+    fixed.financed = BorrowedCosts::All();
     Offer recomputed = variable;
     recomputed.rule = ReviewRuleKind::Recompute;
     recomputed.addOn = 200;

@@ -585,34 +585,52 @@ OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_
     costs.early = input.costs.early;
     costs.refund = input.costs.refund;
     status = ContractStatus::Settled;
-    // The fees on a base: the balance, or a financed loan's contract amount.
+    const BorrowedCosts borrowed = offer.financed;
+    // The fees on a base: the balance, or the contract amount once any cost is borrowed. Of
+    // them, `all` in all and `lent` borrowed.
+    std::int64_t all = 0, lent = 0;
     const auto feesOn = [&](std::int64_t base) {
         costs.handling = FeeYen(offer.handling, base);
         costs.guarantee = FeeYen(offer.guarantee, base);
         costs.stamp = offer.stamp ? *offer.stamp : Stamp(base);
-        return costs.handling + costs.guarantee + costs.registration + costs.stamp + costs.early;
+        const std::int64_t items[kCostItems] = {costs.handling, costs.guarantee, costs.registration, costs.stamp,
+                                                costs.early};
+        all = lent = 0;
+        for (int i = 0; i < kCostItems; ++i) {
+            all += items[i];
+            if (borrowed.Has(static_cast<CostItem>(i))) lent += items[i];
+        }
     };
-    std::int64_t all = 0;
-    if (!offer.financed) {
-        all = feesOn(balance);
+    if (!borrowed.Any()) {
+        feesOn(balance);
     } else {
-        // The contract amount P borrows every cost, its own percentage fees and stamp among
-        // them: the least P = B + costs(P). From B and the costs given in yen, each step
-        // P <- B + costs(P) only grows, and stops at that least P. Percentage fees adding up to
-        // 100 % or more leave P − 1 or more of P to borrow again: past a first P that settles at
-        // once (a balance of 1 yen, no cost in yen, each fee under 100 %), none ever does.
-        const std::int64_t percents = std::int64_t{offer.handling.percent ? offer.handling.milliPercent : 0} +
-                                      (offer.guarantee.percent ? offer.guarantee.milliPercent : 0);
-        std::int64_t contract = balance + (offer.handling.percent ? 0 : offer.handling.yen) +
-                                (offer.guarantee.percent ? 0 : offer.guarantee.yen) + costs.registration +
-                                (offer.stamp ? *offer.stamp : 0) + costs.early;
+        // The contract amount P borrows the borrowed costs, its own percentage fees and stamp
+        // among them, and every percentage fee (paid or borrowed) and the stamp are on it: the
+        // least P = B + borrowed(P). From B and the borrowed costs given in yen, each step
+        // P <- B + borrowed(P) only grows, and stops at that least P. Borrowed percentage fees
+        // adding up to 100 % or more leave P − 1 or more of P to borrow again: past a first P
+        // that settles at once (a balance of 1 yen, no cost in yen, each fee under 100 %), none
+        // ever does.
+        const auto lentPercent = [&](const Fee& fee, CostItem item) {
+            return fee.percent && borrowed.Has(item) ? std::int64_t{fee.milliPercent} : 0;
+        };
+        const auto lentYen = [&](const Fee& fee, CostItem item) {
+            return !fee.percent && borrowed.Has(item) ? fee.yen : 0;
+        };
+        const std::int64_t percents =
+            lentPercent(offer.handling, CostItem::Handling) + lentPercent(offer.guarantee, CostItem::Guarantee);
+        std::int64_t contract = balance + lentYen(offer.handling, CostItem::Handling) +
+                                lentYen(offer.guarantee, CostItem::Guarantee) +
+                                (borrowed.Has(CostItem::Registration) ? costs.registration : 0) +
+                                (offer.stamp && borrowed.Has(CostItem::Stamp) ? *offer.stamp : 0) +
+                                (borrowed.Has(CostItem::Early) ? costs.early : 0);
         for (;;) {
             if (contract > kMaxContract) {
                 status = ContractStatus::TooLarge;
                 break;
             }
-            all = feesOn(contract);
-            const std::int64_t next = balance + all;
+            feesOn(contract);
+            const std::int64_t next = balance + lent;
             if (next == contract) break;
             if (percents >= 100'000) {
                 status = ContractStatus::NeverSettles;
@@ -621,9 +639,12 @@ OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_
             }
             contract = next;
         }
-        if (status != ContractStatus::Settled) all = contract - balance;
+        if (status != ContractStatus::Settled) {
+            all += contract - balance - lent;
+            lent = contract - balance;
+        }
     }
-    costs.financed = offer.financed ? all : 0;
+    costs.financed = lent;
     costs.cash = all - costs.refund - costs.financed;
     principal = balance + costs.financed;
     return costs;

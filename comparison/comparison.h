@@ -42,12 +42,12 @@ inline constexpr std::int64_t kMaxContract = 999'999'999;
 enum class ContractStatus {
     Settled,
     TooLarge,      // it passed kMaxContract (principal is the first amount past it)
-    NeverSettles,  // its percentage fees add up to 100 % or more: it would grow without end
+    NeverSettles,  // its borrowed percentage fees add up to 100 % or more: it would grow without end
 };
 
-// The costs of an offer and its principal (the balance plus what is borrowed). An offer paid
-// in cash has its percentage fees and stamp on the balance; a financed one on its contract
-// amount, which borrows them too. Where the contract does not settle, status says so and the
+// The costs of an offer and its principal (the balance plus what is borrowed). An offer that
+// borrows none of its costs has its percentage fees and stamp on the balance; one that borrows
+// any has every percentage fee and the stamp on its contract amount, paid or borrowed. Where the contract does not settle, status says so and the
 // costs are those of the amount it stopped at.
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal);
 OfferCosts CostsOf(const ComparisonInput& input, const Offer& offer, std::int64_t& principal,

@@ -28,6 +28,33 @@ struct Fee {
     std::int32_t milliPercent = 0;  // 2.3 % is 2300
 };
 
+// The costs of refinancing that may be borrowed in the new loan: an offer's own fees and the
+// current lender's early-repayment fee (the guarantee's refund is never borrowed).
+enum class CostItem { Handling, Guarantee, Registration, Stamp, Early };
+inline constexpr int kCostItems = 5;
+
+// Which of an offer's costs are borrowed in the new loan; the rest are paid in cash.
+class BorrowedCosts {
+public:
+    constexpr BorrowedCosts() = default;
+    static constexpr BorrowedCosts All() { return BorrowedCosts(kAll); }
+    static constexpr BorrowedCosts None() { return {}; }
+
+    constexpr bool Has(CostItem item) const { return (bits_ & Bit(item)) != 0; }
+    constexpr void Set(CostItem item, bool borrowed) {
+        bits_ = static_cast<std::uint8_t>(borrowed ? bits_ | Bit(item) : bits_ & ~Bit(item));
+    }
+    constexpr bool Any() const { return bits_ != 0; }
+    constexpr bool IsAll() const { return bits_ == kAll; }
+    constexpr bool operator==(const BorrowedCosts&) const = default;
+
+private:
+    static constexpr std::uint8_t kAll = (1U << kCostItems) - 1U;
+    explicit constexpr BorrowedCosts(std::uint8_t bits) : bits_(bits) {}
+    static constexpr std::uint8_t Bit(CostItem item) { return static_cast<std::uint8_t>(1U << static_cast<int>(item)); }
+    std::uint8_t bits_ = 0;
+};
+
 struct CurrentLoan {
     std::int64_t balance = 0;       // both parts, as of the refinancing month before its payment
     std::int64_t bonusBalance = 0;  // of which repaid through bonus payments
@@ -80,7 +107,7 @@ struct Offer {
     Fee guarantee;
     std::int64_t registration = 0;
     std::optional<std::int64_t> stamp;  // absent: the stamp-duty table on the contract amount
-    bool financed = false;              // the costs are borrowed in the monthly part
+    BorrowedCosts financed;             // the costs borrowed in the monthly part
     std::vector<Discount> discounts;    // one after another from the first payment; at most 8
     Eligibility eligibility;
 };

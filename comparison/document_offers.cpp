@@ -20,7 +20,7 @@ namespace {
 Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::string_view label) {
     const auto accepted = [] {
         return YenRange(0, kMaxYen) + "か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。"
-                                       "諸費用を現金で払う案では残高に、借り入れる案（financed: true）では"
+                                       "諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では"
                                        "諸費用を含めた借入額に対する割合）";
     };
     Fee fee;
@@ -52,6 +52,32 @@ Fee ReadFee(const Checker& c, const Value& value, const std::string& path, std::
     fee.percent = true;
     fee.milliPercent = static_cast<std::int32_t>(scaled);
     return fee;
+}
+
+// "financed": true (every cost borrowed), false (none) or the names of the borrowed costs.
+BorrowedCosts ReadBorrowed(const Checker& c, const Value& value, const std::string& path) {
+    constexpr std::string_view label = "諸費用の借り入れ（financed）";
+    if (value.IsBool()) return value.GetBool() ? BorrowedCosts::All() : BorrowedCosts::None();
+    if (!value.IsArray()) c.RejectType(path, label, kBorrowed, value);
+    BorrowedCosts borrowed;
+    for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+        const std::string at = Checker::Index(path, i);
+        const Value& name = value[i];
+        if (!name.IsString()) c.RejectType(at, label, kBorrowed, name);
+        const std::string_view text(name.GetString(), name.GetStringLength());
+        if (text == "refund") {
+            c.RejectValue(at, label, kBorrowed,
+                          "保証料の戻り（refund）は受け取るお金なので、借入には含められません。");
+        }
+        const auto word = std::find(kCostWords.begin(), kCostWords.end(), text);
+        if (word == kCostWords.end()) c.RejectValue(at, label, kBorrowed, c.QuotedText(text) + "は使えません。");
+        const auto item = static_cast<CostItem>(word - kCostWords.begin());
+        if (borrowed.Has(item)) {
+            c.Reject(at, c.QuotedText(text) + "が 2 回書かれています。借入に含める費用は 1 回ずつ書いてください。");
+        }
+        borrowed.Set(item, true);
+    }
+    return borrowed;
 }
 
 // "discounts": up to eight periods {"months": m, "less": d}, one after another from the first
@@ -170,16 +196,15 @@ void ReadOffer(const Checker& c, const Value& value, std::size_t index, Comparis
         offer.stamp = c.Number(*stamp, field("stamp"), "印紙税（stamp）", accepted, 0, true, 0, kMaxYen);
     }
     if (const Value* financed = at("financed")) {
-        offer.financed = c.Flag(*financed, field("financed"), "諸費用の借り入れ（financed）",
-                                "true（諸費用を新しい借入に含める）か false（現金で払う）");
+        offer.financed = ReadBorrowed(c, *financed, field("financed"));
     }
     std::int64_t principal = 0;
     ContractStatus status = ContractStatus::Settled;
     CostsOf(input, offer, principal, status);
     constexpr std::string_view onlyWithin =
-        "諸費用の借り入れ（financed）は、借入額が 999,999,999 円以内に収まるときだけ true にできます。";
+        "諸費用は、借入額が 999,999,999 円以内に収まるときだけ借入に含められます（financed）。";
     if (status == ContractStatus::NeverSettles) {
-        c.Reject(field("financed"), "事務手数料と保証料の割合が合わせて 100% 以上なので、諸費用を含めた借入額が"
+        c.Reject(field("financed"), "借入に含める事務手数料と保証料の割合が合わせて 100% 以上なので、諸費用を含めた借入額が"
                                     "どこまでも増えて決まりません。" + std::string(onlyWithin));
     }
     if (status == ContractStatus::TooLarge || principal > kMaxYen) {

@@ -21,6 +21,14 @@ inline constexpr std::array<std::string_view, 3> kCurrentKindWords = {"fixed", "
 inline constexpr std::array<std::string_view, 3> kOfferKindWords = {"fixed", "variable", "fixed_period"};
 inline constexpr std::array<std::string_view, 2> kPrepaymentKindWords = {"shorten", "lower"};
 inline constexpr std::array<std::string_view, 2> kRuleWords = {"five_year", "recompute"};
+// The costs an offer may borrow, in CostItem's order: the document's own keys for them.
+inline constexpr std::array<std::string_view, kCostItems> kCostWords = {"handling", "guarantee", "registration",
+                                                                        "stamp", "early"};
+inline constexpr std::string_view kBorrowed =
+    "true（諸費用をすべて新しい借入に含める）、false（すべて現金で払う）か、借入に含める費用の名前の一覧"
+    "（例 [\"guarantee\", \"handling\"]。名前は \"handling\"（事務手数料）、\"guarantee\"（保証料）、"
+    "\"registration\"（登記などの費用）、\"stamp\"（印紙税）、\"early\"（繰上返済手数料）で、"
+    "それぞれ 1 回まで）";
 
 // An early repayment's amount given as the cash an offer costs.
 inline constexpr std::string_view kCashWord = "cash";

@@ -53,7 +53,7 @@ constexpr FieldName kOfferColumns[] = {
     {"guarantee", "保証料"},
     {"registration", "登記費用", "円"},
     {"stamp", "印紙税", "円"},
-    {"financed", "諸費用を借入に含める"},
+    {"financed", "借入に含める諸費用"},
     {"age_limit", "完済時の年齢の上限", "歳"},
     {"max_years", "最長の返済期間", "年"},
     {"screening_rate", "審査金利", "％"},

@@ -72,6 +72,11 @@ void CheckComparison(const ComparisonInput& input) {
             const OfferOutcome& offer = result.offers[i];
             Require(offer.scenarios.size() == scenarios, "offer: one outcome per scenario");
             Require(offer.principal >= input.current.balance, "a principal below the balance");
+            const OfferCosts& c = offer.costs;
+            Require(offer.principal == input.current.balance + c.financed, "a principal that is not what is borrowed");
+            Require(c.handling + c.guarantee + c.registration + c.stamp + c.early == c.financed + c.cash + c.refund,
+                    "costs that are neither borrowed nor paid");
+            Require(input.offers[i].financed.Any() || c.financed == 0, "a cost borrowed that was to be paid");
             CheckLoan(input, s, static_cast<int>(i), offer.principal, offer.scenarios[j].loan, run, rows);
             Require(offer.worst <= offer.scenarios[j].advantage, "worst is above an advantage");
             Require(offer.scenarios[j].breakEven.has_value() == (offer.scenarios[j].advantage >= 0),

@@ -54,7 +54,8 @@ tavrelo::comparison::ComparisonForm BigForm() {
     form.offers = offers;
     const QList<ScenarioPreset> presets = ScenarioPresets(tavrelo::MakeMonthIndex(2027, 1));
     form.scenarios.clear();
-    for (const ScenarioPreset& preset : presets) form.scenarios << preset.scenario;
+    // The first four presets: the past rises of the prime rate, added later, are not of them.
+    for (qsizetype i = 0; i < std::min<qsizetype>(4, presets.size()); ++i) form.scenarios << presets[i].scenario;
     return form;
 }
 

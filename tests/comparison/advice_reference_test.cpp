@@ -7,6 +7,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -43,31 +44,49 @@ struct ReferenceCosts {
     std::int64_t cash = 0;
 };
 
-// A cash offer's fees are on the balance B; a financed one's on the least contract amount P
-// with P = B + every cost of P, found by P <- B + costs(P) from B plus the costs in yen.
+// An offer that borrows no cost has its fees on the balance B; one that borrows any has every
+// fee on the least contract amount P with P = B + the borrowed costs of P, found by
+// P <- B + borrowed(P) from B plus the borrowed costs that do not depend on P. What is not
+// borrowed is paid in cash, less the refund.
 ReferenceCosts ReferenceCostsOf(const ComparisonInput& input, const Offer& offer) {
     const std::int64_t balance = input.current.balance;
+    // handling, guarantee, registration, stamp, early: the costs on a base, and whether each
+    // is the same on any base.
     auto costsOn = [&](std::int64_t base) {
-        return ReferenceFee(offer.handling, base) + ReferenceFee(offer.guarantee, base) + offer.registration +
-               (offer.stamp ? *offer.stamp : ReferenceStamp(base)) + input.costs.early;
+        return std::array<std::int64_t, 5>{ReferenceFee(offer.handling, base), ReferenceFee(offer.guarantee, base),
+                                           offer.registration, offer.stamp ? *offer.stamp : ReferenceStamp(base),
+                                           input.costs.early};
+    };
+    const std::array<bool, 5> fixed = {!offer.handling.percent, !offer.guarantee.percent, true,
+                                       offer.stamp.has_value(), true};
+    const std::array<CostItem, 5> items = {CostItem::Handling, CostItem::Guarantee, CostItem::Registration,
+                                           CostItem::Stamp, CostItem::Early};
+    auto split = [&](std::int64_t base, std::int64_t& lent, std::int64_t& paid) {
+        const auto costs = costsOn(base);
+        lent = paid = 0;
+        for (std::size_t i = 0; i < costs.size(); ++i) (offer.financed.Has(items[i]) ? lent : paid) += costs[i];
     };
     ReferenceCosts out;
-    if (!offer.financed) {
+    std::int64_t lent = 0, paid = 0;
+    if (!offer.financed.Any()) {
+        split(balance, lent, paid);
         out.principal = balance;
-        out.cash = costsOn(balance) - input.costs.refund;
+        out.cash = paid - input.costs.refund;
         return out;
     }
-    std::int64_t p = balance + (offer.handling.percent ? 0 : offer.handling.yen) +
-                     (offer.guarantee.percent ? 0 : offer.guarantee.yen) + offer.registration +
-                     (offer.stamp ? *offer.stamp : 0) + input.costs.early;
+    std::int64_t p = balance;
+    const auto start = costsOn(0);
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        if (fixed[i] && offer.financed.Has(items[i])) p += start[i];
+    }
     while (p <= 999'999'999) {
-        const std::int64_t next = balance + costsOn(p);
-        if (next == p) {
+        split(p, lent, paid);
+        if (balance + lent == p) {
             out.principal = p;
-            out.cash = -input.costs.refund;
+            out.cash = paid - input.costs.refund;
             return out;
         }
-        p = next;
+        p = balance + lent;
     }
     out.refused = true;
     return out;
@@ -113,7 +132,12 @@ ComparisonInput GeneratedInput(std::mt19937_64& random) {
         }
         offer.registration = pick(0, 400'000);
         if (pick(0, 3) == 0) offer.stamp = pick(0, 1) == 0 ? 0 : 20'000;
-        offer.financed = pick(0, 1) == 1;
+        // None, all, or some of the costs borrowed.
+        const auto which = pick(0, 47);
+        offer.financed = which >= 32 && which < 40 ? BorrowedCosts::All() : BorrowedCosts::None();
+        for (int i = 0; which < 32 && i < kCostItems; ++i) {
+            offer.financed.Set(static_cast<CostItem>(i), ((which >> i) & 1) != 0);
+        }
     }
     for (std::int64_t j = pick(1, 4); j > 0; --j) {
         RateScenario& scenario = input.scenarios.emplace_back();
@@ -206,7 +230,7 @@ TEST(AdviceReference, GeneratedDocumentsAgree) {
                 worst = std::max(worst, c);
             }
             EXPECT_EQ(offer["worst_cost"].GetInt64(), worst) << "offer " << i;
-            financed += input.offers[i].financed ? 1 : 0;
+            financed += input.offers[i].financed.Any() ? 1 : 0;
         }
         std::vector<std::int64_t> highest(cost.front().size(), INT64_MIN);
         for (std::size_t j = 0; j < scenarios; ++j) {

@@ -81,7 +81,7 @@ TEST(ComparisonDocument, ReadsEveryValue) {
     EXPECT_EQ(v.guarantee.yen, 0);
     EXPECT_EQ(v.registration, 300'000);
     EXPECT_EQ(v.stamp, std::nullopt);
-    EXPECT_FALSE(v.financed);
+    EXPECT_FALSE(v.financed.Any());
     const Offer& f = input.offers[1];
     EXPECT_EQ(f.kind, RateKind::FixedPeriod);
     EXPECT_EQ(f.months, 300);
@@ -90,7 +90,7 @@ TEST(ComparisonDocument, ReadsEveryValue) {
     EXPECT_EQ(f.rule, ReviewRuleKind::Recompute);
     EXPECT_EQ(f.addOn, 200);
     EXPECT_EQ(f.guarantee.yen, 500'000);
-    EXPECT_TRUE(f.financed);
+    EXPECT_TRUE(f.financed.IsAll());
     ASSERT_EQ(input.scenarios.size(), 1u);
     EXPECT_EQ(input.scenarios[0].name, "上昇");
     ASSERT_EQ(input.scenarios[0].changes.size(), 2u);
@@ -484,25 +484,25 @@ const Rejected kRejections[] = {
      "上乗せ金利（add_on）は 0 から 2 までの数（%、小数は 3 桁まで）で書いてください。2.001 は範囲の外です。"},
     {"HandlingWithoutPercent", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2\" は読めません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2\" は読めません。"},
     {"HandlingSpace", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2 %\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2 %\" は読めません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2 %\" は読めません。"},
     {"HandlingAbove100", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"100.001%\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"100.001%\" は範囲の外です。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では諸費用を含めた借入額に対する割合）で書いてください。\"100.001%\" は範囲の外です。"},
     {"HandlingFourDecimals", Patched({{"\"handling\":\"2.2%\"", "\"handling\":\"2.2225%\""}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2225%\" は小数が 4 桁以上あります。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では諸費用を含めた借入額に対する割合）で書いてください。\"2.2225%\" は小数が 4 桁以上あります。"},
     {"HandlingNegative", Patched({{"\"handling\":\"2.2%\"", "\"handling\":-1"}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。-1 は範囲の外です。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では諸費用を含めた借入額に対する割合）で書いてください。-1 は範囲の外です。"},
     {"HandlingFloat", Patched({{"\"handling\":\"2.2%\"", "\"handling\":55000.5"}}),
      "offers[0].handling",
-     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。55000.5 は整数ではありません。"},
+     "事務手数料（handling）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では諸費用を含めた借入額に対する割合）で書いてください。55000.5 は整数ではありません。"},
     {"GuaranteeBool", Patched({{"\"guarantee\":500000", "\"guarantee\":true"}}),
      "offers[1].guarantee",
-     "保証料（guarantee）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、借り入れる案（financed: true）では諸費用を含めた借入額に対する割合）で書いてください。true か false が書かれています。"},
+     "保証料（guarantee）は 0 から 999,999,999 までの整数（円）か、割合の文字列 \"p%\"（p は 0 から 100、小数は 3 桁まで。例 \"2.2%\"。諸費用を現金で払う案では残高に、諸費用を一つでも借り入れる案（financed）では諸費用を含めた借入額に対する割合）で書いてください。true か false が書かれています。"},
     {"RegistrationAbove", Patched({{"\"registration\":300000", "\"registration\":1000000000"}}),
      "offers[0].registration",
      "登記などの費用（registration）は 0 から 999,999,999 までの整数（円）で書いてください。1000000000 は範囲の外です。"},
@@ -511,12 +511,28 @@ const Rejected kRejections[] = {
      "印紙税（stamp）は 0 から 999,999,999 までの整数（円）か null（null か省略で、契約金額の印紙税額表から）で書いてください。文字列が書かれています。"},
     {"FinancedText", Patched({{"\"financed\":true", "\"financed\":\"yes\""}}),
      "offers[1].financed",
-     "諸費用の借り入れ（financed）は true（諸費用を新しい借入に含める）か false（現金で払う）で書いてください。文字列が書かれています。"},
+     "諸費用の借り入れ（financed）は true（諸費用をすべて新しい借入に含める）、false（すべて現金で払う）か、借入に含める費用の名前の一覧（例 [\"guarantee\", \"handling\"]。名前は \"handling\"（事務手数料）、\"guarantee\"（保証料）、\"registration\"（登記などの費用）、\"stamp\"（印紙税）、\"early\"（繰上返済手数料）で、それぞれ 1 回まで）で書いてください。文字列が書かれています。"},
+    {"FinancedUnknownCost", Patched({{"\"financed\":true", "\"financed\":[\"guarantee\",\"fees\"]"}}),
+     "offers[1].financed[1]",
+     "諸費用の借り入れ（financed）は true（諸費用をすべて新しい借入に含める）、false（すべて現金で払う）か、借入に含める費用の名前の一覧（例 [\"guarantee\", \"handling\"]。名前は \"handling\"（事務手数料）、\"guarantee\"（保証料）、\"registration\"（登記などの費用）、\"stamp\"（印紙税）、\"early\"（繰上返済手数料）で、それぞれ 1 回まで）で書いてください。\"fees\" は使えません。"},
+    {"FinancedRefund", Patched({{"\"financed\":true", "\"financed\":[\"refund\"]"}}),
+     "offers[1].financed[0]",
+     "諸費用の借り入れ（financed）は true（諸費用をすべて新しい借入に含める）、false（すべて現金で払う）か、借入に含める費用の名前の一覧（例 [\"guarantee\", \"handling\"]。名前は \"handling\"（事務手数料）、\"guarantee\"（保証料）、\"registration\"（登記などの費用）、\"stamp\"（印紙税）、\"early\"（繰上返済手数料）で、それぞれ 1 回まで）で書いてください。保証料の戻り（refund）は受け取るお金なので、借入には含められません。"},
+    {"FinancedTwice", Patched({{"\"financed\":true", "\"financed\":[\"guarantee\",\"handling\",\"guarantee\"]"}}),
+     "offers[1].financed[2]",
+     "\"guarantee\" が 2 回書かれています。借入に含める費用は 1 回ずつ書いてください。"},
+    {"FinancedNumberInList", Patched({{"\"financed\":true", "\"financed\":[\"stamp\",1]"}}),
+     "offers[1].financed[1]",
+     "諸費用の借り入れ（financed）は true（諸費用をすべて新しい借入に含める）、false（すべて現金で払う）か、借入に含める費用の名前の一覧（例 [\"guarantee\", \"handling\"]。名前は \"handling\"（事務手数料）、\"guarantee\"（保証料）、\"registration\"（登記などの費用）、\"stamp\"（印紙税）、\"early\"（繰上返済手数料）で、それぞれ 1 回まで）で書いてください。数が書かれています。"},
+    // Borrowing the 100 % handling fee never settles; paying it in cash would.
+    {"FinancedHundredPercent", Patched({{"\"financed\":true", "\"financed\":[\"handling\"]"}, {"\"guarantee\":500000", "\"guarantee\":500000,\"handling\":\"100%\""}}),
+     "offers[1].financed",
+     "借入に含める事務手数料と保証料の割合が合わせて 100% 以上なので、諸費用を含めた借入額がどこまでも増えて決まりません。諸費用は、借入額が 999,999,999 円以内に収まるときだけ借入に含められます（financed）。"},
     // The balance and the costs in yen, 999,000,000 + 1,000,000 + 33,000, pass the bound before
     // the stamp is added.
     {"FinancedAboveBound", Patched({{"\"balance\":25304369", "\"balance\":999000000"}, {"\"bonus_balance\":4000000", "\"bonus_balance\":0"}, {"\"guarantee\":500000", "\"guarantee\":1000000"}}),
      "offers[1].financed",
-     "諸費用を含めた借入額 1,000,033,000 円が 999,999,999 円を超えます。諸費用の借り入れ（financed）は、借入額が 999,999,999 円以内に収まるときだけ true にできます。"},
+     "諸費用を含めた借入額 1,000,033,000 円が 999,999,999 円を超えます。諸費用は、借入額が 999,999,999 円以内に収まるときだけ借入に含められます（financed）。"},
     {"DiscountsNotArray", Patched({{"\"registration\":300000}", "\"registration\":300000,\"discounts\":{\"months\":60,\"less\":0.25}}"}}),
      "offers[0].discounts",
      "当初の金利引き下げ（discounts）は 0 から 8 個の期間 {\"months\": 月数, \"less\": 引き下げ幅} の配列（最初の返済から順に続く期間）で書いてください。オブジェクトが書かれています。"},
@@ -774,17 +790,68 @@ TEST(ComparisonDocument, MalformedFileSpeaksOfTheFile) {
     }
 }
 
+// An offer's borrowed costs as written in a document, and as the writer writes them again:
+// true and false for all and none (what older documents hold and older readers know), the list
+// of the costs otherwise, in the order of the offer's fees.
+struct BorrowedForm {
+    std::string name;
+    std::string written;
+    std::vector<CostItem> borrowed;
+    std::string rewritten;
+};
+
+void PrintTo(const BorrowedForm& c, std::ostream* os) { *os << c.name; }
+
+class BorrowedForms : public testing::TestWithParam<BorrowedForm> {};
+
+TEST_P(BorrowedForms, ReadAndWrittenBack) {
+    const BorrowedForm& c = GetParam();
+    const ComparisonInput input = Read(Patched({{"\"financed\":true", "\"financed\":" + c.written}}));
+    const BorrowedCosts read = input.offers[1].financed;
+    for (CostItem item : {CostItem::Handling, CostItem::Guarantee, CostItem::Registration, CostItem::Stamp,
+                          CostItem::Early}) {
+        const bool listed = std::find(c.borrowed.begin(), c.borrowed.end(), item) != c.borrowed.end();
+        EXPECT_EQ(read.Has(item), listed) << static_cast<int>(item);
+    }
+    const std::string text = WriteComparisonDocument(input);
+    EXPECT_NE(text.find("\"financed\": " + c.rewritten + ",\n"), std::string::npos) << text;
+    EXPECT_EQ(Read(text).offers[1].financed, read);
+    EXPECT_FALSE(Read(text).offers[0].financed.Any());  // left out: nothing borrowed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, BorrowedForms,
+    testing::Values(
+        BorrowedForm{"True", "true",
+                     {CostItem::Handling, CostItem::Guarantee, CostItem::Registration, CostItem::Stamp, CostItem::Early},
+                     "true"},
+        BorrowedForm{"False", "false", {}, "false"},
+        BorrowedForm{"GuaranteeAlone", R"(["guarantee"])", {CostItem::Guarantee}, R"(["guarantee"])"},
+        BorrowedForm{"InAnyOrder", R"(["early","guarantee","handling"])",
+                     {CostItem::Handling, CostItem::Guarantee, CostItem::Early},
+                     R"(["handling", "guarantee", "early"])"},
+        BorrowedForm{"EmptyListIsNone", "[]", {}, "false"},
+        BorrowedForm{"EveryCostListedIsAll", R"(["stamp","early","registration","guarantee","handling"])",
+                     {CostItem::Handling, CostItem::Guarantee, CostItem::Registration, CostItem::Stamp, CostItem::Early},
+                     "true"}),
+    [](const testing::TestParamInfo<BorrowedForm>& info) { return info.param.name; });
+
 TEST(ComparisonDocument, WrittenDocumentReadsBackTheSame) {
     ExpectSame(Read(WriteComparisonDocument(Read(kBase))), Read(kBase));
     std::mt19937_64 random(21);
     for (int n = 0; n < 2000; ++n) {
         ComparisonInput input = RandomInput(random);
-        // Financed offers only where the principal stays within the bound.
+        // Borrowed costs (all of them, or some) only where the principal stays within the bound.
         for (Offer& offer : input.offers) {
-            offer.financed = offer.registration < 100'000'000 && !offer.handling.percent &&
-                             !offer.guarantee.percent && input.current.balance < 500'000'000 &&
-                             offer.handling.yen < 100'000'000 && offer.guarantee.yen < 100'000'000 &&
-                             input.costs.early < 100'000'000 && offer.stamp.value_or(0) < 100'000'000;
+            const bool within = offer.registration < 100'000'000 && !offer.handling.percent &&
+                                !offer.guarantee.percent && input.current.balance < 500'000'000 &&
+                                offer.handling.yen < 100'000'000 && offer.guarantee.yen < 100'000'000 &&
+                                input.costs.early < 100'000'000 && offer.stamp.value_or(0) < 100'000'000;
+            const std::uint64_t which = random() % 40;
+            offer.financed = within && which >= 32 ? BorrowedCosts::All() : BorrowedCosts::None();
+            for (int i = 0; within && which < 32 && i < kCostItems; ++i) {
+                offer.financed.Set(static_cast<CostItem>(i), ((which >> i) & 1U) != 0);
+            }
         }
         // A bonus part needs a bonus month within each term: the current term is at least 12.
         const std::string text = WriteComparisonDocument(input);

@@ -99,10 +99,14 @@ private:
         offer.guarantee = NextFee();
         offer.registration = Chance(0.5) ? Amount(0, 500'000) : 0;
         if (Chance(0.3)) offer.stamp = Amount(0, 200'000);
-        offer.financed = Chance(0.4);
+        // Every cost borrowed, or some of them.
+        if (Chance(0.4)) offer.financed = BorrowedCosts::All();
+        if (Chance(0.2)) {
+            for (int i = 0; i < kCostItems; ++i) offer.financed.Set(static_cast<CostItem>(i), Chance(0.5));
+        }
         std::int64_t principal = 0;
         CostsOf(input, offer, principal);
-        if (principal > 999'999'999) offer.financed = false;
+        if (principal > 999'999'999) offer.financed = BorrowedCosts::None();
         return offer;
     }
 

@@ -51,7 +51,7 @@ ComparisonInput WorkedComparison() {
     fixed.months = 279;
     fixed.guarantee = Percent(2000);
     fixed.registration = 300'000;
-    fixed.financed = true;
+    fixed.financed = BorrowedCosts::All();
     input.offers = {variable, tenYears, fixed};
 
     RateScenario rising{"毎年7月に0.25%", {}};
@@ -381,7 +381,7 @@ ComparisonInput ZeroRate() {
 ComparisonInput FinancedCosts() {
     Offer offer = Plain(RateKind::Fixed, 0, 120);
     offer.registration = 2'000'000;
-    offer.financed = true;
+    offer.financed = BorrowedCosts::All();
     return WithTax(WithOffer(Small(10'000'000, 120, 0), offer), TaxCredit{2027, 1, 700, 40'000'000, std::nullopt});
 }
 
@@ -465,7 +465,17 @@ TEST_P(OfferCostCases, CostsAndPrincipal) {
     EXPECT_EQ(principal, c.principal);
 }
 
-Offer Costing(Fee handling, Fee guarantee, std::int64_t registration, std::optional<std::int64_t> stamp, bool financed) {
+constexpr BorrowedCosts kAll = BorrowedCosts::All();
+constexpr BorrowedCosts kNone = BorrowedCosts::None();
+
+BorrowedCosts Borrowing(std::initializer_list<CostItem> items) {
+    BorrowedCosts borrowed;
+    for (CostItem item : items) borrowed.Set(item, true);
+    return borrowed;
+}
+
+Offer Costing(Fee handling, Fee guarantee, std::int64_t registration, std::optional<std::int64_t> stamp,
+              BorrowedCosts financed) {
     Offer offer;
     offer.months = 120;
     offer.handling = handling;
@@ -480,24 +490,54 @@ INSTANTIATE_TEST_SUITE_P(
     Costs, OfferCostCases,
     testing::Values(
         // 2.3 % of 25,000,000 is exactly 575,000 (a double product gives 574,999.99…).
-        CostCase{"PercentageExactInYen", 25'000'000, Costing(Percent(2300), Percent(125), 0, std::nullopt, false), 0,
+        CostCase{"PercentageExactInYen", 25'000'000, Costing(Percent(2300), Percent(125), 0, std::nullopt, kNone), 0,
                  {575'000, 31'250, 0, 20'000, 33'000, 0, 0, 659'250}, 25'000'000},
         // Fees in yen, the stamp duty from the table on the balance (up to 1,000,000: 1,000).
-        CostCase{"YenFeesAndTheTableOnTheBalance", 1'000'000, Costing(Fee{false, 55'000, 0}, Fee{}, 80'000, std::nullopt, false),
+        CostCase{"YenFeesAndTheTableOnTheBalance", 1'000'000, Costing(Fee{false, 55'000, 0}, Fee{}, 80'000, std::nullopt, kNone),
                  0, {55'000, 0, 80'000, 1'000, 33'000, 0, 0, 169'000}, 1'000'000},
         // Borrowed: the contract is for 9,995,000 plus its own duty (10,000), which takes it
         // over 10,000,000 into the 20,000 band.
         CostCase{"BorrowedCostsWithTheDutyOnTheContract", 9'957'000,
-                 Costing(Fee{false, 5'000, 0}, Fee{}, 0, std::nullopt, true), 0,
+                 Costing(Fee{false, 5'000, 0}, Fee{}, 0, std::nullopt, kAll), 0,
                  {5'000, 0, 0, 20'000, 33'000, 0, 58'000, 0}, 10'015'000},
         // An electronic contract pays no duty; the refund is more than the costs.
-        CostCase{"ElectronicContractAndALargeRefund", 20'000'000, Costing(Fee{false, 110'000, 0}, Fee{}, 0, 0, false),
+        CostCase{"ElectronicContractAndALargeRefund", 20'000'000, Costing(Fee{false, 110'000, 0}, Fee{}, 0, 0, kNone),
                  400'000, {110'000, 0, 0, 0, 33'000, 400'000, 0, -257'000}, 20'000'000},
         // Borrowed costs and a refund: the refund is paid back in cash. The 2.2 % fee is on the
         // contract amount P = 20,333,000 + floor(2.2 % of P): 0.978 P = 20,333,000 gives
         // 20,790,388.5, and floor(2.2 % of 20,790,388) = 457,388 settles it there.
-        CostCase{"BorrowedCostsAndARefund", 20'000'000, Costing(Percent(2200), Fee{}, 300'000, 0, true), 150'000,
-                 {457'388, 0, 300'000, 0, 33'000, 150'000, 790'388, -150'000}, 20'790'388}),
+        CostCase{"BorrowedCostsAndARefund", 20'000'000, Costing(Percent(2200), Fee{}, 300'000, 0, kAll), 150'000,
+                 {457'388, 0, 300'000, 0, 33'000, 150'000, 790'388, -150'000}, 20'790'388},
+        // The README's worked example (B = 25,304,369, 33,000 to the current lender), its
+        // 全期間固定 borrowing everything: P = 25,657,369 + floor(2 % P), 0.98 P = 25,657,369
+        // gives 26,180,988.8, guarantee 523,619 (as the driver's golden output has it).
+        CostCase{"WorkedExampleAllBorrowed", 25'304'369, Costing(Fee{}, Percent(2000), 300'000, std::nullopt, kAll), 0,
+                 {0, 523'619, 300'000, 20'000, 33'000, 0, 876'619, 0}, 26'180'988},
+        // The same borrowing the guarantee alone: P = B + floor(2 % P), 0.98 P = B gives
+        // 25,820,784.7; floor(2 % of 25,820,784) = 516,415 settles it. The rest is cash.
+        CostCase{"WorkedExampleGuaranteeAloneBorrowed", 25'304'369,
+                 Costing(Fee{}, Percent(2000), 300'000, std::nullopt, Borrowing({CostItem::Guarantee})), 0,
+                 {0, 516'415, 300'000, 20'000, 33'000, 0, 516'415, 353'000}, 25'820'784},
+        // The worked example's 変動, nothing borrowed: 2.2 % of the balance is 556,696.1.
+        CostCase{"WorkedExampleNoneBorrowed", 25'304'369, Costing(Percent(2200), Fee{}, 300'000, std::nullopt, kNone), 0,
+                 {556'696, 0, 300'000, 20'000, 33'000, 0, 0, 909'696}, 25'304'369},
+        // The guarantee (2 %) borrowed, the 2.2 % handling fee paid in cash: P = B + floor(2 % P),
+        // 0.98 P = 20,000,000 gives 20,408,163.3. The handling fee is on P, 448,979 (on the
+        // balance it would be 440,000).
+        CostCase{"GuaranteeBorrowedHandlingPaidOnTheContract", 20'000'000,
+                 Costing(Percent(2200), Percent(2000), 300'000, std::nullopt, Borrowing({CostItem::Guarantee})), 0,
+                 {448'979, 408'163, 300'000, 20'000, 33'000, 0, 408'163, 801'979}, 20'408'163},
+        // A 2 % handling fee borrowed, a guarantee in yen and the early fee paid: 0.98 P =
+        // 30,000,000 gives 30,612,244.9, and floor(2 % of 30,612,244) = 612,244.
+        CostCase{"TwoPercentHandlingBorrowed", 30'000'000,
+                 Costing(Percent(2000), Fee{false, 600'000, 0}, 0, std::nullopt, Borrowing({CostItem::Handling})), 0,
+                 {612'244, 600'000, 0, 20'000, 33'000, 0, 612'244, 653'000}, 30'612'244},
+        // Only the yen costs borrowed (registration, stamp given, early): P = B + 300,000 +
+        // 20,000 + 33,000 at once, and the 1 % guarantee paid in cash is 1 % of that.
+        CostCase{"YenCostsBorrowedPercentagePaid", 10'000'000,
+                 Costing(Fee{}, Percent(1000), 300'000, 20'000,
+                         Borrowing({CostItem::Registration, CostItem::Stamp, CostItem::Early})),
+                 0, {0, 103'530, 300'000, 20'000, 33'000, 0, 353'000, 103'530}, 10'353'000}),
     [](const testing::TestParamInfo<CostCase>& info) { return info.param.name; });
 
 // A financed offer's contract amount, worked by hand from P = B + costs(P).
@@ -524,7 +564,6 @@ TEST_P(FinancedContract, LeastAmountThatBorrowsItsOwnFees) {
     EXPECT_EQ(status, c.status);
     if (c.status == ContractStatus::Settled) {
         EXPECT_EQ(principal, c.principal);
-        EXPECT_EQ(principal, c.balance + costs.handling + costs.guarantee + costs.registration + costs.stamp + costs.early);
         EXPECT_EQ(costs.financed, principal - c.balance);
     } else if (c.status == ContractStatus::TooLarge) {
         EXPECT_GT(principal, kMaxContract);
@@ -537,20 +576,34 @@ INSTANTIATE_TEST_SUITE_P(
         // 2.2 % handling and 2 % guarantee on P, 300,000 registration, the stamp from the table:
         // P = 30,320,000 + floor(2.2 % P) + floor(2 % P) with a stamp of 20,000; 0.958 P =
         // 30,320,000 gives 31,649,269.3, where the fees are 696,283 + 632,985: 31,649,268.
-        ContractCase{"TwoPercentageFees", 30'000'000, 0, Costing(Percent(2200), Percent(2000), 300'000, std::nullopt, true),
+        ContractCase{"TwoPercentageFees", 30'000'000, 0, Costing(Percent(2200), Percent(2000), 300'000, std::nullopt, kAll),
                      ContractStatus::Settled, 31'649'268},
         // A balance of 1 yen with fees of 50 % each: floor(0.5) is 0, so P = 1 at once.
-        ContractCase{"SettlesAtOnce", 1, 0, Costing(Percent(50'000), Percent(50'000), 0, 0, true),
+        ContractCase{"SettlesAtOnce", 1, 0, Costing(Percent(50'000), Percent(50'000), 0, 0, kAll),
                      ContractStatus::Settled, 1},
         // 3 yen at 50 % + 50 %: P grows by 2 each step (5, 7, 9, …) and never settles.
-        ContractCase{"FeesOfAHundredPercentNeverSettle", 3, 0, Costing(Percent(50'000), Percent(50'000), 0, 0, true),
+        ContractCase{"FeesOfAHundredPercentNeverSettle", 3, 0, Costing(Percent(50'000), Percent(50'000), 0, 0, kAll),
                      ContractStatus::NeverSettles, 0},
         // 99.999 % settles, far past the bound: P ≈ 100,000 × 1,000,000.
-        ContractCase{"JustUnderAHundredPercent", 1'000'000, 0, Costing(Percent(99'999), Fee{}, 0, 0, true),
+        ContractCase{"JustUnderAHundredPercent", 1'000'000, 0, Costing(Percent(99'999), Fee{}, 0, 0, kAll),
                      ContractStatus::TooLarge, 0},
         // 500,000,000 at 50 %: P = 1,000,000,000 (plus the stamp) passes 999,999,999.
-        ContractCase{"PastTheBound", 500'000'000, 0, Costing(Percent(50'000), Fee{}, 0, std::nullopt, true),
-                     ContractStatus::TooLarge, 0}),
+        ContractCase{"PastTheBound", 500'000'000, 0, Costing(Percent(50'000), Fee{}, 0, std::nullopt, kAll),
+                     ContractStatus::TooLarge, 0},
+        // 100 % of the contract as a handling fee paid in cash settles: only the 1 % guarantee
+        // is borrowed, 0.99 P = 1,000,000 gives 1,010,101.01.
+        ContractCase{"HundredPercentPaidSettles", 1'000'000, 0,
+                     Costing(Percent(100'000), Percent(1000), 0, 0, Borrowing({CostItem::Guarantee})),
+                     ContractStatus::Settled, 1'010'101},
+        // The same fee borrowed (the guarantee paid): P doubles at the first step and never stops.
+        ContractCase{"HundredPercentBorrowedNeverSettles", 1'000'000, 0,
+                     Costing(Percent(100'000), Percent(1000), 0, 0, Borrowing({CostItem::Handling})),
+                     ContractStatus::NeverSettles, 0},
+        // 60 % + 50 % of fees, only the 50 % borrowed: P = 1,000,000 + floor(P / 2) first holds
+        // at 1,999,999 (floor(999,999.5) = 999,999); the 60 % paid in cash does not count.
+        ContractCase{"OnlyBorrowedPercentagesCount", 1'000'000, 0,
+                     Costing(Percent(60'000), Percent(50'000), 0, 0, Borrowing({CostItem::Guarantee})),
+                     ContractStatus::Settled, 1'999'999}),
     [](const testing::TestParamInfo<ContractCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST(Eligibility, TheLendersScreeningRateAndRatio) {
     // A financed cost counts in the amount screened: 30,000,420 円, 71,429 円 a month,
     // 857,148 円 a year, 42.8574 %.
     input.offers[0].registration = 420;
-    input.offers[0].financed = true;
+    input.offers[0].financed = BorrowedCosts::All();
     EXPECT_EQ(KindsOf(input), std::vector<WarningKind>{WarningKind::Ratio});
 }
 

@@ -252,6 +252,48 @@ describe("typing", () => {
     await page.close();
   });
 
+  // The example's 全期間固定 borrowing its 2 % guarantee alone: P = B + floor(2 % P) with B =
+  // 25,304,369 is 25,820,784 (0.98 P = B gives 25,820,784.7); the registration, the stamp and
+  // the early fee (300,000 + 20,000 + 33,000 円) are paid in cash. Kept through a reload.
+  test("which costs an offer borrows is chosen from its list and kept", async () => {
+    const page = await openPage();
+    const path = "offers[2].financed";
+    const box = `[data-path="${path}"]`;
+    const shown = () => page.$eval(box, (b) => [b.labels[0].textContent, b.selectedOptions[0].textContent]);
+    assert.deepEqual(await shown(), ["借り入れに含める諸費用", "すべて"]);
+    const choices = await page.$eval(box, (b) => [...b.options].map((o) => o.textContent));
+    assert.ok(choices.includes("なし（すべて現金）") && choices.includes("保証料だけ"), choices.join("、"));
+    const computed = await page.evaluate(() => globalThis.tavrelo.computed);
+    await page.select(box, JSON.stringify(["guarantee"]));
+    await page.waitForFunction((n) => globalThis.tavrelo.computed > n, {}, computed);
+    const fixed = () => page.evaluate(() => JSON.parse(globalThis.tavrelo.result).offers[2]);
+    assert.equal((await fixed()).principal, 25820784);
+    assert.equal((await fixed()).costs.cash, 353000);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state !== undefined);
+    assert.deepEqual(await shown(), ["借り入れに含める諸費用", "保証料だけ"]);
+    assert.equal((await fixed()).principal, 25820784);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  // A document's own set is a choice of its own; a name the page does not know is kept for the
+  // check to name, not dropped.
+  test("an opened document's borrowed costs are shown as written", async () => {
+    const page = await openPage();
+    const line = readFileSync(join(source, "tests/sim/compare.jsonl"), "utf8").split("\n")[0];
+    const doc = JSON.parse(line);
+    doc.offers[2].financed = ["registration", "guarantee"];
+    assert.ok((await openFragment(page, JSON.stringify(doc))).startsWith('{"document":'));
+    const box = '[data-path="offers[2].financed"]';
+    assert.equal(await page.$eval(box, (b) => b.selectedOptions[0].textContent), "保証料・登記費用");
+    doc.offers[2].financed = ["guarantee", "fees"];
+    const failure = JSON.parse(await openFragment(page, JSON.stringify(doc)));
+    assert.equal(failure.field, "offers[2].financed[1]");
+    assert.match(failure.error, /"fees" は使えません/);
+    await page.close();
+  });
+
   test("a digit typed into a rate updates the sentence and the grid", async () => {
     const page = await openPage();
     const grid = () => page.$eval("#tblGrid tbody", (body) => body.innerText);

@@ -5,9 +5,11 @@
 #include "comparison_face.h"
 
 #include <QButtonGroup>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,21 +43,23 @@ ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     layout->addWidget(buildWays());
     layout->addWidget(buildExampleNote());
 
-    top_ = new QBoxLayout(QBoxLayout::LeftToRight);
-    inputs_ = new QVBoxLayout;
+    // The inputs, the answer and its figures: placed by reflow() for the width there is.
+    top_ = new QGridLayout;
+    inputsPanel_ = Named(new QWidget(this), QStringLiteral("pnlCmpInputs"), QStringLiteral("いまのローンと控除"));
+    inputs_ = new QVBoxLayout(inputsPanel_);
+    inputs_->setContentsMargins(0, 0, 0, 0);
     inputs_->addWidget(buildLoan());
     inputs_->addWidget(buildTax());
     inputs_->addWidget(buildBorrower());
     inputs_->addStretch(1);
-    top_->addLayout(inputs_);
     results_ = buildResults();
-    top_->addWidget(results_, 1);
     layout->addLayout(top_);
     layout->addWidget(buildOffers());
     layout->addWidget(buildPrepayments());
     layout->addWidget(buildScenarios());
     layout->addWidget(buildDetails(), 1);
     layout->addWidget(buildButtons());
+    placeResults(2);
 
     setFocusProxy(ways_->button(2));
     for (qsizetype i = 1; i < focusChain_.size(); ++i) QWidget::setTabOrder(focusChain_[i - 1], focusChain_[i]);
@@ -240,16 +244,50 @@ void ComparisonFace::applyLook() {
     banner.setColor(QPalette::WindowText, alert);
     stale_->setPalette(banner);
     chart_->applyLook(palette(), font());
+    // The legend below the chart never takes the height its side axes' titles need.
+    chartView_->setMinimumHeight(std::max(240, chart_->minimumHeight()));
     if (chartLegend_) chartLegend_->setEntries(chart_->legend());
 }
 
 void ComparisonFace::reflow(int width) {
-    // Side by side while both fit the width the window gives; otherwise the results go under
-    // the inputs rather than past the right edge.
-    const int sideBySide = inputs_->minimumSize().width() + top_->spacing() + results_->minimumSizeHint().width() +
-                           layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    const QBoxLayout::Direction direction = width >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (top_->direction() != direction) top_->setDirection(direction);
+    // Side by side while both fit the width the window gives, the figures beside the answer too
+    // on a wide screen; otherwise the answer first, the inputs under it and the figures under
+    // them, so that the answer is seen without scrolling and nothing runs past the right edge.
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = top_->horizontalSpacing();
+    const int inputs = inputsPanel_->minimumSizeHint().width() + spacing + margins.left() + margins.right();
+    const int answer = results_->minimumSizeHint().width();
+    const int figures = figures_->minimumSizeHint().width();
+    if (width >= inputs + answer + spacing + figures)
+        placeResults(3);
+    else if (width >= inputs + std::max(answer, figures))
+        placeResults(2);
+    else
+        placeResults(1);
+}
+
+void ComparisonFace::placeResults(int columns) {
+    if (top_->count() > 0 && columns == resultsColumns_) return;
+    resultsColumns_ = columns;
+    for (QWidget* part : {inputsPanel_, results_, figures_}) top_->removeWidget(part);
+    if (columns == 3) {
+        top_->addWidget(inputsPanel_, 0, 0);
+        top_->addWidget(results_, 0, 1);
+        top_->addWidget(figures_, 0, 2);
+    } else if (columns == 2) {
+        top_->addWidget(inputsPanel_, 0, 0, 2, 1);
+        top_->addWidget(results_, 0, 1);
+        top_->addWidget(figures_, 1, 1);
+    } else {
+        top_->addWidget(results_, 0, 0);
+        top_->addWidget(inputsPanel_, 1, 0);
+        top_->addWidget(figures_, 2, 0);
+    }
+    // The last column takes the width left; the last row the height left.
+    for (int i = 0; i < 3; ++i) {
+        top_->setColumnStretch(i, i == columns - 1 ? 1 : 0);
+        top_->setRowStretch(i, i == (columns == 2 ? 1 : columns == 1 ? 2 : 0) ? 1 : 0);
+    }
 }
 
 void ComparisonFace::showEvent(QShowEvent* event) {
@@ -264,7 +302,7 @@ void ComparisonFace::showEvent(QShowEvent* event) {
 }
 
 void ComparisonFace::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange && chart_) applyLook();
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) && chart_) applyLook();
     QWidget::changeEvent(event);
 }
 

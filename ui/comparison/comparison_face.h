@@ -16,7 +16,7 @@
 #include "deferred_work.h"
 #include "plan_face.h"
 
-class QBoxLayout;
+class QGridLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -138,8 +138,12 @@ private:
     void clearPrepaymentFailure();
     void markBox(QLineEdit* box, bool failing);
     void showResults();
-    // The results beside the inputs when `width` holds both, under them when it does not.
+    // The results beside the inputs when `width` holds both; otherwise the answer above them
+    // and the figures under them.
     void reflow(int width);
+    // 3: the inputs, the answer and the figures side by side; 2: the figures under the answer,
+    // beside the inputs; 1: the answer, the inputs and the figures one under another.
+    void placeResults(int columns);
     // Out of date: the headline says that there is no answer for what is typed, the figures
     // below a banner are in italics, without ★ (never greyed below a readable contrast).
     void showStale(bool stale);
@@ -171,9 +175,12 @@ private:
     bool scheduleStale_ = false;
 
     QButtonGroup* ways_ = nullptr;
-    QBoxLayout* top_ = nullptr;
+    QGridLayout* top_ = nullptr;
+    QWidget* inputsPanel_ = nullptr;
     QVBoxLayout* inputs_ = nullptr;
-    QWidget* results_ = nullptr;
+    QWidget* results_ = nullptr;  // the answer: the sentence and the grid
+    QWidget* figures_ = nullptr;  // each choice's figures, the tax credit and the warnings
+    int resultsColumns_ = 2;
     QWidget* watchedArea_ = nullptr;
     QWidget* exampleNote_ = nullptr;
     QLabel* exampleText_ = nullptr;

@@ -34,8 +34,8 @@ namespace tavrelo::comparison {
 QWidget* ComparisonFace::buildResults() {
     auto* group = Named(new QGroupBox(QStringLiteral("結果"), this), QStringLiteral("grpCmpResults"), QStringLiteral("結果"));
     auto* layout = new QVBoxLayout(group);
-    // The grid and the details under it, their columns never cut, make the results as wide as
-    // they are; the sentence and the warnings take that width.
+    // The grid, its columns never cut, makes the answer as wide as it is; the sentence takes
+    // that width.
     sentence_ = Named(new SentenceLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sentence_->setFocusPolicy(Qt::StrongFocus);
@@ -62,7 +62,12 @@ QWidget* ComparisonFace::buildResults() {
     layout->addWidget(caption);
     layout->addWidget(gridView_);
     layout->addStretch(1);
-    resultsLayout_ = layout;
+    // Each choice's figures, the tax credit and the warnings: under the answer, or under the
+    // inputs when the window is narrow (buildDetails() fills it).
+    figures_ = Named(new QGroupBox(QStringLiteral("結果の内訳"), this), QStringLiteral("grpCmpFigures"),
+                     QStringLiteral("結果の内訳"));
+    resultsLayout_ = new QVBoxLayout(figures_);
+    resultsLayout_->addStretch(1);
     focusChain_ << sentence_ << gridView_;
     return group;
 }
@@ -201,6 +206,8 @@ void ComparisonFace::showResults() {
     lines << AllWarnings(input, result_);
     warnings_->setText(lines.isEmpty() ? QStringLiteral("注意することはありません。") : QStringLiteral("注意：\n") + lines.join(QLatin1Char('\n')));
     warnings_->setAccessibleName(warnings_->text());
+    // Wider figures can leave no room for the results beside the inputs.
+    if (watchedArea_) reflow(watchedArea_->width());
 
     const auto refill = [](QComboBox* box, const QStringList& items) {
         const int chosen = box->currentIndex();

@@ -23,6 +23,22 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
+// All or none as true or false, as older documents have it; else the names of the costs.
+void WriteBorrowed(Writer& writer, BorrowedCosts borrowed) {
+    writer.Key("financed");
+    if (borrowed.IsAll() || !borrowed.Any()) {
+        writer.Bool(borrowed.Any());
+        return;
+    }
+    writer.StartArray();
+    for (int i = 0; i < kCostItems; ++i) {
+        if (!borrowed.Has(static_cast<CostItem>(i))) continue;
+        const std::string_view word = document::kCostWords[static_cast<std::size_t>(i)];
+        writer.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
+    }
+    writer.EndArray();
+}
+
 // The JSON text of a box's number, or false when the text is not one.
 bool NumberText(const QString& typed, TextKind kind, std::string& out) {
     const std::optional<std::string> number = TypedNumber(typed.toStdString(), kind);
@@ -483,8 +499,7 @@ FormReading ReadForm(const ComparisonForm& form) {
         } else if (!read.number("stamp", offer.stamp, TextKind::Yen, path + QStringLiteral("stamp"))) {
             return done();
         }
-        writer.Key("financed");
-        writer.Bool(offer.financed);
+        WriteBorrowed(writer, offer.financed);
         if (!read.number("age_limit", offer.ageLimit, TextKind::Count, path + QStringLiteral("age_limit")) ||
             !read.number("max_years", offer.maxYears, TextKind::Count, path + QStringLiteral("max_years")) ||
             !read.number("screening_rate", offer.screeningRate, TextKind::Percent, path + QStringLiteral("screening_rate")) ||
@@ -744,7 +759,7 @@ ComparisonForm ExampleForm() {
     fixed.guarantee = QStringLiteral("2");
     fixed.guaranteePercent = true;
     fixed.registration = QStringLiteral("300,000");
-    fixed.financed = true;
+    fixed.financed = BorrowedCosts::All();
     form.offers = {variable, tenYears, fixed};
     const QList<ScenarioPreset> presets = ScenarioPresets(MakeMonthIndex(2027, 1));
     form.scenarios = {presets[0].scenario, presets[1].scenario, presets[2].scenario};

@@ -66,7 +66,7 @@ struct OfferTexts {
     QString registration;
     QString stamp;  // empty: the stamp-duty table
     bool electronic = false;  // an electronic contract pays no stamp duty
-    bool financed = false;
+    BorrowedCosts financed;  // the costs borrowed in the new loan
     QString discounts;      // "0.25%×60か月、0.1%×60か月"; empty: none
     QString ageLimit;       // the lender's terms; empty: most lenders' (80, 35, 3, 35)
     QString maxYears;

@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "borrowed_choices.h"
 #include "comparison_form.h"
 #include "comparison_wording.h"
 #include "costs_model.h"
@@ -183,7 +184,8 @@ void PaintInputs(Pages& pages, const ComparisonInput& input) {
         text += QStringLiteral("、事務手数料 %1、保証料 %2、登記 %3、印紙 %4%5")
                     .arg(FeeName(offer.handling), FeeName(offer.guarantee), plan::Yen(offer.registration),
                          offer.stamp ? plan::Yen(*offer.stamp) : QStringLiteral("表から"),
-                         offer.financed ? QStringLiteral("、諸費用を借入に含める") : QString());
+                         offer.financed.Any() ? QStringLiteral("、借入に含める諸費用：%1").arg(BorrowedName(offer.financed))
+                                              : QString());
         if (!offer.discounts.empty()) text += QStringLiteral("、当初の引き下げ %1").arg(DiscountsText(offer.discounts));
         const Eligibility& lender = offer.eligibility;
         text += QStringLiteral("、審査の目安：完済時 %1歳まで・%2年まで・審査金利 %3％で返済負担率 %4％まで")

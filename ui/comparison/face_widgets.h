@@ -21,8 +21,9 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent);
 // A table that grows with its rows and wraps its cells; Tab leaves it.
 QTableView* Table(const char* name, const QString& accessibleName, QWidget* parent);
 
-// A results table's rows are `lines` lines high, and its columns as wide as their widest cell
-// whenever its figures change, so that no figure is cut to 「…」.
+// A results table's rows are `lines` lines high, its columns as wide as their widest cell or
+// title whenever its figures change, so that no figure is cut to 「…」, and the table as wide
+// as its columns.
 void FitColumnsToFigures(QTableView* view, int lines);
 
 }  // namespace tavrelo::comparison

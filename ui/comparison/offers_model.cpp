@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "offers_model.h"
 
+#include "borrowed_choices.h"
 #include "choice_cell_delegate.h"
 
 namespace tavrelo::comparison {
@@ -12,9 +13,9 @@ RateKind KindAt(int index) { return static_cast<RateKind>(std::clamp(index, 0, 2
 
 bool IsList(int column) {
     return column == OfferKind || column == OfferRule || column == OfferHandlingUnit ||
-           column == OfferGuaranteeUnit;
+           column == OfferGuaranteeUnit || column == OfferFinanced;
 }
-bool IsTick(int column) { return column == OfferElectronic || column == OfferFinanced; }
+bool IsTick(int column) { return column == OfferElectronic; }
 
 QString* TextOf(OfferTexts& offer, int column) {
     switch (column) {
@@ -43,6 +44,7 @@ int ListIndex(const OfferTexts& offer, int column) {
         case OfferRule: return offer.rule == ReviewRuleKind::FiveYear ? 0 : 1;
         case OfferHandlingUnit: return offer.handlingPercent ? 1 : 0;
         case OfferGuaranteeUnit: return offer.guaranteePercent ? 1 : 0;
+        case OfferFinanced: return BorrowedChoiceIndex(offer.financed);
     }
     return 0;
 }
@@ -53,7 +55,14 @@ void SetListIndex(OfferTexts& offer, int column, int index) {
         case OfferRule: offer.rule = index == 0 ? ReviewRuleKind::FiveYear : ReviewRuleKind::Recompute; break;
         case OfferHandlingUnit: offer.handlingPercent = index == 1; break;
         case OfferGuaranteeUnit: offer.guaranteePercent = index == 1; break;
+        case OfferFinanced: offer.financed = BorrowedChoiceAt(offer.financed, index); break;
     }
+}
+
+// A list column's choices for the row: the borrowed costs' list holds the row's own when it is
+// not one of the usual.
+QStringList ChoicesOf(const OfferTexts& offer, int column) {
+    return column == OfferFinanced ? BorrowedChoices(offer.financed) : OfferChoices(column);
 }
 
 }  // namespace
@@ -154,13 +163,12 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole: {
             if (IsTick(column)) {
                 if (role != Qt::AccessibleTextRole) return {};
-                const bool on = column == OfferElectronic ? offer.electronic : offer.financed;
-                return on ? QStringLiteral("はい") : QStringLiteral("いいえ");
+                return offer.electronic ? QStringLiteral("はい") : QStringLiteral("いいえ");
             }
             if (!applies && role != Qt::EditRole) return role == Qt::AccessibleTextRole ? QStringLiteral("対象外") : QString();
             if (IsList(column)) {
                 const int choice = ListIndex(offer, column);
-                return role == Qt::EditRole ? QVariant(choice) : QVariant(OfferChoices(column).value(choice));
+                return role == Qt::EditRole ? QVariant(choice) : QVariant(ChoicesOf(offer, column).value(choice));
             }
             QString text = *TextOf(const_cast<OfferTexts&>(offer), column);
             if (role == Qt::DisplayRole && text.isEmpty()) {
@@ -178,7 +186,6 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::CheckStateRole:
             if (column == OfferElectronic) return offer.electronic ? Qt::Checked : Qt::Unchecked;
-            if (column == OfferFinanced) return offer.financed ? Qt::Checked : Qt::Unchecked;
             return {};
         case Qt::TextAlignmentRole:
             if (column == OfferName || column == OfferDiscounts || IsList(column) || IsTick(column))
@@ -201,9 +208,12 @@ QVariant OffersModel::data(const QModelIndex& index, int role) const {
                 return QStringLiteral("返済負担率を計算する審査用の金利。空欄は3％。");
             if (column == OfferMaxRatio)
                 return QStringLiteral("審査金利での年間返済額が年収のこの割合を超えると注意を出します。空欄は35％。");
+            if (column == OfferFinanced)
+                return QStringLiteral("現金で払わず新しいローンの借入額に加える諸費用。どれかを含めると、現金で払う分も"
+                                      "含めて、％の手数料と印紙税は諸費用を含めた借入額にかかります。");
             if (column == OfferHandling || column == OfferHandlingUnit || column == OfferGuarantee ||
                 column == OfferGuaranteeUnit)
-                return QStringLiteral("％は、諸費用を現金で払うときは借り換え時の残高に、借入に含めるときは"
+                return QStringLiteral("％は、諸費用をすべて現金で払うときは借り換え時の残高に、どれかを借入に含めるときは"
                                       "諸費用を含めた借入額に対する割合です。");
             return {};
     }
@@ -216,7 +226,7 @@ bool OffersModel::setData(const QModelIndex& index, const QVariant& value, int r
     const int column = index.column();
     if (role == Qt::CheckStateRole && IsTick(column)) {
         const bool on = value.toInt() == Qt::Checked;
-        (column == OfferElectronic ? offer.electronic : offer.financed) = on;
+        offer.electronic = on;
     } else if (role == Qt::EditRole && IsList(column)) {
         const RateKind before = offer.kind;
         SetListIndex(offer, column, value.toInt());
@@ -259,7 +269,13 @@ Qt::ItemFlags OffersModel::flags(const QModelIndex& index) const {
 
 QStyledItemDelegate* OffersDelegate(QObject* parent) {
     return new ChoiceCellDelegate(
-        QStringLiteral("Offer"), [](const QModelIndex& index) { return OfferChoices(index.column()); }, OfferColumnTitle,
+        QStringLiteral("Offer"),
+        [](const QModelIndex& index) {
+            const auto* model = qobject_cast<const OffersModel*>(index.model());
+            if (model == nullptr || index.row() >= model->offers().size()) return OfferChoices(index.column());
+            return ChoicesOf(model->offers()[index.row()], index.column());
+        },
+        OfferColumnTitle,
         parent);
 }
 

@@ -3,6 +3,7 @@
 #include "payment_chart.h"
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -168,6 +169,19 @@ void PaymentChart::applyLook(const QPalette& palette, const QFont& font) {
     font_ = font;
     ApplyYearChartLook(chart_, {years_, payments_, gains_}, palette, font, palette.color(QPalette::Text));
     styleLines();
+}
+
+int PaymentChart::minimumHeight() const {
+    const QFontMetrics metrics(font_);
+    QFont bold = font_;
+    bold.setBold(true);
+    const int titles =
+        std::max(metrics.horizontalAdvance(payments_->titleText()), metrics.horizontalAdvance(gains_->titleText()));
+    // Above the plot the chart's title; below it the years' labels and their title; around it
+    // the chart's margins and the gaps the chart leaves between each (a line's height each).
+    const QMargins margins = chart_->margins();
+    return titles + QFontMetrics(bold).lineSpacing() + 4 * metrics.lineSpacing() + margins.top() + margins.bottom() +
+           metrics.height();
 }
 
 namespace {

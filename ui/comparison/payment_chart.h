@@ -42,6 +42,9 @@ public:
     // What the chart shows, in sentences for a screen reader: each loan's highest payment and
     // when it is first reached, and when each offer's cumulative advantage turns.
     const QString& summary() const { return summary_; }
+    // The least height of the chart at which the titles of its side axes, drawn along the plot's
+    // height, are shown whole in the font of applyLook().
+    int minimumHeight() const;
 
 private:
     void styleLines();

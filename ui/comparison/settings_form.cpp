@@ -10,6 +10,7 @@
 #include <QSettings>
 
 #include "document_access.h"
+#include "document_words.h"
 #include "plan_settings.h"
 
 namespace tavrelo::comparison {
@@ -38,6 +39,29 @@ int Choice(const QJsonObject& object, const char* key, int high) {
 }
 
 bool Flag(const QJsonObject& object, const char* key) { return object.value(QLatin1String(key)).toBool(false); }
+
+// An offer's borrowed costs: true or false for all or none (as earlier versions saved them),
+// else the document's names of the costs.
+QJsonValue BorrowedSetting(BorrowedCosts borrowed) {
+    if (borrowed.IsAll() || !borrowed.Any()) return borrowed.Any();
+    QJsonArray names;
+    for (int i = 0; i < kCostItems; ++i) {
+        if (borrowed.Has(static_cast<CostItem>(i))) names.append(QString::fromUtf8(document::kCostWords[static_cast<std::size_t>(i)]));
+    }
+    return names;
+}
+
+BorrowedCosts BorrowedOf(const QJsonValue& value) {
+    if (!value.isArray()) return value.toBool(false) ? BorrowedCosts::All() : BorrowedCosts::None();
+    BorrowedCosts borrowed;
+    for (const QJsonValue& name : value.toArray()) {
+        for (int i = 0; i < kCostItems; ++i) {
+            const std::string_view word = document::kCostWords[static_cast<std::size_t>(i)];
+            if (name.toString() == QString::fromUtf8(word)) borrowed.Set(static_cast<CostItem>(i), true);
+        }
+    }
+    return borrowed;
+}
 
 // The entry at `key` when it is a text; otherwise empty.
 QString SettingsText(const QSettings& settings, const QString& key) {
@@ -79,7 +103,7 @@ QByteArray FormToJson(const ComparisonForm& form) {
             {QStringLiteral("registration"), offer.registration},
             {QStringLiteral("stamp"), offer.stamp},
             {QStringLiteral("electronic"), offer.electronic},
-            {QStringLiteral("financed"), offer.financed},
+            {QStringLiteral("financed"), BorrowedSetting(offer.financed)},
             {QStringLiteral("discounts"), offer.discounts},
             {QStringLiteral("ageLimit"), offer.ageLimit},
             {QStringLiteral("maxYears"), offer.maxYears},
@@ -159,7 +183,7 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
         offer.registration = Text(object, "registration");
         offer.stamp = Text(object, "stamp");
         offer.electronic = Flag(object, "electronic");
-        offer.financed = Flag(object, "financed");
+        offer.financed = BorrowedOf(object.value(QLatin1String("financed")));
         offer.discounts = Text(object, "discounts");
         offer.ageLimit = Text(object, "ageLimit");
         offer.maxYears = Text(object, "maxYears");

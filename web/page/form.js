@@ -51,8 +51,50 @@ const OFFER_BOXES = [
   ["guarantee", "保証料", "", true, "fee"],
   ["registration", "登記の費用（円）", "", true, "text"],
   ["stamp", "印紙税（円）", "空欄は契約金額の表から", true, "text"],
-  ["financed", "諸費用を借り入れに含める", "", true, "check"],
+  ["financed", "借り入れに含める諸費用", "", true, "borrowed"],
 ];
+
+// The costs an offer may borrow, by the document's names, and the usual choices of them:
+// nothing, everything, the guarantee alone, …
+const COSTS = [["handling", "事務手数料"], ["guarantee", "保証料"], ["registration", "登記費用"],
+  ["stamp", "印紙税"], ["early", "繰上返済手数料"]];
+const ALL_COSTS = COSTS.map(([key]) => key);
+const USUAL_BORROWED = [[], ALL_COSTS, ["guarantee"], ["handling"], ["handling", "guarantee"],
+  ["handling", "guarantee", "registration"], ["handling", "guarantee", "registration", "stamp"]];
+
+// A document's financed as the list of its costs' names, in the costs' order; a list with a
+// name the page does not know, or a name twice, is kept as it is, for the document's check to
+// name.
+function borrowedNames(given) {
+  if (given === true) return ALL_COSTS;
+  if (!Array.isArray(given)) return [];
+  if (!given.every((name, i) => ALL_COSTS.includes(name) && given.indexOf(name) === i)) return given;
+  return ALL_COSTS.filter((key) => given.includes(key));
+}
+
+function borrowedCaption(names) {
+  if (names.length === 0) return "なし（すべて現金）";
+  if (names.length === ALL_COSTS.length && ALL_COSTS.every((key, i) => names[i] === key)) return "すべて";
+  const named = names.map((name) => (COSTS.find(([key]) => key === name) ?? [name, JSON.stringify(name)])[1]);
+  return named.length === 1 ? named[0] + "だけ" : named.join("・");
+}
+
+// The list of an offer's choices, with the opened document's own when it is none of the usual.
+function fillBorrowed(box, names) {
+  box.replaceChildren();
+  const value = JSON.stringify(names);
+  const choices = USUAL_BORROWED.map((usual) => JSON.stringify(usual));
+  if (!choices.includes(value)) choices.push(value);
+  for (const choice of choices) box.append(new Option(borrowedCaption(JSON.parse(choice)), choice));
+  box.value = value;
+}
+
+// The value the document is given: true and false for all and none, as older documents have it.
+function borrowedValue(box) {
+  const names = JSON.parse(box.value || "[]");
+  if (names.length === 0) return false;
+  return borrowedCaption(names) === "すべて" ? true : names;
+}
 
 const MAX_OFFERS = 8;
 const MAX_SCENARIOS = 8;
@@ -223,6 +265,13 @@ export class ComparisonForm {
       let wrap;
       if (type === "select") {
         wrap = select(key, caption, options, input);
+      } else if (type === "borrowed") {
+        wrap = select(key, caption, [], input);
+        const hint = document.createElement("small");
+        hint.id = idFor(key + "-hint");
+        hint.textContent = "どれかを含めると、現金で払う分も含めて、％の手数料と印紙税は諸費用を含めた借入額にかかります";
+        wrap.querySelector("select").setAttribute("aria-describedby", hint.id);
+        wrap.append(hint);
       } else if (type === "check") {
         wrap = document.createElement("div");
         wrap.className = "box check";
@@ -274,6 +323,7 @@ export class ComparisonForm {
       const box = value(key);
       const given = offer[key];
       if (type === "check") box.checked = given === true;
+      else if (type === "borrowed") fillBorrowed(box, borrowedNames(given));
       else if (type === "select") box.value = given ?? box.options[0].value;
       else if (type === "fee") {
         const unit = card.querySelector(`[data-unit=${key}]`);
@@ -355,6 +405,7 @@ export class ComparisonForm {
       for (const [key, , , , type] of OFFER_BOXES) {
         const box = card.querySelector(`[data-key=${key}]`);
         if (type === "check") offer[key] = box.checked;
+        else if (type === "borrowed") offer[key] = borrowedValue(box);
         else if (type === "fee") offer[key] = [box.value, card.querySelector(`[data-unit=${key}]`).value];
         else if (key === "name") offer.name = box.value;
         else offer[key] = box.value;

@@ -57,6 +57,7 @@ private slots:
     void cleanup() { fixture_.reset(); }
 
     void savedComparisonOpensTheSame();
+    void borrowedCostsAreChosenPerOffer();
     void brokenFileKeepsTheComparison_data();
     void brokenFileKeepsTheComparison();
     void changeBeforeTheRefinancingMonthIsMarked();
@@ -122,6 +123,66 @@ void ComparisonFilesTest::savedComparisonOpensTheSame() {
     QFile secondFile(second);
     QVERIFY(secondFile.open(QIODevice::ReadOnly));
     QCOMPARE(secondFile.readAll(), bytes);
+}
+
+// Which costs an offer borrows is chosen in its row, from the usual choices or an opened
+// document's own, and kept through saving, opening and a restart.
+void ComparisonFilesTest::borrowedCostsAreChosenPerOffer() {
+    ComparisonFace& face = fixture_->face();
+    OffersModel& offers = *Offers(face);
+    const QModelIndex fixed = offers.index(2, OfferFinanced);
+    QCOMPARE(fixed.data().toString(), QStringLiteral("すべて"));
+    QVERIFY(offers.flags(fixed) & Qt::ItemIsEditable);
+    // The example's 全期間固定 borrowing its 2 % guarantee alone: P = B + floor(2 % P) with B =
+    // 25,304,369 is 25,820,784 (0.98 P = B gives 25,820,784.7); registration, stamp and the
+    // early fee, 300,000 + 20,000 + 33,000, are paid in cash.
+    QVERIFY(offers.setData(fixed, 2, Qt::EditRole));
+    QCOMPARE(fixed.data().toString(), QStringLiteral("保証料だけ"));
+    QCOMPARE(fixed.data(Qt::AccessibleTextRole).toString(), QStringLiteral("保証料だけ"));
+    QTRY_VERIFY(!face.recalculationPending());
+    QVERIFY2(face.resultsCurrent(), qPrintable(face.reading().message + face.failingField()));
+    QCOMPARE(face.result().offers[2].principal, std::int64_t{25'820'784});
+    QCOMPARE(face.result().offers[2].costs.cash, std::int64_t{353'000});
+
+    const QString path = fixture_->path(QStringLiteral("借入.json"));
+    QCOMPARE(face.saveFile(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(Squeezed(QString::fromUtf8(bytes)).contains(QStringLiteral("\"financed\":[\"guarantee\"]")), bytes.constData());
+    // The other offers borrow nothing, written as before.
+    QVERIFY(Squeezed(QString::fromUtf8(bytes)).contains(QStringLiteral("\"financed\":false")));
+
+    // A restart keeps the choice.
+    const ComparisonForm typed = face.form();
+    fixture_->reopen();
+    QCOMPARE(fixture_->face().form(), typed);
+    QCOMPARE(Offers(fixture_->face())->index(2, OfferFinanced).data().toString(), QStringLiteral("保証料だけ"));
+
+    // A document's set that is none of the usual is shown as its own choice and written back.
+    QString other = QString::fromUtf8(bytes);
+    other.replace(QRegularExpression(QStringLiteral("\\[\\s*\"guarantee\"\\s*\\]")),
+                  QStringLiteral("[\"registration\", \"guarantee\"]"));
+    const QString otherPath = fixture_->path(QStringLiteral("その他.json"));
+    QFile otherFile(otherPath);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write(other.toUtf8());
+    otherFile.close();
+    ComparisonFace& again = fixture_->face();
+    QCOMPARE(again.openFile(otherPath), QString());
+    const QModelIndex opened = Offers(again)->index(2, OfferFinanced);
+    QCOMPARE(opened.data().toString(), QStringLiteral("保証料・登記費用"));
+    QTRY_VERIFY(!again.recalculationPending());
+    QVERIFY(again.reading().input->offers[2].financed.Has(CostItem::Registration));
+    QVERIFY(!again.reading().input->offers[2].financed.Has(CostItem::Stamp));
+    const QString saved = fixture_->path(QStringLiteral("again.json"));
+    QCOMPARE(again.saveFile(saved), QString());
+    QFile savedFile(saved);
+    QVERIFY(savedFile.open(QIODevice::ReadOnly));
+    QVERIFY(Squeezed(QString::fromUtf8(savedFile.readAll())).contains(QStringLiteral("\"financed\":[\"guarantee\",\"registration\"]")));
+    // Choosing すべて from that row gives true again.
+    QVERIFY(Offers(again)->setData(opened, 1, Qt::EditRole));
+    QCOMPARE(opened.data().toString(), QStringLiteral("すべて"));
 }
 
 void ComparisonFilesTest::brokenFileKeepsTheComparison_data() {
@@ -329,13 +390,14 @@ void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
              info.constData());  // A4
 }
 
-// The report states what was typed of the current loan's fixed period, an offer's discounts,
-// the borrower, and the warning of an offer a lender may not grant.
+// The report states what was typed of the current loan's fixed period, an offer's discounts and
+// the costs it borrows, the borrower, and the warning of an offer a lender may not grant.
 void ComparisonFilesTest::pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits() {
     ComparisonFace& face = fixture_->face();
     QCOMPARE(fixture_->open(R"({"refinance":"2027-01","current":{"balance":30000000,"months":300,"rate":0.85,)"
                             R"("kind":"fixed_period","fixed_until":"2029-12","after_rate":1.6},)"
-                            R"("offers":[{"name":"F","rate":1.9,"discounts":[{"months":60,"less":0.25}],"max_years":20}],)"
+                            R"("offers":[{"name":"F","rate":1.9,"discounts":[{"months":60,"less":0.25}],"max_years":20,)"
+                            R"("guarantee":"2%","financed":["guarantee"]}],)"
                             R"("borrower":{"birth":"1980-04","income":6000000}})"),
              QString());
     const QString path = fixture_->path(QStringLiteral("期間.pdf"));
@@ -344,6 +406,7 @@ void ComparisonFilesTest::pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits
         Run(QStringLiteral(PDFTOTEXT_EXECUTABLE), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})));
     for (const QString& expected : {QStringLiteral("固定期間中 0.85％（2029年12月まで、その後 1.6％）"),
                                     QStringLiteral("当初の引き下げ 0.25%×60か月"), QStringLiteral("借りる人：1980年4月生まれ"),
+                                    QStringLiteral("借入に含める諸費用：保証料だけ"),
                                     QStringLiteral("『F』：返済期間 25年 が最長の返済期間 20 年より長くなります。")})
         QVERIFY2(squeezed.contains(Squeezed(expected)), qPrintable(expected));
 }

@@ -607,8 +607,9 @@ void ComparisonWindowTest::noRowOfTheFormCollapses() {
     QTRY_VERIFY(balance->hasFocus());
 }
 
-// The results sit beside the inputs while both fit, and under them in a narrow window rather
-// than past its right edge; the headline is then as wide as the window gives.
+// The results sit beside the inputs while both fit; in a narrow window the answer comes above
+// the inputs and the figures under them, rather than past the right edge; the headline is
+// then as wide as the window gives.
 void ComparisonWindowTest::resultsGoUnderTheInputsWhenNarrow() {
     plan::PlanWindow& window = fixture_->window();
     window.showFace(true);
@@ -616,15 +617,19 @@ void ComparisonWindowTest::resultsGoUnderTheInputsWhenNarrow() {
     auto* loan = face.findChild<QWidget*>(QStringLiteral("grpCmpLoan"));
     auto* results = face.findChild<QWidget*>(QStringLiteral("grpCmpResults"));
     auto* sentence = face.findChild<QWidget*>(QStringLiteral("lblCmpSentence"));
+    // Each part's place in the face (the inputs lie in a panel of their own).
+    const auto at = [&face](QWidget* part) { return QRect(part->mapTo(&face, QPoint(0, 0)), part->size()); };
     window.resize(1800, 1000);
-    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+    QTRY_VERIFY(at(results).left() > at(loan).right());
+    auto* figures = face.findChild<QWidget*>(QStringLiteral("grpCmpFigures"));
     window.resize(760, 900);
-    QTRY_VERIFY(results->y() > loan->y() + loan->height());
+    QTRY_VERIFY(at(loan).top() > at(results).bottom());
+    QVERIFY(at(figures).top() > at(loan).bottom());
     auto* area = face.parentWidget();
     QTRY_VERIFY2(sentence->mapTo(area, QPoint(sentence->width(), 0)).x() <= area->width(),
                  qPrintable(QString::number(sentence->mapTo(area, QPoint(sentence->width(), 0)).x())));
     window.resize(1800, 1000);
-    QTRY_VERIFY(results->x() > loan->x() + loan->width());
+    QTRY_VERIFY(at(results).left() > at(loan).right());
 }
 
 void ComparisonWindowTest::offersAreAddedDuplicatedRemovedAndMoved() {
