@@ -237,7 +237,7 @@ std::string AlternativeName(const ComparisonInput& input, const ComparisonResult
     return "いまのローンのまま";
 }
 
-std::string YenText(std::int64_t yen) { return document::Grouped(yen) + "円"; }
+std::string YenText(std::int64_t yen) { return Grouped(yen) + "円"; }
 
 std::int64_t GainOf(const ComparisonResult& result, int alternative, int scenario) {
     return result.alternatives[kStaying].costs[At(scenario)] - result.alternatives[At(alternative)].costs[At(scenario)];

@@ -8,16 +8,6 @@ namespace tavrelo {
 
 namespace document {
 
-std::string Grouped(std::int64_t value) {
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text = value < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-        text += digits[i];
-    }
-    return text;
-}
-
 std::string RateText(MilliPercent rate) {
     std::string text = rate < 0 ? "-" : "";
     const std::int64_t magnitude = rate < 0 ? -std::int64_t{rate} : rate;

@@ -1,6 +1,7 @@
-// The texts of a comparison document's figures and of what its checks accept: yen grouped by
-// thousands, a rate as the decimal it is, the ranges a message names, an echo of what was
-// written. (A month as "YYYY-MM", MonthText, is declared in comparison_document.h.)
+// The texts of a comparison document's figures and of what its checks accept: a rate as the
+// decimal it is, the ranges a message names, an echo of what was written. (Yen grouped by
+// thousands are Grouped, in platform/values.h; a month as "YYYY-MM", MonthText, is declared in
+// comparison_document.h.)
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -9,11 +10,9 @@
 #include <string_view>
 
 #include "comparison_input.h"
+#include "values.h"
 
 namespace tavrelo::document {
-
-// 1234567 as "1,234,567".
-std::string Grouped(std::int64_t value);
 
 // A rate in thousandths of a percent as its exact decimal: 1500 as "1.5", 2000 as "2".
 std::string RateText(MilliPercent rate);

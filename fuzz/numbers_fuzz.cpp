@@ -4,7 +4,8 @@
 // strtod reads the same leading number, and, when there are at least eight, their first
 // eight as the bits of a double. For both numbers NumberToText must give plain decimal text
 // that reads back as the same value and is a fixed point of the round trip; RoundToInt16 must
-// agree with rounding to nearest-even and saturating; FormatNumber must write the whole part.
+// agree with rounding to nearest-even and saturating; FormatNumber must write the whole part,
+// grouped as Grouped groups the same whole number.
 // SPDX-License-Identifier: MIT
 
 #include <bit>
@@ -175,9 +176,11 @@ void CheckFormat(double value, const char* origin) {
     const std::string grouped = FormatNumber(value, "#,###,##0");
     if (plain != NumberToText(whole) || !FigureTextProblem(grouped, true).empty() ||
         FigureValue(grouped) != static_cast<std::int64_t>(whole) ||
-        FormatNumber(value, "###,###,##0") != grouped) {
+        FormatNumber(value, "###,###,##0") != grouped ||
+        Grouped(static_cast<std::int64_t>(whole)) != grouped) {
         InvariantFailed(std::string(origin) + ": FormatNumber wrote " + Quoted(plain) + " and " +
-                        Quoted(grouped));
+                        Quoted(grouped) + ", Grouped " +
+                        Quoted(Grouped(static_cast<std::int64_t>(whole))));
     }
 }
 

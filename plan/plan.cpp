@@ -40,17 +40,6 @@ ResultCells TableCells(const SimValues& v, PlanPattern pattern, const ScheduleTo
     return cells;
 }
 
-// Digits grouped by three: 25,304,369.
-std::string Grouped(std::int64_t value) {
-    const std::string digits = IntToText(value < 0 ? -value : value);
-    std::string out = value < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<PlanFailure> CheckPlanAgainst(const Plan& plan, std::optional<YearMonth> today) {

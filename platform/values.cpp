@@ -142,6 +142,19 @@ std::string NumberToText(double value) {
 
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
 
+std::string Grouped(std::int64_t value) {
+    // The magnitude in unsigned arithmetic, where the most negative value has one too.
+    const auto bits = static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
+    const std::string digits = std::to_string(magnitude);
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 std::int16_t RoundToInt16(double value) {
     constexpr double kMin = std::numeric_limits<std::int16_t>::min();
     constexpr double kMax = std::numeric_limits<std::int16_t>::max();

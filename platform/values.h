@@ -30,6 +30,9 @@ std::string NumberToText(double value);
 // Decimal digits of a whole number, "-" first when negative.
 std::string IntToText(std::int64_t value);
 
+// The same digits grouped by three with ",", as yen are written: 25,304,369; -1,234; 0.
+std::string Grouped(std::int64_t value);
+
 // The nearest integer, ties to the even neighbour; values beyond the 16-bit range saturate to
 // -32768 or 32767, and NaN gives 0.
 std::int16_t RoundToInt16(double value);

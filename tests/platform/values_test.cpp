@@ -249,6 +249,39 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"BeyondInt64", 1e20, "#,###,##0", "100,000,000,000,000,000,000"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
+struct GroupedCase {
+    const char* name;
+    std::int64_t value;
+    const char* text;
+
+    friend void PrintTo(const GroupedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GroupedTest : public testing::TestWithParam<GroupedCase> {};
+
+TEST_P(GroupedTest, GroupsTheDigitsByThree) {
+    EXPECT_EQ(Grouped(GetParam().value), GetParam().text);
+}
+
+// Where a separator first appears, both signs; the worked example's balance; the largest loan a
+// document takes; and the ends of 64 bits, where a magnitude taken as -value overflows and one
+// taken through a double loses the last digit (2^53 + 1).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupedTest,
+    testing::Values(GroupedCase{"Zero", 0, "0"}, GroupedCase{"ThreeDigits", 999, "999"},
+                    GroupedCase{"Thousand", 1000, "1,000"},
+                    GroupedCase{"NegativeThreeDigits", -999, "-999"},
+                    GroupedCase{"NegativeThousand", -1000, "-1,000"},
+                    GroupedCase{"SixDigits", 100000, "100,000"},
+                    GroupedCase{"Balance", 25304369, "25,304,369"},
+                    GroupedCase{"LargestLoan", 999999999, "999,999,999"},
+                    GroupedCase{"BeyondADouble", 9007199254740993, "9,007,199,254,740,993"},
+                    GroupedCase{"Largest", std::numeric_limits<std::int64_t>::max(),
+                                "9,223,372,036,854,775,807"},
+                    GroupedCase{"MostNegative", std::numeric_limits<std::int64_t>::min(),
+                                "-9,223,372,036,854,775,808"}),
+    [](const testing::TestParamInfo<GroupedCase>& info) { return std::string(info.param.name); });
+
 TEST(DateTest, TodayIsAPlausibleLocalDate) {
     const Date today = Today();
     EXPECT_GE(YearOf(today), 2024);

@@ -36,7 +36,7 @@ namespace tavrelo::comparison {
 
 ComparisonFace::ComparisonFace(QWidget* parent) : plan::PlanFace(parent) {
     // Each change is recalculated after the window has painted it, once for a burst of keys.
-    recalculation_ = new plan::DeferredWork([this] { calculate(); }, this);
+    recalculation_ = new DeferredWork([this] { calculate(); }, this);
     setObjectName(QStringLiteral("pnlComparison"));
     setAccessibleName(QStringLiteral("借り換え先を比べる"));
     auto* layout = new QVBoxLayout(this);
@@ -236,7 +236,7 @@ QString ComparisonFace::sentence() const { return sentenceText_; }
 
 
 void ComparisonFace::applyLook() {
-    const QColor alert = plan::AlertColor(palette());
+    const QColor alert = AlertColor(palette());
     grid_->setLossColour(alert);
     details_->setLossColour(alert);
     costs_->setLossColour(alert);

@@ -173,7 +173,7 @@ private:
     QString pendingNotice_;  // shown by the next calculation, which would clear it
     std::optional<ComparisonForm> unrestored_;  // the form shown for a comparison not restored
     bool quiet_ = false;
-    plan::DeferredWork* recalculation_ = nullptr;
+    DeferredWork* recalculation_ = nullptr;
     bool chartStale_ = false;
     bool scheduleStale_ = false;
 

@@ -53,7 +53,7 @@ void ComparisonFace::markBox(QLineEdit* box, bool failing) {
 void ComparisonFace::showFailure(const QString& field, const QString& message) {
     clearFailure();
     failingField_ = field;
-    const QColor alert = plan::AlertColor(palette());
+    const QColor alert = AlertColor(palette());
     const QIcon mark = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     const auto show = [alert](QLabel* label, const QString& text) {
         QPalette palette = label->palette();

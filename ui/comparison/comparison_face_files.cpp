@@ -39,7 +39,7 @@ QString ComparisonFace::openFile(const QString& path) {
     };
     // Only a regular file is read (a named pipe would keep the window waiting for a writer).
     QByteArray bytes;
-    const QString cause = plan::ReadRegularFile(path, kMaxFileBytes, bytes);
+    const QString cause = ReadRegularFile(path, kMaxFileBytes, bytes);
     if (!cause.isEmpty()) return failure(cause);
     // A file saved by an editor that starts UTF-8 with a byte-order mark is read without it.
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
@@ -61,7 +61,7 @@ QString ComparisonFace::openFile(const QString& path) {
 QString ComparisonFace::saveFile(const QString& path) const {
     if (!reading_.input) return QStringLiteral("入力に誤りがあるため保存できません。誤りを直してから保存してください。");
     const std::string document = WriteDocument(*reading_.input);
-    return plan::SaveBytes(path, QByteArray::fromStdString(document));
+    return SaveBytes(path, QByteArray::fromStdString(document));
 }
 
 QByteArray ComparisonFace::csvBytes() const {
@@ -71,12 +71,12 @@ QByteArray ComparisonFace::csvBytes() const {
 
 QString ComparisonFace::saveCsv(const QString& path) const {
     if (!reading_.input) return QStringLiteral("入力に誤りがあるため保存できません。誤りを直してから保存してください。");
-    return plan::SaveBytes(path, csvBytes());
+    return SaveBytes(path, csvBytes());
 }
 
 QString ComparisonFace::savePdf(const QString& path) const {
     if (!reading_.input) return QStringLiteral("入力に誤りがあるため保存できません。誤りを直してから保存してください。");
-    return plan::SaveThrough(path, [this](QIODevice& device, QString& detail) {
+    return SaveThrough(path, [this](QIODevice& device, QString& detail) {
         QPdfWriter writer(&device);
         writer.setTitle(kPlanTitle);
         writer.setCreator(QStringLiteral("Tavrelo"));

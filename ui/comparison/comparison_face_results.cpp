@@ -36,7 +36,7 @@ QWidget* ComparisonFace::buildResults() {
     auto* layout = new QVBoxLayout(group);
     // The grid, its columns never cut, makes the answer as wide as it is; the sentence takes
     // that width.
-    sentence_ = Named(new plan::SentenceLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
+    sentence_ = Named(new SentenceLabel(group), QStringLiteral("lblCmpSentence"), QStringLiteral("答え"));
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sentence_->setFocusPolicy(Qt::StrongFocus);
     QFont big = sentence_->font();
@@ -110,7 +110,7 @@ QWidget* ComparisonFace::buildDetails() {
     creditsCaption_->setWordWrap(true);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, creditsCaption_);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, creditsView_);
-    warnings_ = Named(new plan::SentenceLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
+    warnings_ = Named(new SentenceLabel(group), QStringLiteral("lblCmpWarnings"), QStringLiteral("注意"));
     warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultsLayout_->insertWidget(resultsLayout_->count() - 1, warnings_);
 

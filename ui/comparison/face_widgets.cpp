@@ -66,7 +66,7 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 QTableView* Table(const char* name, const QString& accessibleName, QWidget* parent) {
     auto* view = Named(new QTableView(parent), QString::fromLatin1(name), accessibleName);
     // Each new comparison repaints every cell in view.
-    view->setItemDelegate(new plan::KeptTextDelegate(view));
+    view->setItemDelegate(new KeptTextDelegate(view));
     view->setWordWrap(true);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

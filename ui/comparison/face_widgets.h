@@ -5,18 +5,13 @@
 
 #include <QString>
 
+#include "named.h"
+
 class QPushButton;
 class QTableView;
 class QWidget;
 
 namespace tavrelo::comparison {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const QString& name, const QString& accessibleName) {
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 // A caption as it is read out: without its access key and its closing colon.
 QString Plain(QString caption);

@@ -22,7 +22,7 @@
 namespace tavrelo::comparison {
 
 PaymentChart::PaymentChart(QChart* chart) : chart_(chart) {
-    const plan::YearAxes axes = plan::SetUpYearChart(chart_, QStringLiteral("毎月の返済額と累計の得失"),
+    const YearAxes axes = SetUpYearChart(chart_, QStringLiteral("毎月の返済額と累計の得失"),
                                                      QStringLiteral("毎月の返済額（円）"),
                                                      QStringLiteral("累計の得失（万円）"));
     years_ = axes.years;
@@ -157,17 +157,17 @@ void PaymentChart::setComparison(const ComparisonInput& input, int scenario) {
                    .arg(highest.join(QStringLiteral("、")), turns.isEmpty() ? QStringLiteral("なし") : turns.join(QStringLiteral("、")));
     const double last = first + std::max(1, longest) / 12.0;
     zero_->replace(QList<QPointF>{{first, 0.0}, {last, 0.0}});
-    plan::SetNiceRange(gains_, low, top);
+    SetNiceRange(gains_, low, top);
     years_->setRange(first, first + std::max(1, longest) / 12.0);
     years_->setTickAnchor(YearOf(input.refinance));
-    plan::SetNiceRange(payments_, 0, std::max(1.0, high * 1.1));
+    SetNiceRange(payments_, 0, std::max(1.0, high * 1.1));
     if (added) styleLines();
 }
 
 void PaymentChart::applyLook(const QPalette& palette, const QFont& font) {
     palette_ = palette;
     font_ = font;
-    plan::ApplyYearChartLook(chart_, {years_, payments_, gains_}, palette, font, palette.color(QPalette::Text));
+    ApplyYearChartLook(chart_, {years_, payments_, gains_}, palette, font, palette.color(QPalette::Text));
     styleLines();
 }
 

@@ -13,6 +13,7 @@
 #include "loan_columns.h"
 #include "plan_wording.h"
 #include "qt_text.h"
+#include "values.h"
 
 namespace tavrelo::comparison {
 
@@ -343,11 +344,7 @@ QVariant LoanScheduleModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     const bool plain = role == plan::ScheduleModel::PlainRole;
     if (!plain && role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    const auto grouped = [](std::int64_t yen) {
-        QString text = plan::Yen(yen);
-        text.chop(1);
-        return text;
-    };
+    const auto grouped = [](std::int64_t yen) { return ToQString(Grouped(yen)); };
     if (index.column() == Month) {
         // What a copy gives a spreadsheet: the month as typed; the table adds what happens in it.
         if (plain) return MonthBoxText(first_ + index.row());

@@ -20,6 +20,12 @@ namespace {
 
 constexpr double kManYen = 10000.0;
 
+// The colours of the series: the same in light and dark palettes, each 3 : 1 or more against
+// white and against a dark base.
+const QColor kCurrentSeriesColor(0x80, 0x80, 0x80);
+const QColor kReduceSeriesColor(0x2f, 0x7f, 0xd8);
+const QColor kShortenSeriesColor(0xd0, 0x6a, 0x10);
+
 double YearPosition(YearMonth month) { return month.year + (month.month - 1) / 12.0; }
 
 QLineSeries* AddLine(QChart* chart, const QString& name) {
@@ -150,13 +156,11 @@ void PlanChart::applyLook(const QPalette& palette, const QFont& font) {
             p.setStyle(style);
         series->setPen(p);
     };
-    const QColor reduce = ReduceSeriesColor();
-    const QColor shorten = ShortenSeriesColor();
-    pen(currentBalance_, Qt::SolidLine, CurrentSeriesColor());
-    pen(reduceBalance_, Qt::SolidLine, reduce);
-    pen(shortenBalance_, Qt::SolidLine, shorten);
-    pen(reduceDifference_, Qt::DashLine, reduce);
-    pen(shortenDifference_, Qt::DashLine, shorten);
+    pen(currentBalance_, Qt::SolidLine, kCurrentSeriesColor);
+    pen(reduceBalance_, Qt::SolidLine, kReduceSeriesColor);
+    pen(shortenBalance_, Qt::SolidLine, kShortenSeriesColor);
+    pen(reduceDifference_, Qt::DashLine, kReduceSeriesColor);
+    pen(shortenDifference_, Qt::DashLine, kShortenSeriesColor);
     pen(netCost_, Qt::DotLine, text);
     breakEven_->setColor(AlertColor(palette));
     breakEven_->setBorderColor(text);

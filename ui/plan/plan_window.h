@@ -28,6 +28,7 @@ class QStackedWidget;
 class QTabWidget;
 
 namespace tavrelo {
+class DeferredWork;
 class HelpViewer;
 }  // namespace tavrelo
 
@@ -38,7 +39,6 @@ class PlanChart;
 class ResultsPanel;
 class ScheduleModel;
 class ScheduleView;
-class DeferredWork;
 
 class PlanWindow : public QMainWindow {
     Q_OBJECT

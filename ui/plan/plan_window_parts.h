@@ -7,16 +7,10 @@
 #include <QScrollArea>
 #include <QString>
 
+#include "named.h"
 #include "plan_title.h"
 
 namespace tavrelo::plan {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const QString& name, const QString& accessibleName) {
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 // `content` in a frameless area that scrolls it, named for it.
 inline QScrollArea* Scrolling(QWidget* content, QWidget* parent, const QString& name) {

@@ -10,14 +10,6 @@
 namespace tavrelo::plan {
 namespace {
 
-constexpr std::string_view kGrouped = "#,###,##0";
-
-QString Grouped(std::int64_t value) {
-    // The display pattern groups the magnitude; the sign goes in front.
-    const QString digits = ToQString(FormatNumber(static_cast<double>(value < 0 ? -value : value), kGrouped));
-    return value < 0 ? QStringLiteral("-") + digits : digits;
-}
-
 QString TableText(const SimResult& result, ResultRow row, int column) {
     return ToQString(result.Text(row, static_cast<std::size_t>(column)));
 }
@@ -32,7 +24,7 @@ QString WithYen(const QString& figure) { return figure + QStringLiteral("円"); 
 
 }  // namespace
 
-QString Yen(std::int64_t yen) { return Grouped(yen) + QStringLiteral("円"); }
+QString Yen(std::int64_t yen) { return ToQString(Grouped(yen)) + QStringLiteral("円"); }
 
 QString FlooredYen(double yen) { return Yen(static_cast<std::int64_t>(Floor(yen))); }
 

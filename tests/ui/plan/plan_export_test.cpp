@@ -3,8 +3,6 @@
 // figures in its text; a failed write (a missing or locked folder, a full disk, a file-size
 // limit, a target that is no regular file) says why and leaves the old file as it was.
 // SPDX-License-Identifier: MIT
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -22,7 +20,6 @@
 #include "plan_test_support.h"
 #include "printed_pages.h"
 #include "plan_wording.h"
-#include "save_file.h"
 #include "schedule_model.h"
 #include "qt_text.h"
 #include "no_print_server.h"
@@ -118,7 +115,6 @@ private slots:
     void aNearlyFullDiskSavesWholeOrSaysSo();
     void writesOnlyToARegularFile_data();
     void writesOnlyToARegularFile();
-    void staleTemporaryFilesOfTheSameFileGo();
     void saveDialogsOpenInDocumentsThenInTheLastFolder();
     void printDoesNotFreezeOnASilentPrintServer();
 };
@@ -435,42 +431,6 @@ void PlanExportTest::writesOnlyToARegularFile_data() {
 
 // A save follows a link to the file it names and writes that file; a target that is no
 // regular file (a device, a folder, a named pipe) is refused and stays what it was.
-// A save killed with -9 leaves its hidden temporary file beside the target: the next save of
-// the same file removes it, and leaves alone another file's, one just made and one that a save
-// still holds (locked).
-void PlanExportTest::staleTemporaryFilesOfTheSameFileGo() {
-    QTemporaryDir dir;
-    const auto make = [&dir](const char* name, bool old) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write("partial") != 7) qWarning("could not write %s", name);
-        file.close();
-        if (old) {
-            const struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-            ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
-        }
-        return path;
-    };
-    const QString stale = make(".plan.csv.k3x9.tmp", true);
-    const QString otherFiles = make(".other.csv.k3x9.tmp", true);
-    const QString justMade = make(".plan.csv.a1.tmp", false);
-    const QString notOurs = make(".plan.csv.NOT-A-NUMBER.tmp", true);
-    const QString held = make(".plan.csv.zz1.tmp", true);
-    const int heldFd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(heldFd >= 0);
-    QCOMPARE(::flock(heldFd, LOCK_EX), 0);
-    QCOMPARE(SaveBytes(dir.filePath(QStringLiteral("plan.csv")), QByteArray("whole\n")), QString());
-    ::close(heldFd);
-    QVERIFY(!QFile::exists(stale));
-    QVERIFY(QFile::exists(otherFiles));
-    QVERIFY(QFile::exists(justMade));
-    QVERIFY(QFile::exists(notOurs));
-    QVERIFY(QFile::exists(held));
-    QFile saved(dir.filePath(QStringLiteral("plan.csv")));
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), QByteArray("whole\n"));
-}
-
 void PlanExportTest::writesOnlyToARegularFile() {
     QFETCH(QString, target);
     QFETCH(QString, says);

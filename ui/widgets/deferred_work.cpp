@@ -8,7 +8,7 @@
 
 #include "display_sync.h"
 
-namespace tavrelo::plan {
+namespace tavrelo {
 namespace {
 
 // A widget's repaint is posted to its window at low priority while the key is handled. The
@@ -78,4 +78,4 @@ void DeferredWork::customEvent(QEvent* event) {
     settle();
 }
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

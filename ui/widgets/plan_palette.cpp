@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 bool IsDark(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
 
@@ -74,8 +74,4 @@ void ReadableDisabledTexts(QPalette& palette) {
     }
 }
 
-QColor CurrentSeriesColor() { return QColor(0x80, 0x80, 0x80); }
-QColor ReduceSeriesColor() { return QColor(0x2f, 0x7f, 0xd8); }
-QColor ShortenSeriesColor() { return QColor(0xd0, 0x6a, 0x10); }
-
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

@@ -20,7 +20,7 @@
 #include <ctime>
 #include <optional>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 namespace {
 
 // Links followed at most on the way to the file, as the system itself does.
@@ -245,4 +245,4 @@ SaveError SaveThrough(const QString& path,
     return SaveBytes(path, bytes);
 }
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

@@ -8,7 +8,7 @@
 #include <QTextOption>
 #include <QtMath>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 const KeptTextLabel::Laid* KeptTextLabel::laid() const {
     const QString shown = text();
@@ -94,4 +94,4 @@ void KeptTextLabel::paintEvent(QPaintEvent* event) {
     kept->layout->draw(&painter, QPointF(room.x() + x, room.y() + y));
 }
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

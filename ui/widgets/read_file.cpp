@@ -12,7 +12,7 @@
 
 #include "save_file.h"
 
-namespace tavrelo::plan {
+namespace tavrelo {
 namespace {
 
 QString SystemCause(int error) {
@@ -78,4 +78,4 @@ QString ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes) {
     return error;
 }
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

@@ -8,7 +8,7 @@
 
 class QIODevice;
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 // What became of one save: empty on success, otherwise a Japanese message for the user that
 // names the file, says that nothing was changed and names the cause (a full disk, a folder
@@ -21,13 +21,13 @@ using SaveError = QString;
 // folder or a named pipe is refused. A replaced file keeps its permissions.
 SaveError SaveBytes(const QString& path, const QByteArray& bytes);
 
-// Lets `write` fill the file through a device, then saves what it wrote as SaveBytes does;
-// `write` returns false (and may fill `detail`) when it could not produce the contents, and
-// the file is then left as it was.
 // What a file that is not a regular file is, by its st_mode: 「フォルダ」, 「名前付きパイプ」, …
 QString FileKindName(unsigned mode);
 
+// Lets `write` fill the file through a device, then saves what it wrote as SaveBytes does;
+// `write` returns false (and may fill `detail`) when it could not produce the contents, and
+// the file is then left as it was.
 SaveError SaveThrough(const QString& path,
                       const std::function<bool(QIODevice& device, QString& detail)>& write);
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

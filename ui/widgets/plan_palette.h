@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QPalette>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 // Whether the palette shows dark backgrounds (a dark desktop theme).
 bool IsDark(const QPalette& palette);
@@ -29,10 +29,4 @@ QColor EdgeColor(const QPalette& palette);
 // buttons with: dimmer than enabled ones, but readable.
 void ReadableDisabledTexts(QPalette& palette);
 
-// The colours of the chart's series: the same in light and dark palettes, each 3 : 1 or more
-// against white and against a dark base.
-QColor CurrentSeriesColor();
-QColor ReduceSeriesColor();
-QColor ShortenSeriesColor();
-
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 class DeferredWork : public QObject {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     quint64 round_ = 0;  // the newest round of requests; events of older rounds do nothing
 };
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

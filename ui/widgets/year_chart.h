@@ -11,7 +11,7 @@
 class QChart;
 class QValueAxis;
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 struct YearAxes {
     QValueAxis* years = nullptr;
@@ -34,4 +34,4 @@ void ApplyYearChartLook(QChart* chart, const YearAxes& axes, const QPalette& pal
 // every change of range, and a recalculation mostly keeps the same round range.
 void SetNiceRange(QValueAxis* axis, double low, double high);
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

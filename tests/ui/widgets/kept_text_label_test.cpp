@@ -6,7 +6,7 @@
 #include "kept_text_label.h"
 #include "plan_look.h"
 
-using tavrelo::plan::KeptTextLabel;
+using tavrelo::KeptTextLabel;
 
 class KeptTextLabelTest : public QObject {
     Q_OBJECT

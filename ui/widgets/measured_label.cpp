@@ -3,7 +3,7 @@
 
 #include <QEvent>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 int MeasuredLabel::heightForWidth(int width) const {
     if (text() != text_ || contentsMargins() != margins_) {
@@ -31,4 +31,4 @@ QSize SentenceLabel::minimumSizeHint() const { return {0, fontMetrics().height()
 
 QSize SentenceLabel::sizeHint() const { return minimumSizeHint(); }
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

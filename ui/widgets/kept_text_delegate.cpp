@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 namespace {
 
 // Kept layouts: a few screens of a table's different texts.
@@ -92,4 +92,4 @@ const KeptTextDelegate::Laid& KeptTextDelegate::kept(const QString& text, const 
     return **laid_.insert(key, std::move(made));
 }
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

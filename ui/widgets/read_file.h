@@ -7,11 +7,11 @@
 #include <QByteArray>
 #include <QString>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 // Fills `bytes` with the file at `path` (links followed) when it is a regular file of at most
 // `limit` bytes; otherwise returns the cause, in the user's words, with the system's own
 // words as a detail where they add anything. Empty on success.
 QString ReadRegularFile(const QString& path, qint64 limit, QByteArray& bytes);
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

@@ -6,7 +6,7 @@
 #include <QTextLayout>
 #include <memory>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 // A label of one line of plain text, measured and drawn as QLabel measures and draws it, from
 // one layout kept until its text or font changes. QLabel shapes the text once to measure it
@@ -40,4 +40,4 @@ private:
     mutable std::unique_ptr<Laid> laid_;
 };
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

@@ -9,7 +9,7 @@
 #include <QTextLayout>
 #include <memory>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 // Draws each cell's text from a layout kept for that text, laid out and placed as the style
 // lays out and places it. A key repaints every cell in view though only some of them change;
@@ -35,4 +35,4 @@ private:
     mutable QString fontKey_;
 };
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

@@ -8,7 +8,7 @@
 #include <QMargins>
 #include <array>
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 class MeasuredLabel : public QLabel {
     Q_OBJECT
@@ -43,4 +43,4 @@ public:
     QSize sizeHint() const override;
 };
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo

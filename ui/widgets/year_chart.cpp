@@ -10,7 +10,7 @@
 
 #include "plan_palette.h"
 
-namespace tavrelo::plan {
+namespace tavrelo {
 
 YearAxes SetUpYearChart(QChart* chart, const QString& title, const QString& leftTitle,
                         const QString& rightTitle) {
@@ -71,4 +71,4 @@ void SetNiceRange(QValueAxis* axis, double low, double high) {
     axis->setTickCount(nice.tickCount());
 }
 
-}  // namespace tavrelo::plan
+}  // namespace tavrelo
