@@ -17,8 +17,19 @@ namespace tavrelo {
 // 「シナリオ 2 の 3 行目の変化」; "" for the document as a whole or a path no box holds.
 std::string FieldInWords(std::string_view path);
 
-// A failed check of the document, in the homeowner's words.
+// A failed check of the document, in the homeowner's words: what to type in the box or cell as
+// the window and the page offer it (「2.2」 with 「％」 chosen, 「2027-04」, 「+0.25」), never a key
+// of the file, a JSON type or a quoted JSON form. A part of the file no box holds is named
+// 「開いたファイル」.
 std::string FailureInWords(const DocumentFailure& failure);
+
+// The name FailureInWords starts with (a change's 「…の月」 or 「…の変化」 by what failed); ""
+// when no box holds the field.
+std::string FailureBoxInWords(const DocumentFailure& failure);
+
+// Whether words hold a term of the file rather than of the boxes: a key ("after_rate"), a JSON
+// form ("{", "[", a quote, "p%", "YYYY-MM") or a JSON type (文字列, 配列, オブジェクト).
+bool HasDocumentTerms(std::string_view words);
 
 // A box's text that is not of its kind ("2880万" in a yen box), in the homeowner's words:
 // the box named and the forms it accepts.

@@ -35,8 +35,16 @@ constexpr FieldName kBoxes[] = {
     {"tax.household", "世帯"},
     {"borrower.birth", "生まれた年月"},
     {"borrower.income", "年収"},
+    {"tax.consumption_tax", "購入時の消費税"},
+    {"tax.permit_2023", "「2023年までに建築確認を受けた」"},
+    {"tax.contract_2021", "「2021年に契約した」"},
     {"current", "いまのローン"},
+    {"costs", "いまのローンの費用"},
     {"tax", "住宅ローン控除"},
+    {"borrower", "借りる人"},
+    {"offers", "借り換え先"},
+    {"scenarios", "金利のシナリオ"},
+    {"prepayments", "繰上返済"},
 };
 
 constexpr FieldName kOfferColumns[] = {

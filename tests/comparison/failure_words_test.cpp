@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comparison_document.h"
 
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, FailureWordsTest,
     testing::Values(
         FailureCase{"a missing rate after the fixed period", R"(,"after_rate":0.9)", "", "offers[1].after_rate",
-                    "借り換え先 2 行目の期間後の金利を入力してください（0 から 20 までの数（％、小数点以下3桁まで））。"
+                    "借り換え先 2 行目の期間後の金利を入力してください（0％から 20％まで）。"
                     "見積もりにないときは、その銀行のいまの変動金利を入力してください。"},
         FailureCase{"a yen fee given a fraction", R"("handling":33000)", R"("handling":2.2)", "offers[0].handling",
                     "借り換え先 1 行目の事務手数料は円の金額を整数で入力してください。"
@@ -60,9 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"too many payments", R"("months":279)", R"("months":601)", "current.months",
                     "残りの返済回数は 1 から 600 までの整数（借り換え月を含む残りの月数）で入力してください。「601」は範囲の外です。"},
         FailureCase{"a rate with four decimals", R"("rate":1.5)", R"("rate":1.5001)", "current.rate",
-                    "いまの金利は小数点以下3桁までで入力してください（0 から 20 までの数（％、小数点以下3桁まで））。"},
+                    "いまの金利は小数点以下3桁までで入力してください（0％から 20％まで）。"},
         FailureCase{"a month that is not one", R"("2027-07")", R"("2027-13")", "scenarios[0].changes[0]",
-                    "シナリオ 1 の金利の動きの 1 行目は年月を「2027-01」のように入力してください。「2027-13」は年月として読めません。"}));
+                    "シナリオ 1 の金利の動きの 1 行目の月は年月を「2027-01」のように入力してください。「2027-13」は年月として読めません。"},
+        // The file's own forms ("p%", ["YYYY-MM", 変化幅], its words) said as the boxes take them.
+        FailureCase{"a fee as a text without its %", R"("handling":33000)", R"("handling":"2.2")", "offers[0].handling",
+                    "借り換え先 1 行目の事務手数料は、円なら「55,000」のように 0円から 999,999,999円までの金額を、"
+                    "％なら「単位」の列で「％」を選んで「2.2」のように 0％から 100％まで（小数点以下3桁まで）入力してください。"
+                    "「2.2」は読めません。"},
+        FailureCase{"a change too large", R"(["2027-07",0.25])", R"(["2027-07",25])", "scenarios[0].changes[0]",
+                    "シナリオ 1 の金利の動きの 1 行目の変化は -20％から +20％までで入力してください。「25」は範囲の外です。"},
+        FailureCase{"a change without its month", R"(["2027-07",0.25])", R"([0.25])", "scenarios[0].changes[0]",
+                    "シナリオ 1 の金利の動きの 1 行目は、行ごとに月を「2027-04」、変化を「+0.25」のように入力してください。"},
+        FailureCase{"a kind the list does not hold", R"("kind":"variable")", R"("kind":"floating")", "current.kind",
+                    "いまのローンの金利の種類は一覧から選んでください。"},
+        FailureCase{"a key of the file no box holds", R"("payment":90000)", R"("payment":90000,"paid":1)", "current.paid",
+                    "いまのローンに、このアプリでは使えない項目が書かれています。このアプリで保存したファイルを開いてください。"},
+        FailureCase{"nine scenarios", R"("scenarios":[{"name":"上昇","changes":[["2027-07",0.25]]}])",
+                    R"("scenarios":[{},{},{},{},{},{},{},{},{}])", "scenarios", "金利のシナリオは 1 件から 8 件までで入力してください。"}));
 
 TEST(FailureWordsTest, LeavesTheDriversMessageAsTheChecksWroteIt) {
     std::string json(kBase);
@@ -122,6 +139,124 @@ INSTANTIATE_TEST_SUITE_P(
                   "残りの返済回数は「326」のような回数か、「27年2か月」「27年」「2か月」のように入力してください。"},
         TypedCase{"offers[0].months", "二十", TextKind::Count, "借り換え先 1 行目の返済回数は整数で入力してください（例：279）。"},
         TypedCase{"refinance", "2027-13", TextKind::Month, "借り換えの月は「2027-01」「2027年1月」のように入力してください。"}));
+
+
+// Every document the driver's error cases refuse: the window's words name no key of the file,
+// no JSON type and no quoted JSON form.
+TEST(FailureWordsTest, DriverErrorCasesReadInTheBoxesWords) {
+    std::ifstream lines(TAVRELO_SIM_TEST_DIR "/compare_errors.jsonl");
+    ASSERT_TRUE(lines) << TAVRELO_SIM_TEST_DIR;
+    int rejected = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        ComparisonInput input;
+        DocumentFailure failure;
+        if (ReadComparisonDocument(line, input, failure) != DocumentStatus::Rejected) continue;
+        ++rejected;
+        const std::string words = FailureInWords(failure);
+        EXPECT_FALSE(HasDocumentTerms(words)) << failure.field << "\n" << words;
+    }
+    EXPECT_GT(rejected, 10);  // the file was read, not skipped
+}
+
+
+// A document with every part the window has: a bonus, costs, the tax credit by its figures, the
+// borrower, two offers with fees, discounts and lender's limits, two scenarios, an early
+// repayment.
+constexpr std::string_view kFull =
+    R"({"refinance":"2027-01",)"
+    R"("current":{"balance":25304369,"months":279,"rate":1.5,"kind":"variable","rule":"five_year",)"
+    R"("reset":"2029-04","bonus_balance":3000000,"bonus_month":6,"first_payment":"2019-04"},)"
+    R"("costs":{"early":33000,"refund":10000},)"
+    R"("tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000},)"
+    R"("borrower":{"birth":"1985-04","income":6000000},)"
+    R"("offers":[{"name":"変動","kind":"variable","rate":0.6,"rule":"five_year","handling":"2.2%",)"
+    R"("discounts":[{"months":60,"less":0.25}],"age_limit":80,"max_ratio":35,"financed":["handling"]},)"
+    R"({"name":"10年固定","kind":"fixed_period","rate":1.2,"fixed_years":10,"after_rate":0.9,"guarantee":0}],)"
+    R"("scenarios":[{"name":"据え置き","changes":[]},{"name":"上昇","changes":[["2027-07",0.25]]}],)"
+    R"("prepayments":[{"name":"毎年","amount":500000,"kind":"shorten","every":12,"times":3}]})";
+
+struct Mutation {
+    const char* from;  // the first occurrence in kFull replaced by `to`
+    const char* to;
+};
+
+class EveryCheckTest : public testing::TestWithParam<Mutation> {};
+
+// Whatever check refuses the file, the window's and the page's words say what to type in the
+// box or cell as they offer it: never a key, a JSON type, "p%", "YYYY-MM" or true/false.
+TEST_P(EveryCheckTest, SaysWhatToTypeInTheBoxesWords) {
+    std::string json(kFull);
+    const std::size_t at = json.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos) << GetParam().from;
+    json.replace(at, std::string_view(GetParam().from).size(), GetParam().to);
+    ComparisonInput input;
+    DocumentFailure failure;
+    ASSERT_EQ(ReadComparisonDocument(json, input, failure), DocumentStatus::Rejected) << json;
+    const std::string words = FailureInWords(failure);
+    EXPECT_FALSE(HasDocumentTerms(words)) << failure.field << "\n" << words;
+    EXPECT_EQ(words.find("書いて"), std::string::npos) << words;  // a box is typed in, not written
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, EveryCheckTest,
+    testing::Values(
+        // the document as a whole and its parts
+        Mutation{R"({"refinance":"2027-01",)", R"({"refinance":"2027-01","extra":1,)"},
+        Mutation{R"("refinance":"2027-01")", R"("refinance":"2027")"}, Mutation{R"("refinance":"2027-01",)", ""},
+        Mutation{R"("refinance":"2027-01")", R"("refinance":202701)"},
+        Mutation{R"("costs":{"early":33000,"refund":10000})", R"("costs":[])"},
+        Mutation{R"("costs":{"early":33000,)", R"("costs":{"early":true,)"},
+        Mutation{R"("tax":{"move_in":2019,)", R"("tax":{"move_in":2019,"move_in":2019,)"},
+        // the current loan
+        Mutation{R"("balance":25304369,)", ""}, Mutation{R"("balance":25304369)", R"("balance":"25304369")"},
+        Mutation{R"("balance":25304369)", R"("balance":0)"}, Mutation{R"("months":279)", R"("months":null)"},
+        Mutation{R"("rate":1.5)", R"("rate":-1)"}, Mutation{R"("kind":"variable")", R"("kind":"floating")"},
+        Mutation{R"("kind":"variable")", R"("kind":1)"}, Mutation{R"("rule":"five_year")", R"("rule":"yearly")"},
+        Mutation{R"("reset":"2029-04")", R"("reset":"2040-04")"}, Mutation{R"("reset":"2029-04",)", ""},
+        Mutation{R"("bonus_month":6)", R"("bonus_month":13)"}, Mutation{R"("bonus_month":6,)", ""},
+        Mutation{R"("first_payment":"2019-04")", R"("first_payment":"2030-04")"},
+        Mutation{R"("months":279,"rate":1.5,"kind":"variable")",
+                 R"("months":279,"rate":1.5,"kind":"fixed_period","fixed_until":"2030-03")"},
+        Mutation{R"("refund":10000)", R"("refund":-5)"},
+        // the tax credit and the borrower
+        Mutation{R"("move_in":2019)", R"("move_in":3000)"}, Mutation{R"("move_in":2019)", R"("move_in":"2019")"},
+        Mutation{R"("years":13)", R"("years":13.5)"}, Mutation{R"("rate":1.0,"limit")", R"("rate":2.5,"limit")"},
+        Mutation{R"(,"limit":40000000)", ""},
+        Mutation{R"("tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000})",
+                 R"("tax":{"house":"new_zeh","move_in":"2024-04","permit_2023":"yes"})"},
+        Mutation{R"("tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000})",
+                 R"("tax":{"house":"new_zeh","move_in":"2024-04","consumption_tax":7})"},
+        Mutation{R"("tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000})",
+                 R"("tax":{"house":"new_zeh","move_in":"2024-04","household":"single"})"},
+        Mutation{R"("tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000})",
+                 R"("tax":{"house":"new_other","move_in":"2024-04","years":13})"},
+        Mutation{R"("birth":"1985-04")", R"("birth":"1985-4")"}, Mutation{R"(,"income":6000000)", ""},
+        // the offers
+        Mutation{R"("offers":[)", R"("offers":{},"o":[)"}, Mutation{R"("rate":0.6)", R"("rate":"0.6%")"},
+        Mutation{R"("handling":"2.2%")", R"("handling":"2.2")"}, Mutation{R"("handling":"2.2%")", R"("handling":"150%")"},
+        Mutation{R"("handling":"2.2%")", R"("handling":"2.2225%")"}, Mutation{R"("handling":"2.2%")", R"("handling":true)"},
+        Mutation{R"("guarantee":0)", R"("guarantee":-1)"}, Mutation{R"("fixed_years":10)", R"("fixed_years":40)"},
+        Mutation{R"(,"after_rate":0.9)", ""}, Mutation{R"("kind":"fixed_period")", R"("kind":"fixed-period")"},
+        Mutation{R"("discounts":[{"months":60,"less":0.25}])", R"("discounts":{"months":60})"},
+        Mutation{R"("less":0.25)", R"("less":25)"}, Mutation{R"("months":60,)", ""},
+        Mutation{R"("age_limit":80)", R"("age_limit":120)"}, Mutation{R"("max_ratio":35)", R"("max_ratio":0)"},
+        Mutation{R"("financed":["handling"])", R"("financed":"handling")"},
+        Mutation{R"("financed":["handling"])", R"("financed":["refund"])"},
+        Mutation{R"("financed":["handling"])", R"("financed":["fees"])"},
+        Mutation{R"("financed":["handling"])", R"("financed":["handling","handling"])"},
+        // the scenarios
+        Mutation{R"("scenarios":[)", R"("scenarios":{},"s":[)"},
+        Mutation{R"([{"name":"据え置き","changes":[]},{"name":"上昇","changes":[["2027-07",0.25]]}])", "[]"}, Mutation{R"(["2027-07",0.25])", R"(["2027-07",25])"},
+        Mutation{R"(["2027-07",0.25])", R"(["2027-07"])"}, Mutation{R"(["2027-07",0.25])", R"(["2027-07","+0.25"])"},
+        Mutation{R"(["2027-07",0.25])", R"(["2027-07",0.2525])"}, Mutation{R"(["2027-07",0.25])", R"({"month":1})"},
+        Mutation{R"("changes":[["2027-07",0.25]])", R"("changes":"up")"},
+        // the early repayments
+        Mutation{R"("amount":500000)", R"("amount":"cash")"}, Mutation{R"("amount":500000)", R"("amount":"all")"},
+        Mutation{R"("amount":500000)", R"("amount":50)"}, Mutation{R"("kind":"shorten")", R"("kind":"short")"},
+        Mutation{R"("every":12,)", ""}, Mutation{R"("times":3)", R"("times":3,"like":1)"},
+        Mutation{R"("amount":500000)", R"("amount":"cash","like":5)"},
+        Mutation{R"([{"name":"毎年","amount":500000,"kind":"shorten","every":12,"times":3}])", "{}"}));
 
 }  // namespace
 }  // namespace tavrelo

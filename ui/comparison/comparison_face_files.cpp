@@ -17,7 +17,6 @@
 #include "comparison_report.h"
 #include "csv_file.h"
 #include "document_access.h"
-#include "failure_words.h"
 #include "plan_settings.h"
 #include "plan_title.h"
 #include "read_file.h"
@@ -46,12 +45,9 @@ QString ComparisonFace::openFile(const QString& path) {
     const DocumentReading reading =
         ReadDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.input) {
-        QString what = QString::fromStdString(reading.message);
-        // The message names the box or cell as the window labels it; a field no box holds is
-        // named by its place in the file.
-        if (!reading.field.empty() && FieldInWords(reading.field).empty())
-            what = QStringLiteral("「%1」：").arg(QString::fromStdString(reading.field)) + what;
-        return failure(what);
+        // The message names the box or cell as the window labels it, or the part of the window
+        // (「開いたファイル」 for the file as a whole), never a key of the file.
+        return failure(QString::fromStdString(reading.message));
     }
     setForm(FormOf(*reading.input));
     saveFolder_ = QFileInfo(path).absolutePath();

@@ -193,9 +193,10 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison_data() {
     QTest::newRow("not JSON") << QByteArray("refinance = 2027-01\n") << "JSON";
     QTest::newRow("cut short") << QByteArray(kWorkedExample).left(200) << "JSON";
     QTest::newRow("an array") << QByteArray("[1, 2]") << "";
-    QTest::newRow("another program's") << QByteArray(R"({"window":{"width":800}})") << "window";
+    QTest::newRow("another program's") << QByteArray(R"({"window":{"width":800}})")
+                                       << "開いたファイルに、このアプリでは使えない項目が書かれています。";
     QTest::newRow("a bad value") << QByteArray(kWorkedExample).replace("\"rate\":1.5", "\"rate\":25")
-                                << "いまの金利は 0 から 20 までの数（％、小数点以下3桁まで）で入力してください。「25」は範囲の外です。";
+                                << "いまの金利は 0％から 20％までで入力してください。「25」は範囲の外です。";
     // A quote without the rate after its fixed period: the cell named as the table shows it, no key.
     QTest::newRow("a missing value") << QByteArray(kWorkedExample).replace(",\"after_rate\":0.9", "")
                                      << "借り換え先 2 行目の期間後の金利を入力してください";

@@ -359,7 +359,7 @@ void ComparisonWindowTest::badValueIsShownAtItsBox_data() {
     QTest::newRow("month, not a month") << "refinance" << "2027-13" << "refinance" << "借り換えの月は「2027-01」「2027年1月」のように";
     QTest::newRow("tax limit, a word") << "tax.limit" << "たくさん" << "tax.limit" << "借入限度額は円単位の整数で";
     QTest::newRow("offer rate, too high") << "offer:1:2" << "25" << "offers[1].rate"
-                                          << "借り換え先 2 行目の金利は 0 から 20 までの数（％、小数点以下3桁まで）で入力してください。「25」は範囲の外です。";
+                                          << "借り換え先 2 行目の金利は 0％から 20％までで入力してください。「25」は範囲の外です。";
     QTest::newRow("offer fee, not a percentage") << "offer:0:8" << "2.2.2" << "offers[0].handling"
                                                  << "借り換え先 1 行目の事務手数料は 1.5 のように入力してください（％、小数点以下3桁まで）。";
     // A 円 column given a percentage: the unit column is where ％ is chosen.
@@ -368,7 +368,7 @@ void ComparisonWindowTest::badValueIsShownAtItsBox_data() {
                                               "％で払う手数料なら、その右の「単位」の列で「％」を選んでください。";
     // The quote gives no rate after the fixed period: the message says what to type instead.
     QTest::newRow("after rate, missing") << "offer:1:5" << "" << "offers[1].after_rate"
-                                         << "借り換え先 2 行目の期間後の金利を入力してください（0 から 20 までの数（％、小数点以下3桁まで））。"
+                                         << "借り換え先 2 行目の期間後の金利を入力してください（0％から 20％まで）。"
                                             "見積もりにないときは、その銀行のいまの変動金利を入力してください。";
     QTest::newRow("change, not a change") << "change:1:0:1" << "上がる" << "scenarios[1].changes[0].delta"
                                           << "シナリオ 2 の金利の動きの 1 行目の変化は +0.25、-0.1 のように";
