@@ -168,8 +168,9 @@ std::string HowToType(Box box) {
     switch (box) {
         case Box::Yen: return "「55,000」のように円の金額を";
         case Box::Fee:
-            return "、円なら「55,000」のように 0円から 999,999,999円までの金額を、％なら「" + std::string(kUnitColumnName) +
-                   "」の列で「％」を選んで「2.2」のように 0％から 100％まで（小数点以下3桁まで）";
+            // Said alike for the window's unit column and the page's unit list beside the box.
+            return "、円なら「55,000」のように 0円から 999,999,999円までの金額を、％なら単位に「％」を選んで「2.2」のように"
+                   " 0％から 100％まで（小数点以下3桁まで）";
         case Box::Count: return "整数で";
         case Box::Rate: return "「1.5」のように％の数で";
         case Box::Change: return "「+0.25」「-0.1」のように％の変化で";

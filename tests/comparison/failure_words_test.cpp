@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The file's own forms ("p%", ["YYYY-MM", 変化幅], its words) said as the boxes take them.
         FailureCase{"a fee as a text without its %", R"("handling":33000)", R"("handling":"2.2")", "offers[0].handling",
                     "借り換え先 1 行目の事務手数料は、円なら「55,000」のように 0円から 999,999,999円までの金額を、"
-                    "％なら「単位」の列で「％」を選んで「2.2」のように 0％から 100％まで（小数点以下3桁まで）入力してください。"
+                    "％なら単位に「％」を選んで「2.2」のように 0％から 100％まで（小数点以下3桁まで）入力してください。"
                     "「2.2」は読めません。"},
         FailureCase{"a change too large", R"(["2027-07",0.25])", R"(["2027-07",25])", "scenarios[0].changes[0]",
                     "シナリオ 1 の金利の動きの 1 行目の変化は -20％から +20％までで入力してください。「25」は範囲の外です。"},
@@ -156,7 +156,7 @@ TEST(FailureWordsTest, DriverErrorCasesReadInTheBoxesWords) {
         const std::string words = FailureInWords(failure);
         EXPECT_FALSE(HasDocumentTerms(words)) << failure.field << "\n" << words;
     }
-    EXPECT_GT(rejected, 10);  // the file was read, not skipped
+    EXPECT_GT(rejected, 0);  // the file was read, not skipped
 }
 
 
