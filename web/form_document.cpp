@@ -6,6 +6,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -46,7 +47,8 @@ std::optional<TextKind> KindOf(std::string_view section, std::string_view key) {
 
 class Converter {
 public:
-    Converter(Writer& writer, DocumentFailure& failure) : writer_(writer), failure_(failure) {}
+    Converter(Writer& writer, DocumentFailure& failure, ChangeRows& rows)
+        : writer_(writer), failure_(failure), rows_(rows) {}
 
     // The form's top level: each section read with its boxes' kinds.
     bool Root(const Value& form) {
@@ -61,8 +63,10 @@ public:
             } else if (value.IsArray() && (key == "offers" || key == "scenarios")) {
                 Key(key);
                 writer_.StartArray();
+                if (key == "scenarios") rows_.assign(value.Size(), {});
                 for (rapidjson::SizeType i = 0; i < value.Size() && done; ++i) {
                     const std::string path = key + "[" + std::to_string(i) + "]";
+                    if (key == "scenarios") scenario_ = i;
                     done = value[i].IsObject() ? CopyIn(key, path, value[i]) : value[i].Accept(writer_);
                 }
                 writer_.EndArray();
@@ -99,10 +103,13 @@ private:
                 const Value& pair = value[i];
                 const std::string inner = path + "[" + std::to_string(i) + "]";
                 if (pair.IsArray() && pair.Size() == 2 && pair[0].IsString() && pair[1].IsString()) {
+                    // A row left blank is no change, as the desktop's table reads it.
+                    if (Blank(pair[0]) && Blank(pair[1])) continue;
                     if (!Change(inner, pair)) return false;
                 } else {
                     pair.Accept(writer_);
                 }
+                if (scenario_ < rows_.size()) rows_[scenario_].push_back(static_cast<int>(i));
             }
             writer_.EndArray();
             return true;
@@ -123,6 +130,11 @@ private:
         if (text.find_first_not_of(" \t") == std::string_view::npos) return true;  // left out
         Key(key);
         return Typed(path, *kind, text);
+    }
+
+    static bool Blank(const Value& text) {
+        return std::string_view(text.GetString(), text.GetStringLength()).find_first_not_of(" \t") ==
+               std::string_view::npos;
     }
 
     // A rate change: its month and its size, both typed; a failing one named by its box
@@ -186,6 +198,8 @@ private:
 
     Writer& writer_;
     DocumentFailure& failure_;
+    ChangeRows& rows_;
+    std::size_t scenario_ = 0;  // the scenario whose members are being read
 };
 
 }  // namespace
@@ -203,7 +217,20 @@ std::string DocumentFieldPath(std::string_view path) {
     return field;
 }
 
-bool FormDocument(std::string_view form, std::string& document, DocumentFailure& failure) {
+std::string ChangeAsShown(const std::string& field, const ChangeRows& rows) {
+    int scenario = 0;
+    int change = 0;
+    int end = 0;
+    if (std::sscanf(field.c_str(), "scenarios[%d].changes[%d]%n", &scenario, &change, &end) != 2 || end == 0) return field;
+    if (scenario < 0 || change < 0 || static_cast<std::size_t>(scenario) >= rows.size() ||
+        static_cast<std::size_t>(change) >= rows[static_cast<std::size_t>(scenario)].size())
+        return field;
+    return "scenarios[" + std::to_string(scenario) + "].changes[" +
+           std::to_string(rows[static_cast<std::size_t>(scenario)][static_cast<std::size_t>(change)]) + "]" +
+           field.substr(static_cast<std::size_t>(end));
+}
+
+bool FormDocument(std::string_view form, std::string& document, DocumentFailure& failure, ChangeRows* rows) {
     rapidjson::Document parsed;
     parsed.Parse(form.data(), form.size());
     if (parsed.HasParseError() || !parsed.IsObject()) {
@@ -212,7 +239,8 @@ bool FormDocument(std::string_view form, std::string& document, DocumentFailure&
     }
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
-    Converter converter(writer, failure);
+    ChangeRows kept;
+    Converter converter(writer, failure, rows != nullptr ? *rows : kept);
     if (!converter.Root(parsed)) return false;
     document.assign(buffer.GetString(), buffer.GetSize());
     return true;

@@ -56,7 +56,7 @@ std::string FailureJson(const DocumentFailure& failure, const std::string& words
     out.pop_back();  // the object's closing brace
     rapidjson::StringBuffer more;
     rapidjson::Writer<rapidjson::StringBuffer> writer(more);
-    const std::string box = FieldInWords(DocumentFieldPath(failure.field));
+    const std::string box = FailureBoxInWords(DocumentFailure{DocumentFieldPath(failure.field), {}, failure.problem});
     writer.StartObject();
     writer.Key("words");
     writer.String(words.c_str(), static_cast<rapidjson::SizeType>(words.size()));
@@ -69,11 +69,14 @@ std::string FailureJson(const DocumentFailure& failure, const std::string& words
 }
 
 // Reads the document into the kept comparison: the failure's JSON, or empty when it was read.
-std::string ReadKept(std::string_view document) {
+// A form's scenario changes are named by their rows in the form (`rows`), blank ones counted.
+std::string ReadKept(std::string_view document, const ChangeRows* rows = nullptr) {
     Kept& kept = State();
     DocumentFailure failure;
     kept.read = ReadComparisonDocument(document, kept.input, failure) == DocumentStatus::Read;
-    return kept.read ? std::string() : FailureJson(failure, FailureInWords(failure));
+    if (kept.read) return std::string();
+    if (rows != nullptr) failure.field = ChangeAsShown(failure.field, *rows);
+    return FailureJson(failure, FailureInWords(failure));
 }
 
 // The kept comparison computed: "\"sentence\":…,\"warnings\":[[…],…],\"result\":{…}", the
@@ -106,6 +109,23 @@ std::string ResultMembers() {
     return out;
 }
 
+// Each scenario's changes as a box shows them: [["+0.25","-0.1"],…].
+std::string ChangeTexts(const ComparisonInput& input) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartArray();
+    for (const RateScenario& scenario : input.scenarios) {
+        writer.StartArray();
+        for (const RateChange& change : scenario.changes) {
+            const std::string text = RateChangeText(change.delta);
+            writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+        }
+        writer.EndArray();
+    }
+    writer.EndArray();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
 void AppendNumbers(std::string& out, const std::vector<std::int64_t>& values) {
     out += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -131,23 +151,26 @@ EMSCRIPTEN_KEEPALIVE std::size_t tavrelo_answer_length() { return State().out.si
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_form(const char* form, std::size_t length) {
     std::string document;
     DocumentFailure failure;
-    if (!FormDocument(std::string_view(form, length), document, failure)) {
+    ChangeRows rows;
+    if (!FormDocument(std::string_view(form, length), document, failure, &rows)) {
         State().read = false;
         return Answer(FailureJson(failure, failure.message));
     }
-    std::string failed = ReadKept(document);
+    std::string failed = ReadKept(document, &rows);
     if (!failed.empty()) return Answer(std::move(failed));
     return Answer("{" + ResultMembers() + "}");
 }
 
 // A saved document's comparison (a file opened, a link's fragment):
-// {"document":…,"sentence":…,"warnings":…,"result":…},
-// the document as the writer writes it (every default spelled out), or a failure.
+// {"document":…,"change_texts":[["+0.25",…],…],"sentence":…,"warnings":…,"result":…},
+// the document as the writer writes it (every default spelled out), each scenario's changes
+// as their boxes show them (RateChangeText, the desktop's one text of a change), or a failure.
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_compare_document(const char* text, std::size_t length) {
     std::string failed = ReadKept(std::string_view(text, length));
     if (!failed.empty()) return Answer(std::move(failed));
     const std::string members = ResultMembers();
-    return Answer("{\"document\":" + WriteComparisonDocument(State().input) + "," + members + "}");
+    return Answer("{\"document\":" + WriteComparisonDocument(State().input) + ",\"change_texts\":" +
+                  ChangeTexts(State().input) + "," + members + "}");
 }
 
 // The kept comparison as a document to save, pretty-printed; empty when there is none.

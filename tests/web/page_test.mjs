@@ -358,6 +358,32 @@ describe("typing", () => {
     await page.close();
   });
 
+  // As the desktop's table, a change's row left blank is no change: the answer stays the
+  // driver's for the document without it. An opened document's changes are shown as the core
+  // writes a change's box (「+0.25」, the sign kept), not as the file's number.
+  test("a blank row of a scenario's changes is skipped, and changes are shown as the core writes them", async () => {
+    const page = await openPage();
+    const deltas = await page.$$eval(".change [data-key=delta]", (boxes) => boxes.map((b) => b.value));
+    assert.ok(deltas.length > 0 && deltas.every((d) => /^[+-]\d/.test(d)), deltas.join("、"));
+    const before = await page.evaluate(() => globalThis.tavrelo.result);
+    const computed = await page.evaluate(() => globalThis.tavrelo.computed);
+    await page.evaluate(() => [...document.querySelectorAll(".scenario button")]
+      .find((b) => b.textContent === "金利の変化を加える").click());
+    await page.waitForFunction((n) => globalThis.tavrelo.computed > n, {}, computed);
+    assert.equal(await page.$eval("#lblProblem", (label) => label.hidden), true);
+    assert.equal(await page.evaluate(() => globalThis.tavrelo.result), before);
+    // A change after the blank row that the checks refuse is named by its row as shown.
+    const rows = await page.$$eval(".scenario:first-of-type .change", (list) => list.length);
+    await page.evaluate(() => [...document.querySelectorAll(".scenario button")]
+      .find((b) => b.textContent === "金利の変化を加える").click());
+    await typeInto(page, `scenarios[0].changes[${rows}][0]`, "2027-08");
+    await typeInto(page, `scenarios[0].changes[${rows}][1]`, "+25");
+    const problem = await page.$eval("#lblProblem", (label) => label.textContent);
+    assert.ok(problem.includes(`シナリオ 1 の金利の動きの ${rows + 1} 行目の変化は -20％から +20％までで入力してください。`), problem);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test("a document that cannot be opened names the box as the page labels it", async () => {
     const page = await openPage();
     const example = JSON.parse(readFileSync(join(source, "docs/examples/compare.json"), "utf8"));
@@ -365,7 +391,14 @@ describe("typing", () => {
     await openFragment(page, JSON.stringify(example));
     const status = await page.$eval("#lblFileStatus", (line) => line.textContent);
     // The second offer is the page's 「案 2」; its rate box is captioned 「金利（％）」.
-    assert.match(status, /^.+を開けませんでした：案 2 の金利は 0 から 20 までの数.*「25」は範囲の外です。$/);
+    assert.match(status, /^.+を開けませんでした：案 2 の金利は 0％から 20％までで入力してください。「25」は範囲の外です。$/);
+    // A fee written without its "%": what to type in the box and its unit, not the file's "p%".
+    example.offers[1].rate = 1.2;
+    example.offers[0].handling = "2.2";
+    await openFragment(page, JSON.stringify(example));
+    const fee = await page.$eval("#lblFileStatus", (line) => line.textContent);
+    assert.match(fee, /単位に「％」を選んで「2\.2」のように/);
+    assert.doesNotMatch(fee, /p%|"|handling|文字列/);
     await page.close();
   });
 

@@ -374,8 +374,8 @@ export class ComparisonForm {
     monthBox.querySelector("input").dataset.key = "month";
     monthBox.querySelector("input").value = month;
     deltaBox.querySelector("input").dataset.key = "delta";
-    const d = typeof delta === "number" ? (delta > 0 ? "+" + delta : String(delta)) : delta;
-    deltaBox.querySelector("input").value = d;
+    // The text as the core writes a change (an opened document's change_texts, a preset's).
+    deltaBox.querySelector("input").value = delta === undefined || delta === null ? "" : String(delta);
     const remove = document.createElement("button");
     remove.type = "button";
     remove.className = "remove";

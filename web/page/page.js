@@ -285,6 +285,9 @@ function open(text, from) {
     return false;
   }
   const {head, result} = split(answer);
+  // Each change as the core writes it for a box (「+0.25」), not as the file's number.
+  (head.document.scenarios ?? []).forEach((scenario, j) =>
+    (scenario.changes ?? []).forEach((change, k) => { change[1] = head.change_texts[j][k]; }));
   form.fill(head.document);
   keep(form.read());
   render(result, head.document, head);
