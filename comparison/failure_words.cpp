@@ -114,6 +114,19 @@ bool HasDocumentTerms(std::string_view words) {
 
 namespace {
 
+// Whether words hold a term of the file outside what they echo in 「…」 (a name the homeowner
+// gave, a value as written): 「シナリオ「flat」では」 is the homeowner's own word.
+bool HasTermsOutsideEchoes(std::string words) {
+    constexpr std::string_view open = "「";
+    constexpr std::string_view close = "」";
+    for (std::size_t at = words.find(open); at != std::string::npos; at = words.find(open, at)) {
+        const std::size_t end = words.find(close, at + open.size());
+        if (end == std::string::npos) break;
+        words.erase(at, end + close.size() - at);
+    }
+    return HasDocumentTerms(words);
+}
+
 std::string PercentUnitHint() {
     return "％で払う手数料なら、その右の「" + std::string(kUnitColumnName) + "」の列で「％」を選んでください。";
 }
@@ -235,7 +248,7 @@ std::string RangeInWords(const DocumentFailure& failure, Box box) {
 
 // What a check's own sentence (after what it accepts) says, in the box's words; "" when it
 // cannot be put so.
-std::string CauseInWords(std::string cause) {
+std::string CauseInWords(std::string cause, bool choice) {
     cause = InBoxWords(std::move(cause));
     // An offer counted from 0 in the file is a row of the table counted from 1.
     for (std::size_t at = cause.find("案 "); at != std::string::npos; at = cause.find("案 ", at + 1)) {
@@ -247,7 +260,18 @@ std::string CauseInWords(std::string cause) {
         cause.replace(at, static_cast<std::size_t>(end - (cause.data() + at)), row);
     }
     ReplaceAll(cause, "借り換えの案", "借り換え先");
-    return HasDocumentTerms(cause) ? std::string() : cause;
+    // Only the sentences in the box's words: a list's words as the file writes them (「new_zeh」)
+    // are no choice the list shows, while a name the homeowner gave is theirs.
+    std::string kept;
+    constexpr std::string_view stop = "。";
+    for (std::size_t at = 0; at < cause.size();) {
+        std::size_t end = cause.find(stop, at);
+        end = end == std::string::npos ? cause.size() : end + stop.size();
+        const std::string sentence = cause.substr(at, end - at);
+        if (!(choice ? HasDocumentTerms(sentence) : HasTermsOutsideEchoes(sentence))) kept += sentence;
+        at = end;
+    }
+    return kept;
 }
 
 std::string Echoed(const DocumentFailure& failure) {
@@ -267,14 +291,14 @@ std::string OwnCheckInWords(const DocumentFailure& failure, const std::string& n
     const std::size_t end = failure.accepted.empty() ? std::string::npos : message.find(written);
     if (end != std::string::npos) {
         const std::string range = RangeInWords(failure, box);
-        const std::string cause = CauseInWords(message.substr(end + written.size()));
+        const std::string cause = CauseInWords(message.substr(end + written.size()), box == Box::Choice);
         std::string words = range.empty() || box == Box::Choice
                                 ? WhatToDo(name, box)
                                 : name + "は" + document::Spaced(range) + "で入力してください。";
         if (box == Box::Choice && failure.value.empty() && cause.empty()) return words;
         return words + cause;
     }
-    const std::string cause = CauseInWords(message);
+    const std::string cause = CauseInWords(message, box == Box::Choice);
     return cause.empty() ? WhatToDo(name, box) : name + "：" + cause;
 }
 
@@ -368,9 +392,9 @@ std::string FailureInWords(const DocumentFailure& failure) {
             break;
         case FailureProblem::Other: words = OwnCheckInWords(failure, name, box); break;
     }
-    // A value echoed as written may itself be a word of the file ("fixed"): then the box and
-    // what to type are said without it.
-    return HasDocumentTerms(words) ? WhatToDo(name, box) : words;
+    // Anything of the file's terms left (a key in a check's own sentence): the box and what to
+    // type, without it.
+    return HasTermsOutsideEchoes(words) ? WhatToDo(name, box) : words;
 }
 
 std::string TypedFailureInWords(std::string_view path, std::string_view typed, TextKind kind) {

@@ -258,5 +258,19 @@ INSTANTIATE_TEST_SUITE_P(
         Mutation{R"("amount":500000)", R"("amount":"cash","like":5)"},
         Mutation{R"([{"name":"毎年","amount":500000,"kind":"shorten","every":12,"times":3}])", "{}"}));
 
+// A name the homeowner gave in ASCII is their own word, not the file's: the check's sentence
+// is kept whole, not replaced by what the box accepts (the amount typed was a good one).
+TEST(FailureWordsTest, KeepsTheHomeownersOwnNames) {
+    std::string json(kFull);
+    json.replace(json.find("据え置き"), std::string_view("据え置き").size(), "flat");
+    json.replace(json.find(R"("amount":500000)"), std::string_view(R"("amount":500000)").size(), R"("amount":30000000)");
+    ComparisonInput input;
+    DocumentFailure failure;
+    ASSERT_EQ(ReadComparisonDocument(json, input, failure), DocumentStatus::Rejected);
+    const std::string words = FailureInWords(failure);
+    EXPECT_EQ(words.rfind("繰上返済 1 行目の金額：シナリオ「flat」では、", 0), 0u) << words;
+    EXPECT_NE(words.find("を超えます"), std::string::npos) << words;
+}
+
 }  // namespace
 }  // namespace tavrelo
