@@ -107,16 +107,6 @@ std::optional<std::int64_t> WorstAdvantage(const ComparisonResult& result, int a
     return std::nullopt;
 }
 
-int LoanOf(const ComparisonResult& result, int alternative) {
-    const Alternative& chosen = result.alternatives[alternative];
-    switch (chosen.kind) {
-        case AlternativeKind::Staying: return -1;
-        case AlternativeKind::Offer: return chosen.index;
-        case AlternativeKind::Prepayment: return static_cast<int>(result.offers.size()) + chosen.index;
-    }
-    return -1;
-}
-
 std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, int alternative) {
     std::vector<const LoanOutcome*> loans;
     const Alternative& chosen = result.alternatives[alternative];

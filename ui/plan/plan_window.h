@@ -86,7 +86,6 @@ public:
     bool resultsCurrent() const;
     bool recalculationPending() const;
     PlanPattern schedulePattern() const;
-    ReportData reportData() const;
     InputPanel* inputPanel() const { return inputs_; }
     ResultsPanel* resultsPanel() const { return results_; }
     ScheduleModel* scheduleModel() const { return scheduleModel_; }
@@ -131,6 +130,8 @@ private:
     void reportSaveResult(const QString& error, const QString& path);
     QString askForSaveFile(const QString& title, const QString& filter, const QString& suffix);
     PlanInputs exampleInputs() const;
+    // What the report shows: the inputs, the plan, the schedule tab's pattern and today.
+    ReportData reportData() const;
     YearMonth currentMonth() const;
 
     DateSource today_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "plan_wording.h"
 
+#include <algorithm>
 
 #include "qt_text.h"
 #include "schedule_csv.h"
@@ -33,6 +34,21 @@ QString MonthText(YearMonth month) { return QStringLiteral("%1年%2月").arg(mon
 QString BreakEvenText(const std::optional<YearMonth>& month) {
     if (!month) return QStringLiteral("諸費用を回収できません");
     return MonthText(*month) + QStringLiteral("に諸費用を回収");
+}
+
+QString ChartDescription(const Plan& plan) {
+    QStringList highest, breakEven;
+    for (const PatternPlan& pattern : plan.patterns) {
+        const QString title = QStringLiteral("「%1」").arg(ToQString(PatternTitle(pattern.pattern)));
+        const auto top = std::max_element(pattern.schedule.begin(), pattern.schedule.end(),
+                                          [](const ScheduleRow& a, const ScheduleRow& b) { return a.newMonthly < b.newMonthly; });
+        if (top != pattern.schedule.end())
+            highest << QStringLiteral("%1は%2に%3").arg(title, MonthText(top->when), Yen(top->newMonthly));
+        breakEven << title + QStringLiteral("は") + BreakEvenText(pattern.breakEven);
+    }
+    if (highest.isEmpty()) return {};
+    return QStringLiteral("借り換え後の毎月の返済額の最高：%1。損益分岐：%2。")
+        .arg(highest.join(QStringLiteral("、")), breakEven.join(QStringLiteral("、")));
 }
 
 QString NetSavingText(std::int64_t netSaving) {

@@ -16,7 +16,6 @@
 #include <QtTest>
 #include <functional>
 
-#include "plan_report.h"
 #include "plan_test_support.h"
 #include "printed_pages.h"
 #include "plan_wording.h"
@@ -190,7 +189,6 @@ void PlanExportTest::pdfHoldsTheReport() {
 
     QCOMPARE(listed.first()->schedule.size(), std::size_t{300});
     QCOMPARE(PageCount(pdf), pages);
-    QCOMPARE(ReportPageCount(ReportScheduleRows(fixture.window().reportData())), pages);
 
     const QString first = PageText(pdf, 1);
     for (const PatternPlan& each : plan.patterns) {

@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include "help_viewer.h"
+#include "line_breaks.h"
 #include "plan_calculation.h"
 #include "plan_chart.h"
 #include "plan_palette.h"
@@ -127,6 +128,8 @@ private slots:
     void chartSeriesKeepTheirColoursAcrossThemes();
     void chartLegendTellsEachLineApart();
     void chartLegendNamesTheBreakEvenOnlyWhenThereIsOne();
+    void chartTellsAScreenReaderWhatItShows_data();
+    void chartTellsAScreenReaderWhatItShows();
     void openingWithAFailingCheckShowsAnEmptySchedule_data();
     void openingWithAFailingCheckShowsAnEmptySchedule();
     void copyingTheScheduleGivesTabSeparatedRows();
@@ -229,7 +232,7 @@ void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether_data() {
                                    << QStringList{"10,000円", "999,990,000円", "です"};
     QTest::newRow("headline") << SummaryText(example_.plan)
                               << QStringList{"「残り返済期間を短縮」", "「毎回の返済額を軽減」", "2,339,836円"};
-    QTest::newRow("a cost") << KeptTogether(QStringLiteral("保証料の戻り 0円")) << QStringList{"保証料の戻り 0円"};
+    QTest::newRow("a cost") << report::KeptTogether(QStringLiteral("保証料の戻り 0円")) << QStringList{"保証料の戻り 0円"};
 }
 
 void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether() {
@@ -237,7 +240,7 @@ void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether() {
     // split between lines.
     QFETCH(QString, text);
     QFETCH(QStringList, whole);
-    const QString shown = WrappedForDisplay(text);
+    const QString shown = report::WrappedForDisplay(text);
     const QFont font = fixture_->window().font();
     const int em = QFontMetrics(font).horizontalAdvance(QChar(0x3042));
     for (int width = 12 * em; width <= 40 * em; width += em / 2) {
@@ -831,6 +834,47 @@ void PlanWindowTest::chartLegendNamesTheBreakEvenOnlyWhenThereIsOne() {
     fixture_->reopen();
     QVERIFY(!fixture_->window().resultsCurrent());
     QVERIFY(!VisibleLegend(fixture_->window()).contains(breakEven));
+}
+
+void PlanWindowTest::chartTellsAScreenReaderWhatItShows_data() {
+    QTest::addColumn<QString>("registration");
+    QTest::addColumn<QString>("expected");
+    // The example by hand: 30,000,000円 over 420 months at 1.5 % pays 91,855円 a month (floored
+    // annuity) and owes 22,967,489円 after its 120th payment; that balance over the 300 months
+    // left at 0.6 % pays 82,462円, and run month by month (interest floored) its 300th payment,
+    // May 2051, settles 82,546円, the highest. The shortened pattern keeps 91,855円 from June
+    // 2026. Running both loans so, the payments saved plus the balance no longer owed first
+    // reach the costs of 675,284円 in the 42nd month, November 2029, in both patterns.
+    QTest::newRow("the example") << "150000"
+        << "借り換え後の毎月の返済額の最高：「毎回の返済額を軽減」は2051年5月に82,546円、"
+           "「残り返済期間を短縮」は2026年6月に91,855円。損益分岐：「毎回の返済額を軽減」は2029年11月に諸費用を回収、"
+           "「残り返済期間を短縮」は2029年11月に諸費用を回収。";
+    // Costs of 9,525,284円 are above either pattern's whole saving (at most 3,015,120円).
+    QTest::newRow("costs never made up") << "9000000"
+        << "借り換え後の毎月の返済額の最高：「毎回の返済額を軽減」は2051年5月に82,546円、"
+           "「残り返済期間を短縮」は2026年6月に91,855円。損益分岐：「毎回の返済額を軽減」は諸費用を回収できません、"
+           "「残り返済期間を短縮」は諸費用を回収できません。";
+}
+
+// The chart's lines in words for a screen reader, kept for the last good plan and said to be
+// out of date while a check fails, as its title says.
+void PlanWindowTest::chartTellsAScreenReaderWhatItShows() {
+    QFETCH(QString, registration);
+    QFETCH(QString, expected);
+    PlanWindow& window = fixture_->window();
+    fixture_->type("txtRegistration", registration);
+    QVERIFY(window.resultsCurrent());
+    OpenChart(window);
+    auto* view = window.findChild<QWidget*>(QStringLiteral("chtPlan"));
+    QVERIFY(view);
+    QCOMPARE(view->accessibleDescription(), expected);
+
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    QVERIFY(!window.resultsCurrent());
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("（入力に誤りがあるため最新ではありません）") + expected);
+    fixture_->type("txtKinri2", QStringLiteral("0.6"));
+    QVERIFY(window.resultsCurrent());
+    QCOMPARE(view->accessibleDescription(), expected);
 }
 
 void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule_data() {
