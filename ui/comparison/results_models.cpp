@@ -87,6 +87,10 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || result_.alternatives.empty() ? 0 : static_cast<int>(result_.advice.best.size());
 }
 
+namespace {
+
+// Alternative a's outcome against staying in a scenario (an offer's or an early repayment's);
+// none for staying.
 const OfferScenarioOutcome* ChoiceOutcome(const ComparisonResult& result, int alternative, int scenario) {
     const Alternative& chosen = result.alternatives[alternative];
     switch (chosen.kind) {
@@ -96,6 +100,8 @@ const OfferScenarioOutcome* ChoiceOutcome(const ComparisonResult& result, int al
     }
     return nullptr;
 }
+
+}  // namespace
 
 std::optional<std::int64_t> WorstAdvantage(const ComparisonResult& result, int alternative) {
     const Alternative& chosen = result.alternatives[alternative];

@@ -23,9 +23,6 @@ inline QString BaselineText() { return QStringLiteral("0円（基準）"); }
 
 // Each scenario's loan figures of alternative a: the current loan's for staying.
 std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, int alternative);
-// Alternative a's outcome against staying in a scenario (an offer's or an early repayment's);
-// none for staying.
-const OfferScenarioOutcome* ChoiceOutcome(const ComparisonResult& result, int alternative, int scenario);
 // Its lowest advantage over the scenarios; none for staying.
 std::optional<std::int64_t> WorstAdvantage(const ComparisonResult& result, int alternative);
 

@@ -30,7 +30,6 @@ public:
 
     // Says in its title that it shows results that are out of date, and fades its lines.
     void setStale(bool stale);
-    bool isStale() const { return stale_; }
     // What it shows, in a sentence or two for a screen reader (ChartDescription), said to be out
     // of date while it is stale; empty while it shows no plan.
     QString description() const;

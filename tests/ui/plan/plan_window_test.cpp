@@ -84,6 +84,14 @@ QStringList VisibleLegend(const PlanWindow& window) {
     return labels;
 }
 
+// The boxes marked as failing, by name: the one whose check fails, or none.
+QStringList FailingBoxes(const PlanWindow& window) {
+    QStringList names;
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (box->property("failing").toBool()) names << box->objectName();
+    return names;
+}
+
 bool ScheduleBonusColumnsHidden(const PlanWindow& window) {
     const ScheduleView* view = window.scheduleView();
     return view->isSourceColumnHidden(ScheduleModel::Bonus) && view->isSourceColumnHidden(ScheduleModel::CurrentBonus) &&
@@ -420,7 +428,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QCOMPARE(window.outcome().failure, expected.failure);
     QVERIFY(expected.failure);
     QCOMPARE(BoxKey(window.inputPanel()->inputs().way, expected.failure->field), key);
-    QCOMPARE(window.inputPanel()->failingKey(), key);
+    QCOMPARE(FailingBoxes(window), QStringList{key});
     QLineEdit* box = window.inputPanel()->box(key.toStdString());
     QVERIFY(box->property("failing").toBool());
     QCOMPARE(box->accessibleDescription(), QString::fromStdString(expected.failure->message));
@@ -438,7 +446,6 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
 
     // The results say they are out of date, and nothing can be exported from them.
     QVERIFY(!window.resultsCurrent());
-    QVERIFY(window.resultsPanel()->isOutOfDate());
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblSummary"))->isVisible());
     // Marked in italics under the line that says so, at the contrast of current figures.
@@ -447,7 +454,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QVERIFY(net->font().italic());
     QVERIFY(ContrastRatio(net->palette().color(net->foregroundRole()), net->palette().color(QPalette::Window)) >= 4.5);
     QCOMPARE(net->accessibleDescription(), QStringLiteral("最新ではありません"));
-    QVERIFY(OpenChart(window)->isStale());
+    QVERIFY(OpenChart(window));
     QVERIFY(window.chart()->chart()->title().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!window.scheduleView()->isEnabled());
     // The out-of-date schedule reads at the contrast of a current one, in italics.
@@ -466,11 +473,11 @@ void PlanWindowTest::correctingTheValueBringsTheResultsBack() {
     QVERIFY(!fixture_->window().resultsCurrent());
     fixture_->type("txtKinri2", QStringLiteral("0.6"));
     QVERIFY(fixture_->window().resultsCurrent());
-    QVERIFY(fixture_->window().inputPanel()->failingKey().isEmpty());
+    QVERIFY(FailingBoxes(fixture_->window()).isEmpty());
     QVERIFY(!fixture_->box("txtKinri2")->property("failing").toBool());
     QVERIFY(!fixture_->window().findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->font().italic());
-    QVERIFY(!OpenChart(fixture_->window())->isStale());
+    QVERIFY(!OpenChart(fixture_->window())->chart()->title().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!fixture_->window().scheduleView()->font().italic());
     QCOMPARE(fixture_->figure(ResultLine::NetSaving, 2), Yen(example_.plan.patterns[1].netSaving));
 }
@@ -482,9 +489,9 @@ void PlanWindowTest::noRowCollapsesAsFailuresMove() {
     window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
     fixture_->type("txtRestDebtBns", QStringLiteral("5000000"));
     fixture_->type("txtBnsMM", QStringLiteral("13"));
-    QCOMPARE(window.inputPanel()->failingKey(), QStringLiteral("txtBnsMM"));
+    QCOMPARE(FailingBoxes(window), QStringList{"txtBnsMM"});
     fixture_->type("txtRestDebt", QStringLiteral("0"));
-    QCOMPARE(window.inputPanel()->failingKey(), QStringLiteral("txtRestDebt"));
+    QCOMPARE(FailingBoxes(window), QStringList{"txtRestDebt"});
     fixture_->type("txtRestDebt", QStringLiteral("25304369"));
     fixture_->type("txtBnsMM", QStringLiteral("6"));
     QVERIFY(window.resultsCurrent());
