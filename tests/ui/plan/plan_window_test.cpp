@@ -904,14 +904,16 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     QCOMPARE(window.scheduleModel()->rowCount(), 0);
     QVERIFY(!window.scheduleView()->isEnabled());
     QVERIFY(ScheduleBonusColumnsHidden(window));
-    // Each title reads whole.
-    const QFontMetrics header = window.scheduleView()->horizontalHeader()->fontMetrics();
-    for (int column = 0; column < ScheduleModel::ColumnCount - 1; ++column) {
-        if (window.scheduleView()->isSourceColumnHidden(column)) continue;
-        const QString title = ScheduleModel::headerTitle(column);
+    // Each title the header shows reads whole (the note's, last, takes what is left).
+    const ScheduleView* view = window.scheduleView();
+    const QAbstractItemModel* shown = view->model();
+    const QFontMetrics header = view->horizontalHeader()->fontMetrics();
+    QCOMPARE(shown->headerData(shown->columnCount() - 1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+             ScheduleModel::columnTitle(ScheduleModel::Note));
+    for (int column = 0; column + 1 < shown->columnCount(); ++column) {
+        const QString title = shown->headerData(column, Qt::Horizontal).toString();
         const QRect needed = header.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, title);
-        QVERIFY2(window.scheduleView()->sourceColumnWidth(column) >= needed.width(),
-                 qPrintable(ScheduleModel::columnTitle(column)));
+        QVERIFY2(view->columnWidth(column) >= needed.width(), qPrintable(title));
     }
 
     fixture_->type("txtKinri2", QStringLiteral("0.6"));
@@ -919,8 +921,10 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     QVERIFY(window.scheduleModel()->rowCount() > 0);
     QVERIFY(window.scheduleView()->isEnabled());
     QCOMPARE(ScheduleBonusColumnsHidden(window), !bonusColumns);
-    // The first filled table fits its columns to the figures.
-    const int month = window.scheduleView()->sourceColumnWidth(ScheduleModel::Month);
+    // The first filled table fits its columns to the figures; the months come first.
+    QCOMPARE(shown->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+             ScheduleModel::columnTitle(ScheduleModel::Month));
+    const int month = view->columnWidth(0);
     QVERIFY(month >= window.scheduleView()->fontMetrics().horizontalAdvance(MonthText({2027, 12})));
 }
 
