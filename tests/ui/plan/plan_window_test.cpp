@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "help_viewer.h"
 #include "line_breaks.h"
@@ -82,6 +84,17 @@ QStringList VisibleLegend(const PlanWindow& window) {
     for (const QLegendMarker* marker : LegendMarkers(window))
         if (marker->isVisible()) labels << marker->label();
     return labels;
+}
+
+// WCAG 2's contrast ratio (1 to 21): (L1 + 0.05) / (L2 + 0.05) of the lighter and the darker
+// colour's relative luminance, each sRGB channel made linear first.
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The boxes marked as failing, by name: the one whose check fails, or none.
