@@ -92,7 +92,6 @@ public:
     ScheduleView* scheduleView() const { return scheduleView_; }
     // The chart; none until its tab is first shown.
     PlanChart* chart() const { return chart_.get(); }
-    HelpViewer* helpViewer() const { return helpViewer_; }
 
 signals:
     // The state is being written to `settings`: the other face adds its own.

@@ -1215,7 +1215,7 @@ void PlanWindowTest::f1OpensTheHelpAtThePlanPage() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F1);
-    HelpViewer* viewer = window.helpViewer();
+    auto* viewer = window.findChild<HelpViewer*>();  // the window's own
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QVERIFY2(viewer->isHelpLoaded(), "the help file is copied next to the test");
