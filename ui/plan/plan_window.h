@@ -78,8 +78,6 @@ public:
     QSettings& settings() const { return *settings_; }
     QMenu* fileMenu() const { return fileMenu_; }
 
-    // The folder the next save dialog opens in.
-    QString saveFolder() const;
     const PlanOutcome& outcome() const { return outcome_; }
     // Whether the results shown are those of the inputs shown: no check fails and no change
     // waits to be recalculated.
@@ -127,6 +125,8 @@ private:
     void showOutcome();
     void setExportsEnabled(bool enabled);
     void reportSaveResult(const QString& error, const QString& path);
+    // The folder the next save dialog opens in.
+    QString saveFolder() const;
     QString askForSaveFile(const QString& title, const QString& filter, const QString& suffix);
     PlanInputs exampleInputs() const;
     // What the report shows: the inputs, the plan, the schedule tab's pattern and today.

@@ -60,29 +60,6 @@ QString PageText(const QString& pdf, int page) {
     return Run(PDFTOTEXT_EXECUTABLE, {"-layout", "-enc", "UTF-8", "-f", number, "-l", number, pdf, "-"});
 }
 
-// Runs `command` and answers the save dialog it opens: saves under the offered name in
-// `folder`, or cancels when `folder` is empty. Gives the folder the dialog opened in.
-QString AnswerSaveDialog(const std::function<void()>& command, const QString& folder) {
-    QString opened;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        answer.stop();
-        opened = dialog->directory().absolutePath();
-        if (folder.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(folder);
-        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
-    });
-    answer.start();
-    command();
-    return opened;
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

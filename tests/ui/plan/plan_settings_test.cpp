@@ -196,7 +196,8 @@ void PlanSettingsTest::theSaveFolderIsKeptOnlyWhileItIsThere() {
         if (!entry.isEmpty()) file.write("saveFolder=" + entry.replace("%1", QFile::encodeName(home.path())) + "\n");
     }
     fixture.reopen();
-    QCOMPARE(fixture.window().saveFolder(), expected.arg(home.path()));
+    // The folder the next save dialog opens in.
+    QCOMPARE(AnswerSaveDialog([&] { fixture.window().saveCsvAs(); }, {}), expected.arg(home.path()));
     QVERIFY(fixture.window().resultsCurrent());
 }
 
