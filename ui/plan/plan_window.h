@@ -83,7 +83,6 @@ public:
     // waits to be recalculated.
     bool resultsCurrent() const;
     bool recalculationPending() const;
-    PlanPattern schedulePattern() const;
     InputPanel* inputPanel() const { return inputs_; }
     ResultsPanel* resultsPanel() const { return results_; }
     ScheduleModel* scheduleModel() const { return scheduleModel_; }
@@ -127,6 +126,7 @@ private:
     void reportSaveResult(const QString& error, const QString& path);
     // The folder the next save dialog opens in.
     QString saveFolder() const;
+    PlanPattern schedulePattern() const;
     QString askForSaveFile(const QString& title, const QString& filter, const QString& suffix);
     PlanInputs exampleInputs() const;
     // What the report shows: the inputs, the plan, the schedule tab's pattern and today.

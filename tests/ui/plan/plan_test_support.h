@@ -116,6 +116,16 @@ private:
     std::unique_ptr<PlanWindow> window_;
 };
 
+// The pattern whose schedule the window shows, as its list names it.
+inline PlanPattern ShownSchedulePattern(const PlanWindow& window) {
+    const QString shown = window.findChild<QComboBox*>(QStringLiteral("cboSchedulePattern"))->currentText();
+    for (const PlanPattern pattern : kPlanPatterns)
+        if (shown == QString::fromUtf8(PatternTitle(pattern).data(), static_cast<qsizetype>(PatternTitle(pattern).size())))
+            return pattern;
+    QTest::qFail("the schedule's list names no pattern", __FILE__, __LINE__);
+    return PlanPattern::ReducePayment;
+}
+
 // Runs `command` and answers the save dialog it opens: saves under the offered name in
 // `folder`, or cancels when `folder` is empty. Gives the folder the dialog opened in.
 inline QString AnswerSaveDialog(const std::function<void()>& command, const QString& folder) {
