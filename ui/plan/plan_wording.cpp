@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "plan_wording.h"
 
-#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "qt_text.h"
 #include "schedule_csv.h"
@@ -37,18 +38,31 @@ QString BreakEvenText(const std::optional<YearMonth>& month) {
 }
 
 QString ChartDescription(const Plan& plan) {
-    QStringList highest, breakEven;
+    // What the lines show: when each loan's balance reaches 0 (its last payment), then the new
+    // loan's regular payment (the first, not the last, which settles what flooring left over)
+    // and when the cumulative difference first makes up the costs.
+    const auto paysIn = [](const ScheduleRow& row, bool current) {
+        return current ? row.currentMonthly > 0 || row.currentBonus > 0 : row.newMonthly > 0 || row.newBonus > 0;
+    };
+    const auto lastPayment = [&](const std::vector<ScheduleRow>& schedule, bool current) -> std::optional<YearMonth> {
+        for (auto row = schedule.rbegin(); row != schedule.rend(); ++row)
+            if (paysIn(*row, current)) return row->when;
+        return std::nullopt;
+    };
+    QStringList ends, payments, breakEven;
     for (const PatternPlan& pattern : plan.patterns) {
+        if (pattern.schedule.empty()) continue;
+        if (ends.isEmpty())
+            if (const auto end = lastPayment(pattern.schedule, true))
+                ends << QStringLiteral("いまのローンは%1").arg(MonthText(*end));
         const QString title = QStringLiteral("「%1」").arg(ToQString(PatternTitle(pattern.pattern)));
-        const auto top = std::max_element(pattern.schedule.begin(), pattern.schedule.end(),
-                                          [](const ScheduleRow& a, const ScheduleRow& b) { return a.newMonthly < b.newMonthly; });
-        if (top != pattern.schedule.end())
-            highest << QStringLiteral("%1は%2に%3").arg(title, MonthText(top->when), Yen(top->newMonthly));
+        if (const auto end = lastPayment(pattern.schedule, false)) ends << title + QStringLiteral("は") + MonthText(*end);
+        payments << QStringLiteral("%1は%2").arg(title, Yen(pattern.schedule.front().newMonthly));
         breakEven << title + QStringLiteral("は") + BreakEvenText(pattern.breakEven);
     }
-    if (highest.isEmpty()) return {};
-    return QStringLiteral("借り換え後の毎月の返済額の最高：%1。損益分岐：%2。")
-        .arg(highest.join(QStringLiteral("、")), breakEven.join(QStringLiteral("、")));
+    if (payments.isEmpty()) return {};
+    return QStringLiteral("残高を返し終わる月：%1。借り換え後の毎月の返済額：%2。損益分岐：%3。")
+        .arg(ends.join(QStringLiteral("、")), payments.join(QStringLiteral("、")), breakEven.join(QStringLiteral("、")));
 }
 
 QString NetSavingText(std::int64_t netSaving) {

@@ -45,8 +45,9 @@ struct CostLine {
 };
 QList<CostLine> CostLines(const PlanCosts& costs);
 
-// The chart in words, for a screen reader: each pattern's highest monthly payment after
-// refinancing, with its first month, and the month each makes up the costs (the break-even).
+// The chart in words, for a screen reader: the month each loan's balance reaches 0, the new
+// loan's regular monthly payment in each pattern, and the month each makes up the costs (the
+// break-even).
 QString ChartDescription(const Plan& plan);
 
 // The warning beside the guarantee refund when it is larger than the other five costs

@@ -859,21 +859,22 @@ void PlanWindowTest::chartLegendNamesTheBreakEvenOnlyWhenThereIsOne() {
 void PlanWindowTest::chartTellsAScreenReaderWhatItShows_data() {
     QTest::addColumn<QString>("registration");
     QTest::addColumn<QString>("expected");
-    // The example by hand: 30,000,000円 over 420 months at 1.5 % pays 91,855円 a month (floored
-    // annuity) and owes 22,967,489円 after its 120th payment; that balance over the 300 months
-    // left at 0.6 % pays 82,462円, and run month by month (interest floored) its 300th payment,
-    // May 2051, settles 82,546円, the highest. The shortened pattern keeps 91,855円 from June
-    // 2026. Running both loans so, the payments saved plus the balance no longer owed first
-    // reach the costs of 675,284円 in the 42nd month, November 2029, in both patterns.
+    // The example by hand: 30,000,000円 over 420 months at 1.5 % from June 2016 pays 91,855円 a
+    // month (floored annuity), its 420th and last payment in May 2051, and owes 22,967,489円
+    // after its 120th; that balance over the 300 months left at 0.6 % pays 82,462円, also to May
+    // 2051. Paying 91,855円 instead, n = −ln(1 − 0.0005 × 22,967,489 ÷ 91,855) ÷ ln 1.0005 =
+    // 267.2, so the 268th payment, September 2048, is the last. Running both loans so, the
+    // payments saved plus the balance no longer owed first reach the costs of 675,284円 in the
+    // 42nd month, November 2029, in both patterns.
+    const QString lines = QStringLiteral(
+        "残高を返し終わる月：いまのローンは2051年5月、「毎回の返済額を軽減」は2051年5月、"
+        "「残り返済期間を短縮」は2048年9月。借り換え後の毎月の返済額：「毎回の返済額を軽減」は82,462円、"
+        "「残り返済期間を短縮」は91,855円。損益分岐：");
     QTest::newRow("the example") << "150000"
-        << "借り換え後の毎月の返済額の最高：「毎回の返済額を軽減」は2051年5月に82,546円、"
-           "「残り返済期間を短縮」は2026年6月に91,855円。損益分岐：「毎回の返済額を軽減」は2029年11月に諸費用を回収、"
-           "「残り返済期間を短縮」は2029年11月に諸費用を回収。";
+        << lines + "「毎回の返済額を軽減」は2029年11月に諸費用を回収、「残り返済期間を短縮」は2029年11月に諸費用を回収。";
     // Costs of 9,525,284円 are above either pattern's whole saving (at most 3,015,120円).
     QTest::newRow("costs never made up") << "9000000"
-        << "借り換え後の毎月の返済額の最高：「毎回の返済額を軽減」は2051年5月に82,546円、"
-           "「残り返済期間を短縮」は2026年6月に91,855円。損益分岐：「毎回の返済額を軽減」は諸費用を回収できません、"
-           "「残り返済期間を短縮」は諸費用を回収できません。";
+        << lines + "「毎回の返済額を軽減」は諸費用を回収できません、「残り返済期間を短縮」は諸費用を回収できません。";
 }
 
 // The chart's lines in words for a screen reader, kept for the last good plan and said to be
