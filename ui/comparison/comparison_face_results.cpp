@@ -19,6 +19,7 @@
 #include "comparison_wording.h"
 #include "costs_model.h"
 #include "document_warnings.h"
+#include "line_breaks.h"
 #include "qt_text.h"
 #include "face_widgets.h"
 #include "measured_label.h"
@@ -193,7 +194,7 @@ void ComparisonFace::showResults() {
     const ComparisonInput& input = *reading_.input;
     sentenceText_ = AnswerSentence(input, result_);
     // A figure and its unit, or a year and its month, never split across lines.
-    sentence_->setText(plan::WrappedForDisplay(sentenceText_));
+    sentence_->setText(report::WrappedForDisplay(sentenceText_));
     sentence_->setAccessibleName(QStringLiteral("答え：") + sentenceText_);
     grid_->setComparison(input, result_);
     QList<std::int64_t> cash;

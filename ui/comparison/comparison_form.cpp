@@ -23,6 +23,8 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
+const BoxField* FindBox(const QString& key);
+
 // All or none as true or false, as older documents have it; else the names of the costs.
 void WriteBorrowed(Writer& writer, BorrowedCosts borrowed) {
     writer.Key("financed");
@@ -365,12 +367,16 @@ const QList<BoxField>& BorrowerBoxes() {
     return boxes;
 }
 
+namespace {
+
 const BoxField* FindBox(const QString& key) {
     for (const QList<BoxField>* list : {&LoanBoxes(), &TaxBoxes(), &BorrowerBoxes()})
         for (const BoxField& box : *list)
             if (key == QLatin1String(box.key)) return &box;
     return nullptr;
 }
+
+}  // namespace
 
 const char* PrepaymentColumnField(int column) {
     switch (column) {

@@ -36,7 +36,6 @@ struct BoxField {
 const QList<BoxField>& LoanBoxes();  // current loan and costs, in reading order
 const QList<BoxField>& TaxBoxes();
 const QList<BoxField>& BorrowerBoxes();  // the borrower's birth month and income
-const BoxField* FindBox(const QString& key);
 
 // The offers' columns, in the table's order.
 enum OfferColumn {

@@ -42,6 +42,9 @@ QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& 
     return warnings;
 }
 
+namespace {
+
+// The warnings of one early repayment: the credit ended by the ten-year rule, or not checked.
 QStringList PrepaymentWarnings(const ComparisonInput& input, const ComparisonResult& result, int prepayment) {
     QStringList warnings;
     const PrepaymentOutcome& outcome = result.prepayments[static_cast<std::size_t>(prepayment)];
@@ -60,6 +63,8 @@ QStringList PrepaymentWarnings(const ComparisonInput& input, const ComparisonRes
     }
     return warnings;
 }
+
+}  // namespace
 
 QStringList AllWarnings(const ComparisonInput& input, const ComparisonResult& result) {
     QStringList lines;

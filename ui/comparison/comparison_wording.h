@@ -37,8 +37,6 @@ QStringList EligibilityWarnings(const ComparisonInput& input, const ComparisonRe
 // The warnings of one offer, each a sentence, the lender's limits first; none when nothing
 // needs saying.
 QStringList OfferWarnings(const ComparisonInput& input, const ComparisonResult& result, int offer);
-// The warnings of one early repayment: the credit ended by the ten-year rule, or not checked.
-QStringList PrepaymentWarnings(const ComparisonInput& input, const ComparisonResult& result, int prepayment);
 // Every offer's and early repayment's warnings, each after its title.
 QStringList AllWarnings(const ComparisonInput& input, const ComparisonResult& result);
 

@@ -14,7 +14,6 @@
 #include <iterator>
 
 #include "comparison_wording.h"
-#include "plan_palette.h"
 #include "year_chart.h"
 #include "comparison.h"
 #include "results_models.h"

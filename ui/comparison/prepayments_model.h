@@ -25,7 +25,6 @@ public:
     // The offers' titles, which the amount's list offers; a row whose offer is gone keeps
     // none (its amount must be typed again) rather than another offer's.
     void setOfferTitles(const QStringList& titles);
-    const QStringList& offerTitles() const { return offerTitles_; }
     // The cash each offer costs, shown greyed in the amount of a row that uses it.
     void setOfferCash(const QList<std::int64_t>& cash);
     // An offer row inserted at `row`, removed from it, or moved from `from` to `to`: the rows

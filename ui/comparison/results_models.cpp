@@ -87,6 +87,10 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || result_.alternatives.empty() ? 0 : static_cast<int>(result_.advice.best.size());
 }
 
+namespace {
+
+// Alternative a's outcome against staying in a scenario (an offer's or an early repayment's);
+// none for staying.
 const OfferScenarioOutcome* ChoiceOutcome(const ComparisonResult& result, int alternative, int scenario) {
     const Alternative& chosen = result.alternatives[alternative];
     switch (chosen.kind) {
@@ -97,6 +101,8 @@ const OfferScenarioOutcome* ChoiceOutcome(const ComparisonResult& result, int al
     return nullptr;
 }
 
+}  // namespace
+
 std::optional<std::int64_t> WorstAdvantage(const ComparisonResult& result, int alternative) {
     const Alternative& chosen = result.alternatives[alternative];
     switch (chosen.kind) {
@@ -105,16 +111,6 @@ std::optional<std::int64_t> WorstAdvantage(const ComparisonResult& result, int a
         case AlternativeKind::Prepayment: return result.prepayments[chosen.index].worst;
     }
     return std::nullopt;
-}
-
-int LoanOf(const ComparisonResult& result, int alternative) {
-    const Alternative& chosen = result.alternatives[alternative];
-    switch (chosen.kind) {
-        case AlternativeKind::Staying: return -1;
-        case AlternativeKind::Offer: return chosen.index;
-        case AlternativeKind::Prepayment: return static_cast<int>(result.offers.size()) + chosen.index;
-    }
-    return -1;
 }
 
 std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, int alternative) {

@@ -23,14 +23,8 @@ inline QString BaselineText() { return QStringLiteral("0円（基準）"); }
 
 // Each scenario's loan figures of alternative a: the current loan's for staying.
 std::vector<const LoanOutcome*> ScenarioLoans(const ComparisonResult& result, int alternative);
-// Alternative a's outcome against staying in a scenario (an offer's or an early repayment's);
-// none for staying.
-const OfferScenarioOutcome* ChoiceOutcome(const ComparisonResult& result, int alternative, int scenario);
 // Its lowest advantage over the scenarios; none for staying.
 std::optional<std::int64_t> WorstAdvantage(const ComparisonResult& result, int alternative);
-// The loan PrepareLoan runs for alternative a: −1 staying, the offer's index, or an early
-// repayment's offers.size() + p.
-int LoanOf(const ComparisonResult& result, int alternative);
 
 // The month-by-month rows of the current loan (offer < 0), of an offer or, from offers.size() on,
 // of an early repayment under a scenario.

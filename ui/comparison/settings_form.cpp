@@ -69,8 +69,7 @@ QString SettingsText(const QSettings& settings, const QString& key) {
     return plan::IsSettingsText(value) ? value.toString() : QString();
 }
 
-}  // namespace
-
+// The form as JSON texts and back; FormFromJson is false for anything that is not such a form.
 QByteArray FormToJson(const ComparisonForm& form) {
     QJsonObject root;
     QJsonObject texts;
@@ -222,6 +221,8 @@ bool FormFromJson(const QByteArray& json, ComparisonForm& form) {
     form = read;
     return true;
 }
+
+}  // namespace
 
 void SaveFormState(QSettings& settings, const ComparisonForm& form, bool shown, const QString& folder) {
     settings.remove(kGroup);

@@ -27,8 +27,4 @@ struct FormState {
 };
 FormState LoadFormState(QSettings& settings);
 
-// The form as JSON texts and back; FormFromJson is false for anything that is not such a form.
-QByteArray FormToJson(const ComparisonForm& form);
-bool FormFromJson(const QByteArray& json, ComparisonForm& form);
-
 }  // namespace tavrelo::comparison

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "form_message_row.h"
+#include "line_breaks.h"
 #include "measured_label.h"
 #include "plan_box.h"
 #include "plan_palette.h"
@@ -158,7 +159,7 @@ QWidget* InputPanel::buildGroup(FieldGroup group, QWidget* parent) {
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     if (const QString note = GroupNote(group); !note.isEmpty()) {
-        auto* label = new MeasuredLabel(WrappedForDisplay(note), page);
+        auto* label = new MeasuredLabel(report::WrappedForDisplay(note), page);
         label->setObjectName(QStringLiteral("lblNote") + page->objectName().mid(4));
         label->setWordWrap(true);
         label->setAccessibleName(note);
@@ -278,7 +279,7 @@ void InputPanel::showMessage(const QString& rowKey, const QString& message) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, AlertColor(palette));
     label->setPalette(palette);
-    label->setText(WrappedForDisplay(message));
+    label->setText(report::WrappedForDisplay(message));
     label->setAccessibleName(message);
     ShowFormMessageRow(form, captions_.value(rowKey), label, !message.isEmpty());
 }

@@ -31,7 +31,6 @@ public:
     // Marks the box named `key` and shows `message` next to it; any earlier mark goes.
     void showFailure(const QString& key, const QString& message);
     void clearFailure();
-    QString failingKey() const { return failingKey_; }
     // A warning beside the box named `key` that does not stop the calculation; an empty
     // `notice` takes it away. A failure in the same row is shown in its place meanwhile.
     void setNotice(const QString& key, const QString& notice);

@@ -18,7 +18,6 @@ public:
 
     // Marks the box as failing with `message` (its accessible description), or clears the mark.
     void setFailing(bool failing, const QString& message = {});
-    bool isFailing() const { return failing_; }
 
 private:
     bool failing_ = false;

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "plan_palette.h"
+#include "plan_wording.h"
 #include "year_chart.h"
 
 namespace tavrelo::plan {
@@ -119,6 +120,7 @@ void PlanChart::setPlan(const Plan& plan) {
     breakEven_->replace(marks);
     // The legend names the mark only when the chart has one.
     for (QLegendMarker* marker : chart_->legend()->markers(breakEven_)) marker->setVisible(!marks.isEmpty());
+    description_ = ChartDescription(plan);
 }
 
 void PlanChart::clear() {
@@ -127,6 +129,12 @@ void PlanChart::clear() {
         series->clear();
     breakEven_->clear();
     for (QLegendMarker* marker : chart_->legend()->markers(breakEven_)) marker->setVisible(false);
+    description_.clear();
+}
+
+QString PlanChart::description() const {
+    if (description_.isEmpty() || !stale_) return description_;
+    return QStringLiteral("（入力に誤りがあるため最新ではありません）") + description_;
 }
 
 void PlanChart::setStale(bool stale) {

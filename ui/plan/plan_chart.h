@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QString>
 
 #include "plan.h"
 
@@ -29,12 +30,15 @@ public:
 
     // Says in its title that it shows results that are out of date, and fades its lines.
     void setStale(bool stale);
-    bool isStale() const { return stale_; }
+    // What it shows, in a sentence or two for a screen reader (ChartDescription), said to be out
+    // of date while it is stale; empty while it shows no plan.
+    QString description() const;
 
     QChart* chart() const { return chart_; }
 
 private:
     bool stale_ = false;
+    QString description_;  // of the plan drawn
     QPalette palette_;
     QChart* chart_;
     QValueAxis* years_;

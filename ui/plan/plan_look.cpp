@@ -26,10 +26,8 @@ void InstallPlanLook() {
         QApplication::setStyle(new PlanStyle(QApplication::style()->name()));
 
     QFont font = QApplication::font();
-    font.setFamily(JapaneseFontFamily());
+    font.setFamily(FormFont().family());  // the installed Japanese gothic font
     QApplication::setFont(font);
 }
-
-QString JapaneseFontFamily() { return FormFont().family(); }
 
 }  // namespace tavrelo::plan

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-
 #include "font_configuration.h"
 
 namespace tavrelo::plan {
@@ -17,8 +15,5 @@ void SetUpPlanProgram(FontConfigurationReader& fontConfiguration);
 // Once per process, before the first window: the program icon and the Japanese font the main
 // window chooses, in the desktop's style and palette at the desktop's font size.
 void InstallPlanLook();
-
-// The family of the main window's form font (the installed Japanese gothic font).
-QString JapaneseFontFamily();
 
 }  // namespace tavrelo::plan

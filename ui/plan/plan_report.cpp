@@ -25,6 +25,9 @@ using report::ReportPages;
 constexpr double kLineMm = 5.2;
 constexpr double kRowMm = 4.9;
 constexpr double kChartHeightMm = 100;
+// Schedule rows under the chart on the second page, and on each page after it.
+constexpr int kScheduleRowsUnderChart = 25;
+constexpr int kScheduleRowsPerPage = 48;
 
 // The schedule's columns on paper: the model's columns but the note; the bonus columns only
 // when a bonus is paid, as on screen.
@@ -237,23 +240,6 @@ void PaintSchedules(ReportPages& pages, const ReportData& data) {
 }
 
 }  // namespace
-
-int ReportPageCount(const std::vector<std::size_t>& rows) {
-    int pages = 2;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        // The first schedule starts under the chart, each other one on a page of its own.
-        const std::size_t onFirst = i == 0 ? kScheduleRowsUnderChart : kScheduleRowsPerPage;
-        const std::size_t beyond = rows[i] > onFirst ? rows[i] - onFirst : 0;
-        pages += static_cast<int>((beyond + kScheduleRowsPerPage - 1) / kScheduleRowsPerPage) + (i == 0 ? 0 : 1);
-    }
-    return pages;
-}
-
-std::vector<std::size_t> ReportScheduleRows(const ReportData& data) {
-    std::vector<std::size_t> rows;
-    for (const PlanPattern pattern : ListedPatterns(data)) rows.push_back(data.plan.Pattern(pattern).schedule.size());
-    return rows;
-}
 
 QString PaintReport(QPagedPaintDevice& device, const ReportData& data) {
     return report::PaintReportPages(device, [&data](ReportPages& pages) {

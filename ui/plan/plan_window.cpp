@@ -62,12 +62,12 @@ PlanWindow::PlanWindow(DateSource today, const QString& settingsFile, QWidget* p
     // at once, and a burst of keys gives one recalculation with the newest inputs.
     recalculation_ = new DeferredWork([this] { calculate(); }, this);
     connect(inputs_, &InputPanel::changed, recalculation_, &DeferredWork::request);
-    // A control reached by its access key (or a click on its caption) comes into view in the
-    // scrolling areas, as one reached by Tab does.
+    // A control reached by its access key (or a click on its caption) comes into view in every
+    // scrolling area it is in (the plan's and the comparison face's), as one reached by Tab does.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || now->window() != this) return;
-        for (const char* name : {"scrInputs", "scrPlan"})
-            if (auto* area = findChild<QScrollArea*>(QLatin1String(name)); area && area->widget()->isAncestorOf(now))
+        for (QWidget* up = now->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(now))
                 area->ensureWidgetVisible(now);
     });
     // The first results come once the window is on the screen: it shows as soon as the

@@ -78,22 +78,17 @@ public:
     QSettings& settings() const { return *settings_; }
     QMenu* fileMenu() const { return fileMenu_; }
 
-    // The folder the next save dialog opens in.
-    QString saveFolder() const;
     const PlanOutcome& outcome() const { return outcome_; }
     // Whether the results shown are those of the inputs shown: no check fails and no change
     // waits to be recalculated.
     bool resultsCurrent() const;
     bool recalculationPending() const;
-    PlanPattern schedulePattern() const;
-    ReportData reportData() const;
     InputPanel* inputPanel() const { return inputs_; }
     ResultsPanel* resultsPanel() const { return results_; }
     ScheduleModel* scheduleModel() const { return scheduleModel_; }
     ScheduleView* scheduleView() const { return scheduleView_; }
     // The chart; none until its tab is first shown.
     PlanChart* chart() const { return chart_.get(); }
-    HelpViewer* helpViewer() const { return helpViewer_; }
 
 signals:
     // The state is being written to `settings`: the other face adds its own.
@@ -129,8 +124,13 @@ private:
     void showOutcome();
     void setExportsEnabled(bool enabled);
     void reportSaveResult(const QString& error, const QString& path);
+    // The folder the next save dialog opens in.
+    QString saveFolder() const;
+    PlanPattern schedulePattern() const;
     QString askForSaveFile(const QString& title, const QString& filter, const QString& suffix);
     PlanInputs exampleInputs() const;
+    // What the report shows: the inputs, the plan, the schedule tab's pattern and today.
+    ReportData reportData() const;
     YearMonth currentMonth() const;
 
     DateSource today_;

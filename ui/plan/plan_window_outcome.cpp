@@ -70,6 +70,7 @@ void PlanWindow::showOutcome() {
         if (chartView_) {
             chartView_->setEnabled(false);
             chart_->setStale(true);
+            chartView_->setAccessibleDescription(chart_->description());
         }
         setExportsEnabled(false);
         statusBar()->showMessage(QString::fromStdString(outcome_.failure->message));
@@ -135,14 +136,16 @@ void PlanWindow::showChart() {
     }
     chartView_->setEnabled(!outcome_.failure);
     chart_->setStale(outcome_.failure.has_value());
-    if (!chartOutOfDate_) return;
-    chartOutOfDate_ = false;
-    // While a check fails the chart keeps the last good plan, greyed, as the schedule does.
-    if (!outcome_.failure)
-        chart_->setPlan(outcome_.plan);
-    else if (unshownPlan_)
-        chart_->setPlan(*unshownPlan_);
-    unshownPlan_.reset();
+    if (chartOutOfDate_) {
+        chartOutOfDate_ = false;
+        // While a check fails the chart keeps the last good plan, greyed, as the schedule does.
+        if (!outcome_.failure)
+            chart_->setPlan(outcome_.plan);
+        else if (unshownPlan_)
+            chart_->setPlan(*unshownPlan_);
+        unshownPlan_.reset();
+    }
+    chartView_->setAccessibleDescription(chart_->description());
 }
 
 void PlanWindow::setExportsEnabled(bool enabled) {

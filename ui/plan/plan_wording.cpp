@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "plan_wording.h"
 
+#include <optional>
+#include <vector>
 
 #include "qt_text.h"
 #include "schedule_csv.h"
@@ -33,6 +35,34 @@ QString MonthText(YearMonth month) { return QStringLiteral("%1年%2月").arg(mon
 QString BreakEvenText(const std::optional<YearMonth>& month) {
     if (!month) return QStringLiteral("諸費用を回収できません");
     return MonthText(*month) + QStringLiteral("に諸費用を回収");
+}
+
+QString ChartDescription(const Plan& plan) {
+    // What the lines show: when each loan's balance reaches 0 (its last payment), then the new
+    // loan's regular payment (the first, not the last, which settles what flooring left over)
+    // and when the cumulative difference first makes up the costs.
+    const auto paysIn = [](const ScheduleRow& row, bool current) {
+        return current ? row.currentMonthly > 0 || row.currentBonus > 0 : row.newMonthly > 0 || row.newBonus > 0;
+    };
+    const auto lastPayment = [&](const std::vector<ScheduleRow>& schedule, bool current) -> std::optional<YearMonth> {
+        for (auto row = schedule.rbegin(); row != schedule.rend(); ++row)
+            if (paysIn(*row, current)) return row->when;
+        return std::nullopt;
+    };
+    QStringList ends, payments, breakEven;
+    for (const PatternPlan& pattern : plan.patterns) {
+        if (pattern.schedule.empty()) continue;
+        if (ends.isEmpty())
+            if (const auto end = lastPayment(pattern.schedule, true))
+                ends << QStringLiteral("いまのローンは%1").arg(MonthText(*end));
+        const QString title = QStringLiteral("「%1」").arg(ToQString(PatternTitle(pattern.pattern)));
+        if (const auto end = lastPayment(pattern.schedule, false)) ends << title + QStringLiteral("は") + MonthText(*end);
+        payments << QStringLiteral("%1は%2").arg(title, Yen(pattern.schedule.front().newMonthly));
+        breakEven << title + QStringLiteral("は") + BreakEvenText(pattern.breakEven);
+    }
+    if (payments.isEmpty()) return {};
+    return QStringLiteral("残高を返し終わる月：%1。借り換え後の毎月の返済額：%2。損益分岐：%3。")
+        .arg(ends.join(QStringLiteral("、")), payments.join(QStringLiteral("、")), breakEven.join(QStringLiteral("、")));
 }
 
 QString NetSavingText(std::int64_t netSaving) {

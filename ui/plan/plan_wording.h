@@ -8,12 +8,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "line_breaks.h"
 #include "plan.h"
 
 namespace tavrelo::plan {
-
-// 「毎回の返済額を軽減」 or 「残り返済期間を短縮」.
 
 // "1,234,567円"; negative amounts with "-".
 QString Yen(std::int64_t yen);
@@ -48,10 +45,10 @@ struct CostLine {
 };
 QList<CostLine> CostLines(const PlanCosts& costs);
 
-// Where the window's labels and the reports break a line (never inside a figure, a date or a
-// name in 「」): the report kit's rule, for the plan's faces as for its reports.
-using report::KeptTogether;
-using report::WrappedForDisplay;
+// The chart in words, for a screen reader: the month each loan's balance reaches 0, the new
+// loan's regular monthly payment in each pattern, and the month each makes up the costs (the
+// break-even).
+QString ChartDescription(const Plan& plan);
 
 // The warning beside the guarantee refund when it is larger than the other five costs
 // together; empty otherwise.

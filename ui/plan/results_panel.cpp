@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "kept_text_label.h"
+#include "line_breaks.h"
 #include "measured_label.h"
 #include "plan_palette.h"
 #include "qt_text.h"
@@ -95,7 +96,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
 
     stale_ = SentenceLine(this, QStringLiteral("lblOutOfDate"));
     const QString stale = QStringLiteral("入力に誤りがあるため、下の結果は最新ではありません。印のついた欄を直すと計算し直します。");
-    stale_->setText(WrappedForDisplay(stale));
+    stale_->setText(report::WrappedForDisplay(stale));
     stale_->setAccessibleName(stale);
     stale_->hide();
     layout->addWidget(stale_);
@@ -227,12 +228,12 @@ void ResultsPanel::setPlan(const Plan& plan) {
     // The one line a screen reader hears when the results change: its name changes once, the
     // figures' names quietly.
     const QString summary = SummaryText(plan);
-    summary_->setText(WrappedForDisplay(summary));
+    summary_->setText(report::WrappedForDisplay(summary));
     if (summary_->accessibleName() != summary) summary_->setAccessibleName(summary);
     const PatternPlan& shorten = plan.Pattern(PlanPattern::ShortenTerm);
     shortenNote_->setVisible(!shorten.shortens);
     const QString note = QStringLiteral("新しい金利では「%1」でも返済期間が短くなりません。").arg(ToQString(PatternTitle(PlanPattern::ShortenTerm)));
-    shortenNote_->setText(WrappedForDisplay(note));
+    shortenNote_->setText(report::WrappedForDisplay(note));
     shortenNote_->setAccessibleName(note);
     breakEvenNote_->setVisible(plan.Pattern(PlanPattern::ReducePayment).breakEven || shorten.breakEven);
     balance_->setText(QStringLiteral("借り換え時の残高：%1").arg(FlooredYen(plan.balance)));
@@ -242,11 +243,11 @@ void ResultsPanel::setPlan(const Plan& plan) {
     for (const CostLine& cost : CostLines(plan.costs)) {
         const QString part = cost.caption + QStringLiteral(" ") + Yen(cost.yen);
         parts << part;
-        shown << KeptTogether(part);
+        shown << report::KeptTogether(part);
     }
     const QString costs = QStringLiteral("諸費用の内訳：%1　合計 %2").arg(parts.join(QStringLiteral("、")), Yen(plan.costs.Net()));
     costs_->setText(QStringLiteral("諸費用の内訳：%1　%2")
-                        .arg(shown.join(QStringLiteral("、")), KeptTogether(QStringLiteral("合計 ") + Yen(plan.costs.Net()))));
+                        .arg(shown.join(QStringLiteral("、")), report::KeptTogether(QStringLiteral("合計 ") + Yen(plan.costs.Net()))));
     costs_->setAccessibleName(costs);
     colourLosses();
     describeFigures();

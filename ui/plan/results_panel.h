@@ -21,7 +21,6 @@ public:
     void setPlan(const Plan& plan);
     // While a check fails the figures stay greyed under a line saying they are out of date.
     void setOutOfDate(bool outOfDate);
-    bool isOutOfDate() const { return outOfDate_; }
 
     // The width the side-by-side figures need, and the height all the lines need at `width`
     // (the wrapped ones on as many lines as they take): what a window that does not follow

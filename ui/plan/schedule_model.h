@@ -44,10 +44,10 @@ public:
     // smallest amount), or -1 for a column of no amounts or a table of no rows.
     int longestFigureRow(int column) const;
     static QString columnTitle(int column);
-    // The title as the table's header shows it: a long one on two lines.
-    static QString headerTitle(int column);
 
 private:
+    // The title as the table's header shows it: a long one on two lines.
+    static QString headerTitle(int column);
     QString plainText(int row, int column) const;
 
     std::vector<ScheduleRow> rows_;

@@ -144,16 +144,6 @@ void ScheduleView::setSourceColumnHidden(int column, bool hidden) {
 
 bool ScheduleView::isSourceColumnHidden(int column) const { return hidden_.contains(column); }
 
-int ScheduleView::sourceColumnWidth(int column) const {
-    const QModelIndex shown = columns_->mapFromSource(columns_->sourceModel()->index(0, column));
-    if (shown.isValid()) return columnWidth(shown.column());
-    // Without rows: the column's place among those that show.
-    if (hidden_.contains(column)) return 0;
-    int place = 0;
-    for (int each = 0; each < column; ++each) place += !hidden_.contains(each);
-    return columnWidth(place);
-}
-
 QString ScheduleView::selectionText() const {
     const QAbstractItemModel* source = model();
     if (!source || source->rowCount() == 0) return {};

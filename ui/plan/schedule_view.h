@@ -23,8 +23,6 @@ public:
     // In the schedule model's own columns.
     void setSourceColumnHidden(int column, bool hidden);
     bool isSourceColumnHidden(int column) const;
-    // The width of a column of the schedule model, 0 when it is left out.
-    int sourceColumnWidth(int column) const;
 
     // The selected cells (their bounding rows and shown columns), one-line titles first, then
     // the figures as plain numbers (no 円, no separators) for a spreadsheet; all when nothing

@@ -17,9 +17,6 @@ QColor AlertColor(const QPalette& palette);
 // base so that the row's ordinary text stays legible.
 QColor MarkedRowColor(const QPalette& palette);
 
-// WCAG's contrast ratio of two colours (1 to 21).
-double ContrastRatio(const QColor& a, const QColor& b);
-
 // The edge of a text box or a radio button's ring: the window's colour moved toward its text
 // until it stands 3 : 1 against the window.
 QColor EdgeColor(const QPalette& palette);

@@ -106,6 +106,7 @@ private slots:
     void aScreenReaderFindsTheThreeWays();
     void aScreenReaderNamesEveryControl();
     void everyControlIsNamedAndAccessKeysDoNotClash();
+    void accessKeysBringTheirControlsIntoView();
     void chartFollowsWhenItComesIntoView();
     void chartLegendShowsEveryLineApart();
     void rateAfterTheFixedPeriodStartsFromTheVariableRate();
@@ -1409,6 +1410,29 @@ void ComparisonWindowTest::f1OpensTheHelpAtTheComparisonPage() {
     QVERIFY2(viewer->isHelpLoaded(), "the help file is copied next to the test");
     QCOMPARE(viewer->currentPage().fileName(), QStringLiteral("plan_compare.html"));
     viewer->close();
+}
+
+// The face scrolls: a table or box reached by its access key comes into view, as one reached
+// by Tab does (the face's scrolling area was not among those that followed the focus, so
+// 「借り換え先の一覧」 took the focus below the window's bottom edge at 1024 × 768).
+void ComparisonWindowTest::accessKeysBringTheirControlsIntoView() {
+    plan::PlanWindow& window = fixture_->window();
+    window.showFace(true);
+    window.resize(1024, 600);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const struct {
+        Qt::Key key;
+        const char* control;
+    } cases[] = {{Qt::Key_0, "tblCmpScenarios"}, {Qt::Key_R, "txtCmpRefinance"}, {Qt::Key_4, "tblCmpOffers"},
+                 {Qt::Key_0, "tblCmpScenarios"}};
+    for (const auto& each : cases) {
+        QTest::keyClick(&window, each.key, Qt::AltModifier);
+        QWidget* control = QApplication::focusWidget();
+        QVERIFY(control);
+        QCOMPARE(control->objectName(), QString::fromLatin1(each.control));
+        QTRY_VERIFY2(!control->visibleRegion().isEmpty(), each.control);
+    }
 }
 
 }  // namespace tavrelo::comparison::testing

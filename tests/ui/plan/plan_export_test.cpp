@@ -16,7 +16,6 @@
 #include <QtTest>
 #include <functional>
 
-#include "plan_report.h"
 #include "plan_test_support.h"
 #include "printed_pages.h"
 #include "plan_wording.h"
@@ -59,29 +58,6 @@ QString PageText(const QString& pdf, int page) {
     const QString number = QString::number(page);
     // In layout order: a row at a time, as printed.
     return Run(PDFTOTEXT_EXECUTABLE, {"-layout", "-enc", "UTF-8", "-f", number, "-l", number, pdf, "-"});
-}
-
-// Runs `command` and answers the save dialog it opens: saves under the offered name in
-// `folder`, or cancels when `folder` is empty. Gives the folder the dialog opened in.
-QString AnswerSaveDialog(const std::function<void()>& command, const QString& folder) {
-    QString opened;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        answer.stop();
-        opened = dialog->directory().absolutePath();
-        if (folder.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(folder);
-        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
-    });
-    answer.start();
-    command();
-    return opened;
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -190,7 +166,6 @@ void PlanExportTest::pdfHoldsTheReport() {
 
     QCOMPARE(listed.first()->schedule.size(), std::size_t{300});
     QCOMPARE(PageCount(pdf), pages);
-    QCOMPARE(ReportPageCount(ReportScheduleRows(fixture.window().reportData())), pages);
 
     const QString first = PageText(pdf, 1);
     for (const PatternPlan& each : plan.patterns) {

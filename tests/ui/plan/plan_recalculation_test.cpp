@@ -231,7 +231,7 @@ void PlanRecalculationTest::scheduleChangesInPlace() {
     QCOMPARE(reset.count(), 0);
     QCOMPARE(view->selectionModel()->selectedRows().value(0).row(), 60);
     QCOMPARE(view->verticalScrollBar()->value(), scrolled);
-    const std::vector<ScheduleRow>& rows = window.outcome().plan.Pattern(window.schedulePattern()).schedule;
+    const std::vector<ScheduleRow>& rows = window.outcome().plan.Pattern(ShownSchedulePattern(window)).schedule;
     QCOMPARE(model->rowCount(), static_cast<int>(rows.size()));
     for (const int row : {0, 60, model->rowCount() - 1}) {
         QCOMPARE(model->cellText(row, ScheduleModel::Month), MonthText(rows[static_cast<std::size_t>(row)].when));

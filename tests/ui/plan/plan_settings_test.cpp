@@ -87,7 +87,7 @@ void PlanSettingsTest::inputsAndGeometryComeBack() {
     PlanWindow& next = fixture.window();
     QCOMPARE(next.inputPanel()->inputs(), typed);
     QCOMPARE(next.inputPanel()->inputs().guaranteeUnit, FeeUnit::Percent);
-    QCOMPARE(next.schedulePattern(), PlanPattern::ShortenTerm);
+    QCOMPARE(ShownSchedulePattern(next), PlanPattern::ShortenTerm);
     // The platform may add its frame's few pixels on the way back.
     QVERIFY2(std::abs(next.width() - size.width()) <= 8 && std::abs(next.height() - size.height()) <= 8,
              qPrintable(QStringLiteral("%1x%2").arg(next.width()).arg(next.height())));
@@ -196,7 +196,8 @@ void PlanSettingsTest::theSaveFolderIsKeptOnlyWhileItIsThere() {
         if (!entry.isEmpty()) file.write("saveFolder=" + entry.replace("%1", QFile::encodeName(home.path())) + "\n");
     }
     fixture.reopen();
-    QCOMPARE(fixture.window().saveFolder(), expected.arg(home.path()));
+    // The folder the next save dialog opens in.
+    QCOMPARE(AnswerSaveDialog([&] { fixture.window().saveCsvAs(); }, {}), expected.arg(home.path()));
     QVERIFY(fixture.window().resultsCurrent());
 }
 

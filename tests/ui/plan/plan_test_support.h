@@ -3,13 +3,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "input_panel.h"
@@ -111,5 +115,38 @@ private:
     QTemporaryDir dir_;
     std::unique_ptr<PlanWindow> window_;
 };
+
+// The pattern whose schedule the window shows, as its list names it.
+inline PlanPattern ShownSchedulePattern(const PlanWindow& window) {
+    const QString shown = window.findChild<QComboBox*>(QStringLiteral("cboSchedulePattern"))->currentText();
+    for (const PlanPattern pattern : kPlanPatterns)
+        if (shown == QString::fromUtf8(PatternTitle(pattern).data(), static_cast<qsizetype>(PatternTitle(pattern).size())))
+            return pattern;
+    QTest::qFail("the schedule's list names no pattern", __FILE__, __LINE__);
+    return PlanPattern::ReducePayment;
+}
+
+// Runs `command` and answers the save dialog it opens: saves under the offered name in
+// `folder`, or cancels when `folder` is empty. Gives the folder the dialog opened in.
+inline QString AnswerSaveDialog(const std::function<void()>& command, const QString& folder) {
+    QString opened;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        opened = dialog->directory().absolutePath();
+        if (folder.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(folder);
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+    answer.start();
+    command();
+    return opened;
+}
 
 }  // namespace tavrelo::plan::testing

@@ -27,8 +27,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "help_viewer.h"
+#include "line_breaks.h"
 #include "plan_calculation.h"
 #include "plan_chart.h"
 #include "plan_palette.h"
@@ -83,6 +86,25 @@ QStringList VisibleLegend(const PlanWindow& window) {
     return labels;
 }
 
+// WCAG 2's contrast ratio (1 to 21): (L1 + 0.05) / (L2 + 0.05) of the lighter and the darker
+// colour's relative luminance, each sRGB channel made linear first.
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The boxes marked as failing, by name: the one whose check fails, or none.
+QStringList FailingBoxes(const PlanWindow& window) {
+    QStringList names;
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (box->property("failing").toBool()) names << box->objectName();
+    return names;
+}
+
 bool ScheduleBonusColumnsHidden(const PlanWindow& window) {
     const ScheduleView* view = window.scheduleView();
     return view->isSourceColumnHidden(ScheduleModel::Bonus) && view->isSourceColumnHidden(ScheduleModel::CurrentBonus) &&
@@ -127,6 +149,8 @@ private slots:
     void chartSeriesKeepTheirColoursAcrossThemes();
     void chartLegendTellsEachLineApart();
     void chartLegendNamesTheBreakEvenOnlyWhenThereIsOne();
+    void chartTellsAScreenReaderWhatItShows_data();
+    void chartTellsAScreenReaderWhatItShows();
     void openingWithAFailingCheckShowsAnEmptySchedule_data();
     void openingWithAFailingCheckShowsAnEmptySchedule();
     void copyingTheScheduleGivesTabSeparatedRows();
@@ -229,7 +253,7 @@ void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether_data() {
                                    << QStringList{"10,000円", "999,990,000円", "です"};
     QTest::newRow("headline") << SummaryText(example_.plan)
                               << QStringList{"「残り返済期間を短縮」", "「毎回の返済額を軽減」", "2,339,836円"};
-    QTest::newRow("a cost") << KeptTogether(QStringLiteral("保証料の戻り 0円")) << QStringList{"保証料の戻り 0円"};
+    QTest::newRow("a cost") << report::KeptTogether(QStringLiteral("保証料の戻り 0円")) << QStringList{"保証料の戻り 0円"};
 }
 
 void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether() {
@@ -237,7 +261,7 @@ void PlanWindowTest::wrappedTextsKeepTheirPiecesTogether() {
     // split between lines.
     QFETCH(QString, text);
     QFETCH(QStringList, whole);
-    const QString shown = WrappedForDisplay(text);
+    const QString shown = report::WrappedForDisplay(text);
     const QFont font = fixture_->window().font();
     const int em = QFontMetrics(font).horizontalAdvance(QChar(0x3042));
     for (int width = 12 * em; width <= 40 * em; width += em / 2) {
@@ -417,7 +441,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QCOMPARE(window.outcome().failure, expected.failure);
     QVERIFY(expected.failure);
     QCOMPARE(BoxKey(window.inputPanel()->inputs().way, expected.failure->field), key);
-    QCOMPARE(window.inputPanel()->failingKey(), key);
+    QCOMPARE(FailingBoxes(window), QStringList{key});
     QLineEdit* box = window.inputPanel()->box(key.toStdString());
     QVERIFY(box->property("failing").toBool());
     QCOMPARE(box->accessibleDescription(), QString::fromStdString(expected.failure->message));
@@ -435,7 +459,6 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
 
     // The results say they are out of date, and nothing can be exported from them.
     QVERIFY(!window.resultsCurrent());
-    QVERIFY(window.resultsPanel()->isOutOfDate());
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblSummary"))->isVisible());
     // Marked in italics under the line that says so, at the contrast of current figures.
@@ -444,7 +467,7 @@ void PlanWindowTest::failingCheckMarksItsBoxAndTheResults() {
     QVERIFY(net->font().italic());
     QVERIFY(ContrastRatio(net->palette().color(net->foregroundRole()), net->palette().color(QPalette::Window)) >= 4.5);
     QCOMPARE(net->accessibleDescription(), QStringLiteral("最新ではありません"));
-    QVERIFY(OpenChart(window)->isStale());
+    QVERIFY(OpenChart(window));
     QVERIFY(window.chart()->chart()->title().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!window.scheduleView()->isEnabled());
     // The out-of-date schedule reads at the contrast of a current one, in italics.
@@ -463,11 +486,11 @@ void PlanWindowTest::correctingTheValueBringsTheResultsBack() {
     QVERIFY(!fixture_->window().resultsCurrent());
     fixture_->type("txtKinri2", QStringLiteral("0.6"));
     QVERIFY(fixture_->window().resultsCurrent());
-    QVERIFY(fixture_->window().inputPanel()->failingKey().isEmpty());
+    QVERIFY(FailingBoxes(fixture_->window()).isEmpty());
     QVERIFY(!fixture_->box("txtKinri2")->property("failing").toBool());
     QVERIFY(!fixture_->window().findChild<QLabel*>(QStringLiteral("lblOutOfDate"))->isVisible());
     QVERIFY(!fixture_->window().resultsPanel()->figure(ResultLine::NetSaving, 1)->font().italic());
-    QVERIFY(!OpenChart(fixture_->window())->isStale());
+    QVERIFY(!OpenChart(fixture_->window())->chart()->title().contains(QStringLiteral("最新ではありません")));
     QVERIFY(!fixture_->window().scheduleView()->font().italic());
     QCOMPARE(fixture_->figure(ResultLine::NetSaving, 2), Yen(example_.plan.patterns[1].netSaving));
 }
@@ -479,9 +502,9 @@ void PlanWindowTest::noRowCollapsesAsFailuresMove() {
     window.findChild<QRadioButton*>(QStringLiteral("optStatement"))->click();
     fixture_->type("txtRestDebtBns", QStringLiteral("5000000"));
     fixture_->type("txtBnsMM", QStringLiteral("13"));
-    QCOMPARE(window.inputPanel()->failingKey(), QStringLiteral("txtBnsMM"));
+    QCOMPARE(FailingBoxes(window), QStringList{"txtBnsMM"});
     fixture_->type("txtRestDebt", QStringLiteral("0"));
-    QCOMPARE(window.inputPanel()->failingKey(), QStringLiteral("txtRestDebt"));
+    QCOMPARE(FailingBoxes(window), QStringList{"txtRestDebt"});
     fixture_->type("txtRestDebt", QStringLiteral("25304369"));
     fixture_->type("txtBnsMM", QStringLiteral("6"));
     QVERIFY(window.resultsCurrent());
@@ -833,6 +856,48 @@ void PlanWindowTest::chartLegendNamesTheBreakEvenOnlyWhenThereIsOne() {
     QVERIFY(!VisibleLegend(fixture_->window()).contains(breakEven));
 }
 
+void PlanWindowTest::chartTellsAScreenReaderWhatItShows_data() {
+    QTest::addColumn<QString>("registration");
+    QTest::addColumn<QString>("expected");
+    // The example by hand: 30,000,000円 over 420 months at 1.5 % from June 2016 pays 91,855円 a
+    // month (floored annuity), its 420th and last payment in May 2051, and owes 22,967,489円
+    // after its 120th; that balance over the 300 months left at 0.6 % pays 82,462円, also to May
+    // 2051. Paying 91,855円 instead, n = −ln(1 − 0.0005 × 22,967,489 ÷ 91,855) ÷ ln 1.0005 =
+    // 267.2, so the 268th payment, September 2048, is the last. Running both loans so, the
+    // payments saved plus the balance no longer owed first reach the costs of 675,284円 in the
+    // 42nd month, November 2029, in both patterns.
+    const QString lines = QStringLiteral(
+        "残高を返し終わる月：いまのローンは2051年5月、「毎回の返済額を軽減」は2051年5月、"
+        "「残り返済期間を短縮」は2048年9月。借り換え後の毎月の返済額：「毎回の返済額を軽減」は82,462円、"
+        "「残り返済期間を短縮」は91,855円。損益分岐：");
+    QTest::newRow("the example") << "150000"
+        << lines + "「毎回の返済額を軽減」は2029年11月に諸費用を回収、「残り返済期間を短縮」は2029年11月に諸費用を回収。";
+    // Costs of 9,525,284円 are above either pattern's whole saving (at most 3,015,120円).
+    QTest::newRow("costs never made up") << "9000000"
+        << lines + "「毎回の返済額を軽減」は諸費用を回収できません、「残り返済期間を短縮」は諸費用を回収できません。";
+}
+
+// The chart's lines in words for a screen reader, kept for the last good plan and said to be
+// out of date while a check fails, as its title says.
+void PlanWindowTest::chartTellsAScreenReaderWhatItShows() {
+    QFETCH(QString, registration);
+    QFETCH(QString, expected);
+    PlanWindow& window = fixture_->window();
+    fixture_->type("txtRegistration", registration);
+    QVERIFY(window.resultsCurrent());
+    OpenChart(window);
+    auto* view = window.findChild<QWidget*>(QStringLiteral("chtPlan"));
+    QVERIFY(view);
+    QCOMPARE(view->accessibleDescription(), expected);
+
+    fixture_->type("txtKinri2", QStringLiteral("2"));
+    QVERIFY(!window.resultsCurrent());
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("（入力に誤りがあるため最新ではありません）") + expected);
+    fixture_->type("txtKinri2", QStringLiteral("0.6"));
+    QVERIFY(window.resultsCurrent());
+    QCOMPARE(view->accessibleDescription(), expected);
+}
+
 void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule_data() {
     QTest::addColumn<QString>("bonusPart");
     QTest::addColumn<bool>("bonusColumns");
@@ -853,14 +918,16 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     QCOMPARE(window.scheduleModel()->rowCount(), 0);
     QVERIFY(!window.scheduleView()->isEnabled());
     QVERIFY(ScheduleBonusColumnsHidden(window));
-    // Each title reads whole.
-    const QFontMetrics header = window.scheduleView()->horizontalHeader()->fontMetrics();
-    for (int column = 0; column < ScheduleModel::ColumnCount - 1; ++column) {
-        if (window.scheduleView()->isSourceColumnHidden(column)) continue;
-        const QString title = ScheduleModel::headerTitle(column);
+    // Each title the header shows reads whole (the note's, last, takes what is left).
+    const ScheduleView* view = window.scheduleView();
+    const QAbstractItemModel* shown = view->model();
+    const QFontMetrics header = view->horizontalHeader()->fontMetrics();
+    QCOMPARE(shown->headerData(shown->columnCount() - 1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+             ScheduleModel::columnTitle(ScheduleModel::Note));
+    for (int column = 0; column + 1 < shown->columnCount(); ++column) {
+        const QString title = shown->headerData(column, Qt::Horizontal).toString();
         const QRect needed = header.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, title);
-        QVERIFY2(window.scheduleView()->sourceColumnWidth(column) >= needed.width(),
-                 qPrintable(ScheduleModel::columnTitle(column)));
+        QVERIFY2(view->columnWidth(column) >= needed.width(), qPrintable(title));
     }
 
     fixture_->type("txtKinri2", QStringLiteral("0.6"));
@@ -868,8 +935,10 @@ void PlanWindowTest::openingWithAFailingCheckShowsAnEmptySchedule() {
     QVERIFY(window.scheduleModel()->rowCount() > 0);
     QVERIFY(window.scheduleView()->isEnabled());
     QCOMPARE(ScheduleBonusColumnsHidden(window), !bonusColumns);
-    // The first filled table fits its columns to the figures.
-    const int month = window.scheduleView()->sourceColumnWidth(ScheduleModel::Month);
+    // The first filled table fits its columns to the figures; the months come first.
+    QCOMPARE(shown->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+             ScheduleModel::columnTitle(ScheduleModel::Month));
+    const int month = view->columnWidth(0);
     QVERIFY(month >= window.scheduleView()->fontMetrics().horizontalAdvance(MonthText({2027, 12})));
 }
 
@@ -1147,7 +1216,7 @@ void PlanWindowTest::f1OpensTheHelpAtThePlanPage() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F1);
-    HelpViewer* viewer = window.helpViewer();
+    auto* viewer = window.findChild<HelpViewer*>();  // the window's own
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QVERIFY2(viewer->isHelpLoaded(), "the help file is copied next to the test");
