@@ -9,6 +9,7 @@
 
 #include "comparison.h"
 #include "comparison_document.h"
+#include "worked_comparison.h"
 
 namespace tavrelo {
 namespace {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 2. The README's example: staying costs 28,863,587 yen in every scenario; 変動 gains
         // 1,948,448 if rates stay and loses 2,792,240 if they rise every July.
         SentenceCase{"StayingIsSafestThoughAnOfferGainsIfRatesStay",
-                     R"({"refinance":"2027-01","current":{"balance":25304369,"months":279,"rate":1.5,"kind":"fixed"},"costs":{"early":33000},"offers":[{"name":"変動","kind":"variable","rate":0.6,"rule":"five_year","handling":"2.2%","registration":300000},{"name":"10年固定","kind":"fixed_period","rate":1.2,"fixed_years":10,"after_rate":0.9,"rule":"five_year","handling":"2.2%","registration":300000},{"name":"全期間固定","kind":"fixed","rate":1.9,"guarantee":"2%","registration":300000,"financed":true}],"scenarios":[{"name":"据え置き","changes":[]},{"name":"毎年7月に+0.25%（8回）","changes":[["2027-07",0.25],["2028-07",0.25],["2029-07",0.25],["2030-07",0.25],["2031-07",0.25],["2032-07",0.25],["2033-07",0.25],["2034-07",0.25]]},{"name":"2032年から+1.5%","changes":[["2032-01",1.5]]}],"tax":{"move_in":2019,"years":13,"rate":1.0,"limit":40000000}})",
+                     kWorkedComparison,
                      "いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても 28,863,587円）。金利が変わらなければ、『変動』に借り換えると 1,948,448円の得ですが、「毎年7月に+0.25%（8回）」の場合は 2,792,240円の損です。"},
         // 2, where nothing gains if rates stay: from a 1 % fixed loan, a variable offer at 1 %
         // with 100,000 yen of costs loses them if rates stay (less 1 yen, where its own level

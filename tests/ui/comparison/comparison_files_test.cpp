@@ -191,20 +191,20 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("says");  // part of the message, besides the file's name
     QTest::newRow("not JSON") << QByteArray("refinance = 2027-01\n") << "JSON";
-    QTest::newRow("cut short") << QByteArray(kWorkedExample).left(200) << "JSON";
+    QTest::newRow("cut short") << QByteArray(kWorkedComparison).left(200) << "JSON";
     QTest::newRow("an array") << QByteArray("[1, 2]") << "";
     QTest::newRow("another program's") << QByteArray(R"({"window":{"width":800}})")
                                        << "開いたファイルに、このアプリでは使えない項目が書かれています。";
-    QTest::newRow("a bad value") << QByteArray(kWorkedExample).replace("\"rate\":1.5", "\"rate\":25")
+    QTest::newRow("a bad value") << QByteArray(kWorkedComparison).replace("\"rate\":1.5", "\"rate\":25")
                                 << "いまの金利は 0％から 20％までで入力してください。「25」は範囲の外です。";
     // A quote without the rate after its fixed period: the cell named as the table shows it, no key.
-    QTest::newRow("a missing value") << QByteArray(kWorkedExample).replace(",\"after_rate\":0.9", "")
+    QTest::newRow("a missing value") << QByteArray(kWorkedComparison).replace(",\"after_rate\":0.9", "")
                                      << "借り換え先 2 行目の期間後の金利を入力してください";
-    QTest::newRow("invalid UTF-8") << QByteArray(kWorkedExample).replace("変動", "\xff\xfe") << "";
+    QTest::newRow("invalid UTF-8") << QByteArray(kWorkedComparison).replace("変動", "\xff\xfe") << "";
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("too large") << QByteArray(2 << 20, ' ') << "1 MB";
-    QTest::newRow("a lone low surrogate") << QByteArray(kWorkedExample).replace("変動", "\\udc00") << "借り換え先 1 行目の名前";
-    QTest::newRow("a lone high surrogate") << QByteArray(kWorkedExample).replace("変動", "a\\ud800") << "借り換え先 1 行目の名前";
+    QTest::newRow("a lone low surrogate") << QByteArray(kWorkedComparison).replace("変動", "\\udc00") << "借り換え先 1 行目の名前";
+    QTest::newRow("a lone high surrogate") << QByteArray(kWorkedComparison).replace("変動", "a\\ud800") << "借り換え先 1 行目の名前";
     // A file of several lines is told of by its line, not as the driver's one document a line.
     QTest::newRow("several lines") << QByteArray("{\n  \"refinance\": \"2027-01\",\n  \"current\": ,\n}\n") << "3 行目";
 }
@@ -235,7 +235,7 @@ void ComparisonFilesTest::brokenFileKeepsTheComparison() {
 // carries the document's warning, and a change moved into the term loses it.
 void ComparisonFilesTest::changeBeforeTheRefinancingMonthIsMarked() {
     ComparisonFace& face = fixture_->face();
-    QCOMPARE(fixture_->open(QByteArray(kWorkedExample).replace(R"(["2032-01",1.5])", R"(["2020-01",1.5])")), QString());
+    QCOMPARE(fixture_->open(QByteArray(kWorkedComparison).replace(R"(["2032-01",1.5])", R"(["2020-01",1.5])")), QString());
     QTRY_VERIFY(face.resultsCurrent());
     ScenariosView(face)->setCurrentIndex(Scenarios(face)->index(2, 0));
     QCOMPARE(Changes(face)->scenario(), 2);
@@ -334,7 +334,7 @@ void ComparisonFilesTest::onlyARegularFileIsRead() {
 void ComparisonFilesTest::fileAtStartShowsTheFace() {
     fixture_->window().showFace(false);
     // Written by an editor that puts a byte-order mark first.
-    const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedExample);
+    const QString path = fixture_->write(QStringLiteral("example.json"), QByteArray("\xEF\xBB\xBF") + kWorkedComparison);
     QCOMPARE(OpenComparisonAtStart(fixture_->window(), path), QString());
     QVERIFY(fixture_->window().faceShown());
     QCOMPARE(Grid(fixture_->face())->index(1, 0).data().toString().section(QLatin1Char('\n'), 0, 0),
@@ -360,7 +360,7 @@ void ComparisonFilesTest::csvIsTheDriversBytes() {
 
 void ComparisonFilesTest::pdfHoldsTheSentenceAndTheGrid() {
     ComparisonFace& face = fixture_->face();
-    QCOMPARE(fixture_->open(kWorkedExample), QString());
+    QCOMPARE(fixture_->open(kWorkedComparison), QString());
     const QString path = fixture_->path(QStringLiteral("比較.pdf"));
     QCOMPARE(face.savePdf(path), QString());
     const QString text = QString::fromUtf8(
@@ -419,7 +419,7 @@ void ComparisonFilesTest::pdfStatesTheFixedPeriodTheDiscountsAndTheLendersLimits
 // and no line break splits a figure from its unit, a year from its month or a name in 「」.
 void ComparisonFilesTest::pdfPagesEndWithTheirNumberAndKeepFiguresWhole() {
     ComparisonFace& face = fixture_->face();
-    QCOMPARE(fixture_->open(kWorkedExample), QString());
+    QCOMPARE(fixture_->open(kWorkedComparison), QString());
     const QString path = fixture_->path(QStringLiteral("比較.pdf"));
     QCOMPARE(face.savePdf(path), QString());
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))

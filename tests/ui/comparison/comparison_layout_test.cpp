@@ -26,7 +26,7 @@ namespace {
 
 // The worked example with `count` offers: its three, then copies of them under other names.
 QByteArray ExampleWithOffers(int count) {
-    QJsonObject document = QJsonDocument::fromJson(kWorkedExample).object();
+    QJsonObject document = QJsonDocument::fromJson(kWorkedComparison).object();
     const QJsonArray three = document.value(QStringLiteral("offers")).toArray();
     QJsonArray offers;
     for (int i = 0; i < count; ++i) {

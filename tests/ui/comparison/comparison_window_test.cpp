@@ -126,7 +126,7 @@ void ComparisonWindowTest::gridAndSentenceFollowTheCore_data() {
     QTest::addColumn<QString>("sentence");  // %1: the robust offer's worst, %2: the first scenario's best
     // The worked example: staying costs 28,863,587 yen in every scenario (29,988,287 less the
     // credit of 1,124,700), 変動 gains 1,948,448 if rates stay and loses 2,792,240 if they rise.
-    QTest::newRow("worked example") << QByteArray(kWorkedExample)
+    QTest::newRow("worked example") << QByteArray(kWorkedComparison)
                                     << QStringLiteral("いまのローンのままが最も安全です（控除後の総負担は金利がどう動いても "
                                                       "28,863,587円）。金利が変わらなければ、『変動』に借り換えると 1,948,448円の得ですが、"
                                                       "「毎年7月に+0.25%（8回）」の場合は 2,792,240円の損です。");
