@@ -255,11 +255,7 @@ void ComparisonFace::reflow(int width) {
     // them, so that the answer is seen without scrolling and nothing runs past the right edge.
     const QMargins margins = layout()->contentsMargins();
     const int spacing = top_->horizontalSpacing();
-    // The scenarios' list stands above its changes only where the two side by side would not
-    // fit the width (a larger desktop font at 800 px).
-    stackScenarios(false);
-    QWidget* scenarios = scenarioHalves_->parentWidget();
-    stackScenarios(scenarios->minimumSizeHint().width() + margins.left() + margins.right() > width);
+    stackScenarios(width - margins.left() - margins.right());
     const int inputs = inputsPanel_->minimumSizeHint().width() + spacing + margins.left() + margins.right();
     const int answer = results_->minimumSizeHint().width();
     const int figures = figures_->minimumSizeHint().width();
@@ -271,10 +267,14 @@ void ComparisonFace::reflow(int width) {
         placeResults(1);
 }
 
-void ComparisonFace::stackScenarios(bool stacked) {
-    scenarioHalves_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    // The minimum sizes are read at once, not after the next layout pass.
-    scenarioHalves_->activate();
+void ComparisonFace::stackScenarios(int width) {
+    // Side by side, the group is as wide as its frame and both halves, whichever way it stands
+    // now; measured so, without turning the halves to see (reflow() runs at each recalculation).
+    const QWidget* group = scenarioHalves_->parentWidget();
+    const int frame = group->minimumSizeHint().width() - scenarioHalves_->minimumSize().width();
+    const int sideBySide = frame + scenarioHalves_->itemAt(0)->minimumSize().width() + scenarioHalves_->spacing() +
+                           scenarioHalves_->itemAt(1)->minimumSize().width();
+    scenarioHalves_->setDirection(sideBySide > width ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void ComparisonFace::placeResults(int columns) {

@@ -145,8 +145,9 @@ private:
     // 3: the inputs, the answer and the figures side by side; 2: the figures under the answer,
     // beside the inputs; 1: the answer, the inputs and the figures one under another.
     void placeResults(int columns);
-    // The scenarios' list beside their changes, or above them where the width is too narrow.
-    void stackScenarios(bool stacked);
+    // The scenarios' list beside their changes, or above them where `width` cannot hold both
+    // (a larger desktop font at 800 px).
+    void stackScenarios(int width);
     // Out of date: the headline says that there is no answer for what is typed, the figures
     // below a banner are in italics, without ★ (never greyed below a readable contrast).
     void showStale(bool stale);
