@@ -69,9 +69,9 @@ BorrowedCosts ReadBorrowed(const Checker& c, const Value& value, const std::stri
             c.RejectValue(at, label, kBorrowed,
                           "保証料の戻り（refund）は受け取るお金なので、借入には含められません。");
         }
-        const auto word = std::find(kCostWords.begin(), kCostWords.end(), text);
-        if (word == kCostWords.end()) c.RejectValue(at, label, kBorrowed, c.QuotedText(text) + "は使えません。");
-        const auto item = static_cast<CostItem>(word - kCostWords.begin());
+        const std::optional<CostItem> named = CostItemOfWord(text);
+        if (!named) c.RejectValue(at, label, kBorrowed, c.QuotedText(text) + "は使えません。");
+        const CostItem item = *named;
         if (borrowed.Has(item)) {
             c.Reject(at, c.QuotedText(text) + "が 2 回書かれています。借入に含める費用は 1 回ずつ書いてください。");
         }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "comparison_input.h"
 
@@ -24,6 +27,19 @@ inline constexpr std::array<std::string_view, 2> kRuleWords = {"five_year", "rec
 // The costs an offer may borrow, in CostItem's order: the document's own keys for them.
 inline constexpr std::array<std::string_view, kCostItems> kCostWords = {"handling", "guarantee", "registration",
                                                                         "stamp", "early"};
+// The cost a document's word names; none for any other word.
+constexpr std::optional<CostItem> CostItemOfWord(std::string_view word) {
+    for (std::size_t i = 0; i < kCostWords.size(); ++i)
+        if (kCostWords[i] == word) return static_cast<CostItem>(i);
+    return std::nullopt;
+}
+// The words of the costs `borrowed` holds, in CostItem's order.
+inline std::vector<std::string_view> BorrowedWords(BorrowedCosts borrowed) {
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < kCostWords.size(); ++i)
+        if (borrowed.Has(static_cast<CostItem>(i))) words.push_back(kCostWords[i]);
+    return words;
+}
 inline constexpr std::string_view kBorrowed =
     "true（諸費用をすべて新しい借入に含める）、false（すべて現金で払う）か、借入に含める費用の名前の一覧"
     "（例 [\"guarantee\", \"handling\"]。名前は \"handling\"（事務手数料）、\"guarantee\"（保証料）、"

@@ -81,17 +81,7 @@ void WriteDocument(Writer& writer, const ComparisonInput& input) {
         } else {
             writer.Null();
         }
-        // All or none as true or false, which readers of older documents know; else the list.
-        String(writer, "financed");
-        if (offer.financed.IsAll() || !offer.financed.Any()) {
-            writer.Bool(offer.financed.Any());
-        } else {
-            writer.StartArray();
-            for (int i = 0; i < kCostItems; ++i) {
-                if (offer.financed.Has(static_cast<CostItem>(i))) String(writer, kCostWords[static_cast<std::size_t>(i)]);
-            }
-            writer.EndArray();
-        }
+        Borrowed(writer, "financed", offer.financed);
         String(writer, "discounts");
         writer.StartArray();
         for (const Discount& discount : offer.discounts) {

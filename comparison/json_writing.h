@@ -1,5 +1,5 @@
-// Keys and values written with a RapidJSON writer, shared by the comparison document's writer
-// and the result's: texts as UTF-8, integers, rates as the exact decimals they are.
+// Keys and values written with a RapidJSON writer, shared by the comparison document's writer,
+// the comparison face's and the result's: texts as UTF-8, integers, rates as the exact decimals they are.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "comparison_input.h"
 #include "document_texts.h"
+#include "document_words.h"
 
 namespace tavrelo::document {
 
@@ -42,6 +43,20 @@ template <typename Writer>
 void Text(Writer& writer, std::string_view key, std::string_view text) {
     String(writer, key);
     String(writer, text);
+}
+
+// An offer's borrowed costs: all or none as true or false, which readers of older documents
+// know; else the list of the costs' words.
+template <typename Writer>
+void Borrowed(Writer& writer, std::string_view key, BorrowedCosts borrowed) {
+    String(writer, key);
+    if (borrowed.IsAll() || !borrowed.Any()) {
+        writer.Bool(borrowed.Any());
+        return;
+    }
+    writer.StartArray();
+    for (const std::string_view word : BorrowedWords(borrowed)) String(writer, word);
+    writer.EndArray();
 }
 
 }  // namespace tavrelo::document

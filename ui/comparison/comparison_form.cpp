@@ -13,6 +13,7 @@
 #include "amount_text.h"
 #include "document_access.h"
 #include "document_words.h"
+#include "json_writing.h"
 #include "field_names.h"
 #include "failure_words.h"
 #include "qt_text.h"
@@ -24,22 +25,6 @@ namespace {
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
 const BoxField* FindBox(const QString& key);
-
-// All or none as true or false, as older documents have it; else the names of the costs.
-void WriteBorrowed(Writer& writer, BorrowedCosts borrowed) {
-    writer.Key("financed");
-    if (borrowed.IsAll() || !borrowed.Any()) {
-        writer.Bool(borrowed.Any());
-        return;
-    }
-    writer.StartArray();
-    for (int i = 0; i < kCostItems; ++i) {
-        if (!borrowed.Has(static_cast<CostItem>(i))) continue;
-        const std::string_view word = document::kCostWords[static_cast<std::size_t>(i)];
-        writer.String(word.data(), static_cast<rapidjson::SizeType>(word.size()));
-    }
-    writer.EndArray();
-}
 
 // The JSON text of a box's number, or false when the text is not one.
 bool NumberText(const QString& typed, TextKind kind, std::string& out) {
@@ -505,7 +490,7 @@ FormReading ReadForm(const ComparisonForm& form) {
         } else if (!read.number("stamp", offer.stamp, TextKind::Yen, path + QStringLiteral("stamp"))) {
             return done();
         }
-        WriteBorrowed(writer, offer.financed);
+        document::Borrowed(writer, "financed", offer.financed);
         if (!read.number("age_limit", offer.ageLimit, TextKind::Count, path + QStringLiteral("age_limit")) ||
             !read.number("max_years", offer.maxYears, TextKind::Count, path + QStringLiteral("max_years")) ||
             !read.number("screening_rate", offer.screeningRate, TextKind::Percent, path + QStringLiteral("screening_rate")) ||

@@ -45,9 +45,7 @@ bool Flag(const QJsonObject& object, const char* key) { return object.value(QLat
 QJsonValue BorrowedSetting(BorrowedCosts borrowed) {
     if (borrowed.IsAll() || !borrowed.Any()) return borrowed.Any();
     QJsonArray names;
-    for (int i = 0; i < kCostItems; ++i) {
-        if (borrowed.Has(static_cast<CostItem>(i))) names.append(QString::fromUtf8(document::kCostWords[static_cast<std::size_t>(i)]));
-    }
+    for (const std::string_view word : document::BorrowedWords(borrowed)) names.append(QString::fromUtf8(word));
     return names;
 }
 
@@ -55,10 +53,8 @@ BorrowedCosts BorrowedOf(const QJsonValue& value) {
     if (!value.isArray()) return value.toBool(false) ? BorrowedCosts::All() : BorrowedCosts::None();
     BorrowedCosts borrowed;
     for (const QJsonValue& name : value.toArray()) {
-        for (int i = 0; i < kCostItems; ++i) {
-            const std::string_view word = document::kCostWords[static_cast<std::size_t>(i)];
-            if (name.toString() == QString::fromUtf8(word)) borrowed.Set(static_cast<CostItem>(i), true);
-        }
+        if (const std::optional<CostItem> item = document::CostItemOfWord(name.toString().toStdString()))
+            borrowed.Set(*item, true);
     }
     return borrowed;
 }
